@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: MIT
+// Digit entry, clearing, checking and the feedback period.
+//
+// Before the first drill there is no problem on screen (CurrentProblem 0, and the store has no
+// slot 0): the keyboard reaches EnterDigit and ClearDigit even then, and they change nothing.
+#include "drill/Drill.h"
+
+#include "drill/DrillPictures.h"
+
+#include <string>
+
+namespace {
+
+constexpr std::int32_t FeedbackPeriodTicks = 6;
+
+} // namespace
+
+bool Drill::entryComplete() const
+{
+    return s_.EntryStage == 3 || (s_.EntryStage == 2 && current().Remainder == 0);
+}
+
+bool Drill::entryRight() const
+{
+    const Problem& p = current();
+    return s_.FirstDigit == p.Multiplier && s_.SecondDigit == p.Remainder;
+}
+
+void Drill::EnterDigit(std::int32_t digit)
+{
+    if (s_.CurrentProblem == 0)
+        return;
+    // Every step tests the stage the entry had when the digit came; at stage 3 the digit is
+    // discarded and only the check runs again.
+    const std::int32_t stage = s_.EntryStage;
+    if (stage == 1) {
+        s_.FirstDigit = digit;
+        if (current().Remainder > 0)
+            view_.setText(Label10, "…");
+        view_.copyPicture(Image27, digitPicture(digit));
+    } else if (stage == 2) {
+        s_.SecondDigit = digit;
+        view_.copyPicture(Image28, digitPicture(digit));
+    }
+    if (stage < 3)
+        s_.EntryStage = stage + 1;
+    CheckAnswer();
+}
+
+void Drill::ClearDigit()
+{
+    if (s_.CurrentProblem == 0)
+        return;
+    if (s_.EntryStage > 1)
+        --s_.EntryStage;
+    view_.hide(Label12);
+    view_.hide(Image1);
+    if (s_.EntryStage == 1) {
+        view_.setText(Label10, "");
+        view_.copyPicture(Image27, BlankPicture);
+        s_.FirstDigit = 0;
+    }
+    if (s_.EntryStage == 2) {
+        view_.copyPicture(Image28, BlankPicture);
+        s_.SecondDigit = 0;
+    }
+    CheckAnswer();
+}
+
+void Drill::CheckAnswer()
+{
+    if (s_.CurrentProblem == 0)
+        return;
+    // Every digit and every clear stops a running feedback period and takes the reward down.
+    view_.hide(Image2);
+    s_.CheckedUpTo = s_.CurrentProblem;
+    s_.FeedbackActive = 0;
+
+    const Problem& p = current();
+    if (s_.EntryStage == 2 && s_.FirstDigit != p.Multiplier)
+        takeWrongAnswerStep();
+    if (!entryComplete())
+        return;
+    // At most one of the steps below fires: a right entry has the right second digit.
+    const bool right = entryRight();
+    if (right)
+        takeRightAnswerStep();
+    if (s_.SecondDigit != p.Remainder)
+        takeWrongAnswerStep();
+    if (s_.CurrentProblem == s_.DrillLength && right)
+        FinishDrill();
+}
+
+void Drill::takeWrongAnswerStep()
+{
+    view_.show(Image1);
+    view_.copyPicture(Image1, MouseFace);
+    view_.show(Label12);
+    view_.setFontColor(Label12, clWhite);
+    view_.setFontSize(Label12, 20);
+    view_.setText(Label12, "ちがうよ");
+    current().Mark = MarkMissed;
+    ++s_.WrongCount;
+}
+
+void Drill::takeRightAnswerStep()
+{
+    const std::int32_t reward = random_.Random(static_cast<std::int32_t>(RewardPictures.size()));
+    view_.hide(Image1);
+    view_.show(Image2);
+    view_.copyPicture(Image2, RewardPictures.at(static_cast<std::size_t>(reward)));
+    view_.show(Label13);
+    view_.setFontSize(Label13, 20);
+    view_.setFontColor(Label13, clYellow);
+    view_.setText(Label13, "ＯＫ!");
+
+    // The list fills columns of 25 lines, 18 pixels apart, the columns 100 pixels apart.
+    const std::int32_t column = (s_.CurrentProblem - 1) / 25;
+    const std::int32_t row = (s_.CurrentProblem - 1) % 25;
+    view_.textOut(100 * column + 40, 18 * row + 200, resultLine());
+
+    s_.FeedbackActive = 1;
+    s_.FeedbackTicks = 0;
+
+    const std::int32_t mark = current().Mark;
+    if (mark == MarkClean || mark == MarkMissed)
+        view_.drawPicture(100 * column + 26, 18 * row + 203, mark == MarkClean ? FirstTryMark : MissedMark);
+}
+
+std::string Drill::resultLine() const
+{
+    const Problem& p = current();
+    // The problem with its blank filled in, in the order it stands on screen.
+    const std::int32_t left = s_.HoleSide == 0 ? p.Multiplier : p.Factor;
+    const std::int32_t right = s_.HoleSide == 0 ? p.Factor : p.Multiplier;
+    std::string line = std::to_string(left) + "×" + std::to_string(right) + "＝" + std::to_string(p.Product);
+    if (p.Remainder > 0)
+        line += "…" + std::to_string(p.Remainder);
+    return line;
+}
+
+void Drill::FeedbackTick()
+{
+    if (s_.FeedbackActive == 1)
+        ++s_.FeedbackTicks;
+    if (s_.FeedbackTicks < FeedbackPeriodTicks)
+        return;
+    view_.hide(Label13);
+    s_.FeedbackActive = 0;
+    s_.FeedbackTicks = 0;
+    view_.copyPicture(Image27, BlankPicture);
+    view_.copyPicture(Image28, BlankPicture);
+    view_.setText(Label10, "");
+    // The reward picture stays up, also over the next problem, until the next check.
+    if (s_.CurrentProblem < s_.DrillLength && entryRight())
+        PresentNextProblem();
+}

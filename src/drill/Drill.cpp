@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: MIT
+// Starting a drill and presenting its problems.
+#include "drill/Drill.h"
+
+#include "drill/DrillPictures.h"
+#include "problems/ProblemSets.h"
+
+#include <string>
+
+namespace {
+
+// DrillLength by the selected item of RadioGroup1; no selection gives a drill of one problem.
+std::int32_t drillLengthOfItem(std::int32_t itemIndex)
+{
+    switch (itemIndex) {
+    case 0: return 10;
+    case 1: return 20;
+    case 2: return 50;
+    case 3: return 100;
+    default: return 1;
+    }
+}
+
+} // namespace
+
+Drill::Drill(ProblemStores& stores, DrillState& state, RandomSource& random, ProblemView& view)
+    : stores_(stores), s_(state), random_(random), view_(view)
+{
+}
+
+Problem& Drill::current() { return stores_.ProblemStore(s_.CurrentProblem); }
+const Problem& Drill::current() const { return stores_.ProblemStore(s_.CurrentProblem); }
+
+void Drill::StartDrill()
+{
+    view_.show(Image68);
+    s_.ClockState = ClockRunning;
+    s_.ClockTicks = 0;
+    // No second drill can start before this one ends.
+    view_.disable(Button31);
+
+    // Wipe the result list: a green rectangle on the green surface leaves plain green.
+    view_.setPenColor(clGreen);
+    view_.drawRectangle(10, 150, 440, 660);
+
+    for (Control scoreControl : {Label15, Label16, Label17, Edit2, Edit3, Edit4, Edit5, Edit6, Label14, Label19})
+        view_.hide(scoreControl);
+
+    BuildPracticeSet(stores_, random_);
+    s_.DrillLength = drillLengthOfItem(view_.itemIndex(RadioGroup1));
+
+    // The marks are reset before PresentNextProblem marks slot 1 clean.
+    for (std::int32_t slot = 1; slot <= s_.DrillLength; ++slot)
+        stores_.ProblemStore(slot).Mark = MarkUnseen;
+    s_.CurrentProblem = 0;
+    PresentNextProblem();
+
+    view_.hide(KeypadCover);
+    for (Control key : KeypadPictures)
+        view_.enable(key);
+}
+
+void Drill::PresentNextProblem()
+{
+    s_.HoleSide = random_.Random(2);
+    if (s_.HoleSide == 0) {
+        view_.setLeft(Image26, 240);
+        view_.setLeft(Image27, 115);
+        view_.setLeft(Image68, 110);
+    } else {
+        view_.setLeft(Image26, 115);
+        view_.setLeft(Image27, 240);
+        view_.setLeft(Image68, 235);
+    }
+    // A wrong answer to the previous problem may have left these up.
+    view_.hide(Image1);
+    view_.hide(Label12);
+
+    s_.FirstDigit = 0;
+    s_.SecondDigit = 0;
+    ++s_.CurrentProblem;
+    view_.setText(Edit1, std::to_string(s_.CurrentProblem));
+    Problem& p = current();
+    p.Mark = MarkClean;
+
+    view_.show(Label6);
+    view_.show(Label8);
+    view_.setFontSize(Label6, 36);
+    view_.setFontSize(Label8, 36);
+    view_.setFontSize(Label10, 36);
+    view_.setText(Label6, "×");
+    view_.setText(Label8, "＝");
+    s_.EntryStage = 1;
+
+    // A product below 10 shows a blank tens digit; a 0 in the ones shows the picture of 0.
+    const std::int32_t tens = p.Product / 10;
+    view_.copyPicture(Image24, tens == 0 ? BlankPicture : digitPicture(tens));
+    view_.copyPicture(Image25, digitPicture(p.Product % 10));
+    view_.copyPicture(Image26, digitPicture(p.Factor));
+}

@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: MIT
+#include "DrillFixture.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+struct Score {
+    std::string clean, wrong, rate;
+};
+
+} // namespace
+
+class ScoreTest : public DrillTest {
+protected:
+    // Plays a whole drill: wrongsPerProblem[i] wrong answers before the right one on problem i+1.
+    Score playDrill(std::int32_t item, const std::vector<int>& wrongsPerProblem)
+    {
+        startDrill(item);
+        for (int wrongs : wrongsPerProblem)
+            play(wrongs);
+        return {view.textOf(Edit2), view.textOf(Edit3), view.textOf(Edit4)};
+    }
+};
+
+TEST_F(ScoreTest, WrongAnswersRunOnAcrossDrills)
+{
+    // 10 problems, 7 at the first try, 4 wrong answers.
+    const Score first = playDrill(Item10, {0, 2, 0, 0, 1, 0, 0, 1, 0, 0});
+    EXPECT_EQ(first.clean, "7");
+    EXPECT_EQ(first.wrong, "4");
+    EXPECT_EQ(first.rate, "70%");
+    EXPECT_EQ(state.CleanCount, 7);
+
+    // 20 problems, 12 at the first try, 9 wrong answers: 13 since start-up.
+    const Score second =
+        playDrill(Item20, {0, 1, 0, 2, 0, 0, 1, 0, 1, 0, 0, 1, 0, 1, 0, 0, 1, 1, 0, 0});
+    EXPECT_EQ(second.clean, "12");
+    EXPECT_EQ(second.wrong, "13");
+    EXPECT_EQ(second.rate, "60%");
+}
+
+TEST_F(ScoreTest, RateIsWholePercentDroppingTheFraction)
+{
+    EXPECT_EQ(playDrill(Item10, std::vector<int>(10, 0)).rate, "100%");
+    EXPECT_EQ(playDrill(Item10, std::vector<int>(10, 1)).rate, "0%");
+    EXPECT_EQ(playDrill(NoItem, {0}).rate, "100%");
+    EXPECT_EQ(playDrill(NoItem, {3}).rate, "0%");
+
+    std::vector<int> twoThirdsClean(50, 0);
+    for (std::size_t i = 0; i < 50; i += 3)
+        twoThirdsClean[i] = 1;  // 17 missed, 33 clean: 66.0 %
+    EXPECT_EQ(playDrill(Item50, twoThirdsClean).rate, "66%");
+}
+
+TEST_F(ScoreTest, FinishShowsTheScoreAndClosesTheRow)
+{
+    playDrill(Item100, std::vector<int>(100, 0));
+
+    EXPECT_EQ(view.lines().size(), 100u);
+    for (Control caption : {Label15, Label16, Label17})
+        EXPECT_TRUE(view.isVisible(caption)) << controlName(caption);
+    EXPECT_EQ(view.textOf(Label15), "１回で正解した数　");
+    EXPECT_EQ(view.textOf(Label16), "まちがった回数　");
+    EXPECT_EQ(view.textOf(Label17), "１発正解の割合　");
+    for (Control box : {Edit2, Edit3, Edit4}) {
+        EXPECT_TRUE(view.isVisible(box));
+        EXPECT_EQ(view.fontSize[box], 18);
+        EXPECT_EQ(view.fontColor[box], clYellow);
+    }
+    for (Control slot : {Image24, Image25, Image26, Image27, Image28})
+        EXPECT_EQ(view.pictures[slot], BlankPicture) << controlName(slot);
+    for (Control sign : {Label6, Label8, Label10})
+        EXPECT_EQ(view.textOf(sign), "");
+    EXPECT_FALSE(view.isVisible(Image68));
+    for (Control key : KeypadPictures)
+        EXPECT_FALSE(view.isEnabled(key)) << controlName(key);
+    EXPECT_TRUE(view.isVisible(KeypadCover));
+    const auto shown = std::find(view.calls.begin(), view.calls.end(), "show Image64");
+    EXPECT_NE(std::find(shown, view.calls.end(), "bringToFront Image64"), view.calls.end());
+    EXPECT_TRUE(view.isEnabled(Button31));
+}
+
+TEST_F(ScoreTest, ClockShowsMinutesAndSecondsOnceAfterTheEnd)
+{
+    struct Case {
+        int ticks;
+        const char* minutes;
+        const char* seconds;
+    };
+    for (const Case& c : {Case{837, "1", "23"}, Case{599, "0", "59"}, Case{600, "1", "0"},
+                          Case{45000, "75", "0"}, Case{55, "0", "5"}}) {
+        SCOPED_TRACE(c.ticks);
+        startDrill(NoItem);
+        for (int i = 0; i < c.ticks; ++i)
+            drill.ClockTick();
+        drill.EnterDigit(onScreen().Multiplier);  // the last answer
+        EXPECT_FALSE(view.isVisible(Edit5)) << "the time waits for the next tick";
+
+        drill.ClockTick();
+        EXPECT_TRUE(view.isVisible(Edit5));
+        EXPECT_TRUE(view.isVisible(Edit6));
+        EXPECT_EQ(view.textOf(Edit5), c.minutes);
+        EXPECT_EQ(view.textOf(Edit6), c.seconds);
+        EXPECT_EQ(view.textOf(Label14), "分");
+        EXPECT_EQ(view.textOf(Label19), "秒");
+        EXPECT_EQ(view.fontSize[Label14], 14);
+        EXPECT_EQ(view.fontColor[Edit5], clYellow);
+
+        view.calls.clear();
+        for (int i = 0; i < 50; ++i)
+            drill.ClockTick();
+        EXPECT_TRUE(view.calls.empty()) << "shown once only";
+        EXPECT_EQ(state.ClockState, ClockIdle);
+    }
+}
+
+TEST_F(ScoreTest, FinishingAgainShowsTheSameTimeAgain)
+{
+    startDrill(NoItem);
+    for (int i = 0; i < 123; ++i)
+        drill.ClockTick();
+    drill.EnterDigit(onScreen().Multiplier);
+    drill.ClockTick();
+    for (int i = 0; i < 300; ++i)
+        drill.ClockTick();  // the clock stands still between drills
+
+    drill.EnterDigit(0);  // the keyboard makes the last entry right again
+    drill.ClockTick();
+    EXPECT_EQ(view.textOf(Edit5), "0");
+    EXPECT_EQ(view.textOf(Edit6), "12");
+}

@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: MIT
+#include "DrillFixture.h"
+
+#include "problems/ProblemSets.h"
+
+#include <set>
+
+TEST_F(DrillTest, StartShowsTheFirstProblemAndOpensTheKeypad)
+{
+    startDrill(Item10);
+
+    EXPECT_EQ(state.DrillLength, 10);
+    EXPECT_EQ(state.CurrentProblem, 1);
+    EXPECT_EQ(state.EntryStage, 1);
+    EXPECT_EQ(state.ClockState, ClockRunning);
+    EXPECT_EQ(view.textOf(Edit1), "1");
+    EXPECT_EQ(stores.ProblemStore(1).Mark, MarkClean);
+    for (std::int32_t slot = 2; slot <= 10; ++slot)
+        EXPECT_EQ(stores.ProblemStore(slot).Mark, MarkUnseen) << "slot " << slot;
+
+    EXPECT_TRUE(view.isVisible(Image68));
+    EXPECT_TRUE(view.isVisible(Label6));
+    EXPECT_TRUE(view.isVisible(Label8));
+    EXPECT_EQ(view.textOf(Label6), "×");
+    EXPECT_EQ(view.textOf(Label8), "＝");
+    EXPECT_EQ(view.fontSize[Label10], 36);
+    EXPECT_FALSE(view.isEnabled(Button31));
+    EXPECT_FALSE(view.isVisible(KeypadCover));
+    for (Control key : KeypadPictures)
+        EXPECT_TRUE(view.isEnabled(key)) << controlName(key);
+    EXPECT_EQ(view.pictures[Image26], digitPicture(onScreen().Factor));
+    EXPECT_EQ(view.pictures[Image27], BlankPicture);
+}
+
+TEST_F(DrillTest, LengthFollowsTheChosenItem)
+{
+    const std::pair<std::int32_t, std::int32_t> cases[]{
+        {Item10, 10}, {Item20, 20}, {Item50, 50}, {Item100, 100}, {NoItem, 1}};
+    for (auto [item, length] : cases) {
+        startDrill(item);
+        EXPECT_EQ(state.DrillLength, length) << "item " << item;
+        EXPECT_EQ(state.CurrentProblem, 1);
+    }
+}
+
+TEST_F(DrillTest, ProductShowsBlankTensBelowTen)
+{
+    struct Case {
+        Problem problem;
+        Control tens, ones, factor;
+    };
+    const Case cases[]{{{2, 3, 6}, BlankPicture, Image18, Image14},
+                       {{5, 8, 40}, Image16, Image22, Image17},
+                       {{9, 9, 81}, Image20, Image11, Image21}};
+    for (const Case& c : cases) {
+        presentAs(5, c.problem, 0);
+        EXPECT_EQ(view.pictures[Image24], c.tens) << c.problem.Product;
+        EXPECT_EQ(view.pictures[Image25], c.ones) << c.problem.Product;
+        EXPECT_EQ(view.pictures[Image26], c.factor) << c.problem.Product;
+    }
+}
+
+// Across many problems both sides come up, and each side places the row the same way.
+TEST_F(DrillTest, BlankSideIsDrawnAnewAndPlacesTheRow)
+{
+    startDrill(Item100);
+    std::set<std::int32_t> sides;
+    for (int i = 0; i < 60; ++i) {
+        const std::int32_t expectedLefts[2][3]{{110, 115, 240}, {235, 240, 115}};
+        const auto& lefts = expectedLefts[state.HoleSide];
+        ASSERT_EQ(view.left[Image68], lefts[0]);
+        ASSERT_EQ(view.left[Image27], lefts[1]);
+        ASSERT_EQ(view.left[Image26], lefts[2]);
+        sides.insert(state.HoleSide);
+        drill.PresentNextProblem();
+    }
+    EXPECT_EQ(sides, (std::set<std::int32_t>{0, 1}));
+}
+
+TEST_F(DrillTest, StartWipesTheResultListAndHidesTheLastScore)
+{
+    startDrill(Item10);
+    for (int i = 0; i < 10; ++i)
+        play(0);
+    drill.ClockTick();
+    ASSERT_EQ(view.lines().size(), 10u);
+    ASSERT_TRUE(view.isVisible(Edit2));
+    ASSERT_TRUE(view.isVisible(Edit5));
+
+    view.calls.clear();
+    startDrill(Item20);
+
+    EXPECT_TRUE(view.surface.empty());
+    EXPECT_EQ(view.pen, clGreen);
+    EXPECT_NE(std::find(view.calls.begin(), view.calls.end(), "drawRectangle 10 150 440 660"), view.calls.end());
+    for (Control c : {Label15, Label16, Label17, Edit2, Edit3, Edit4, Edit5, Edit6, Label14, Label19})
+        EXPECT_FALSE(view.isVisible(c)) << controlName(c);
+}
+
+TEST_F(DrillTest, NewDrillResetsOnlyItsOwnSlotsMarks)
+{
+    startDrill(Item20);
+    for (int i = 0; i < 20; ++i)
+        play(i % 3 == 0 ? 1 : 0);
+    std::vector<std::int32_t> before;
+    for (std::int32_t slot = 11; slot <= 20; ++slot)
+        before.push_back(stores.ProblemStore(slot).Mark);
+
+    startDrill(Item10);
+
+    for (std::int32_t slot = 11; slot <= 20; ++slot)
+        EXPECT_EQ(stores.ProblemStore(slot).Mark, before[static_cast<std::size_t>(slot - 11)]) << "slot " << slot;
+    EXPECT_EQ(stores.ProblemStore(1).Mark, MarkClean);
+    EXPECT_EQ(stores.ProblemStore(2).Mark, MarkUnseen);
+}
+
+TEST_F(DrillTest, NothingHappensBeforeTheFirstDrill)
+{
+    for (std::int32_t d = 0; d <= 9; ++d)
+        drill.EnterDigit(d);
+    drill.ClearDigit();
+    drill.CheckAnswer();
+    for (int i = 0; i < 20; ++i) {
+        drill.FeedbackTick();
+        drill.ClockTick();
+    }
+    EXPECT_TRUE(view.calls.empty());
+    EXPECT_EQ(state.EntryStage, 0);
+    EXPECT_EQ(state.FirstDigit, 0);
+    EXPECT_EQ(state.WrongCount, 0);
+    EXPECT_EQ(state.CheckedUpTo, 0);
+    EXPECT_EQ(state.ClockTicks, 0);
+}
