@@ -1,0 +1,319 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""Regenerates the window's pictures in assets/pictures/ and the contact sheet docs/pictures.png.
+
+The cartoons are OpenMoji emoji (npm package openmoji, CC BY-SA 4.0), fetched from the npm
+registry at a pinned version, checked against its published digest, rendered with rsvg-convert
+onto the window's green and fitted into 100 x 100. Digits, keys, keypad cover, result marks and
+hole frame are drawn here with Pillow and the DejaVu Sans Bold face.
+
+Needs Debian's python3-pil, librsvg2-bin, fonts-dejavu-core and npm. Two runs write the same
+bytes. Run from anywhere: tools/make-pictures.py
+"""
+
+import base64
+import hashlib
+import io
+import pathlib
+import re
+import shutil
+import subprocess
+import sys
+import tarfile
+import tempfile
+
+from PIL import Image, ImageDraw, ImageFont
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+PICTURES = ROOT / "assets" / "pictures"
+SHEET = ROOT / "docs" / "pictures.png"
+
+OPENMOJI = "openmoji@17.0.0"
+OPENMOJI_INTEGRITY = (
+    "sha512-EBnYrNGdcdw+OSXmENeNE1yBNRu6tOraTmoOyUbJkTmvT/+XETp8RZLSJFzD3lrPc5N9CzsyPnRTk0Vp4UaI9w=="
+)
+FONT = pathlib.Path("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf")
+
+GREEN = (0, 128, 0)          # the window's green: every background
+KEY_LIGHT = (110, 196, 110)  # lit edges of a raised key
+KEY_DARK = (0, 62, 0)        # shaded edges
+COVER_FACE = (0, 104, 0)     # dimmed, flat keys of the keypad cover
+COVER_EDGE = (0, 88, 0)
+COVER_DIGIT = (60, 158, 60)  # faint digits on the cover
+SCALE = 4                    # drawings are made this much larger, then reduced: smooth edges
+
+# Reward pictures by the number the drill draws, then the mouse face: holder, OpenMoji emoji (None
+# for our own drawing), what it shows.
+CARTOONS = [
+    ("Image4", "1F33B", "sunflower"),
+    ("Image5", "1F345", "tomato"),
+    ("Image6", "1F34A", "mandarin orange"),
+    ("Image7", "1F34E", "red apple"),
+    ("Image8", "1F351", "peach"),
+    ("Image9", "1F347", "grapes"),
+    ("Image10", "1F330", "chestnut"),
+    ("Image39", "1F467-1F3FB", "girl with black pigtails"),
+    ("Image29", "1F430", "white rabbit's head"),
+    ("Image30", "1F43B", "bear's head"),
+    ("Image31", None, "giraffe's head"),
+    ("Image32", "1F344", "two mushrooms"),
+    ("Image33", "1F980", "red crab"),
+    ("Image34", "1F434", "horse's head"),
+    ("Image35", "1F42E", "cow's head"),
+    ("Image36", "1F981", "lion's head"),
+    ("Image37", "1F423", "chick hatching"),
+    ("Image38", "1F435", "monkey's face"),
+    ("Image40", "1F466-1F3FB", "boy with black hair"),
+    ("Image3", "1F42D", "mouse face"),
+]
+
+DIGIT_HOLDERS = {0: "Image22", 1: "Image11", 2: "Image14", 3: "Image15", 4: "Image16",
+                 5: "Image17", 6: "Image18", 7: "Image19", 8: "Image20", 9: "Image21"}
+BLANK_HOLDERS = ["Image23", "Image24", "Image25", "Image26", "Image27", "Image28"]
+# Key: (normal picture, pressed picture).
+KEYS = {"0": ("Image41", "Image42"), "1": ("Image44", "Image53"), "2": ("Image45", "Image54"),
+        "3": ("Image46", "Image55"), "4": ("Image47", "Image56"), "5": ("Image48", "Image57"),
+        "6": ("Image49", "Image58"), "7": ("Image50", "Image59"), "8": ("Image51", "Image60"),
+        "9": ("Image52", "Image61"), "C": ("Image62", "Image63")}
+KEY_SIZE = (73, 65)
+CLEAR_KEY_SIZE = (154, 65)
+# Keys on the cover, by their top-left corner relative to the keypad's (560, 152).
+COVER_KEYS = [("7", 0, 0), ("8", 80, 0), ("9", 160, 0),
+              ("4", 0, 72), ("5", 80, 72), ("6", 160, 72),
+              ("1", 0, 144), ("2", 80, 144), ("3", 160, 144),
+              ("0", 0, 216), ("C", 80, 216)]
+
+
+# OpenMoji's giraffe is a whole animal whose head is too small to read at this size: the giraffe's
+# head is our own drawing in the same style.
+GIRAFFE_HEAD = """\
+<svg viewBox="0 0 72 72" xmlns="http://www.w3.org/2000/svg">
+  <g id="color">
+    <path fill="#F4AA41" d="M27,52 L25,71 L47,71 L45,52 Z"/>
+    <circle cx="31" cy="62" r="2.6" fill="#a0682a"/>
+    <circle cx="40" cy="58" r="2.2" fill="#a0682a"/>
+    <circle cx="41" cy="67" r="2.4" fill="#a0682a"/>
+    <ellipse cx="19" cy="27" rx="7" ry="3.6" transform="rotate(20 19 27)" fill="#F4AA41"/>
+    <ellipse cx="53" cy="27" rx="7" ry="3.6" transform="rotate(-20 53 27)" fill="#F4AA41"/>
+    <path fill="#F4AA41" d="M36,16 C45,16 49,23 48,32 C47.5,38 46,42 45,46 L27,46 C26,42 24.5,38 24,32 C23,23 27,16 36,16 Z"/>
+    <circle cx="31.5" cy="22" r="2.2" fill="#a0682a"/>
+    <circle cx="41" cy="21.5" r="1.8" fill="#a0682a"/>
+    <circle cx="27.5" cy="36.5" r="1.6" fill="#a0682a"/>
+    <circle cx="45" cy="37" r="1.6" fill="#a0682a"/>
+    <ellipse cx="36" cy="47" rx="11" ry="8" fill="#F9D38F"/>
+    <circle cx="28" cy="9.5" r="3" fill="#a0682a"/>
+    <circle cx="44" cy="9.5" r="3" fill="#a0682a"/>
+  </g>
+  <g id="line" fill="none" stroke="#000" stroke-width="2" stroke-linecap="round" stroke-linejoin="round">
+    <path d="M27,54 L25,71 M45,54 L47,71"/>
+    <path d="M30,17.5 L28,12.5 M42,17.5 L44,12.5"/>
+    <circle cx="28" cy="9.5" r="3"/>
+    <circle cx="44" cy="9.5" r="3"/>
+    <ellipse cx="19" cy="27" rx="7" ry="3.6" transform="rotate(20 19 27)"/>
+    <ellipse cx="53" cy="27" rx="7" ry="3.6" transform="rotate(-20 53 27)"/>
+    <path d="M26.2,41.5 C25,38 24.3,35 24,32 C23,23 27,16 36,16 C45,16 49,23 48,32 C47.7,35 47,38 45.8,41.5"/>
+    <ellipse cx="36" cy="47" rx="11" ry="8"/>
+    <path d="M33,44.5 L33,45.5 M39,44.5 L39,45.5"/>
+    <path d="M32,50.5 C34.5,52 37.5,52 40,50.5"/>
+  </g>
+  <circle cx="30.5" cy="31" r="2"/>
+  <circle cx="41.5" cy="31" r="2"/>
+</svg>
+"""
+
+
+def fail(message):
+    sys.exit(f"make-pictures: {message}")
+
+
+def check_tools():
+    missing = [pkg for tool, pkg in [("rsvg-convert", "librsvg2-bin"), ("npm", "npm")]
+               if shutil.which(tool) is None]
+    if not FONT.exists():
+        missing.append("fonts-dejavu-core")
+    if missing:
+        fail("missing tools; install them with: sudo apt-get install " + " ".join(missing))
+
+
+def fetch_openmoji(workdir):
+    """The package tarball from the npm registry, checked against its pinned digest."""
+    out = subprocess.run(["npm", "pack", OPENMOJI, "--silent", "--pack-destination", str(workdir)],
+                         check=True, capture_output=True, text=True).stdout.strip().splitlines()[-1]
+    data = (workdir / out).read_bytes()
+    digest = "sha512-" + base64.b64encode(hashlib.sha512(data).digest()).decode()
+    if digest != OPENMOJI_INTEGRITY:
+        fail(f"{OPENMOJI} does not match its pinned digest")
+    return tarfile.open(fileobj=io.BytesIO(data))
+
+
+def emoji_svg(package, code):
+    return package.extractfile(f"package/color/svg/{code}.svg").read().decode()
+
+
+def svg_body(svg):
+    return re.search(r"<svg[^>]*>(.*)</svg>", svg, re.S).group(1)
+
+
+def adapt(code, svg):
+    """Recolours or recomposes an emoji where the picture asks for more than the emoji shows."""
+    if code == "1F430":  # the rabbit is grey and white: make it a white rabbit
+        return svg.replace("#3f3f3f", "#f4f4f4")
+    if code in ("1F466-1F3FB", "1F467-1F3FB"):  # black hair
+        svg = svg.replace("#a57939", "#262626")
+    if code == "1F467-1F3FB":  # two pigtails with pink ties, behind the head
+        pigtails = ('<g id="pigtails" stroke="#000" stroke-width="2" stroke-linejoin="round">'
+                    '<ellipse cx="13.5" cy="37" rx="5" ry="9" fill="#262626"/>'
+                    '<ellipse cx="58.5" cy="37" rx="5" ry="9" fill="#262626"/>'
+                    '<circle cx="18" cy="28" r="3" fill="#f06292"/>'
+                    '<circle cx="54" cy="28" r="3" fill="#f06292"/></g>')
+        svg = re.sub(r"(<svg[^>]*>)", r"\1" + pigtails, svg, count=1)
+    if code == "1F344":  # two mushrooms, a large one and a small one beside it
+        body = svg_body(svg)
+        svg = ('<svg viewBox="0 0 72 72" xmlns="http://www.w3.org/2000/svg">'
+               f'<g transform="translate(30 24) scale(0.62)">{body}</g>'
+               f'<g transform="translate(-2 4) scale(0.82)">{body}</g></svg>')
+    return svg
+
+
+def render_svg(svg, workdir, size):
+    source = workdir / "emoji.svg"
+    source.write_text(svg)
+    png = subprocess.run(["rsvg-convert", "-w", str(size), "-h", str(size), "-b", "#008000",
+                          str(source)], check=True, capture_output=True).stdout
+    return Image.open(io.BytesIO(png)).convert("RGB")
+
+
+def reduce(big, size):
+    return big.resize(size, Image.LANCZOS)
+
+
+def font(pixels):
+    return ImageFont.truetype(str(FONT), pixels)
+
+
+def digit_picture(text):
+    big = Image.new("RGB", (54 * SCALE, 72 * SCALE), GREEN)
+    if text:
+        draw = ImageDraw.Draw(big)
+        draw.text((27 * SCALE, 37 * SCALE), text, font=font(68 * SCALE), fill="white", anchor="mm")
+    return reduce(big, (54, 72))
+
+
+def key_picture(label, size, pressed):
+    w, h = size[0] * SCALE, size[1] * SCALE
+    b = 4 * SCALE        # edge width
+    r = 9 * SCALE        # corner radius
+    big = Image.new("RGB", (w, h), GREEN)
+    shape = Image.new("L", (w, h), 0)
+    ImageDraw.Draw(shape).rounded_rectangle((0, 0, w - 1, h - 1), r, fill=255)
+    lit, shaded = (KEY_DARK, KEY_LIGHT) if pressed else (KEY_LIGHT, KEY_DARK)
+    edges = Image.new("RGB", (w, h), shaded)
+    ImageDraw.Draw(edges).polygon([(0, 0), (w, 0), (w - b, b), (b, b), (b, h - b), (0, h)], fill=lit)
+    ImageDraw.Draw(edges).rounded_rectangle((b, b, w - 1 - b, h - 1 - b), r - b, fill=GREEN)
+    big.paste(edges, (0, 0), shape)
+    shift = 2 * SCALE if pressed else 0
+    ImageDraw.Draw(big).text((w // 2 + shift, h // 2 + shift), label, font=font(44 * SCALE),
+                             fill="white", anchor="mm")
+    return reduce(big, size)
+
+
+def cover_picture():
+    w, h = 233 * SCALE, 281 * SCALE
+    big = Image.new("RGB", (w, h), GREEN)
+    draw = ImageDraw.Draw(big)
+    for label, x, y in COVER_KEYS:
+        kw, kh = (153 if label == "C" else 73) * SCALE, 65 * SCALE
+        x, y = x * SCALE, y * SCALE
+        draw.rounded_rectangle((x, y, x + kw - 1, y + kh - 1), 9 * SCALE, fill=COVER_FACE,
+                               outline=COVER_EDGE, width=2 * SCALE)
+        draw.text((x + kw // 2, y + kh // 2), label, font=font(44 * SCALE), fill=COVER_DIGIT,
+                  anchor="mm")
+    return reduce(big, (233, 281))
+
+
+def ball_picture(colour, highlight):
+    big = Image.new("RGB", (9 * 16, 9 * 16), GREEN)
+    draw = ImageDraw.Draw(big)
+    draw.ellipse((8, 8, 135, 135), fill=(0, 0, 0))
+    draw.ellipse((18, 18, 125, 125), fill=colour)
+    draw.ellipse((38, 34, 74, 66), fill=highlight)
+    return big.resize((9, 9), Image.LANCZOS)
+
+
+def hole_frame():
+    """40 x 40, 8 bits per pixel: a green square with a sunken edge inside a green border."""
+    palette = [GREEN, KEY_DARK, KEY_LIGHT] + [(0, 0, 0)] * 253
+    frame = Image.new("P", (40, 40), 0)
+    frame.putpalette([c for rgb in palette for c in rgb])
+    draw = ImageDraw.Draw(frame)
+    draw.rectangle((1, 1, 38, 38), fill=2)  # light: bottom and right
+    draw.rectangle((1, 1, 38, 2), fill=1)   # dark: top
+    draw.rectangle((1, 1, 2, 37), fill=1)   # dark: left
+    draw.rectangle((3, 3, 36, 36), fill=0)
+    return frame
+
+
+def save_jpeg(image, name):
+    image.save(PICTURES / f"{name}.jpg", "JPEG", quality=95, subsampling=0, progressive=False,
+               optimize=False)
+
+
+def contact_sheet(pictures):
+    label_font = ImageFont.truetype(str(FONT), 13)
+    margin, gap, width = 16, 18, 1500
+    cells, x, y, row_height = [], margin, margin, 0
+    for name, image in pictures:
+        w, h = max(image.width, 72), image.height + 20
+        if x + w > width - margin:
+            x, y, row_height = margin, y + row_height + gap, 0
+        cells.append((name, image, x, y))
+        x += w + gap
+        row_height = max(row_height, h)
+    sheet = Image.new("RGB", (width, y + row_height + margin), (40, 40, 40))
+    draw = ImageDraw.Draw(sheet)
+    for name, image, x, y in cells:
+        sheet.paste(image.convert("RGB"), (x, y))
+        draw.text((x, y + image.height + 4), name, font=label_font, fill=(230, 230, 230))
+    SHEET.parent.mkdir(parents=True, exist_ok=True)
+    sheet.save(SHEET, "PNG", optimize=False)
+
+
+def main():
+    check_tools()
+    PICTURES.mkdir(parents=True, exist_ok=True)
+    sheet = []
+
+    def keep(name, image):
+        sheet.append((name, image))
+        save_jpeg(image, name)
+
+    for digit, holder in sorted(DIGIT_HOLDERS.items()):
+        keep(holder, digit_picture(str(digit)))
+    for holder in BLANK_HOLDERS:
+        keep(holder, digit_picture(""))
+
+    with tempfile.TemporaryDirectory() as tmp:
+        workdir = pathlib.Path(tmp)
+        package = fetch_openmoji(workdir)
+        for holder, code, _ in CARTOONS:
+            svg = adapt(code, emoji_svg(package, code)) if code else GIRAFFE_HEAD
+            keep(holder, render_svg(svg, workdir, 100))
+
+    keep("Image12", ball_picture((226, 32, 32), (255, 170, 170)))   # first try: red
+    keep("Image13", ball_picture((250, 218, 20), (255, 250, 200)))  # missed: yellow
+    for label, (normal, pressed) in KEYS.items():
+        size = CLEAR_KEY_SIZE if label == "C" else KEY_SIZE
+        keep(normal, key_picture(label, size, pressed=False))
+        keep(pressed, key_picture(label, size, pressed=True))
+    keep("Image64", cover_picture())
+
+    frame = hole_frame()
+    frame.save(PICTURES / "Image68.bmp", "BMP")
+    sheet.append(("Image68", frame.resize((64, 83), Image.NEAREST)))
+
+    contact_sheet(sheet)
+    print(f"wrote {len(sheet)} pictures to {PICTURES.relative_to(ROOT)} and {SHEET.relative_to(ROOT)}")
+
+
+if __name__ == "__main__":
+    main()
