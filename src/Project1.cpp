@@ -1,22 +1,21 @@
 // SPDX-License-Identifier: MIT
-// The main routine: opens the program's window.
+// The main routine: the program's one window, until it is closed. Nothing is saved.
+#include "window/Fonts.h"
+#include "window/Unit1.h"
+
 #include <QApplication>
-#include <QPalette>
-#include <QWidget>
+#include <QScreen>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    installFontSubstitutions();
 
-    // The drill window comes here; until then an empty window of its size and colour.
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Velmora"));
-    QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, QColor(0, 128, 0));
-    window.setPalette(palette);
-    window.setAutoFillBackground(true);
-    window.resize(818, 684);
-    window.show();
+    TForm1 Form1;
+    // Centred on the screen when first shown.
+    if (const QScreen* screen = Form1.screen())
+        Form1.move(screen->availableGeometry().center() - Form1.rect().center());
+    Form1.show();
 
     return app.exec();
 }

@@ -28,9 +28,9 @@ struct ProblemStores {
 private:
     [[noreturn]] static void throwBadSlot(const char* store, std::int32_t slot);
 
-    static std::size_t indexOf(std::int32_t slot, std::int32_t slots, const char* store)
+    static std::size_t indexOf(std::int32_t slot, std::int32_t slotCount, const char* store)
     {
-        if (slot < 1 || slot > slots)
+        if (slot < 1 || slot > slotCount)
             throwBadSlot(store, slot);
         return static_cast<std::size_t>(slot - 1);
     }

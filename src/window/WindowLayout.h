@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "drill/Color.h"
+#include "drill/Controls.h"
+
+#include <cstdint>
+#include <span>
+
+// The one table of the window's controls: kind, place, size, font and state at start. Pictures
+// and labels come in their stacking order, the lowest first; edit boxes, buttons and the radio
+// group always lie above them.
+
+enum class ControlKind {
+    Picture,           // draws its picture at the picture's own size from its top-left corner
+    StretchedPicture,  // stretches its picture over the whole control
+    Label,             // its size follows its text
+    Edit,              // a display box on green
+    Button,
+    RadioGroup,
+};
+
+enum class PictureSource {
+    None,    // starts empty
+    Jpeg,    // assets/pictures/<name>.jpg
+    Bitmap,  // assets/pictures/<name>.bmp
+};
+
+struct ControlSpec {
+    Control name;
+    ControlKind kind;
+    std::int32_t left, top;
+    std::int32_t width, height;  // 0 for pictures that take their picture's size, and for labels
+    bool visible;
+    std::int32_t fontPixels;     // 0: the window font, 12 pixels
+    const char* text;            // caption or text at start, UTF-8
+    PictureSource picture = PictureSource::None;
+};
+
+inline constexpr std::int32_t ClientWidth = 818;
+inline constexpr std::int32_t ClientHeight = 684;
+inline constexpr std::int32_t WindowFontPixels = 12;
+inline constexpr const char* WindowFace = "ＭＳ Ｐゴシック";
+inline constexpr const char* WindowCaption = "Velmora Verβ1.0１　2012.04.16";
+// The artwork credit; it must fit between its left edge, 696, and the window's right edge.
+inline constexpr const char* CreditLine = "OpenMoji CC BY-SA";
+
+std::span<const ControlSpec> windowControls();
+
+// The four items of RadioGroup1, the first selected at start.
+inline constexpr const char* DrillLengthItems[]{"１０題", "２０題", "５０題", "１００題"};

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "drill/DrillPictures.h"
+#include "window/PictureBox.h"
+#include "window/Unit1.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// The real window, shown and active, with its random numbers fixed. Mouse and keyboard input go
+// through the window system interface, the way a real pointer and keyboard reach it.
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form = std::make_unique<TForm1>(20120416u);
+        form->QWidget::show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    template <typename T = QWidget>
+    T* child(const char* name) const
+    {
+        T* w = form->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    PictureBox* pictureOf(Control c) const { return child<PictureBox>(controlName(c).data()); }
+    QImage shown(Control c) const { return pictureOf(c)->picture(); }
+    QString text(const char* name) const { return child<QLineEdit>(name)->text(); }
+
+    QPoint centreOf(Control c) const
+    {
+        QWidget* w = pictureOf(c);
+        return w->mapTo(form.get(), w->rect().center());
+    }
+
+    void click(Control key, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(form->windowHandle(), button, {}, centreOf(key));
+    }
+
+    void clickStart() { QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, child("Button31")->geometry().center()); }
+
+    void type(char character, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(form->windowHandle(), character, modifiers);
+    }
+
+    const Problem& onScreen() const { return form->stores().ProblemStore(form->drillState().CurrentProblem); }
+
+    void feedbackTicks(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            form->Timer1Timer();
+    }
+
+    static Control keyOf(std::int32_t digit) { return KeypadPictures.at(static_cast<std::size_t>(digit)); }
+    static Control pressedKeyOf(std::int32_t digit)
+    {
+        constexpr Control pressed[]{Image42, Image53, Image54, Image55, Image56, Image57, Image58, Image59, Image60, Image61};
+        return pressed[digit];
+    }
+    static constexpr Control ClearKey = Image62;
+
+    std::unique_ptr<TForm1> form;
+};

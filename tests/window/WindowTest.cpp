@@ -1,0 +1,247 @@
+// SPDX-License-Identifier: MIT
+#include "WindowFixture.h"
+
+#include "window/WindowLayout.h"
+
+#include <QGroupBox>
+
+namespace {
+
+QRgb pixel(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xffffff; }
+
+bool isGreen(QRgb c) { return qRed(c) < 20 && qGreen(c) > 110 && qGreen(c) < 150 && qBlue(c) < 20; }
+bool isRed(QRgb c) { return qRed(c) > 180 && qGreen(c) < 100 && qBlue(c) < 100; }
+bool isYellow(QRgb c) { return qRed(c) > 200 && qGreen(c) > 180 && qBlue(c) < 120; }
+
+int whitePixelsIn(const QImage& image, QRect area)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += qRed(image.pixel(x, y)) > 200 && qGreen(image.pixel(x, y)) > 200 && qBlue(image.pixel(x, y)) > 200;
+    return count;
+}
+
+} // namespace
+
+TEST_F(WindowTest, FirstAppearance)
+{
+    EXPECT_EQ(form->windowTitle(), QString::fromUtf8("Velmora Verβ1.0\uFF11\u30002012.04.16"));
+    EXPECT_EQ(form->size(), QSize(818, 684));
+
+    const QImage blank = shown(BlankPicture);
+    for (Control slot : {Image24, Image25, Image26, Image27, Image28}) {
+        EXPECT_TRUE(pictureOf(slot)->isVisible()) << controlName(slot);
+        EXPECT_EQ(shown(slot), blank) << controlName(slot);
+    }
+    EXPECT_FALSE(child("Label6")->isVisible());
+    EXPECT_FALSE(child("Label8")->isVisible());
+    EXPECT_FALSE(child("Image68")->isVisible());
+    EXPECT_EQ(text("Edit1"), "");
+    const auto items = child<QGroupBox>("RadioGroup1")->findChildren<QRadioButton*>();
+    ASSERT_EQ(items.size(), 4);
+    EXPECT_EQ(items[0]->text(), QString::fromUtf8("１０題"));
+    EXPECT_TRUE(items[0]->isChecked());
+    EXPECT_TRUE(items[0]->hasFocus());
+    EXPECT_TRUE(child("Image64")->isVisible());
+    EXPECT_TRUE(child("Button31")->isEnabled());
+    EXPECT_EQ(child<QPushButton>("Button31")->text(), QString::fromUtf8("れんしゅうはじめ"));
+    for (const char* hidden : {"Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Label15", "Image1", "Image2"})
+        EXPECT_FALSE(child(hidden)->isVisible()) << hidden;
+
+    // The credit line fits inside the window.
+    EXPECT_LE(child("Label20")->geometry().right(), 817);
+    EXPECT_EQ(child<QLabel>("Label20")->text(), QString::fromUtf8(CreditLine));
+}
+
+TEST_F(WindowTest, ResizingMovesNoControl)
+{
+    const QRect key = child("Image50")->geometry();
+    const QRect edit = child("Edit4")->geometry();
+    form->resize(1000, 800);
+    QTest::qWait(20);
+    EXPECT_EQ(child("Image50")->geometry(), key);
+    EXPECT_EQ(child("Edit4")->geometry(), edit);
+}
+
+TEST_F(WindowTest, WholeDrillWithTheMouse)
+{
+    clickStart();
+    ASSERT_EQ(form->drillState().CurrentProblem, 1);
+    EXPECT_FALSE(child("Button31")->isEnabled());
+    EXPECT_FALSE(child("Image64")->isVisible());
+
+    // Problems 2, 5 and 9 get one wrong answer each, problem 5 a second one: 7 at the first try.
+    const std::vector<int> wrongs{0, 1, 0, 0, 2, 0, 0, 0, 1, 0};
+    std::vector<bool> missed;
+    for (int n = 0; n < 10; ++n) {
+        ASSERT_EQ(form->drillState().CurrentProblem, n + 1);
+        EXPECT_EQ(text("Edit1"), QString::number(n + 1));
+        for (int w = 0; w < wrongs[static_cast<std::size_t>(n)]; ++w) {
+            click(keyOf((onScreen().Multiplier + 1 + w) % 10));
+            EXPECT_TRUE(child("Label12")->isVisible());
+            click(ClearKey);
+        }
+        missed.push_back(wrongs[static_cast<std::size_t>(n)] > 0);
+        click(keyOf(onScreen().Multiplier));
+        EXPECT_TRUE(child("Label13")->isVisible());
+        feedbackTicks(6);
+    }
+
+    EXPECT_EQ(text("Edit2"), "7");
+    EXPECT_EQ(text("Edit3"), "4");
+    EXPECT_EQ(text("Edit4"), "70%");
+    EXPECT_TRUE(child("Image64")->isVisible());
+    EXPECT_TRUE(child("Button31")->isEnabled());
+    for (Control key : KeypadPictures)
+        EXPECT_FALSE(pictureOf(key)->isEnabled()) << controlName(key);
+
+    // The marks on screen: red for the first try, yellow for a problem that had a wrong answer.
+    const QImage screen = form->grab().toImage();
+    for (int n = 0; n < 10; ++n) {
+        const QRgb mark = pixel(screen, 26 + 4, 18 * n + 203 + 4);
+        EXPECT_TRUE(missed[static_cast<std::size_t>(n)] ? isYellow(mark) : isRed(mark))
+            << "problem " << n + 1 << " mark " << std::hex << mark;
+        EXPECT_GT(whitePixelsIn(screen, QRect(40, 18 * n + 200, 60, 14)), 10) << "line " << n + 1;
+    }
+
+    EXPECT_FALSE(child("Edit5")->isVisible());
+    form->Timer2Timer();
+    EXPECT_TRUE(child("Edit5")->isVisible());
+    EXPECT_EQ(text("Edit5"), "0");
+    EXPECT_TRUE(child("Label14")->isVisible());
+}
+
+TEST_F(WindowTest, KeyLooksPressedUntilItsOperationHasRun)
+{
+    clickStart();
+    const QImage normal = shown(Image50);
+    const QImage pressedLook = shown(Image59);
+    QImage lookDuringClick;
+    QObject::connect(pictureOf(Image50), &PictureBox::clicked, form.get(), [&] { lookDuringClick = shown(Image50); });
+
+    QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, centreOf(Image50));
+    EXPECT_EQ(shown(Image50), pressedLook);
+    EXPECT_EQ(form->drillState().EntryStage, 1) << "nothing is entered on the press";
+    QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, centreOf(Image50));
+
+    EXPECT_EQ(lookDuringClick, pressedLook);
+    EXPECT_EQ(shown(Image50), normal);
+    EXPECT_EQ(form->drillState().FirstDigit, 7);
+    EXPECT_EQ(form->drillState().EntryStage, 2);
+}
+
+TEST_F(WindowTest, PressDraggedOffTheKeyEntersNothing)
+{
+    clickStart();
+    const QImage normal = shown(Image46);
+    QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, centreOf(Image46));
+    QTest::mouseMove(form->windowHandle(), QPoint(300, 400));
+    QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, QPoint(300, 400));
+    EXPECT_EQ(shown(Image46), normal);
+    EXPECT_EQ(form->drillState().EntryStage, 1);
+}
+
+TEST_F(WindowTest, DoubleClickEntersOnce)
+{
+    clickStart();
+    const std::int32_t right = onScreen().Multiplier;
+    const Control key = keyOf(right);
+    const QImage normal = shown(key);
+    QImage lookOnSecondPress;
+    QObject::connect(pictureOf(key), &PictureBox::pressed, form.get(), [&] { lookOnSecondPress = shown(key); });
+    QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, centreOf(key));
+    EXPECT_EQ(lookOnSecondPress, shown(pressedKeyOf(right))) << "the second press shows the pressed look too";
+    EXPECT_EQ(form->drillState().EntryStage, 2);
+    EXPECT_EQ(form->drillState().WrongCount, 0) << "the second press must not spoil a right answer";
+    EXPECT_TRUE(child("Label13")->isVisible());
+    EXPECT_EQ(shown(keyOf(right)), normal);
+}
+
+TEST_F(WindowTest, OtherButtonsShowThePressedLookAndEnterNothing)
+{
+    clickStart();
+    const QImage normal = shown(Image45);
+    QTest::mousePress(form->windowHandle(), Qt::RightButton, {}, centreOf(Image45));
+    EXPECT_EQ(shown(Image45), shown(Image54));
+    QTest::mouseRelease(form->windowHandle(), Qt::RightButton, {}, centreOf(Image45));
+    EXPECT_EQ(shown(Image45), normal);
+    EXPECT_EQ(form->drillState().EntryStage, 1);
+}
+
+TEST_F(WindowTest, CoverTakesClicksBeforeAndAfterADrill)
+{
+    const QImage normal = shown(Image50);
+    click(Image50);
+    EXPECT_EQ(form->drillState().EntryStage, 0);
+    EXPECT_EQ(shown(Image50), normal) << "the click lands on the cover, not the key";
+
+    form->Button31Click();
+    // End the drill at once: answer the remaining problems through the keyboard handlers.
+    while (child("Image64")->isVisible() == false) {
+        form->FormKeyPress(QChar(u'0' + onScreen().Multiplier));
+        feedbackTicks(6);
+    }
+    const std::int32_t stage = form->drillState().EntryStage;
+    const std::int32_t first = form->drillState().FirstDigit;
+    click(Image50);
+    click(ClearKey);
+    EXPECT_EQ(form->drillState().EntryStage, stage);
+    EXPECT_EQ(form->drillState().FirstDigit, first);
+}
+
+TEST_F(WindowTest, KeyboardEntersDigitsAndLowerCaseClears)
+{
+    clickStart();
+    const QImage normal = shown(Image50);
+    type('7');
+    EXPECT_EQ(form->drillState().FirstDigit, 7);
+    EXPECT_EQ(form->drillState().EntryStage, 2);
+    EXPECT_EQ(shown(Image50), normal) << "typing gives no pressed look";
+
+    type('C', Qt::ShiftModifier);
+    EXPECT_EQ(form->drillState().EntryStage, 2) << "capital C does not clear";
+    type('c');
+    EXPECT_EQ(form->drillState().EntryStage, 1);
+    type('x');
+    EXPECT_EQ(form->drillState().EntryStage, 1);
+}
+
+TEST_F(WindowTest, KeyboardWorksUnderTheCoverAndTypesIntoTheFocusedBox)
+{
+    // Before the first drill nothing happens, and nothing breaks.
+    type('7');
+    EXPECT_EQ(form->drillState().EntryStage, 0);
+
+    form->Button31Click();
+    auto* edit1 = child<QLineEdit>("Edit1");
+    edit1->setFocus();
+    edit1->setCursorPosition(edit1->text().size());
+    const QString before = edit1->text();
+    type('3');
+    EXPECT_EQ(form->drillState().FirstDigit, 3);
+    EXPECT_EQ(edit1->text(), before + "3");
+}
+
+TEST_F(WindowTest, ResultLineStaysWhenTheWindowIsCoveredAndShownAgain)
+{
+    clickStart();
+    click(keyOf(onScreen().Multiplier));
+    const QRect line(40, 200, 60, 14);
+    QImage screen = form->grab().toImage();
+    ASSERT_GT(whitePixelsIn(screen, line), 10);
+    EXPECT_TRUE(isGreen(pixel(screen, 39, 200)));
+
+    form->QWidget::hide();
+    form->QWidget::show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    screen = form->grab().toImage();
+    EXPECT_GT(whitePixelsIn(screen, line), 10);
+
+    // Starting a drill wipes the list.
+    feedbackTicks(6);
+    form->Button34Click();
+    form->Button31Click();
+    screen = form->grab().toImage();
+    EXPECT_EQ(whitePixelsIn(screen, QRect(10, 150, 430, 510)), 0);
+}
