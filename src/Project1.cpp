@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The main routine: the program's one window, until it is closed. Nothing is saved.
-#include "window/Fonts.h"
+#include "worksheets/qt/FontSubstitutions.h"
 #include "window/Unit1.h"
 
 #include <QApplication>

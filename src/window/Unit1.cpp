@@ -5,6 +5,7 @@
 #include "window/PictureBox.h"
 #include "window/PictureDecoding.h"
 #include "window/WindowLayout.h"
+#include "window/WorksheetPanelWidgets.h"
 #include "problems/ProblemSets.h"
 
 #include <QApplication>
@@ -129,6 +130,7 @@ TForm1::TForm1(std::optional<std::uint32_t> seed)
     createControls();
     createHiddenButtons();
     connectKeypad();
+    worksheetPanel_ = std::make_unique<WorksheetPanelWidgets>(this, stores_, worksheetState_, random_, printCanvas_);
 
     // Key preview: typed characters reach FormKeyPress before the control with the focus.
     qApp->installEventFilter(this);
@@ -139,7 +141,12 @@ TForm1::TForm1(std::optional<std::uint32_t> seed)
         connect(timer, &QTimer::timeout, this, handler);
         timer->start();
     }
+    FormCreate();
 }
+
+void TForm1::FormCreate() { worksheetPanel_->panel().FormCreate(); }
+
+WorksheetPanel& TForm1::worksheetPanel() { return worksheetPanel_->panel(); }
 
 TForm1::~TForm1() { qApp->removeEventFilter(this); }
 

@@ -5,18 +5,23 @@
 #include "drill/ProblemView.h"
 #include "problems/ProblemStores.h"
 #include "problems/RandomSource.h"
+#include "worksheets/WorksheetState.h"
+#include "worksheets/qt/QtPrintCanvas.h"
 
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 class QButtonGroup;
 class QLabel;
 class QLineEdit;
 class PictureBox;
+class WorksheetPanel;
+class WorksheetPanelWidgets;
 
 // The program's one window: the problem row, feedback, result list, clock and score, the start
 // button with the choice of drill length, and the picture keypad. It owns the run's state and
@@ -31,6 +36,10 @@ public:
     // The run's state, for tests and benchmarks to read.
     const ProblemStores& stores() const { return stores_; }
     const DrillState& drillState() const { return drillState_; }
+    const WorksheetState& worksheetState() const { return worksheetState_; }
+    // The hidden worksheet panel and the printer it prints on.
+    WorksheetPanel& worksheetPanel();
+    QtPrintCanvas& printCanvas() { return printCanvas_; }
     // What is drawn on the window surface, under the controls.
     const QImage& surface() const { return surface_; }
 
@@ -70,6 +79,7 @@ public:
     void Button25Click() { drill_.EnterDigit(3); }
     void Button26Click() { drill_.EnterDigit(0); }
     void Button28Click() { drill_.ClearDigit(); }
+    void FormCreate();
     void Timer1Timer() { drill_.FeedbackTick(); }
     void Timer2Timer() { drill_.ClockTick(); }
 
@@ -113,6 +123,10 @@ private:
     DrillState drillState_;
     RandomSource random_;
     Drill drill_{stores_, drillState_, random_, *this};
+
+    WorksheetState worksheetState_;
+    QtPrintCanvas printCanvas_;
+    std::unique_ptr<WorksheetPanelWidgets> worksheetPanel_;
 
     std::array<QWidget*, ControlCount> widgets_{};
     QButtonGroup* drillLengths_ = nullptr;

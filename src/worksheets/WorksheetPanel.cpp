@@ -1,0 +1,243 @@
+// SPDX-License-Identifier: MIT
+#include "worksheets/WorksheetPanel.h"
+
+#include "problems/HardDivisionSet.h"
+#include "problems/ProblemSets.h"
+#include "worksheets/PageGeometry.h"
+
+namespace {
+
+constexpr std::int32_t WeightPerTable = 10;
+constexpr std::int32_t PresetColumns = 4;
+constexpr std::int32_t PresetGlyphsDown = 1;
+
+bool isTableBox(PanelControl box) { return box >= CheckBox1 && box <= CheckBox10; }
+
+// CheckBox1 … CheckBox10 are the table boxes 1 … 10 of the times-table choice.
+std::int32_t tableBoxNumber(PanelControl box) { return box - CheckBox1 + 1; }
+
+PanelControl tableBox(std::int32_t number) { return static_cast<PanelControl>(CheckBox1 + number - 1); }
+
+std::size_t presetIndex(PanelControl button) { return button == Button4 ? 0 : button == Button7 ? 1 : 2; }
+
+} // namespace
+
+WorksheetPanel::WorksheetPanel(ProblemStores& stores, WorksheetState& state, RandomSource& random,
+                               PrintCanvas& canvas, PanelView* view)
+    : stores_(stores), state_(state), random_(random), canvas_(canvas), view_(view),
+      printer_(stores, state.layout, random, canvas)
+{
+}
+
+void WorksheetPanel::FormCreate() { state_.SelectionWeight = 100; }
+
+bool WorksheetPanel::isTicked(PanelControl box) const
+{
+    if (isTableBox(box))
+        return tables_.isChecked(tableBoxNumber(box));
+    switch (box) {
+    case CheckBox11: return allTables_;
+    case CheckBox12: return nameField_;
+    case CheckBox13: return answerSheet_;
+    default: return false;
+    }
+}
+
+void WorksheetPanel::setTicked(PanelControl box, bool ticked)
+{
+    if (isTicked(box) == ticked)
+        return;
+    if (isTableBox(box))
+        tables_.setChecked(tableBoxNumber(box), ticked);
+    else if (box == CheckBox11)
+        allTables_ = ticked;
+    else if (box == CheckBox12)
+        nameField_ = ticked;
+    else if (box == CheckBox13)
+        answerSheet_ = ticked;
+    if (view_)
+        view_->setTicked(box, ticked);
+    runHandlerOf(box);
+}
+
+void WorksheetPanel::runHandlerOf(PanelControl box)
+{
+    if (isTableBox(box))
+        TableBoxChanged(box);
+    else if (box == CheckBox11)
+        SelectAllTables();
+    // "名前欄" and "答え" have no handler: the print operations read them.
+}
+
+bool WorksheetPanel::isEnabled(PanelControl button) const { return presetEnabled_[presetIndex(button)]; }
+
+void WorksheetPanel::setButtonEnabled(PanelControl button, bool enabled)
+{
+    presetEnabled_[presetIndex(button)] = enabled;
+    if (view_)
+        view_->setEnabled(button, enabled);
+}
+
+std::int32_t WorksheetPanel::value(PanelControl spinEdit) const
+{
+    switch (spinEdit) {
+    case SpinEdit1: return grid_.rows;
+    case SpinEdit2: return grid_.columns;
+    case SpinEdit3: return grid_.glyphsDown;
+    case SpinEdit4: return grid_.glyphsAcross;
+    default: return 0;
+    }
+}
+
+void WorksheetPanel::setValue(PanelControl spinEdit, std::int32_t v)
+{
+    if (value(spinEdit) == v)
+        return;
+    switch (spinEdit) {
+    case SpinEdit1: grid_.rows = v; break;
+    case SpinEdit2: grid_.columns = v; break;
+    case SpinEdit3: grid_.glyphsDown = v; break;
+    case SpinEdit4: grid_.glyphsAcross = v; break;
+    default: return;
+    }
+    if (view_)
+        view_->setValue(spinEdit, v);
+    switch (spinEdit) {
+    case SpinEdit1: SpinEdit1Change(); break;
+    case SpinEdit2: SpinEdit2Change(); break;
+    case SpinEdit3: SpinEdit3Change(); break;
+    default: SpinEdit4Change(); break;
+    }
+}
+
+void WorksheetPanel::TableBoxChanged(PanelControl box)
+{
+    const bool ticked = isTicked(box);
+    if (!ticked)
+        setTicked(CheckBox11, false);
+    bool allTicked = true;
+    for (std::int32_t n = 1; n <= TableChoice::BoxCount; ++n)
+        allTicked = allTicked && tables_.isChecked(n);
+    if (allTicked)
+        setTicked(CheckBox11, true);
+
+    state_.SelectionWeight += ticked ? WeightPerTable : -WeightPerTable;
+
+    // All ten tables for the times-table sheet, two for remainders, three for exact divisions.
+    const std::int32_t weight = state_.SelectionWeight;
+    if (weight < 100)
+        setButtonEnabled(Button4, false);
+    if (weight == 100)
+        setButtonEnabled(Button4, true);
+    if (weight < 20)
+        setButtonEnabled(Button7, false);
+    if (weight > 19)
+        setButtonEnabled(Button7, true);
+    if (weight < 30)
+        setButtonEnabled(Button9, false);
+    if (weight > 29)
+        setButtonEnabled(Button9, true);
+}
+
+void WorksheetPanel::SelectAllTables()
+{
+    if (allTables_) {
+        for (std::int32_t n = 1; n <= TableChoice::BoxCount; ++n)
+            setTicked(tableBox(n), true);
+    }
+    setButtonEnabled(Button4, allTables_);
+}
+
+void WorksheetPanel::ClearTableChoice()
+{
+    for (std::int32_t n = 1; n <= TableChoice::BoxCount; ++n)
+        setTicked(tableBox(n), false);
+}
+
+void WorksheetPanel::OpenPrinterSetup()
+{
+    if (view_)
+        view_->runPrinterSetup();
+}
+
+bool WorksheetPanel::ComputePageGeometry()
+{
+    switch (::ComputePageGeometry(state_.layout, grid_, canvas_)) {
+    case GeometryResult::Computed:
+        return true;
+    case GeometryResult::NoPage:
+        error_ = canvas_.errorMessage();
+        return false;
+    case GeometryResult::ZeroDivisor:
+        error_ = "the worksheet grid needs rows, columns and glyphs";
+        return false;
+    }
+    return false;
+}
+
+bool WorksheetPanel::print(bool printed)
+{
+    if (!printed)
+        error_ = printer_.errorMessage();
+    return printed;
+}
+
+bool WorksheetPanel::PrintMultiplicationSheet()
+{
+    return print(printer_.PrintMultiplicationSheet(state_.PrintCount, options()));
+}
+
+bool WorksheetPanel::PrintDivisionSheet() { return print(printer_.PrintDivisionSheet(state_.PrintCount, options())); }
+
+bool WorksheetPanel::PrintHardDivisionSheet()
+{
+    return print(printer_.PrintHardDivisionSheet(state_.PrintCount, options()));
+}
+
+void WorksheetPanel::setGrid(std::int32_t rows, std::int32_t glyphsAcross)
+{
+    setValue(SpinEdit1, rows);
+    setValue(SpinEdit2, PresetColumns);
+    setValue(SpinEdit3, PresetGlyphsDown);
+    setValue(SpinEdit4, glyphsAcross);
+}
+
+bool WorksheetPanel::PresetBlankTimesTables()
+{
+    state_.PrintCount = 81;
+    setTicked(CheckBox11, true);
+    BuildTablesWithoutZero(stores_, tables_);
+    ShuffleProblems(stores_, random_);
+    setGrid(21, 6);
+    return ComputePageGeometry() && PrintMultiplicationSheet();
+}
+
+bool WorksheetPanel::PresetExactDivision()
+{
+    state_.PrintCount = 90;
+    // Tables 1 to 9 with factors 0 to 9: the zero table would divide by zero.
+    setTicked(CheckBox11, true);
+    setTicked(CheckBox10, false);
+    BuildFullTables(stores_, tables_);
+    ShuffleProblems(stores_, random_);
+    setGrid(22, 7);
+    return ComputePageGeometry() && PrintDivisionSheet();
+}
+
+bool WorksheetPanel::PresetRemainderDivision()
+{
+    state_.PrintCount = 100;
+    BuildRemainderSet(stores_, random_);
+    ShuffleProblems(stores_, random_);
+    setGrid(25, 8);
+    return ComputePageGeometry() && PrintDivisionSheet();
+}
+
+bool WorksheetPanel::PresetHardDivision()
+{
+    state_.PrintCount = 100;
+    BuildHardSet(stores_);
+    ShuffleHardSet(stores_, random_);
+    setGrid(25, 8);
+    return ComputePageGeometry() && PrintHardDivisionSheet();
+}

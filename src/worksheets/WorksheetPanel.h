@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "problems/ProblemStores.h"
+#include "problems/RandomSource.h"
+#include "problems/TableChoice.h"
+#include "worksheets/PanelView.h"
+#include "worksheets/PrintCanvas.h"
+#include "worksheets/WorksheetPrinter.h"
+#include "worksheets/WorksheetState.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+// The worksheet panel: the choice of times tables with its all-tables box, the two print options,
+// the four grid values, the enabling of the preset buttons, and the four presets that build,
+// shuffle, lay out and print a worksheet in one step.
+//
+// Setting a box's state from code runs that box's handler at once, nested inside the setting, if
+// and only if the state changes; the same holds for a spin edit's value and its change handler.
+class WorksheetPanel {
+public:
+    // view may be null: a panel with no widgets, as on the command line.
+    WorksheetPanel(ProblemStores& stores, WorksheetState& state, RandomSource& random, PrintCanvas& canvas,
+                   PanelView* view);
+
+    // The window's creation: the ten table boxes start ticked, so the weight starts at 100.
+    void FormCreate();
+
+    bool isTicked(PanelControl box) const;
+    // Sets a box's state; runs its handler if the state changes.
+    void setTicked(PanelControl box, bool ticked);
+    bool isEnabled(PanelControl button) const;
+    std::int32_t value(PanelControl spinEdit) const;
+    // Sets a spin edit's value; runs its change handler if the value changes.
+    void setValue(PanelControl spinEdit, std::int32_t value);
+
+    // CheckBox1Click … CheckBox10Click.
+    void TableBoxChanged(PanelControl box);
+    // CheckBox11Click: ticking "全部" ticks every table box.
+    void SelectAllTables();
+    // Button8Click: un-ticks every table box.
+    void ClearTableChoice();
+    // SpinEdit1Change … SpinEdit4Change: each copies its value into its layout variable only.
+    void SpinEdit1Change() { state_.layout.GridRows = value(SpinEdit1); }
+    void SpinEdit2Change() { state_.layout.GridColumns = value(SpinEdit2); }
+    void SpinEdit3Change() { state_.layout.GlyphsDown = value(SpinEdit3); }
+    void SpinEdit4Change() { state_.layout.GlyphsAcross = value(SpinEdit4); }
+    // Button3Click.
+    void OpenPrinterSetup();
+
+    // The single steps behind the panel's buttons. Those that print return false when the
+    // printer fails; errorMessage() says why.
+    bool ComputePageGeometry();
+    bool PrintMultiplicationSheet();
+    bool PrintDivisionSheet();
+    bool PrintHardDivisionSheet();
+
+    // The presets: 81 times-table facts with a blank, 90 divisions without remainder, 100 with a
+    // remainder, the 100 hard divisions. Each returns false when a step fails; the steps before
+    // it keep their effect.
+    bool PresetBlankTimesTables();
+    bool PresetExactDivision();
+    bool PresetRemainderDivision();
+    bool PresetHardDivision();
+
+    const TableChoice& tables() const { return tables_; }
+    SheetOptions options() const { return {isTicked(CheckBox12), isTicked(CheckBox13)}; }
+    std::string errorMessage() const { return error_; }
+
+private:
+    void runHandlerOf(PanelControl box);
+    void setButtonEnabled(PanelControl button, bool enabled);
+    void setGrid(std::int32_t rows, std::int32_t glyphsAcross);
+    bool print(bool printed);
+
+    ProblemStores& stores_;
+    WorksheetState& state_;
+    RandomSource& random_;
+    PrintCanvas& canvas_;
+    PanelView* view_;
+    WorksheetPrinter printer_;
+
+    TableChoice tables_;  // CheckBox1 … CheckBox10
+    bool allTables_ = true;
+    bool nameField_ = true;
+    bool answerSheet_ = false;
+    GridValues grid_;
+    std::array<bool, 3> presetEnabled_{true, true, true};  // Button4, Button7, Button9
+    std::string error_;
+};

@@ -1,0 +1,229 @@
+// SPDX-License-Identifier: MIT
+#include "worksheets/WorksheetPrinter.h"
+
+#include "worksheets/FontRule.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// Faces asked for by name; the platform maps them to installed faces.
+constexpr const char* DigitFace = "FC数字書体05";  // every number
+constexpr const char* SignFace = "MSゴシック";     // signs and the name field
+
+bool hasRemainder(const Problem& p)
+{
+    // A division by zero would have no remainder to show: it prints without the sign.
+    return p.Factor != 0 && p.Product % p.Factor != 0;
+}
+
+} // namespace
+
+WorksheetPrinter::WorksheetPrinter(ProblemStores& stores, WorksheetLayout& layout, RandomSource& random,
+                                   PrintCanvas& canvas)
+    : stores_(stores), l_(layout), random_(random), canvas_(canvas)
+{
+}
+
+bool WorksheetPrinter::beginDoc()
+{
+    if (canvas_.BeginDoc())
+        return true;
+    error_ = canvas_.errorMessage();
+    return false;
+}
+
+// Problems are placed by grid column; with no columns there is nowhere to put them.
+bool WorksheetPrinter::readyToPlace(std::int32_t count)
+{
+    if (count > 0 && l_.GridColumns == 0) {
+        error_ = "the worksheet has no columns to place problems in";
+        return false;
+    }
+    return true;
+}
+
+std::int32_t WorksheetPrinter::verticalDpi()
+{
+    const std::optional<PrintablePage> page = canvas_.printablePage();
+    return page ? page->verticalDpi : 0;
+}
+
+void WorksheetPrinter::printNameField()
+{
+    canvas_.setFontHeight(l_.TopMargin / 2);
+    canvas_.setFontName(SignFace);
+    canvas_.textOut(l_.PageWidth / 3, l_.GlyphSize / 2, "名前（");
+    canvas_.textOut(l_.PageWidth - 4 - l_.GlyphSize, l_.GlyphSize / 2, "）");
+}
+
+// Problem i (from 1) fills the grid row by row from the left.
+void WorksheetPrinter::moveToCell(std::int32_t i, std::int32_t indent)
+{
+    const std::int32_t column = (i - 1) % l_.GridColumns;
+    const std::int32_t row = (i - 1) / l_.GridColumns;
+    l_.PenX = column * l_.ColumnPitch + indent;
+    l_.PenY = row * l_.RowPitch + l_.TopMargin;
+}
+
+void WorksheetPrinter::draw(std::int32_t number)
+{
+    canvas_.textOut(l_.PenX, l_.PenY, std::to_string(number));
+}
+
+void WorksheetPrinter::draw(const char* sign)
+{
+    canvas_.textOut(l_.PenX, l_.PenY, sign);
+}
+
+// Factor × Multiplier ＝ Product from PenX, one glyph width apart; either factor may be left out.
+// Returns where the two factors stand, printed or blank.
+WorksheetPrinter::BlankSlots WorksheetPrinter::drawMultiplication(const Problem& p, bool showFactor, bool showMultiplier)
+{
+    BlankSlots slots;
+    canvas_.setFontName(DigitFace);
+    if (showFactor)
+        draw(p.Factor);
+    slots.factorX = l_.PenX;
+    l_.PenX += l_.GlyphWidth;
+    canvas_.setFontName(SignFace);
+    draw("×");
+    l_.PenX += l_.GlyphWidth;
+    canvas_.setFontName(DigitFace);
+    if (showMultiplier)
+        draw(p.Multiplier);
+    slots.multiplierX = l_.PenX;
+    l_.PenX += l_.GlyphWidth;
+    canvas_.setFontName(SignFace);
+    draw("＝");
+    l_.PenX += l_.GlyphWidth;
+    canvas_.setFontName(DigitFace);
+    draw(p.Product);
+    return slots;
+}
+
+bool WorksheetPrinter::PrintMultiplicationSheet(std::int32_t printCount, const SheetOptions& options)
+{
+    const std::int32_t count = std::min(printCount, ProblemStores::ProblemSlots);
+    if (!readyToPlace(count) || !beginDoc())
+        return false;
+    if (options.nameField)
+        printNameField();
+    applyGlyphFontRule(canvas_, l_.GlyphSize, verticalDpi());
+    for (std::int32_t i = 1; i <= count; ++i) {
+        Problem& p = stores_.ProblemStore(i);
+        moveToCell(i, l_.GlyphSize / 3);
+        const std::int32_t blankSide = random_.Random() > 0.5 ? 1 : 0;
+
+        const BlankSlots slots = drawMultiplication(p, blankSide == 1, blankSide == 0);
+
+        // The box around the blank, painted white inside.
+        const std::int32_t blankX = blankSide == 0 ? slots.factorX : slots.multiplierX;
+        canvas_.rectangle(blankX - 20, l_.PenY - 15, blankX + l_.GlyphSize + 10, l_.PenY + l_.GlyphSize + 15);
+        p.Remainder = blankSide;
+    }
+    canvas_.EndDoc();
+
+    if (!options.answerSheet)
+        return true;
+    // The answer sheet keeps the font height the problem sheet left and has no name field.
+    if (!beginDoc())
+        return false;
+    for (std::int32_t i = 1; i <= count; ++i) {
+        const Problem& p = stores_.ProblemStore(i);
+        moveToCell(i, l_.GlyphSize / 3);
+        const BlankSlots slots = drawMultiplication(p, true, true);
+
+        // Outline the number that was blank; a little tighter than the problem sheet's box.
+        l_.PenX = p.Remainder == 0 ? slots.factorX : slots.multiplierX;
+        const std::int32_t left = l_.PenX - 15, right = l_.PenX + l_.GlyphSize + 5;
+        const std::int32_t top = l_.PenY - 10, bottom = l_.PenY + l_.GlyphSize + 10;
+        canvas_.moveTo(left, top);
+        canvas_.lineTo(right, top);
+        canvas_.lineTo(right, bottom);
+        canvas_.lineTo(left, bottom);
+        canvas_.lineTo(left, top);
+    }
+    canvas_.EndDoc();
+    return true;
+}
+
+bool WorksheetPrinter::PrintDivisionSheet(std::int32_t printCount, const SheetOptions& options)
+{
+    return printDivisions(Store::Problems, printCount, options);
+}
+
+bool WorksheetPrinter::PrintHardDivisionSheet(std::int32_t printCount, const SheetOptions& options)
+{
+    return printDivisions(Store::Hard, printCount, options);
+}
+
+// Dividend, "÷" and divisor, from the cell's left edge. A one-digit dividend stands half a glyph
+// further right than a two-digit one, so "÷" always falls at the same place.
+void WorksheetPrinter::drawDivisionStart(const Problem& p, std::int32_t i)
+{
+    moveToCell(i, 0);
+    canvas_.setFontName(DigitFace);
+    if (p.Product < 10)
+        l_.PenX += l_.GlyphWidth / 2;
+    draw(p.Product);
+    l_.PenX += l_.GlyphWidth;
+    if (p.Product > 9)
+        l_.PenX += l_.GlyphWidth / 2;
+    canvas_.setFontName(SignFace);
+    draw("÷");
+    l_.PenX += l_.GlyphWidth;
+    canvas_.setFontName(DigitFace);
+    draw(p.Factor);
+    l_.PenX += l_.GlyphWidth;
+}
+
+bool WorksheetPrinter::printDivisions(Store store, std::int32_t printCount, const SheetOptions& options)
+{
+    const std::int32_t slots = store == Store::Hard ? ProblemStores::HardSlots : ProblemStores::ProblemSlots;
+    const std::int32_t count = std::min(printCount, slots);
+    const auto problem = [&](std::int32_t i) -> const Problem& {
+        return store == Store::Hard ? stores_.HardStore(i) : stores_.ProblemStore(i);
+    };
+    if (!readyToPlace(count) || !beginDoc())
+        return false;
+    if (options.nameField)
+        printNameField();
+    applyGlyphFontRule(canvas_, l_.GlyphSize, verticalDpi());
+    for (std::int32_t i = 1; i <= count; ++i) {
+        const Problem& p = problem(i);
+        drawDivisionStart(p, i);
+        canvas_.setFontName(SignFace);
+        draw("＝");
+        // Room for the quotient between "＝" and "…".
+        l_.PenX += 2 * l_.GlyphWidth;
+        if (hasRemainder(p))
+            draw("…");
+    }
+    canvas_.EndDoc();
+
+    if (!options.answerSheet)
+        return true;
+    if (!beginDoc())
+        return false;
+    for (std::int32_t i = 1; i <= count; ++i) {
+        const Problem& p = problem(i);
+        drawDivisionStart(p, i);
+        canvas_.setFontName(SignFace);
+        draw("＝");
+        l_.PenX += l_.GlyphWidth;
+        canvas_.setFontName(DigitFace);
+        draw(p.Multiplier);
+        l_.PenX += l_.GlyphWidth;
+        canvas_.setFontName(SignFace);
+        if (hasRemainder(p))
+            draw("…");
+        l_.PenX += l_.GlyphWidth;
+        canvas_.setFontName(DigitFace);
+        if (hasRemainder(p))
+            draw(p.Remainder);
+    }
+    canvas_.EndDoc();
+    return true;
+}

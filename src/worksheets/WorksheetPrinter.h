@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "problems/ProblemStores.h"
+#include "problems/RandomSource.h"
+#include "worksheets/PrintCanvas.h"
+#include "worksheets/WorksheetState.h"
+
+#include <cstdint>
+#include <string>
+
+// The print operations: one-page worksheets of multiplications with a blank and of divisions,
+// each followed, when asked, by its answer sheet as a second print job. They lay problems out on
+// the grid that ComputePageGeometry computed, row by row from the left; problems beyond the grid
+// continue below it on the same page. A sheet never reads past the end of its store.
+//
+// Each returns false when the printer fails to start a job (errorMessage() says why); nothing
+// more is printed then.
+class WorksheetPrinter {
+public:
+    WorksheetPrinter(ProblemStores& stores, WorksheetLayout& layout, RandomSource& random, PrintCanvas& canvas);
+
+    // Slots 1 to printCount of ProblemStore as Factor × Multiplier ＝ Product, one factor left
+    // blank in a box, the side drawn at random; the side is written into each slot's Remainder
+    // (1: Multiplier blank, 0: Factor blank) and the answer sheet reads it back from there.
+    bool PrintMultiplicationSheet(std::int32_t printCount, const SheetOptions& options);
+
+    // Slots 1 to printCount of ProblemStore, or of HardStore, as Product ÷ Factor ＝ with room for
+    // the quotient and, where the division leaves a remainder, "…" with room for it.
+    bool PrintDivisionSheet(std::int32_t printCount, const SheetOptions& options);
+    bool PrintHardDivisionSheet(std::int32_t printCount, const SheetOptions& options);
+
+    std::string errorMessage() const { return error_; }
+
+private:
+    enum class Store { Problems, Hard };
+    struct BlankSlots {
+        std::int32_t factorX = 0;
+        std::int32_t multiplierX = 0;
+    };
+    BlankSlots drawMultiplication(const Problem& p, bool showFactor, bool showMultiplier);
+    bool printDivisions(Store store, std::int32_t printCount, const SheetOptions& options);
+    void drawDivisionStart(const Problem& p, std::int32_t i);
+    bool beginDoc();
+    bool readyToPlace(std::int32_t count);
+    std::int32_t verticalDpi();
+    void printNameField();
+    void moveToCell(std::int32_t i, std::int32_t indent);
+    void draw(std::int32_t number);
+    void draw(const char* sign);
+
+    ProblemStores& stores_;
+    WorksheetLayout& l_;
+    RandomSource& random_;
+    PrintCanvas& canvas_;
+    std::string error_;
+};

@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: MIT
+#include "worksheets/qt/QtPrintCanvas.h"
+
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinterInfo>
+
+#include <cmath>
+
+namespace {
+
+QString qText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+} // namespace
+
+QtPrintCanvas::QtPrintCanvas() = default;
+
+bool QtPrintCanvas::usePrinter(const QString& name)
+{
+    if (!QPrinterInfo::availablePrinterNames().contains(name)) {
+        error_ = QStringLiteral("there is no printer named \"%1\"").arg(name);
+        return false;
+    }
+    pdfFiles_.clear();
+    printer_.setOutputFormat(QPrinter::NativeFormat);
+    printer_.setPrinterName(name);
+    return true;
+}
+
+void QtPrintCanvas::printToPdf(const QStringList& files)
+{
+    pdfFiles_ = files;
+    jobsStarted_ = 0;
+    printer_.setOutputFormat(QPrinter::PdfFormat);
+    printer_.setPageSize(QPageSize(QPageSize::A4));
+}
+
+// Without a printer Qt quietly turns into a PDF printer with no file and fails later; ask first.
+bool QtPrintCanvas::hasPrinter()
+{
+    if (printer_.outputFormat() == QPrinter::PdfFormat || !QPrinterInfo::availablePrinterNames().isEmpty())
+        return true;
+    error_ = QStringLiteral("no printer is installed");
+    return false;
+}
+
+std::optional<PrintablePage> QtPrintCanvas::printablePage()
+{
+    if (!hasPrinter())
+        return std::nullopt;
+    return PrintablePage{printer_.width(), printer_.height(), printer_.logicalDpiY()};
+}
+
+bool QtPrintCanvas::BeginDoc()
+{
+    if (!hasPrinter())
+        return false;
+    if (!pdfFiles_.isEmpty())
+        printer_.setOutputFileName(pdfFiles_.at(std::min<qsizetype>(jobsStarted_, pdfFiles_.size() - 1)));
+    ++jobsStarted_;
+    if (!painter_.begin(&printer_)) {
+        error_ = printer_.outputFormat() == QPrinter::PdfFormat
+                     ? QStringLiteral("cannot write \"%1\"").arg(printer_.outputFileName())
+                     : QStringLiteral("cannot print on \"%1\"").arg(printer_.printerName());
+        return false;
+    }
+    painter_.setPen(QPen(Qt::black, 1));
+    painter_.setBrush(Qt::white);
+    fontStale_ = true;
+    return true;
+}
+
+void QtPrintCanvas::EndDoc()
+{
+    if (painter_.isActive())
+        painter_.end();
+}
+
+void QtPrintCanvas::setFontName(std::string_view name)
+{
+    const QString face = qText(name);
+    if (face != fontName_) {
+        fontName_ = face;
+        fontStale_ = true;
+    }
+}
+
+void QtPrintCanvas::setFontHeight(std::int32_t height)
+{
+    if (height != fontHeight_) {
+        fontHeight_ = height;
+        fontStale_ = true;
+    }
+}
+
+// A negative height is the characters' own height, the font's pixel size; a positive height is
+// the whole cell, ascent plus descent, which needs a slightly smaller pixel size.
+void QtPrintCanvas::makeFont()
+{
+    font_ = QFont(fontName_);
+    const int height = std::max(1, std::abs(fontHeight_));
+    font_.setPixelSize(height);
+    if (fontHeight_ > 0) {
+        const QFontMetricsF metrics(font_, &printer_);
+        const double cell = metrics.ascent() + metrics.descent();
+        if (cell > 0)
+            font_.setPixelSize(std::max(1, static_cast<int>(std::lround(height * height / cell))));
+    }
+    painter_.setFont(font_);
+    fontStale_ = false;
+}
+
+void QtPrintCanvas::textOut(std::int32_t x, std::int32_t y, std::string_view text)
+{
+    if (!painter_.isActive())
+        return;
+    if (fontStale_)
+        makeFont();
+    // Qt places text on its baseline; the cell's top-left corner is an ascent above it.
+    const QFontMetricsF metrics(font_, &printer_);
+    painter_.drawText(QPointF(x, y + metrics.ascent()), qText(text));
+}
+
+void QtPrintCanvas::rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom)
+{
+    if (painter_.isActive())
+        painter_.drawRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)).adjusted(0, 0, -1, -1));
+}
+
+void QtPrintCanvas::moveTo(std::int32_t x, std::int32_t y) { penPosition_ = QPoint(x, y); }
+
+void QtPrintCanvas::lineTo(std::int32_t x, std::int32_t y)
+{
+    if (painter_.isActive())
+        painter_.drawLine(penPosition_, QPoint(x, y));
+    penPosition_ = QPoint(x, y);
+}

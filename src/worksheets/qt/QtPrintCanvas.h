@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "worksheets/PrintCanvas.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPoint>
+#include <QPrinter>
+#include <QStringList>
+
+// The print canvas on Qt's printer at high resolution: the system's default printer, a named
+// printer, or PDF files. Each print job is one QPainter session on the printer.
+class QtPrintCanvas : public PrintCanvas {
+public:
+    QtPrintCanvas();
+
+    // The printer that later jobs go to; the printer set-up dialog works on it.
+    QPrinter& printer() { return printer_; }
+
+    // Later jobs go to the named printer. Returns false, with errorMessage() set, when the
+    // system has no printer of that name.
+    bool usePrinter(const QString& name);
+    // Later jobs are written as PDF files on A4 paper: the first to files[0], the next to
+    // files[1], and so on; once the list is used up the last name serves again.
+    void printToPdf(const QStringList& files);
+
+    std::optional<PrintablePage> printablePage() override;
+    bool BeginDoc() override;
+    void EndDoc() override;
+    std::string errorMessage() const override { return error_.toStdString(); }
+
+    void setFontName(std::string_view name) override;
+    void setFontHeight(std::int32_t height) override;
+    std::int32_t fontHeight() const override { return fontHeight_; }
+
+    void textOut(std::int32_t x, std::int32_t y, std::string_view text) override;
+    void rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) override;
+    void moveTo(std::int32_t x, std::int32_t y) override;
+    void lineTo(std::int32_t x, std::int32_t y) override;
+
+private:
+    bool hasPrinter();
+    void makeFont();
+
+    QPrinter printer_{QPrinter::HighResolution};
+    QPainter painter_;
+    QStringList pdfFiles_;
+    int jobsStarted_ = 0;
+    QString error_;
+    QString fontName_ = QStringLiteral("MSゴシック");
+    std::int32_t fontHeight_ = 0;
+    QFont font_;
+    bool fontStale_ = true;
+    QPoint penPosition_;
+};

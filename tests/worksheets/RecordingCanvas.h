@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: MIT
+// A print canvas for tests: a printable area of 4800 × 6800 dots at 600 dpi, and a record of
+// every job and everything drawn in it.
+#pragma once
+
+#include "worksheets/PrintCanvas.h"
+
+#include <string>
+#include <vector>
+
+class RecordingCanvas : public PrintCanvas {
+public:
+    struct Item {
+        enum Kind { Text, Rectangle, Line } kind;
+        std::int32_t x, y, x2 = 0, y2 = 0;
+        std::string text;
+        std::string font;
+        std::int32_t fontHeight = 0;
+    };
+    using Job = std::vector<Item>;
+
+    PrintablePage page{4800, 6800, 600};
+    bool hasPrinter = true;
+    std::vector<Job> jobs;
+    bool inJob = false;
+
+    std::optional<PrintablePage> printablePage() override
+    {
+        if (!hasPrinter)
+            return std::nullopt;
+        return page;
+    }
+    bool BeginDoc() override
+    {
+        if (!hasPrinter)
+            return false;
+        jobs.emplace_back();
+        inJob = true;
+        return true;
+    }
+    void EndDoc() override { inJob = false; }
+    std::string errorMessage() const override { return hasPrinter ? "" : "no printer is installed"; }
+
+    void setFontName(std::string_view name) override { font_ = name; }
+    void setFontHeight(std::int32_t height) override { height_ = height; }
+    std::int32_t fontHeight() const override { return height_; }
+
+    void textOut(std::int32_t x, std::int32_t y, std::string_view text) override
+    {
+        record({Item::Text, x, y, 0, 0, std::string(text), font_, height_});
+    }
+    void rectangle(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) override
+    {
+        record({Item::Rectangle, l, t, r, b, {}, {}, 0});
+    }
+    void moveTo(std::int32_t x, std::int32_t y) override { pen_ = {x, y}; }
+    void lineTo(std::int32_t x, std::int32_t y) override
+    {
+        record({Item::Line, pen_.first, pen_.second, x, y, {}, {}, 0});
+        pen_ = {x, y};
+    }
+
+    // The texts of a job, in the order drawn.
+    std::vector<Item> texts(std::size_t job) const
+    {
+        std::vector<Item> out;
+        for (const Item& item : jobs.at(job))
+            if (item.kind == Item::Text)
+                out.push_back(item);
+        return out;
+    }
+    std::vector<Item> shapes(std::size_t job, Item::Kind kind) const
+    {
+        std::vector<Item> out;
+        for (const Item& item : jobs.at(job))
+            if (item.kind == kind)
+                out.push_back(item);
+        return out;
+    }
+
+private:
+    void record(Item item)
+    {
+        if (inJob)
+            jobs.back().push_back(std::move(item));
+    }
+    std::string font_;
+    std::int32_t height_ = 0;
+    std::pair<std::int32_t, std::int32_t> pen_{0, 0};
+};
