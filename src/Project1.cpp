@@ -1,13 +1,31 @@
 // SPDX-License-Identifier: MIT
-// The main routine: the program's one window, until it is closed. Nothing is saved.
-#include "worksheets/qt/FontSubstitutions.h"
+// The main routine: the program's one window until it is closed, or, with "--" arguments, a
+// worksheet from the command line. Nothing is saved.
+#include "commandline/WorksheetCommand.h"
 #include "window/Unit1.h"
+#include "worksheets/qt/FontSubstitutions.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QScreen>
+
+#include <iostream>
 
 int main(int argc, char* argv[])
 {
+    if (wantsCommandLine(argc, argv)) {
+        // Worksheets need no display: the command line works on a machine without one.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The command says what went wrong in its own words; the toolkit's notes are noise here.
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+            if (type == QtCriticalMsg || type == QtFatalMsg)
+                std::cerr << message.toStdString() << "\n";
+        });
+        QGuiApplication app(argc, argv);
+        installFontSubstitutions();
+        return runWorksheetCommand(QGuiApplication::arguments(), std::cout, std::cerr);
+    }
+
     QApplication app(argc, argv);
     installFontSubstitutions();
 

@@ -14,7 +14,11 @@ QString qText(std::string_view text) { return QString::fromUtf8(text.data(), sta
 
 } // namespace
 
-QtPrintCanvas::QtPrintCanvas() = default;
+QtPrintCanvas::QtPrintCanvas()
+{
+    // The name a print queue shows for the jobs.
+    printer_.setDocName(QStringLiteral("Velmora"));
+}
 
 bool QtPrintCanvas::usePrinter(const QString& name)
 {

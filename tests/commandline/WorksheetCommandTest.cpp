@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: MIT
+#include "commandline/WorksheetCommand.h"
+#include "worksheets/qt/FontSubstitutions.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <sys/stat.h>
+
+namespace {
+
+struct Outcome {
+    int exitCode;
+    std::string out, err;
+};
+
+Outcome run(QStringList arguments)
+{
+    arguments.prepend(QStringLiteral("velmora"));
+    std::ostringstream out, err;
+    const int code = runWorksheetCommand(arguments, out, err);
+    return {code, out.str(), err.str()};
+}
+
+QString textOf(const QString& pdf)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    pdftotext.waitForFinished(20000);
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+class CommandTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    QStringList files() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot); }
+};
+
+} // namespace
+
+// Each mistake gets one line that names it, the right exit code, and leaves no file behind.
+TEST_F(CommandTest, BadInputIsNamedAndLeavesNothingBehind)
+{
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+        const char* message;
+    };
+    const QString out = path("sheet.pdf");
+    const Case cases[]{
+        {{"--worksheet", "nope", "--output", out}, ExitUsage, "unknown worksheet \"nope\""},
+        {{"--worksheet"}, ExitUsage, "Missing value after '--worksheet'"},
+        {{"--answers", "--output", out}, ExitUsage, "--worksheet PRESET"},
+        {{"--worksheet", "hard-division", "--colour"}, ExitUsage, "Unknown option 'colour'"},
+        {{"--worksheet", "hard-division", "--output", out, "extra"}, ExitUsage, "unexpected argument extra"},
+        {{"--worksheet", "hard-division", "--output", out, "--seed", "-1"}, ExitUsage, "--seed"},
+        {{"--worksheet", "hard-division", "--output", out, "--printer", "x"}, ExitUsage, "cannot be used together"},
+        {{"--worksheet", "hard-division", "--output", path("missing/sheet.pdf")}, ExitFailed, "does not exist"},
+        {{"--worksheet", "hard-division", "--output", "/proc/sheet.pdf"}, ExitFailed, "cannot write to the folder /proc"},
+        {{"--worksheet", "hard-division", "--output", dir.path()}, ExitFailed, "is a folder"},
+        {{"--worksheet", "hard-division"}, ExitFailed, "no printer is installed"},
+        {{"--worksheet", "hard-division", "--printer", "Office"}, ExitFailed, "no printer is installed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const Outcome o = run(c.arguments);
+        EXPECT_EQ(o.exitCode, c.exitCode);
+        EXPECT_NE(o.err.find(c.message), std::string::npos) << o.err;
+        EXPECT_EQ(o.err.rfind("velmora: ", 0), 0u) << o.err;
+        EXPECT_EQ(o.err.find("usage:") != std::string::npos, c.exitCode == ExitUsage) << o.err;
+        EXPECT_TRUE(o.out.empty());
+        EXPECT_TRUE(files().isEmpty()) << files().join(' ').toStdString();
+    }
+}
+
+TEST_F(CommandTest, WritesTheSheetAndItsAnswersAndReplacesAnOldFile)
+{
+    QFile old(path("times.pdf"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("an older sheet");
+    old.close();
+
+    const Outcome o = run({"--worksheet", "times-tables", "--answers", "--output", path("times.pdf"), "--seed", "3"});
+    ASSERT_EQ(o.exitCode, ExitOk) << o.err;
+    EXPECT_EQ(files(), (QStringList{"times-answers.pdf", "times.pdf"}));
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    struct stat written {};
+    ASSERT_EQ(::stat(QFile::encodeName(path("times.pdf")).constData(), &written), 0);
+    EXPECT_EQ(written.st_mode & 0777, 0666 & ~mask) << "an ordinary file, not a private temporary one";
+
+    const QString sheet = textOf(path("times.pdf"));
+    const QString answers = textOf(path("times-answers.pdf"));
+    EXPECT_TRUE(sheet.contains(QStringLiteral("名前")));
+    EXPECT_EQ(sheet.count(QStringLiteral("×")), 81);
+    EXPECT_EQ(answers.count(QStringLiteral("×")), 81);
+    EXPECT_FALSE(answers.contains(QStringLiteral("名前")));
+    EXPECT_TRUE(answers.simplified().remove(' ').contains(QStringLiteral("9×9＝81")));
+}
+
+TEST_F(CommandTest, SameSeedSameSheetAndNoNameLeavesOutTheNameField)
+{
+    for (const char* name : {"a.pdf", "b.pdf"})
+        ASSERT_EQ(run({"--worksheet", "remainder-division", "--output", path(name), "--seed", "11"}).exitCode, ExitOk);
+    ASSERT_EQ(run({"--worksheet", "remainder-division", "--output", path("c.pdf"), "--seed", "12", "--no-name"}).exitCode, ExitOk);
+
+    EXPECT_EQ(textOf(path("a.pdf")), textOf(path("b.pdf")));
+    EXPECT_NE(textOf(path("a.pdf")), textOf(path("c.pdf")));
+    EXPECT_FALSE(textOf(path("c.pdf")).contains(QStringLiteral("名前")));
+    EXPECT_EQ(textOf(path("c.pdf")).count(QStringLiteral("÷")), 100);
+    EXPECT_EQ(files(), (QStringList{"a.pdf", "b.pdf", "c.pdf"})) << "no answer sheet unless asked";
+}
+
+TEST(CommandLine, HelpVersionAndWhenToUseIt)
+{
+    const Outcome help = run({"--help"});
+    EXPECT_EQ(help.exitCode, ExitOk);
+    for (const char* preset : {"times-tables", "exact-division", "remainder-division", "hard-division", "--answers"})
+        EXPECT_NE(help.out.find(preset), std::string::npos) << preset;
+    EXPECT_EQ(run({"--version"}).out, "velmora 1.0.1\n");
+
+    char program[] = "velmora", platform[] = "-platform", offscreen[] = "offscreen", worksheet[] = "--worksheet";
+    char* windowOnly[] = {program, platform, offscreen};
+    char* command[] = {program, worksheet};
+    EXPECT_FALSE(wantsCommandLine(1, windowOnly));
+    EXPECT_FALSE(wantsCommandLine(3, windowOnly));
+    EXPECT_TRUE(wantsCommandLine(2, command));
+    EXPECT_EQ(answerSheetPath(QStringLiteral("/t/week 3.pdf")), QStringLiteral("/t/week 3-answers.pdf"));
+    EXPECT_EQ(answerSheetPath(QStringLiteral("sheet")), QStringLiteral("sheet-answers.pdf"));
+}
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // No spooler: the tests see a machine without printers, whatever this one has.
+    qputenv("CUPS_SERVER", "/nonexistent/velmora-test/cups.sock");
+    ::testing::InitGoogleTest(&argc, argv);
+    QGuiApplication app(argc, argv);
+    installFontSubstitutions();
+    return RUN_ALL_TESTS();
+}
