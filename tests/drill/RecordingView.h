@@ -38,8 +38,9 @@ public:
     Color pen{};
     std::int32_t selectedItem = 0;
 
-    // Every call, in order, as "copyPicture Image27 Image23".
+    // Every call, in order, as "copyPicture Image27 Image23"; off for long runs.
     std::vector<std::string> calls;
+    bool recordCalls = true;
 
     bool isVisible(Control c) const { return visible.count(c) && visible.at(c); }
     bool isEnabled(Control c) const { return !enabled.count(c) || enabled.at(c); }
@@ -100,30 +101,35 @@ public:
     }
     void setPenColor(Color color) override
     {
-        calls.push_back("setPenColor");
+        if (recordCalls)
+            calls.push_back("setPenColor");
         pen = color;
     }
     void drawRectangle(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) override
     {
-        calls.push_back("drawRectangle " + std::to_string(l) + " " + std::to_string(t) + " " +
+        if (recordCalls)
+            calls.push_back("drawRectangle " + std::to_string(l) + " " + std::to_string(t) + " " +
                         std::to_string(r) + " " + std::to_string(b));
         // Filled green: whatever was drawn inside is gone.
         std::erase_if(surface, [&](const Drawn& d) { return d.x >= l && d.x < r && d.y >= t && d.y < b; });
     }
     void textOut(std::int32_t x, std::int32_t y, std::string_view t) override
     {
-        calls.push_back("textOut " + std::to_string(x) + " " + std::to_string(y) + " " + std::string(t));
+        if (recordCalls)
+            calls.push_back("textOut " + std::to_string(x) + " " + std::to_string(y) + " " + std::string(t));
         surface.push_back({x, y, std::string(t), Image23});
     }
     void drawPicture(std::int32_t x, std::int32_t y, Control picture) override
     {
-        calls.push_back("drawPicture " + std::to_string(x) + " " + std::to_string(y) + " " + std::string(controlName(picture)));
+        if (recordCalls)
+            calls.push_back("drawPicture " + std::to_string(x) + " " + std::to_string(y) + " " + std::string(controlName(picture)));
         surface.push_back({x, y, {}, pictures[picture]});
     }
 
 private:
     void record(const char* op, Control c, const std::string& arg = {})
     {
-        calls.push_back(std::string(op) + " " + std::string(controlName(c)) + (arg.empty() ? "" : " " + arg));
+        if (recordCalls)
+            calls.push_back(std::string(op) + " " + std::string(controlName(c)) + (arg.empty() ? "" : " " + arg));
     }
 };

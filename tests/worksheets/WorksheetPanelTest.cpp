@@ -171,3 +171,23 @@ TEST_F(PanelTest, FailedPrintStopsThePresetAndSaysWhy)
     panel.OpenPrinterSetup();
     EXPECT_EQ(view.printerSetups, 1);
 }
+
+// The presets over and over, with the boxes and grid changed between runs as a teacher might:
+// every run prints its sheets, and nothing reads or writes past the stores (the sanitizer build
+// runs this too).
+TEST_F(PanelTest, PresetsRunOverAndOver)
+{
+    bool (WorksheetPanel::*const presets[])(){&WorksheetPanel::PresetBlankTimesTables, &WorksheetPanel::PresetExactDivision,
+                                              &WorksheetPanel::PresetRemainderDivision, &WorksheetPanel::PresetHardDivision};
+    for (int run = 0; run < 200; ++run) {
+        SCOPED_TRACE(run);
+        panel.setTicked(CheckBox13, run % 2 == 0);
+        panel.setTicked(CheckBox12, run % 3 != 0);
+        panel.setTicked(box(1 + run % 10), run % 4 == 0);
+        panel.setValue(SpinEdit2, 1 + run % 6);
+        canvas.jobs.clear();
+        ASSERT_TRUE((panel.*presets[run % 4])());
+        ASSERT_EQ(canvas.jobs.size(), run % 2 == 0 ? 2u : 1u);
+        ASSERT_GT(canvas.jobs[0].size(), 80u);
+    }
+}

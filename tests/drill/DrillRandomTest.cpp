@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: MIT
+// A million random keypad, keyboard, start and timer events on the drill, with the rules'
+// invariants checked after each. The seed is printed; VELMORA_PLAY_SEED replays a run and
+// VELMORA_DRILL_EVENTS changes its length.
+#include "DrillFixture.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <random>
+
+namespace {
+
+std::uint64_t envNumber(const char* name, std::uint64_t fallback)
+{
+    const char* text = std::getenv(name);
+    return text ? std::strtoull(text, nullptr, 10) : fallback;
+}
+
+} // namespace
+
+TEST_F(DrillTest, RandomEventsKeepTheRules)
+{
+    const std::uint64_t seed = envNumber("VELMORA_PLAY_SEED", std::random_device{}());
+    const std::uint64_t events = envNumber("VELMORA_DRILL_EVENTS", 1'000'000);
+    std::cout << "random drill: seed " << seed << ", " << events << " events" << std::endl;
+    std::mt19937_64 rng(seed);
+    const auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<std::uint64_t>(n)); };
+    view.recordCalls = false;
+
+    std::int32_t lastWrongCount = 0;
+    std::uint64_t drillsEnded = 0;
+    bool wasRunning = false;
+    for (std::uint64_t event = 1; event <= events; ++event) {
+        const int kind = pick(11);
+        switch (kind) {
+        case 0:
+        case 1:
+        case 2: {
+            const bool right = state.CurrentProblem > 0 && pick(3) > 0;
+            drill.EnterDigit(right ? onScreen().Multiplier : pick(10));
+            break;
+        }
+        case 3: drill.ClearDigit(); break;
+        case 4: drill.CheckAnswer(); break;
+        case 5:
+        case 6: drill.FeedbackTick(); break;
+        case 7: drill.ClockTick(); break;
+        case 8:
+            // The start button works only while it is enabled.
+            if (view.isEnabled(Button31))
+                drill.StartDrill();
+            break;
+        case 9:
+            view.selectedItem = pick(5) - 1;
+            break;
+        default:
+            // A careful answer left alone until the next problem comes: drills reach their end.
+            if (state.CurrentProblem > 0) {
+                while (state.EntryStage > 1)
+                    drill.ClearDigit();
+                drill.EnterDigit(onScreen().Multiplier);
+            }
+            ticks(6);
+            break;
+        }
+
+        const bool running = state.ClockState == ClockRunning;
+        drillsEnded += wasRunning && !running;
+        wasRunning = running;
+        const auto where = [&] { return ::testing::Message() << "seed " << seed << ", event " << event << " (kind " << kind << ")"; };
+        if (state.CurrentProblem > 0) {
+            ASSERT_GE(state.EntryStage, 1) << where();
+            ASSERT_LE(state.EntryStage, 3) << where();
+            ASSERT_LE(state.CurrentProblem, state.DrillLength) << where();
+        }
+        ASSERT_GE(state.WrongCount, lastWrongCount) << where();
+        lastWrongCount = state.WrongCount;
+        ASSERT_EQ(view.isVisible(KeypadCover), state.CurrentProblem == 0 ? false : !running)
+            << where() << ": the cover lies over the keypad exactly when no drill runs";
+        ASSERT_EQ(view.isEnabled(Button31), !running) << where();
+        if (view.isVisible(Edit2)) {
+            ASSERT_LE(state.CleanCount, state.CheckedUpTo) << where();
+        }
+        const std::int32_t mark = stores.ProblemStore(1 + pick(100)).Mark;
+        ASSERT_TRUE(mark == MarkUnseen || mark == MarkMissed || mark == MarkClean) << where();
+    }
+    std::cout << "random drill: " << drillsEnded << " drills ended, " << state.WrongCount << " wrong answers" << std::endl;
+    EXPECT_GT(drillsEnded, 0u) << "seed " << seed;
+}
