@@ -2,6 +2,7 @@
 // The main routine: the program's one window until it is closed, or, with "--" arguments, a
 // worksheet from the command line. Nothing is saved.
 #include "commandline/WorksheetCommand.h"
+#include "window/FirstFrameReport.h"
 #include "window/Unit1.h"
 #include "worksheets/qt/FontSubstitutions.h"
 
@@ -33,6 +34,7 @@ int main(int argc, char* argv[])
     // Centred on the screen when first shown.
     if (const QScreen* screen = Form1.screen())
         Form1.move(screen->availableGeometry().center() - Form1.rect().center());
+    reportFirstFrameIfAsked(Form1);
     Form1.show();
 
     return app.exec();

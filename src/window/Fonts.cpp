@@ -2,12 +2,13 @@
 #include "window/Fonts.h"
 
 #include "window/WindowLayout.h"
+#include "worksheets/qt/FontSubstitutions.h"
 
 #include <cmath>
 
 QFont windowFont(int pixelSize)
 {
-    QFont font(QString::fromUtf8(WindowFace));
+    QFont font = fontByName(QString::fromUtf8(WindowFace));
     font.setPixelSize(pixelSize);
     return font;
 }

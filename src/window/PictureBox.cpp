@@ -10,9 +10,25 @@ PictureBox::PictureBox(QWidget* parent, bool stretch) : QWidget(parent), stretch
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
+const QImage& PictureBox::picture() const
+{
+    if (decode_) {
+        picture_ = decode_();
+        decode_ = nullptr;
+    }
+    return picture_;
+}
+
 void PictureBox::setPicture(const QImage& picture)
 {
+    decode_ = nullptr;
     picture_ = picture;
+    update();
+}
+
+void PictureBox::setPictureToDecode(std::function<QImage()> decode)
+{
+    decode_ = std::move(decode);
     update();
 }
 
@@ -24,14 +40,15 @@ void PictureBox::setTakesInput(bool takesInput)
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
-    if (picture_.isNull())
+    const QImage& image = picture();
+    if (image.isNull())
         return;
     QPainter painter(this);
     if (stretch_) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(rect(), picture_);
+        painter.drawImage(rect(), image);
     } else {
-        painter.drawImage(0, 0, picture_);
+        painter.drawImage(0, 0, image);
     }
 }
 

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+
 // A picture control. It holds its own copy of a picture (QImage shares pixel data until either
 // side changes, so a copy is cheap and later changes of the source never reach it) and draws it
 // at its own size from the top-left corner, or stretched over the control. Where the picture
@@ -17,8 +19,13 @@ class PictureBox : public QWidget {
 public:
     PictureBox(QWidget* parent, bool stretch);
 
-    const QImage& picture() const { return picture_; }
+    // The picture, decoded now if it was still waiting.
+    const QImage& picture() const;
     void setPicture(const QImage& picture);
+    // The picture is decoded by `decode` when first needed, or by decodeNow(). The window's
+    // first frame thus waits only for the pictures it shows.
+    void setPictureToDecode(std::function<QImage()> decode);
+    void decodeNow() const { picture(); }
 
     // A disabled picture takes no mouse input: it goes to whatever lies beneath.
     void setTakesInput(bool takesInput);
@@ -35,7 +42,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QImage picture_;
+    mutable QImage picture_;
+    mutable std::function<QImage()> decode_;
     bool stretch_;
     Qt::MouseButtons buttonsDown_;
     bool secondPressOfDoubleClick_ = false;

@@ -24,6 +24,10 @@ namespace {
 
 constexpr int TickMilliseconds = 100;
 
+// The drill draws its result list only inside this area, so only this area is kept; elsewhere
+// the window is its own plain green.
+const QRect ResultArea(QPoint(10, 150), QPoint(439, 659));
+
 QColor qColor(Color c) { return QColor(c.red, c.green, c.blue); }
 
 QString qText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
@@ -124,11 +128,10 @@ TForm1::TForm1(std::optional<std::uint32_t> seed)
     setPalette(palette);
     setAutoFillBackground(true);
 
-    surface_ = QImage(ClientWidth, ClientHeight, QImage::Format_RGB32);
+    surface_ = QImage(ResultArea.size(), QImage::Format_RGB32);
     surface_.fill(qColor(clGreen));
 
     createControls();
-    createHiddenButtons();
     connectKeypad();
     worksheetPanel_ = std::make_unique<WorksheetPanelWidgets>(this, stores_, worksheetState_, random_, printCanvas_);
 
@@ -142,6 +145,22 @@ TForm1::TForm1(std::optional<std::uint32_t> seed)
         timer->start();
     }
     FormCreate();
+
+}
+
+// Every picture is decoded once, at start-up: those of the first frame while it is painted, the
+// rest here. The hidden buttons and the hidden worksheet panel are made here too.
+void TForm1::finishStartUp()
+{
+    for (const ControlSpec& spec : windowControls()) {
+        if (auto* box = qobject_cast<PictureBox*>(widget(spec.name))) {
+            box->decodeNow();
+            if (spec.width == 0)
+                box->resize(box->picture().size());
+        }
+    }
+    createHiddenButtons();
+    worksheetPanel_->createControls();
 }
 
 void TForm1::FormCreate() { worksheetPanel_->panel().FormCreate(); }
@@ -159,10 +178,11 @@ void TForm1::createControls()
         case ControlKind::Picture:
         case ControlKind::StretchedPicture: {
             auto* box = new PictureBox(this, spec.kind == ControlKind::StretchedPicture);
-            box->setPicture(loadPicture(spec));
+            if (spec.picture != PictureSource::None)
+                box->setPictureToDecode([&spec] { return loadPicture(spec); });
             w = box;
-            w->setGeometry(spec.left, spec.top, spec.width ? spec.width : box->picture().width(),
-                           spec.height ? spec.height : box->picture().height());
+            // Hidden picture sources take their size from their picture once it is decoded.
+            w->setGeometry(spec.left, spec.top, spec.width, spec.height);
             break;
         }
         case ControlKind::Label: {
@@ -170,7 +190,9 @@ void TForm1::createControls()
             label->setFont(font);
             label->setText(spec.text ? QString::fromUtf8(spec.text) : QString());
             label->move(spec.left, spec.top);
-            label->adjustSize();
+            // A hidden label gets its size when its text is set for showing.
+            if (spec.visible)
+                label->adjustSize();
             w = label;
             break;
         }
@@ -365,6 +387,7 @@ void TForm1::drawRectangle(std::int32_t left, std::int32_t top, std::int32_t rig
     // Right and bottom are exclusive: the outline runs along left … right − 1, top … bottom − 1.
     const QRect area(QPoint(left, top), QPoint(right - 1, bottom - 1));
     QPainter painter(&surface_);
+    painter.translate(-ResultArea.topLeft());
     painter.setPen(QPen(qColor(pen_), 0));
     painter.setBrush(qColor(clGreen));
     painter.drawRect(area.adjusted(0, 0, -1, -1));
@@ -374,6 +397,7 @@ void TForm1::drawRectangle(std::int32_t left, std::int32_t top, std::int32_t rig
 void TForm1::textOut(std::int32_t x, std::int32_t y, std::string_view text)
 {
     QPainter painter(&surface_);
+    painter.translate(-ResultArea.topLeft());
     painter.setFont(font());
     painter.setPen(qColor(clWhite));
     painter.setBackgroundMode(Qt::OpaqueMode);
@@ -387,13 +411,20 @@ void TForm1::drawPicture(std::int32_t x, std::int32_t y, Control source)
 {
     const QImage& image = picture(source)->picture();
     QPainter painter(&surface_);
+    painter.translate(-ResultArea.topLeft());
     painter.drawImage(x, y, image);
     update(QRect(QPoint(x, y), image.size()));
 }
 
 void TForm1::paintEvent(QPaintEvent* event)
 {
+    // The first frame waits only for what it shows; the rest of start-up follows right after it.
+    if (!startUpFinished_) {
+        startUpFinished_ = true;
+        QTimer::singleShot(0, this, &TForm1::finishStartUp);
+    }
     // What the drill drew stays: it is kept in the surface image and painted under the controls.
-    QPainter painter(this);
-    painter.drawImage(event->rect(), surface_, event->rect());
+    const QRect area = event->rect() & ResultArea;
+    if (!area.isEmpty())
+        QPainter(this).drawImage(area, surface_, area.translated(-ResultArea.topLeft()));
 }

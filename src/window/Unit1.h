@@ -40,7 +40,8 @@ public:
     // The hidden worksheet panel and the printer it prints on.
     WorksheetPanel& worksheetPanel();
     QtPrintCanvas& printCanvas() { return printCanvas_; }
-    // What is drawn on the window surface, under the controls.
+    // What is drawn on the window surface, under the controls: the result area, from its
+    // top-left corner (10, 150).
     const QImage& surface() const { return surface_; }
 
     // ProblemView. QWidget's own show() and hide() stay available beside these.
@@ -111,6 +112,7 @@ protected:
 
 private:
     void createControls();
+    void finishStartUp();
     void createHiddenButtons();
     void connectKeypad();
     void pressStep(Control key);
@@ -132,6 +134,7 @@ private:
     QButtonGroup* drillLengths_ = nullptr;
     QImage surface_;
     Color pen_ = clGreen;
+    bool startUpFinished_ = false;
     QTimer timer1_;
     QTimer timer2_;
 };

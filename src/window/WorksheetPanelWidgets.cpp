@@ -3,6 +3,7 @@
 
 #include "problems/HardDivisionSet.h"
 #include "problems/ProblemSets.h"
+#include "worksheets/qt/FontSubstitutions.h"
 #include "worksheets/qt/QtPrintCanvas.h"
 
 #include <QCheckBox>
@@ -29,9 +30,8 @@ QString objectName(PanelControl control) { return QString::fromUtf8(panelControl
 
 WorksheetPanelWidgets::WorksheetPanelWidgets(QWidget* form, ProblemStores& stores, WorksheetState& state,
                                              RandomSource& random, QtPrintCanvas& canvas)
-    : form_(form), canvas_(canvas), panel_(stores, state, random, canvas, this)
+    : form_(form), stores_(stores), random_(random), canvas_(canvas), panel_(stores, state, random, canvas, this)
 {
-    createControls(stores, random);
 }
 
 QWidget* WorksheetPanelWidgets::widget(PanelControl control) const
@@ -39,8 +39,13 @@ QWidget* WorksheetPanelWidgets::widget(PanelControl control) const
     return form_->findChild<QWidget*>(objectName(control));
 }
 
-void WorksheetPanelWidgets::createControls(ProblemStores& stores, RandomSource& random)
+void WorksheetPanelWidgets::createControls()
 {
+    if (created_)
+        return;
+    created_ = true;
+    ProblemStores& stores = stores_;
+    RandomSource& random = random_;
     auto* group = new QGroupBox(QStringLiteral("GroupBox1"), form_);
     group->setObjectName(QStringLiteral("GroupBox1"));
     group->setGeometry(40, 112, 161, 137);
@@ -63,7 +68,7 @@ void WorksheetPanelWidgets::createControls(ProblemStores& stores, RandomSource& 
         addBox(group, static_cast<PanelControl>(CheckBox1 + n), tableCaptions[n], {column, 16 + 16 * (n % 5), 49, 17});
     }
     addBox(group, CheckBox11, "全部", {16, 112, 49, 17});
-    QFont optionFont(QStringLiteral("ＭＳ Ｐゴシック"));
+    QFont optionFont = fontByName(QStringLiteral("ＭＳ Ｐゴシック"));
     optionFont.setPixelSize(16);
     for (QCheckBox* option : {addBox(form_, CheckBox12, "名前欄", {208, 128, 73, 17}),
                               addBox(form_, CheckBox13, "答え", {208, 152, 73, 17})}) {
@@ -104,6 +109,9 @@ void WorksheetPanelWidgets::createControls(ProblemStores& stores, RandomSource& 
         button->setGeometry(b.at.left, b.at.top, b.at.width, b.at.height);
         if (b.preset)
             button->setCursor(Qt::DragMoveCursor);
+        for (PanelControl preset : {Button4, Button7, Button9})
+            if (button->objectName() == objectName(preset))
+                button->setEnabled(panel_.isEnabled(preset));
         if (parent == form_)
             button->hide();
         QObject::connect(button, &QPushButton::clicked, form_, b.handler);
@@ -137,15 +145,23 @@ void WorksheetPanelWidgets::reportFailure(bool succeeded)
 
 void WorksheetPanelWidgets::setTicked(PanelControl box, bool ticked)
 {
+    if (!created_)
+        return;
     auto* checkBox = static_cast<QCheckBox*>(widget(box));
     const QSignalBlocker quiet(checkBox);
     checkBox->setChecked(ticked);
 }
 
-void WorksheetPanelWidgets::setEnabled(PanelControl button, bool enabled) { widget(button)->setEnabled(enabled); }
+void WorksheetPanelWidgets::setEnabled(PanelControl button, bool enabled)
+{
+    if (created_)
+        widget(button)->setEnabled(enabled);
+}
 
 void WorksheetPanelWidgets::setValue(PanelControl spinEdit, std::int32_t value)
 {
+    if (!created_)
+        return;
     auto* spin = static_cast<QSpinBox*>(widget(spinEdit));
     const QSignalBlocker quiet(spin);
     spin->setValue(value);

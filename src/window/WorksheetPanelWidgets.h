@@ -20,17 +20,23 @@ public:
 
     WorksheetPanel& panel() { return panel_; }
 
+    // Makes the panel's widgets, hidden, showing the panel's state as it is now. Until then the
+    // panel works without them.
+    void createControls();
+
     void setTicked(PanelControl box, bool ticked) override;
     void setEnabled(PanelControl button, bool enabled) override;
     void setValue(PanelControl spinEdit, std::int32_t value) override;
     void runPrinterSetup() override;
 
 private:
-    void createControls(ProblemStores& stores, RandomSource& random);
     void reportFailure(bool succeeded);
     QWidget* widget(PanelControl control) const;
 
     QWidget* form_;
+    ProblemStores& stores_;
+    RandomSource& random_;
     QtPrintCanvas& canvas_;
+    bool created_ = false;
     WorksheetPanel panel_;
 };

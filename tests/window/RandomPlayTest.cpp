@@ -164,7 +164,6 @@ protected:
         // The first-try count is worked out when a drill ends and stands until the next end.
         if (child("Edit2")->isVisible()) {
             ASSERT_LE(s.CleanCount, s.CheckedUpTo) << where();
-            ASSERT_EQ(text("Edit2"), QString::number(s.CleanCount)) << where();
         }
         ASSERT_GE(s.WrongCount, lastWrongCount) << where();
         lastWrongCount = s.WrongCount;

@@ -12,3 +12,12 @@ void installFontSubstitutions()
     // A school-textbook hand for the digits a child reads and writes.
     QFont::insertSubstitutions(QStringLiteral("FC数字書体05"), {QStringLiteral("Klee One"), QStringLiteral("クレー One")});
 }
+
+QFont fontByName(const QString& name)
+{
+    QStringList families = QFont::substitutes(name);
+    families.append(name);
+    QFont font(name);
+    font.setFamilies(families);
+    return font;
+}

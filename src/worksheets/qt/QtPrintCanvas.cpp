@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "worksheets/qt/QtPrintCanvas.h"
 
+#include "worksheets/qt/FontSubstitutions.h"
+
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -14,10 +16,16 @@ QString qText(std::string_view text) { return QString::fromUtf8(text.data(), sta
 
 } // namespace
 
-QtPrintCanvas::QtPrintCanvas()
+QtPrintCanvas::QtPrintCanvas() = default;
+
+QPrinter& QtPrintCanvas::printer()
 {
-    // The name a print queue shows for the jobs.
-    printer_.setDocName(QStringLiteral("Velmora"));
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // The name a print queue shows for the jobs.
+        printer_->setDocName(QStringLiteral("Velmora"));
+    }
+    return *printer_;
 }
 
 bool QtPrintCanvas::usePrinter(const QString& name)
@@ -27,8 +35,8 @@ bool QtPrintCanvas::usePrinter(const QString& name)
         return false;
     }
     pdfFiles_.clear();
-    printer_.setOutputFormat(QPrinter::NativeFormat);
-    printer_.setPrinterName(name);
+    printer().setOutputFormat(QPrinter::NativeFormat);
+    printer().setPrinterName(name);
     return true;
 }
 
@@ -36,14 +44,14 @@ void QtPrintCanvas::printToPdf(const QStringList& files)
 {
     pdfFiles_ = files;
     jobsStarted_ = 0;
-    printer_.setOutputFormat(QPrinter::PdfFormat);
-    printer_.setPageSize(QPageSize(QPageSize::A4));
+    printer().setOutputFormat(QPrinter::PdfFormat);
+    printer().setPageSize(QPageSize(QPageSize::A4));
 }
 
 // Without a printer Qt quietly turns into a PDF printer with no file and fails later; ask first.
 bool QtPrintCanvas::hasPrinter()
 {
-    if (printer_.outputFormat() == QPrinter::PdfFormat || !QPrinterInfo::availablePrinterNames().isEmpty())
+    if (printer().outputFormat() == QPrinter::PdfFormat || !QPrinterInfo::availablePrinterNames().isEmpty())
         return true;
     error_ = QStringLiteral("no printer is installed");
     return false;
@@ -53,7 +61,7 @@ std::optional<PrintablePage> QtPrintCanvas::printablePage()
 {
     if (!hasPrinter())
         return std::nullopt;
-    return PrintablePage{printer_.width(), printer_.height(), printer_.logicalDpiY()};
+    return PrintablePage{printer().width(), printer().height(), printer().logicalDpiY()};
 }
 
 bool QtPrintCanvas::BeginDoc()
@@ -61,12 +69,12 @@ bool QtPrintCanvas::BeginDoc()
     if (!hasPrinter())
         return false;
     if (!pdfFiles_.isEmpty())
-        printer_.setOutputFileName(pdfFiles_.at(std::min<qsizetype>(jobsStarted_, pdfFiles_.size() - 1)));
+        printer().setOutputFileName(pdfFiles_.at(std::min<qsizetype>(jobsStarted_, pdfFiles_.size() - 1)));
     ++jobsStarted_;
-    if (!painter_.begin(&printer_)) {
-        error_ = printer_.outputFormat() == QPrinter::PdfFormat
-                     ? QStringLiteral("cannot write \"%1\"").arg(printer_.outputFileName())
-                     : QStringLiteral("cannot print on \"%1\"").arg(printer_.printerName());
+    if (!painter_.begin(&printer())) {
+        error_ = printer().outputFormat() == QPrinter::PdfFormat
+                     ? QStringLiteral("cannot write \"%1\"").arg(printer().outputFileName())
+                     : QStringLiteral("cannot print on \"%1\"").arg(printer().printerName());
         return false;
     }
     painter_.setPen(QPen(Qt::black, 1));
@@ -102,11 +110,11 @@ void QtPrintCanvas::setFontHeight(std::int32_t height)
 // the whole cell, ascent plus descent, which needs a slightly smaller pixel size.
 void QtPrintCanvas::makeFont()
 {
-    font_ = QFont(fontName_);
+    font_ = fontByName(fontName_);
     const int height = std::max(1, std::abs(fontHeight_));
     font_.setPixelSize(height);
     if (fontHeight_ > 0) {
-        const QFontMetricsF metrics(font_, &printer_);
+        const QFontMetricsF metrics(font_, &printer());
         const double cell = metrics.ascent() + metrics.descent();
         if (cell > 0)
             font_.setPixelSize(std::max(1, static_cast<int>(std::lround(height * height / cell))));
@@ -122,7 +130,7 @@ void QtPrintCanvas::textOut(std::int32_t x, std::int32_t y, std::string_view tex
     if (fontStale_)
         makeFont();
     // Qt places text on its baseline; the cell's top-left corner is an ascent above it.
-    const QFontMetricsF metrics(font_, &printer_);
+    const QFontMetricsF metrics(font_, &printer());
     painter_.drawText(QPointF(x, y + metrics.ascent()), qText(text));
 }
 

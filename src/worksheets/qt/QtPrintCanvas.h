@@ -9,14 +9,18 @@
 #include <QPrinter>
 #include <QStringList>
 
+#include <memory>
+
 // The print canvas on Qt's printer at high resolution: the system's default printer, a named
 // printer, or PDF files. Each print job is one QPainter session on the printer.
 class QtPrintCanvas : public PrintCanvas {
 public:
     QtPrintCanvas();
 
-    // The printer that later jobs go to; the printer set-up dialog works on it.
-    QPrinter& printer() { return printer_; }
+    // The printer that later jobs go to; the printer set-up dialog works on it. It is made on
+    // first use: making it loads the system's print support, which the window's start-up can do
+    // without.
+    QPrinter& printer();
 
     // Later jobs go to the named printer. Returns false, with errorMessage() set, when the
     // system has no printer of that name.
@@ -43,7 +47,7 @@ private:
     bool hasPrinter();
     void makeFont();
 
-    QPrinter printer_{QPrinter::HighResolution};
+    std::unique_ptr<QPrinter> printer_;
     QPainter painter_;
     QStringList pdfFiles_;
     int jobsStarted_ = 0;

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Builds Velmora and its benchmarks, then prints the table of figures, each beside its baseline
+# from the same run. Takes about two minutes (one drill runs 60 seconds on the real clock).
+# Needs a display: without one it runs under xvfb-run (Debian package xvfb).
+# VELMORA_BENCH_QUICK=1 leaves out the 60-second clock measurement.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh build
+scripts/build.sh >/dev/null
+if [[ -n "${DISPLAY:-}" ]]; then
+  exec build/bench/velmora-bench
+fi
+command -v xvfb-run >/dev/null || { echo "bench/run.sh needs a display, or xvfb-run: sudo apt-get install xvfb" >&2; exit 1; }
+exec xvfb-run -a -s "-screen 0 1024x768x24" build/bench/velmora-bench
