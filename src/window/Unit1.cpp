@@ -32,10 +32,10 @@ QColor qColor(Color c) { return QColor(c.red, c.green, c.blue); }
 
 QString qText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-QImage loadPicture(const ControlSpec& spec)
+QImage loadPicture(const ControlRow& row)
 {
-    const QString name = QString::fromUtf8(controlName(spec.name).data());
-    switch (spec.picture) {
+    const QString name = QString::fromUtf8(controlName(row.name).data());
+    switch (row.picture) {
     case PictureSource::Jpeg: {
         QFile file(QStringLiteral(":/pictures/%1.jpg").arg(name));
         file.open(QIODevice::ReadOnly);
@@ -152,10 +152,10 @@ TForm1::TForm1(std::optional<std::uint32_t> seed)
 // rest here. The hidden buttons and the hidden worksheet panel are made here too.
 void TForm1::finishStartUp()
 {
-    for (const ControlSpec& spec : windowControls()) {
-        if (auto* box = qobject_cast<PictureBox*>(widget(spec.name))) {
+    for (const ControlRow& row : windowControls()) {
+        if (auto* box = qobject_cast<PictureBox*>(widget(row.name))) {
             box->decodeNow();
-            if (spec.width == 0)
+            if (row.width == 0)
                 box->resize(box->picture().size());
         }
     }
@@ -171,27 +171,27 @@ TForm1::~TForm1() { qApp->removeEventFilter(this); }
 
 void TForm1::createControls()
 {
-    for (const ControlSpec& spec : windowControls()) {
+    for (const ControlRow& row : windowControls()) {
         QWidget* w = nullptr;
-        const QFont font = windowFont(spec.fontPixels ? spec.fontPixels : WindowFontPixels);
-        switch (spec.kind) {
+        const QFont font = windowFont(row.fontPixels ? row.fontPixels : WindowFontPixels);
+        switch (row.kind) {
         case ControlKind::Picture:
         case ControlKind::StretchedPicture: {
-            auto* box = new PictureBox(this, spec.kind == ControlKind::StretchedPicture);
-            if (spec.picture != PictureSource::None)
-                box->setPictureToDecode([&spec] { return loadPicture(spec); });
+            auto* box = new PictureBox(this, row.kind == ControlKind::StretchedPicture);
+            if (row.picture != PictureSource::None)
+                box->setPictureToDecode([&row] { return loadPicture(row); });
             w = box;
             // Hidden picture sources take their size from their picture once it is decoded.
-            w->setGeometry(spec.left, spec.top, spec.width, spec.height);
+            w->setGeometry(row.left, row.top, row.width, row.height);
             break;
         }
         case ControlKind::Label: {
             auto* label = new QLabel(this);
             label->setFont(font);
-            label->setText(spec.text ? QString::fromUtf8(spec.text) : QString());
-            label->move(spec.left, spec.top);
+            label->setText(row.text ? QString::fromUtf8(row.text) : QString());
+            label->move(row.left, row.top);
             // A hidden label gets its size when its text is set for showing.
-            if (spec.visible)
+            if (row.visible)
                 label->adjustSize();
             w = label;
             break;
@@ -203,21 +203,21 @@ void TForm1::createControls()
             palette.setColor(QPalette::Base, qColor(clGreen));
             palette.setColor(QPalette::Text, qColor(clWhite));
             edit->setPalette(palette);
-            edit->setGeometry(spec.left, spec.top, spec.width, spec.height);
+            edit->setGeometry(row.left, row.top, row.width, row.height);
             w = edit;
             break;
         }
         case ControlKind::Button: {
-            auto* button = new QPushButton(QString::fromUtf8(spec.text), this);
+            auto* button = new QPushButton(QString::fromUtf8(row.text), this);
             button->setFont(font);
             button->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
-            button->setGeometry(spec.left, spec.top, spec.width, spec.height);
+            button->setGeometry(row.left, row.top, row.width, row.height);
             connect(button, &QPushButton::clicked, this, &TForm1::Button31Click);
             w = button;
             break;
         }
         case ControlKind::RadioGroup: {
-            auto* group = new QGroupBox(QString::fromUtf8(spec.text), this);
+            auto* group = new QGroupBox(QString::fromUtf8(row.text), this);
             group->setFont(font);
             auto* column = new QVBoxLayout(group);
             drillLengths_ = new QButtonGroup(group);
@@ -227,14 +227,14 @@ void TForm1::createControls()
                 column->addWidget(item);
             }
             drillLengths_->button(0)->setChecked(true);
-            group->setGeometry(spec.left, spec.top, spec.width, spec.height);
+            group->setGeometry(row.left, row.top, row.width, row.height);
             w = group;
             break;
         }
         }
-        w->setObjectName(QString::fromUtf8(controlName(spec.name).data()));
-        w->setVisible(spec.visible);
-        widgets_[static_cast<std::size_t>(spec.name)] = w;
+        w->setObjectName(QString::fromUtf8(controlName(row.name).data()));
+        w->setVisible(row.visible);
+        widgets_[static_cast<std::size_t>(row.name)] = w;
     }
     // The keyboard focus starts on the selected length.
     drillLengths_->button(0)->setFocus();
@@ -369,9 +369,9 @@ void TForm1::bringToFront(Control control)
 // Edit boxes, buttons and the radio group always lie above every picture and label.
 void TForm1::raiseWindowedControls()
 {
-    for (const ControlSpec& spec : windowControls()) {
-        if (spec.kind == ControlKind::Edit || spec.kind == ControlKind::Button || spec.kind == ControlKind::RadioGroup)
-            widget(spec.name)->raise();
+    for (const ControlRow& row : windowControls()) {
+        if (row.kind == ControlKind::Edit || row.kind == ControlKind::Button || row.kind == ControlKind::RadioGroup)
+            widget(row.name)->raise();
     }
 }
 

@@ -12,12 +12,12 @@ constexpr std::int32_t Digit = 55, DigitH = 73;  // the slots of the problem row
 constexpr std::int32_t Key = 73, KeyH = 65;      // keys of the picture keypad
 
 // Hidden picture holders: only their pictures matter, so they sit at 0, 0 at their picture's size.
-constexpr ControlSpec holder(Control name, PictureSource picture = P::Jpeg)
+constexpr ControlRow holder(Control name, PictureSource picture = P::Jpeg)
 {
     return {name, K::Picture, 0, 0, 0, 0, false, 0, nullptr, picture};
 }
 
-constexpr auto Controls = std::to_array<ControlSpec>({
+constexpr auto Controls = std::to_array<ControlRow>({
     // The hole frame lies lowest, so the answer slot covers its middle.
     {Image68, K::StretchedPicture, 536, 43, 64, 83, false, 0, nullptr, P::Bitmap},
     // The problem row.
@@ -83,4 +83,4 @@ static_assert(Controls.size() == static_cast<std::size_t>(ControlCount),
 
 } // namespace
 
-std::span<const ControlSpec> windowControls() { return Controls; }
+std::span<const ControlRow> windowControls() { return Controls; }

@@ -26,7 +26,7 @@ enum class PictureSource {
     Bitmap,  // assets/pictures/<name>.bmp
 };
 
-struct ControlSpec {
+struct ControlRow {
     Control name;
     ControlKind kind;
     std::int32_t left, top;
@@ -45,7 +45,7 @@ inline constexpr const char* WindowCaption = "Velmora Verβ1.0１　2012.04.16";
 // The artwork credit; it must fit between its left edge, 696, and the window's right edge.
 inline constexpr const char* CreditLine = "OpenMoji CC BY-SA";
 
-std::span<const ControlSpec> windowControls();
+std::span<const ControlRow> windowControls();
 
 // The four items of RadioGroup1, the first selected at start.
 inline constexpr const char* DrillLengthItems[]{"１０題", "２０題", "５０題", "１００題"};

@@ -76,7 +76,7 @@ void WorksheetPanelWidgets::createControls()
         option->hide();
     }
 
-    struct ButtonSpec {
+    struct ButtonRow {
         const char* name;
         const char* caption;
         Place at;
@@ -84,7 +84,7 @@ void WorksheetPanelWidgets::createControls()
         bool preset = false;
     };
     WorksheetPanel& p = panel_;
-    const ButtonSpec buttons[]{
+    const ButtonRow buttons[]{
         {"Button8", "クリア", {80, 104, 65, 25}, [&p] { p.ClearTableChoice(); }},
         {"Button9", "余りのないわり算９０題", {40, 129, 153, 41}, [this] { reportFailure(panel_.PresetExactDivision()); }, true},
         {"Button7", "余りのあるわり算１００題", {40, 184, 153, 41}, [this] { reportFailure(panel_.PresetRemainderDivision()); }, true},
@@ -102,7 +102,7 @@ void WorksheetPanelWidgets::createControls()
         {"Button15", "PRINT実行３", {208, 328, 73, 25}, [this] { reportFailure(panel_.PrintHardDivisionSheet()); }},
         {"Button3", "ＰＲＩＮＴＥＲ設定", {288, 128, 105, 33}, [&p] { p.OpenPrinterSetup(); }},
     };
-    for (const ButtonSpec& b : buttons) {
+    for (const ButtonRow& b : buttons) {
         QWidget* parent = std::string_view(b.name) == "Button8" ? static_cast<QWidget*>(group) : form_;
         auto* button = new QPushButton(QString::fromUtf8(b.caption), parent);
         button->setObjectName(QString::fromLatin1(b.name));
