@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
-"""Regenerates the window's pictures in assets/pictures/ and the contact sheet docs/pictures.png.
+"""Regenerates the window's pictures in assets/pictures/, the contact sheet docs/pictures.png and
+the program's icon in assets/icons/.
 
 The cartoons are OpenMoji emoji (npm package openmoji, CC BY-SA 4.0), fetched from the npm
 registry at a pinned version, checked against its published digest, rendered with rsvg-convert
@@ -26,6 +27,9 @@ from PIL import Image, ImageDraw, ImageFont
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 PICTURES = ROOT / "assets" / "pictures"
+ICONS = ROOT / "assets" / "icons"
+ICON_NAME = "io.github.velmora.Velmora"
+ICON_SIZES = [16, 24, 32, 48, 64, 128, 256]
 SHEET = ROOT / "docs" / "pictures.png"
 
 OPENMOJI = "openmoji@17.0.0"
@@ -118,6 +122,24 @@ GIRAFFE_HEAD = """\
   </g>
   <circle cx="30.5" cy="31" r="2"/>
   <circle cx="41.5" cy="31" r="2"/>
+</svg>
+"""
+
+
+# The program's icon: one of the keypad's raised green keys, with 9 × 9 drawn in the digits' even
+# white stroke.
+ICON_SVG = """\
+<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">
+  <rect x="8" y="8" width="240" height="240" rx="40" fill="#003e00"/>
+  <rect x="8" y="8" width="230" height="230" rx="36" fill="#6ec46e"/>
+  <rect x="20" y="20" width="216" height="216" rx="30" fill="#008000"/>
+  <g fill="none" stroke="#ffffff" stroke-width="17" stroke-linecap="round" stroke-linejoin="round">
+    <circle cx="68" cy="104" r="25"/>
+    <path d="M93 104 V146 Q93 176 64 176"/>
+    <path d="M114 116 L142 144 M142 116 L114 144" stroke-width="13"/>
+    <circle cx="188" cy="104" r="25"/>
+    <path d="M213 104 V146 Q213 176 184 176"/>
+  </g>
 </svg>
 """
 
@@ -278,6 +300,17 @@ def contact_sheet(pictures):
     sheet.save(SHEET, "PNG", optimize=False)
 
 
+def write_icons():
+    """The scalable icon and its PNG renderings in the usual hicolor sizes."""
+    ICONS.mkdir(parents=True, exist_ok=True)
+    svg = ICONS / f"{ICON_NAME}.svg"
+    svg.write_text(ICON_SVG)
+    for size in ICON_SIZES:
+        png = subprocess.run(["rsvg-convert", "-w", str(size), "-h", str(size), str(svg)],
+                             check=True, capture_output=True).stdout
+        (ICONS / f"{ICON_NAME}-{size}.png").write_bytes(png)
+
+
 def main():
     check_tools()
     PICTURES.mkdir(parents=True, exist_ok=True)
@@ -312,7 +345,9 @@ def main():
     sheet.append(("Image68", frame.resize((64, 83), Image.NEAREST)))
 
     contact_sheet(sheet)
-    print(f"wrote {len(sheet)} pictures to {PICTURES.relative_to(ROOT)} and {SHEET.relative_to(ROOT)}")
+    write_icons()
+    print(f"wrote {len(sheet)} pictures to {PICTURES.relative_to(ROOT)}, {SHEET.relative_to(ROOT)} "
+          f"and the icons in {ICONS.relative_to(ROOT)}")
 
 
 if __name__ == "__main__":
