@@ -3,6 +3,7 @@
 // ratio beside it, since these machines are noisy. Run it through bench/run.sh, which builds it
 // and gives it a display. It runs its own measurements in child processes of itself
 // ("--child MODE") so that each one starts from a fresh process.
+#include "BareWindow.h"
 #include "problems/ProblemSets.h"
 #include "window/PictureDecoding.h"
 #include "window/Unit1.h"
@@ -116,11 +117,7 @@ int childDrillMemory()
 int childBareMemory()
 {
     QWidget window;
-    QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, QColor(0, 128, 0));
-    window.setPalette(palette);
-    window.setAutoFillBackground(true);
-    window.resize(818, 684);
+    makeBareWindow(window);
     showAndWait(window);
     settle();
     std::printf("peak-kb %ld\n", peakKilobytes());
