@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh build
-scripts/build.sh >/dev/null
+VELMORA_BUILD_TESTS=OFF scripts/build.sh velmora-bench >/dev/null
 if [[ -n "${DISPLAY:-}" ]]; then
   exec build/bench/velmora-bench
 fi

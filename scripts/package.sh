@@ -5,6 +5,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh package
-scripts/build.sh >/dev/null
+VELMORA_BUILD_TESTS=OFF scripts/build.sh velmora >/dev/null
 (cd build && cpack -G DEB >/dev/null)
 ls "$PWD"/build/velmora_*.deb

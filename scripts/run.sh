@@ -5,5 +5,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh build
-scripts/build.sh
+VELMORA_BUILD_TESTS=OFF scripts/build.sh velmora
 exec build/velmora "$@"
