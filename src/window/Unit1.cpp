@@ -145,7 +145,6 @@ TForm1::TForm1(std::optional<std::uint32_t> seed)
         timer->start();
     }
     FormCreate();
-
 }
 
 // Every picture is decoded once, at start-up: those of the first frame while it is painted, the

@@ -26,6 +26,8 @@ protected:
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        // The hidden controls are made right after the first frame.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return form->findChild<QWidget*>(QStringLiteral("GroupBox1")) != nullptr; }));
     }
 
     template <typename T = QWidget>

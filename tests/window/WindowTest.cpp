@@ -2,8 +2,11 @@
 #include "WindowFixture.h"
 
 #include "window/WindowLayout.h"
+#include "worksheets/WorksheetPanel.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
+#include <QSpinBox>
 
 namespace {
 
@@ -244,4 +247,28 @@ TEST_F(WindowTest, ResultLineStaysWhenTheWindowIsCoveredAndShownAgain)
     form->Button31Click();
     screen = form->grab().toImage();
     EXPECT_EQ(whitePixelsIn(screen, QRect(10, 150, 430, 510)), 0);
+}
+
+// The worksheet panel is on the window, hidden, and shows the panel's state as it changes.
+TEST_F(WindowTest, HiddenWorksheetPanelFollowsItsState)
+{
+    for (const char* name : {"GroupBox1", "Button4", "Button7", "Button9", "Button10", "CheckBox12", "SpinEdit1", "Label1"})
+        EXPECT_FALSE(child(name)->isVisible()) << name;
+    EXPECT_EQ(child<QPushButton>("Button4")->text(), QString::fromUtf8("かけ算九九逆８１題"));
+    EXPECT_EQ(child("Button4")->geometry(), QRect(40, 304, 153, 41));
+    EXPECT_TRUE(child<QCheckBox>("CheckBox3")->isChecked());
+    EXPECT_EQ(child<QSpinBox>("SpinEdit1")->value(), 33);
+    EXPECT_EQ(form->worksheetState().SelectionWeight, 100);
+
+    form->worksheetPanel().setTicked(CheckBox3, false);
+    EXPECT_FALSE(child<QCheckBox>("CheckBox3")->isChecked());
+    EXPECT_FALSE(child<QCheckBox>("CheckBox11")->isChecked());
+    EXPECT_FALSE(child("Button4")->isEnabled());
+    EXPECT_EQ(form->worksheetState().SelectionWeight, 90);
+
+    // A click on a box, were the panel ever shown, runs the same rules.
+    child<QCheckBox>("CheckBox3")->click();
+    EXPECT_TRUE(form->worksheetPanel().isTicked(CheckBox3));
+    EXPECT_TRUE(child("Button4")->isEnabled());
+    EXPECT_EQ(form->worksheetState().SelectionWeight, 100);
 }
