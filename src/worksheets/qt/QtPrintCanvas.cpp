@@ -79,6 +79,8 @@ bool QtPrintCanvas::BeginDoc()
     }
     painter_.setPen(QPen(Qt::black, 1));
     painter_.setBrush(Qt::white);
+    // The printer, and with it the resolution fonts are measured at, may have changed since.
+    fonts_.clear();
     fontStale_ = true;
     return true;
 }
@@ -107,19 +109,26 @@ void QtPrintCanvas::setFontHeight(std::int32_t height)
 }
 
 // A negative height is the characters' own height, the font's pixel size; a positive height is
-// the whole cell, ascent plus descent, which needs a slightly smaller pixel size.
+// the whole cell, ascent plus descent, which needs a slightly smaller pixel size. A sheet switches
+// between two faces for every problem, so each face and height is worked out once a job.
 void QtPrintCanvas::makeFont()
 {
-    font_ = fontByName(fontName_);
-    const int height = std::max(1, std::abs(fontHeight_));
-    font_.setPixelSize(height);
-    if (fontHeight_ > 0) {
-        const QFontMetricsF metrics(font_, &printer());
-        const double cell = metrics.ascent() + metrics.descent();
-        if (cell > 0)
-            font_.setPixelSize(std::max(1, static_cast<int>(std::lround(height * height / cell))));
+    const auto key = std::make_pair(fontName_, fontHeight_);
+    auto found = fonts_.find(key);
+    if (found == fonts_.end()) {
+        QFont font = fontByName(fontName_);
+        const int height = std::max(1, std::abs(fontHeight_));
+        font.setPixelSize(height);
+        if (fontHeight_ > 0) {
+            const QFontMetricsF metrics(font, &printer());
+            const double cell = metrics.ascent() + metrics.descent();
+            if (cell > 0)
+                font.setPixelSize(std::max(1, static_cast<int>(std::lround(height * height / cell))));
+        }
+        found = fonts_.emplace(key, PrinterFont{font, QFontMetricsF(font, &printer()).ascent()}).first;
     }
-    painter_.setFont(font_);
+    font_ = found->second;
+    painter_.setFont(font_.font);
     fontStale_ = false;
 }
 
@@ -130,8 +139,7 @@ void QtPrintCanvas::textOut(std::int32_t x, std::int32_t y, std::string_view tex
     if (fontStale_)
         makeFont();
     // Qt places text on its baseline; the cell's top-left corner is an ascent above it.
-    const QFontMetricsF metrics(font_, &printer());
-    painter_.drawText(QPointF(x, y + metrics.ascent()), qText(text));
+    painter_.drawText(QPointF(x, y + font_.ascent), qText(text));
 }
 
 void QtPrintCanvas::rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom)

@@ -9,7 +9,9 @@
 #include <QPrinter>
 #include <QStringList>
 
+#include <map>
 #include <memory>
+#include <utility>
 
 // The print canvas on Qt's printer at high resolution: the system's default printer, a named
 // printer, or PDF files. Each print job is one QPainter session on the printer.
@@ -54,7 +56,13 @@ private:
     QString error_;
     QString fontName_ = QStringLiteral("MSゴシック");
     std::int32_t fontHeight_ = 0;
-    QFont font_;
+    struct PrinterFont {
+        QFont font;
+        double ascent = 0;
+    };
+    // Fonts worked out for the printer, by face name and height.
+    std::map<std::pair<QString, std::int32_t>, PrinterFont> fonts_;
+    PrinterFont font_;
     bool fontStale_ = true;
     QPoint penPosition_;
 };
