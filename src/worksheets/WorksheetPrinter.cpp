@@ -77,27 +77,27 @@ void WorksheetPrinter::draw(const char* sign)
     canvas_.textOut(l_.PenX, l_.PenY, sign);
 }
 
+// One item of a multiplication line at PenX, in its face, drawn only when shown; PenX then moves
+// one glyph width on. Returns where the item stands.
+std::int32_t WorksheetPrinter::placeItem(const char* face, const std::string& text, bool shown)
+{
+    const std::int32_t x = l_.PenX;
+    canvas_.setFontName(face);
+    if (shown)
+        canvas_.textOut(x, l_.PenY, text);
+    l_.PenX += l_.GlyphWidth;
+    return x;
+}
+
 // Factor × Multiplier ＝ Product from PenX, one glyph width apart; either factor may be left out.
-// Returns where the two factors stand, printed or blank.
+// Returns where the two factors stand, printed or blank. PenX ends at the product.
 WorksheetPrinter::BlankSlots WorksheetPrinter::drawMultiplication(const Problem& p, bool showFactor, bool showMultiplier)
 {
     BlankSlots slots;
-    canvas_.setFontName(DigitFace);
-    if (showFactor)
-        draw(p.Factor);
-    slots.factorX = l_.PenX;
-    l_.PenX += l_.GlyphWidth;
-    canvas_.setFontName(SignFace);
-    draw("×");
-    l_.PenX += l_.GlyphWidth;
-    canvas_.setFontName(DigitFace);
-    if (showMultiplier)
-        draw(p.Multiplier);
-    slots.multiplierX = l_.PenX;
-    l_.PenX += l_.GlyphWidth;
-    canvas_.setFontName(SignFace);
-    draw("＝");
-    l_.PenX += l_.GlyphWidth;
+    slots.factorX = placeItem(DigitFace, std::to_string(p.Factor), showFactor);
+    placeItem(SignFace, "×", true);
+    slots.multiplierX = placeItem(DigitFace, std::to_string(p.Multiplier), showMultiplier);
+    placeItem(SignFace, "＝", true);
     canvas_.setFontName(DigitFace);
     draw(p.Product);
     return slots;

@@ -39,6 +39,7 @@ private:
         std::int32_t multiplierX = 0;
     };
     BlankSlots drawMultiplication(const Problem& p, bool showFactor, bool showMultiplier);
+    std::int32_t placeItem(const char* face, const std::string& text, bool shown);
     bool printDivisions(Store store, std::int32_t printCount, const SheetOptions& options);
     void drawDivisionStart(const Problem& p, std::int32_t i);
     bool beginDoc();
