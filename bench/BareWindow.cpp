@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The baseline of the benchmarks: a bare Qt window of the drill window's size and colour.
 #include "BareWindow.h"
-#include "window/FirstFrameReport.h"
+#include "qtsupport/FirstFrameReport.h"
 
 #include <QApplication>
 #include <QWidget>

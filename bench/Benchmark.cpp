@@ -8,7 +8,7 @@
 #include "window/PictureDecoding.h"
 #include "window/Unit1.h"
 #include "worksheets/WorksheetPanel.h"
-#include "worksheets/qt/FontSubstitutions.h"
+#include "qtsupport/FontSubstitutions.h"
 #include "worksheets/qt/QtPrintCanvas.h"
 
 #include <QApplication>
@@ -339,7 +339,7 @@ std::vector<Row> presets()
             RandomSource random(static_cast<std::uint32_t>(i));
             QtPrintCanvas canvas;
             canvas.printToPdf({sheet, answers});
-            WorksheetPanel panel(stores, state, random, canvas, nullptr);
+            WorksheetPanel panel(stores, state, random, canvas);
             panel.FormCreate();
             panel.setTicked(CheckBox13, true);
             const auto start = Clock::now();

@@ -2,9 +2,9 @@
 // The main routine: the program's one window until it is closed, or, with "--" arguments, a
 // worksheet from the command line. Nothing is saved.
 #include "commandline/WorksheetCommand.h"
-#include "window/FirstFrameReport.h"
+#include "qtsupport/FirstFrameReport.h"
 #include "window/Unit1.h"
-#include "worksheets/qt/FontSubstitutions.h"
+#include "qtsupport/FontSubstitutions.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "commandline/WorksheetCommand.h"
 
+#include "commandline/PdfOutput.h"
 #include "worksheets/WorksheetPanel.h"
 #include "worksheets/qt/QtPrintCanvas.h"
 
@@ -9,11 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinterInfo>
-#include <QTemporaryFile>
 
-#include <sys/stat.h>
-
-#include <cstdio>
 #include <cstring>
 #include <optional>
 #include <ostream>
@@ -69,64 +66,6 @@ void printHelp(std::ostream& out)
         << "\nWithout arguments velmora opens its window.\n";
 }
 
-// PDFs are written to temporary files beside their targets and take the targets' names only when
-// every sheet is complete, so a failure never leaves half a file or spoils an existing one.
-class PdfOutput {
-public:
-    ~PdfOutput()
-    {
-        for (const QString& file : temporaries_)
-            if (!file.isEmpty())
-                QFile::remove(file);
-    }
-
-    // The temporary file for target, or nothing when its folder cannot take it.
-    std::optional<QString> reserve(const QString& target, std::string& error)
-    {
-        const QFileInfo info(target);
-        const QFileInfo folder(info.absolutePath());
-        if (!folder.isDir()) {
-            error = "the folder " + text(folder.filePath()) + " does not exist";
-            return std::nullopt;
-        }
-        if (info.isDir()) {
-            error = text(target) + " is a folder";
-            return std::nullopt;
-        }
-        QTemporaryFile file(folder.filePath() + QStringLiteral("/.velmora-XXXXXX.pdf"));
-        file.setAutoRemove(false);
-        if (!folder.isWritable() || !file.open()) {
-            error = "cannot write to the folder " + text(folder.filePath());
-            return std::nullopt;
-        }
-        temporaries_.push_back(file.fileName());
-        targets_.push_back(info.absoluteFilePath());
-        return file.fileName();
-    }
-
-    // Gives every complete sheet its name; an existing file of that name is replaced. The sheet
-    // gets the permissions of a newly made file, not the private ones of a temporary file.
-    bool commit(int sheets, std::string& error)
-    {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        for (int i = 0; i < sheets; ++i) {
-            const QByteArray temporary = QFile::encodeName(temporaries_[i]);
-            if (::chmod(temporary.constData(), 0666 & ~mask) != 0 ||
-                std::rename(temporary.constData(), QFile::encodeName(targets_[i]).constData()) != 0) {
-                error = "cannot write " + text(targets_[i]);
-                return false;
-            }
-            temporaries_[i].clear();
-        }
-        return true;
-    }
-
-private:
-    QStringList temporaries_;
-    QStringList targets_;
-};
-
 // The printer named on the command line, or else the system's default one.
 bool choosePrinter(QtPrintCanvas& canvas, const QString& requested, std::string& error)
 {
@@ -166,7 +105,35 @@ QString answerSheetPath(const QString& output)
     return output + QStringLiteral("-answers.pdf");
 }
 
-int runWorksheetCommand(const QStringList& arguments, std::ostream& out, std::ostream& err)
+namespace {
+
+// What the command line asks for, once it has been read and found sound.
+struct Request {
+    const Preset* preset = nullptr;
+    bool answers = false;
+    bool nameField = true;
+    std::optional<QString> output;  // absolute; nothing: print
+    QString printer;                // empty: the default printer
+    std::optional<std::uint32_t> seed;
+};
+
+// The arguments read: help and version asked for, a request, or a usage error's message.
+struct Parsed {
+    bool help = false;
+    bool version = false;
+    Request request;
+    std::string error;
+};
+
+std::string presetNames()
+{
+    std::string names;
+    for (std::size_t i = 0; i < std::size(Presets); ++i)
+        names += std::string(i == 0 ? "" : i + 1 == std::size(Presets) ? " or " : ", ") + Presets[i].name;
+    return names;
+}
+
+Parsed parseArguments(const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -180,87 +147,114 @@ int runWorksheetCommand(const QStringList& arguments, std::ostream& out, std::os
     const QCommandLineOption version(QStringLiteral("version"));
     parser.addOptions({worksheet, answers, noName, output, printer, seed, help, version});
 
+    Parsed parsed;
+    const auto fail = [&parsed](const std::string& message) {
+        parsed.error = message;
+        return parsed;
+    };
     if (!parser.parse(arguments))
-        return usageError(err, text(parser.errorText()));
+        return fail(text(parser.errorText()));
     if (!parser.positionalArguments().isEmpty())
-        return usageError(err, "unexpected argument " + text(parser.positionalArguments().first()));
-    if (parser.isSet(help)) {
-        printHelp(out);
-        return ExitOk;
-    }
-    if (parser.isSet(version)) {
-        out << Version << "\n";
-        return ExitOk;
-    }
+        return fail("unexpected argument " + text(parser.positionalArguments().first()));
+    parsed.help = parser.isSet(help);
+    parsed.version = parser.isSet(version);
+    if (parsed.help || parsed.version)
+        return parsed;
     if (!parser.isSet(worksheet))
-        return usageError(err, "say which worksheet with --worksheet PRESET");
+        return fail("say which worksheet with --worksheet PRESET");
 
+    Request& request = parsed.request;
     const QString presetName = parser.value(worksheet);
-    const Preset* preset = nullptr;
     for (const Preset& p : Presets)
         if (presetName == QLatin1String(p.name))
-            preset = &p;
-    if (!preset)
-        return usageError(err, "unknown worksheet \"" + text(presetName) +
-                                   "\"; choose times-tables, exact-division, remainder-division or hard-division");
+            request.preset = &p;
+    if (!request.preset)
+        return fail("unknown worksheet \"" + text(presetName) + "\"; choose " + presetNames());
     if (parser.isSet(output) && parser.isSet(printer))
-        return usageError(err, "--output and --printer cannot be used together");
+        return fail("--output and --printer cannot be used together");
     if (parser.isSet(output) && parser.value(output).isEmpty())
-        return usageError(err, "--output needs a file name");
-
-    std::optional<std::uint32_t> fixedSeed;
+        return fail("--output needs a file name");
     if (parser.isSet(seed)) {
         bool ok = false;
         const uint value = parser.value(seed).toUInt(&ok);
         if (!ok)
-            return usageError(err, "--seed takes a whole number from 0 to 4294967295");
-        fixedSeed = value;
+            return fail("--seed takes a whole number from 0 to 4294967295");
+        request.seed = value;
     }
+    request.answers = parser.isSet(answers);
+    request.nameField = !parser.isSet(noName);
+    if (parser.isSet(output))
+        request.output = QFileInfo(parser.value(output)).absoluteFilePath();
+    request.printer = parser.value(printer);
+    return parsed;
+}
 
+// Points the canvas at the PDF files or the printer the request names.
+bool setUpOutput(const Request& request, QtPrintCanvas& canvas, PdfOutput& pdfs, std::string& error)
+{
+    if (!request.output)
+        return choosePrinter(canvas, request.printer, error);
+    QStringList files;
+    for (const QString& target : {*request.output, answerSheetPath(*request.output)}) {
+        const std::optional<QString> file = pdfs.reserve(target, error);
+        if (!file)
+            return false;
+        files << *file;
+        if (!request.answers)
+            break;
+    }
+    canvas.printToPdf(files);
+    return true;
+}
+
+// The very steps of the panel's preset button, with its two check boxes set as asked.
+bool runPreset(const Request& request, QtPrintCanvas& canvas, std::string& error)
+{
     ProblemStores stores;
     WorksheetState state;
-    RandomSource random = fixedSeed ? RandomSource(*fixedSeed) : RandomSource();
-    QtPrintCanvas canvas;
-    std::string error;
+    RandomSource random = request.seed ? RandomSource(*request.seed) : RandomSource();
+    WorksheetPanel panel(stores, state, random, canvas);
+    panel.FormCreate();
+    panel.setTicked(CheckBox12, request.nameField);
+    panel.setTicked(CheckBox13, request.answers);
+    if ((panel.*request.preset->run)())
+        return true;
+    error = panel.errorMessage();
+    return false;
+}
 
-    const bool withAnswers = parser.isSet(answers);
-    PdfOutput pdfs;
-    QString sheetPath, answersPath;
-    if (parser.isSet(output)) {
-        sheetPath = QFileInfo(parser.value(output)).absoluteFilePath();
-        answersPath = answerSheetPath(sheetPath);
-        const std::optional<QString> sheetFile = pdfs.reserve(sheetPath, error);
-        if (!sheetFile)
-            return failure(err, error);
-        QStringList files{*sheetFile};
-        if (withAnswers) {
-            const std::optional<QString> answerFile = pdfs.reserve(answersPath, error);
-            if (!answerFile)
-                return failure(err, error);
-            files << *answerFile;
-        }
-        canvas.printToPdf(files);
-    } else if (!choosePrinter(canvas, parser.value(printer), error)) {
-        return failure(err, error);
+} // namespace
+
+int runWorksheetCommand(const QStringList& arguments, std::ostream& out, std::ostream& err)
+{
+    const Parsed parsed = parseArguments(arguments);
+    if (!parsed.error.empty())
+        return usageError(err, parsed.error);
+    if (parsed.help) {
+        printHelp(out);
+        return ExitOk;
+    }
+    if (parsed.version) {
+        out << Version << "\n";
+        return ExitOk;
     }
 
-    // The very steps of the panel's preset buttons, with its two check boxes set as asked.
-    WorksheetPanel panel(stores, state, random, canvas, nullptr);
-    panel.FormCreate();
-    panel.setTicked(CheckBox12, !parser.isSet(noName));
-    panel.setTicked(CheckBox13, withAnswers);
-    if (!(panel.*preset->run)())
-        return failure(err, panel.errorMessage());
+    const Request& request = parsed.request;
+    QtPrintCanvas canvas;
+    PdfOutput pdfs;
+    std::string error;
+    if (!setUpOutput(request, canvas, pdfs, error) || !runPreset(request, canvas, error))
+        return failure(err, error);
 
-    if (parser.isSet(output)) {
-        if (!pdfs.commit(withAnswers ? 2 : 1, error))
+    if (request.output) {
+        if (!pdfs.commit(error))
             return failure(err, error);
-        out << "velmora: wrote " << text(QDir::toNativeSeparators(sheetPath));
-        if (withAnswers)
-            out << " and " << text(QDir::toNativeSeparators(answersPath));
+        out << "velmora: wrote " << text(QDir::toNativeSeparators(*request.output));
+        if (request.answers)
+            out << " and " << text(QDir::toNativeSeparators(answerSheetPath(*request.output)));
         out << "\n";
     } else {
-        out << "velmora: sent " << (withAnswers ? "the worksheet and its answer sheet" : "the worksheet") << " to "
+        out << "velmora: sent " << (request.answers ? "the worksheet and its answer sheet" : "the worksheet") << " to "
             << text(canvas.printer().printerName()) << "\n";
     }
     return ExitOk;

@@ -17,7 +17,7 @@ constexpr std::int32_t FeedbackPeriodTicks = 6;
 
 bool Drill::entryComplete() const
 {
-    return s_.EntryStage == 3 || (s_.EntryStage == 2 && current().Remainder == 0);
+    return s_.EntryStage == EntryBothDigits || (s_.EntryStage == EntrySecondDigit && current().Remainder == 0);
 }
 
 bool Drill::entryRight() const
@@ -30,19 +30,19 @@ void Drill::EnterDigit(std::int32_t digit)
 {
     if (s_.CurrentProblem == 0)
         return;
-    // Every step tests the stage the entry had when the digit came; at stage 3 the digit is
+    // Every step tests the stage the entry had when the digit came; with both digits in, it is
     // discarded and only the check runs again.
     const std::int32_t stage = s_.EntryStage;
-    if (stage == 1) {
+    if (stage == EntryFirstDigit) {
         s_.FirstDigit = digit;
         if (current().Remainder > 0)
             view_.setText(Label10, "…");
         view_.copyPicture(Image27, digitPicture(digit));
-    } else if (stage == 2) {
+    } else if (stage == EntrySecondDigit) {
         s_.SecondDigit = digit;
         view_.copyPicture(Image28, digitPicture(digit));
     }
-    if (stage < 3)
+    if (stage < EntryBothDigits)
         s_.EntryStage = stage + 1;
     CheckAnswer();
 }
@@ -51,16 +51,16 @@ void Drill::ClearDigit()
 {
     if (s_.CurrentProblem == 0)
         return;
-    if (s_.EntryStage > 1)
+    if (s_.EntryStage > EntryFirstDigit)
         --s_.EntryStage;
     view_.hide(Label12);
     view_.hide(Image1);
-    if (s_.EntryStage == 1) {
+    if (s_.EntryStage == EntryFirstDigit) {
         view_.setText(Label10, "");
         view_.copyPicture(Image27, BlankPicture);
         s_.FirstDigit = 0;
     }
-    if (s_.EntryStage == 2) {
+    if (s_.EntryStage == EntrySecondDigit) {
         view_.copyPicture(Image28, BlankPicture);
         s_.SecondDigit = 0;
     }
@@ -74,10 +74,10 @@ void Drill::CheckAnswer()
     // Every digit and every clear stops a running feedback period and takes the reward down.
     view_.hide(Image2);
     s_.CheckedUpTo = s_.CurrentProblem;
-    s_.FeedbackActive = 0;
+    s_.FeedbackActive = FeedbackOff;
 
     const Problem& p = current();
-    if (s_.EntryStage == 2 && s_.FirstDigit != p.Multiplier)
+    if (s_.EntryStage == EntrySecondDigit && s_.FirstDigit != p.Multiplier)
         takeWrongAnswerStep();
     if (!entryComplete())
         return;
@@ -119,7 +119,7 @@ void Drill::takeRightAnswerStep()
     const std::int32_t row = (s_.CurrentProblem - 1) % 25;
     view_.textOut(100 * column + 40, 18 * row + 200, resultLine());
 
-    s_.FeedbackActive = 1;
+    s_.FeedbackActive = FeedbackOn;
     s_.FeedbackTicks = 0;
 
     const std::int32_t mark = current().Mark;
@@ -141,12 +141,12 @@ std::string Drill::resultLine() const
 
 void Drill::FeedbackTick()
 {
-    if (s_.FeedbackActive == 1)
+    if (s_.FeedbackActive == FeedbackOn)
         ++s_.FeedbackTicks;
     if (s_.FeedbackTicks < FeedbackPeriodTicks)
         return;
     view_.hide(Label13);
-    s_.FeedbackActive = 0;
+    s_.FeedbackActive = FeedbackOff;
     s_.FeedbackTicks = 0;
     view_.copyPicture(Image27, BlankPicture);
     view_.copyPicture(Image28, BlankPicture);

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <cstdint>
-#include <string_view>
+#include "common/NamedEnum.h"
 
 // The controls of the drill window, by the window's own names, so that a drill rule reads like
 // its description: view.copyPicture(Image27, Image23). The window gives each widget its name as
@@ -21,27 +20,5 @@
     X(Edit1) X(Edit2) X(Edit3) X(Edit4) X(Edit5) X(Edit6) \
     X(Button31) X(RadioGroup1)
 
-enum Control : std::int32_t {
-#define VELMORA_CONTROL_ENUMERATOR(name) name,
-    VELMORA_WINDOW_CONTROLS(VELMORA_CONTROL_ENUMERATOR)
-#undef VELMORA_CONTROL_ENUMERATOR
-};
-
-inline constexpr std::int32_t ControlCount = 0
-#define VELMORA_CONTROL_COUNT(name) +1
-    VELMORA_WINDOW_CONTROLS(VELMORA_CONTROL_COUNT)
-#undef VELMORA_CONTROL_COUNT
-    ;
-
-// The control's name, as "Image27".
-constexpr std::string_view controlName(Control control)
-{
-    switch (control) {
-#define VELMORA_CONTROL_NAME(name) \
-    case name:                     \
-        return #name;
-        VELMORA_WINDOW_CONTROLS(VELMORA_CONTROL_NAME)
-#undef VELMORA_CONTROL_NAME
-    }
-    return {};
-}
+// The control's name, as "Image27": controlName(Image27).
+VELMORA_NAMED_ENUM(Control, ControlCount, controlName, VELMORA_WINDOW_CONTROLS)

@@ -41,7 +41,7 @@ void Drill::StartDrill()
 
     // Wipe the result list: a green rectangle on the green surface leaves plain green.
     view_.setPenColor(clGreen);
-    view_.drawRectangle(10, 150, 440, 660);
+    view_.drawRectangle(ResultArea.left, ResultArea.top, ResultArea.right, ResultArea.bottom);
 
     for (Control scoreControl : {Label15, Label16, Label17, Edit2, Edit3, Edit4, Edit5, Edit6, Label14, Label19})
         view_.hide(scoreControl);
@@ -90,7 +90,7 @@ void Drill::PresentNextProblem()
     view_.setFontSize(Label10, 36);
     view_.setText(Label6, "×");
     view_.setText(Label8, "＝");
-    s_.EntryStage = 1;
+    s_.EntryStage = EntryFirstDigit;
 
     // A product below 10 shows a blank tens digit; a 0 in the ones shows the picture of 0.
     const std::int32_t tens = p.Product / 10;

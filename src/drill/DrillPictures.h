@@ -2,6 +2,7 @@
 #pragma once
 
 #include "drill/Controls.h"
+#include "drill/Keypad.h"
 
 #include <array>
 #include <cstdint>
@@ -22,10 +23,7 @@ inline constexpr std::array<Control, 19> RewardPictures{
     Image4,  Image5,  Image6,  Image7,  Image8,  Image9,  Image10, Image39, Image29, Image30,
     Image31, Image32, Image33, Image34, Image35, Image36, Image37, Image38, Image40};
 
-// The picture keypad: keys 0 to 9, then C. Disabled and covered while no drill runs.
-inline constexpr std::array<Control, 11> KeypadPictures{
-    Image41, Image44, Image45, Image46, Image47, Image48, Image49, Image50, Image51, Image52, Image62};
-
+// Covers the keypad, which is disabled, while no drill runs.
 inline constexpr Control KeypadCover = Image64;
 
 // Picture of digit d, 0 to 9.

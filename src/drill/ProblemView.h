@@ -7,6 +7,14 @@
 #include <cstdint>
 #include <string_view>
 
+// An area of the window surface in client pixels; right and bottom are exclusive.
+struct SurfaceArea {
+    std::int32_t left, top, right, bottom;
+};
+
+// The drill draws its result list only inside this area, and a new drill wipes all of it.
+inline constexpr SurfaceArea ResultArea{10, 150, 440, 660};
+
 // Everything the drill does to the window goes through this interface; the window provides it.
 // Positions are client pixels at 96 dpi. Texts are UTF-8.
 class ProblemView {

@@ -1,53 +1,30 @@
 // SPDX-License-Identifier: MIT
 #include "window/Unit1.h"
 
-#include "window/Fonts.h"
-#include "window/PictureBox.h"
-#include "window/PictureDecoding.h"
-#include "window/WindowLayout.h"
-#include "window/WorksheetPanelWidgets.h"
 #include "problems/ProblemSets.h"
+#include "qtsupport/Text.h"
+#include "window/ControlBuilder.h"
+#include "window/PictureBox.h"
+#include "window/WindowLayout.h"
+#include "window/WindowStyle.h"
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QVBoxLayout>
+
+#include <stdexcept>
 
 namespace {
 
 constexpr int TickMilliseconds = 100;
 
-// The drill draws its result list only inside this area, so only this area is kept; elsewhere
-// the window is its own plain green.
-const QRect ResultArea(QPoint(10, 150), QPoint(439, 659));
-
-QColor qColor(Color c) { return QColor(c.red, c.green, c.blue); }
-
-QString qText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-QImage loadPicture(const ControlRow& row)
-{
-    const QString name = QString::fromUtf8(controlName(row.name).data());
-    switch (row.picture) {
-    case PictureSource::Jpeg: {
-        QFile file(QStringLiteral(":/pictures/%1.jpg").arg(name));
-        file.open(QIODevice::ReadOnly);
-        return decodeJpeg(file.readAll());
-    }
-    case PictureSource::Bitmap:
-        return QImage(QStringLiteral(":/pictures/%1.bmp").arg(name), "BMP").convertToFormat(QImage::Format_RGB32);
-    case PictureSource::None:
-        break;
-    }
-    return {};
-}
+// The result area as Qt's rectangle; Qt's right and bottom are inclusive.
+const QRect ResultRect(QPoint(ResultArea.left, ResultArea.top), QPoint(ResultArea.right - 1, ResultArea.bottom - 1));
 
 void setTextColor(QWidget* w, QPalette::ColorRole role, const QColor& color)
 {
@@ -56,46 +33,7 @@ void setTextColor(QWidget* w, QPalette::ColorRole role, const QColor& color)
     w->setPalette(palette);
 }
 
-// Keys of the keyboard that act, in the order they are compared, with their handlers.
-struct KeyboardRow {
-    char16_t character;
-    void (TForm1::*handler)();
-};
-
-constexpr KeyboardRow KeyboardMap[]{
-    {u'1', &TForm1::Button23Click}, {u'2', &TForm1::Button24Click}, {u'3', &TForm1::Button25Click},
-    {u'4', &TForm1::Button20Click}, {u'5', &TForm1::Button21Click}, {u'6', &TForm1::Button22Click},
-    {u'7', &TForm1::Button17Click}, {u'8', &TForm1::Button18Click}, {u'9', &TForm1::Button19Click},
-    {u'0', &TForm1::Button26Click}, {u'c', &TForm1::Button28Click},
-};
-
-struct KeypadKey {
-    Control picture;
-    Control pressedPicture;
-    void (TForm1::*mouseDown)();
-    void (TForm1::*click)();
-    void (TForm1::*mouseUp)();
-};
-
-#define VELMORA_KEY(key, pressed) {key, pressed, &TForm1::key##MouseDown, &TForm1::key##Click, &TForm1::key##MouseUp}
-constexpr KeypadKey Keypad[]{
-    VELMORA_KEY(Image50, Image59), VELMORA_KEY(Image51, Image60), VELMORA_KEY(Image52, Image61),
-    VELMORA_KEY(Image47, Image56), VELMORA_KEY(Image48, Image57), VELMORA_KEY(Image49, Image58),
-    VELMORA_KEY(Image44, Image53), VELMORA_KEY(Image45, Image54), VELMORA_KEY(Image46, Image55),
-    VELMORA_KEY(Image41, Image42), VELMORA_KEY(Image62, Image63),
-};
-#undef VELMORA_KEY
-
-constexpr Control ScratchPicture = Image43;
-
-Control pressedPictureOf(Control key)
-{
-    for (const KeypadKey& k : Keypad)
-        if (k.picture == key)
-            return k.pressedPicture;
-    return key;
-}
-
+// The hidden buttons that carry drill operations but no key's.
 struct HiddenButton {
     const char* name;
     const char* caption;
@@ -103,23 +41,19 @@ struct HiddenButton {
 };
 
 constexpr HiddenButton HiddenButtons[]{
-    {"Button17", "7", &TForm1::Button17Click}, {"Button18", "8", &TForm1::Button18Click},
-    {"Button19", "9", &TForm1::Button19Click}, {"Button20", "4", &TForm1::Button20Click},
-    {"Button21", "5", &TForm1::Button21Click}, {"Button22", "6", &TForm1::Button22Click},
-    {"Button23", "1", &TForm1::Button23Click}, {"Button24", "2", &TForm1::Button24Click},
-    {"Button25", "3", &TForm1::Button25Click}, {"Button26", "0", &TForm1::Button26Click},
-    {"Button28", "C", &TForm1::Button28Click}, {"Button27", "問題余りなし", &TForm1::Button27Click},
-    {"Button32", "問題表示", &TForm1::Button32Click}, {"Button33", "答え合わせ", &TForm1::Button33Click},
+    {"Button27", "問題余りなし", &TForm1::Button27Click},
+    {"Button32", "問題表示", &TForm1::Button32Click},
+    {"Button33", "答え合わせ", &TForm1::Button33Click},
     {"Button34", "", &TForm1::Button34Click},
 };
 
 } // namespace
 
 TForm1::TForm1(std::optional<std::uint32_t> seed)
-    : random_(seed ? RandomSource(*seed) : RandomSource())
+    : run_(*this, seed), worksheetPanelWidgets_(this, run_.worksheetPanel, run_.printCanvas)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QString::fromUtf8(WindowCaption));
+    setWindowTitle(qText(WindowCaption));
     resize(ClientWidth, ClientHeight);
     setFont(windowFont(WindowFontPixels));
     QPalette palette = this->palette();
@@ -128,12 +62,15 @@ TForm1::TForm1(std::optional<std::uint32_t> seed)
     setPalette(palette);
     setAutoFillBackground(true);
 
-    surface_ = QImage(ResultArea.size(), QImage::Format_RGB32);
+    surface_ = QImage(ResultRect.size(), QImage::Format_RGB32);
     surface_.fill(qColor(clGreen));
 
-    createControls();
+    widgets_ = buildControls(this);
+    connect(qobject_cast<QPushButton*>(widget(Button31)), &QPushButton::clicked, this, &TForm1::Button31Click);
+    // The keyboard focus starts on the selected length.
+    widget(RadioGroup1)->findChild<QButtonGroup*>()->checkedButton()->setFocus();
     connectKeypad();
-    worksheetPanel_ = std::make_unique<WorksheetPanelWidgets>(this, stores_, worksheetState_, random_, printCanvas_);
+    run_.worksheetPanel.setView(&worksheetPanelWidgets_);
 
     // Key preview: typed characters reach FormKeyPress before the control with the focus.
     qApp->installEventFilter(this);
@@ -159,123 +96,62 @@ void TForm1::finishStartUp()
         }
     }
     createHiddenButtons();
-    worksheetPanel_->createControls();
+    worksheetPanelWidgets_.createControls();
 }
 
-void TForm1::FormCreate() { worksheetPanel_->panel().FormCreate(); }
-
-WorksheetPanel& TForm1::worksheetPanel() { return worksheetPanel_->panel(); }
+void TForm1::FormCreate() { run_.worksheetPanel.FormCreate(); }
 
 TForm1::~TForm1() { qApp->removeEventFilter(this); }
 
-void TForm1::createControls()
-{
-    for (const ControlRow& row : windowControls()) {
-        QWidget* w = nullptr;
-        const QFont font = windowFont(row.fontPixels ? row.fontPixels : WindowFontPixels);
-        switch (row.kind) {
-        case ControlKind::Picture:
-        case ControlKind::StretchedPicture: {
-            auto* box = new PictureBox(this, row.kind == ControlKind::StretchedPicture);
-            if (row.picture != PictureSource::None)
-                box->setPictureToDecode([&row] { return loadPicture(row); });
-            w = box;
-            // Hidden picture sources take their size from their picture once it is decoded.
-            w->setGeometry(row.left, row.top, row.width, row.height);
-            break;
-        }
-        case ControlKind::Label: {
-            auto* label = new QLabel(this);
-            label->setFont(font);
-            label->setText(row.text ? QString::fromUtf8(row.text) : QString());
-            label->move(row.left, row.top);
-            // A hidden label gets its size when its text is set for showing.
-            if (row.visible)
-                label->adjustSize();
-            w = label;
-            break;
-        }
-        case ControlKind::Edit: {
-            auto* edit = new QLineEdit(this);
-            edit->setFont(font);
-            QPalette palette = edit->palette();
-            palette.setColor(QPalette::Base, qColor(clGreen));
-            palette.setColor(QPalette::Text, qColor(clWhite));
-            edit->setPalette(palette);
-            edit->setGeometry(row.left, row.top, row.width, row.height);
-            w = edit;
-            break;
-        }
-        case ControlKind::Button: {
-            auto* button = new QPushButton(QString::fromUtf8(row.text), this);
-            button->setFont(font);
-            button->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
-            button->setGeometry(row.left, row.top, row.width, row.height);
-            connect(button, &QPushButton::clicked, this, &TForm1::Button31Click);
-            w = button;
-            break;
-        }
-        case ControlKind::RadioGroup: {
-            auto* group = new QGroupBox(QString::fromUtf8(row.text), this);
-            group->setFont(font);
-            auto* column = new QVBoxLayout(group);
-            drillLengths_ = new QButtonGroup(group);
-            for (int i = 0; i < static_cast<int>(std::size(DrillLengthItems)); ++i) {
-                auto* item = new QRadioButton(QString::fromUtf8(DrillLengthItems[i]), group);
-                drillLengths_->addButton(item, i);
-                column->addWidget(item);
-            }
-            drillLengths_->button(0)->setChecked(true);
-            group->setGeometry(row.left, row.top, row.width, row.height);
-            w = group;
-            break;
-        }
-        }
-        w->setObjectName(QString::fromUtf8(controlName(row.name).data()));
-        w->setVisible(row.visible);
-        widgets_[static_cast<std::size_t>(row.name)] = w;
-    }
-    // The keyboard focus starts on the selected length.
-    drillLengths_->button(0)->setFocus();
-}
-
 void TForm1::createHiddenButtons()
 {
-    for (const HiddenButton& b : HiddenButtons) {
-        auto* button = new QPushButton(QString::fromUtf8(b.caption), this);
-        button->setObjectName(QString::fromUtf8(b.name));
+    const auto addButton = [this](const char* name, const QString& caption) {
+        auto* button = new QPushButton(caption, this);
+        button->setObjectName(QString::fromLatin1(name));
         button->hide();
-        connect(button, &QPushButton::clicked, this, b.handler);
+        return button;
+    };
+    for (const KeypadKey& key : Keypad) {
+        const QString caption = key.digit == ClearKey ? QStringLiteral("C") : QString::number(key.digit);
+        connect(addButton(key.button, caption), &QPushButton::clicked, this, [this, &key] { KeyClick(key); });
     }
+    for (const HiddenButton& b : HiddenButtons)
+        connect(addButton(b.name, qText(b.caption)), &QPushButton::clicked, this, b.handler);
 }
 
 void TForm1::connectKeypad()
 {
     for (const KeypadKey& key : Keypad) {
         PictureBox* box = picture(key.picture);
-        connect(box, &PictureBox::pressed, this, key.mouseDown);
-        connect(box, &PictureBox::clicked, this, key.click);
-        connect(box, &PictureBox::released, this, key.mouseUp);
+        connect(box, &PictureBox::pressed, this, [this, &key] { KeyMouseDown(key); });
+        connect(box, &PictureBox::clicked, this, [this, &key] { KeyClick(key); });
+        connect(box, &PictureBox::released, this, [this, &key] { KeyMouseUp(key); });
     }
 }
 
-void TForm1::Button27Click() { BuildPracticeSet(stores_, random_); }
+void TForm1::Button27Click() { BuildPracticeSet(run_.stores, run_.random); }
 
 // The key remembers its normal look in the one scratch picture and shows itself pressed.
-void TForm1::pressStep(Control key)
+void TForm1::KeyMouseDown(const KeypadKey& key)
 {
-    copyPicture(ScratchPicture, key);
-    copyPicture(key, pressedPictureOf(key));
+    copyPicture(KeypadScratchPicture, key.picture);
+    copyPicture(key.picture, key.pressedPicture);
 }
 
-void TForm1::releaseStep(Control key) { copyPicture(key, ScratchPicture); }
+void TForm1::KeyClick(const KeypadKey& key)
+{
+    if (key.digit == ClearKey)
+        run_.drill.ClearDigit();
+    else
+        run_.drill.EnterDigit(key.digit);
+}
+
+void TForm1::KeyMouseUp(const KeypadKey& key) { copyPicture(key.picture, KeypadScratchPicture); }
 
 void TForm1::FormKeyPress(QChar key)
 {
-    for (const KeyboardRow& row : KeyboardMap) {
-        if (key == QChar(row.character))
-            (this->*row.handler)();
-    }
+    if (const KeypadKey* k = keyOfCharacter(key.unicode()))
+        KeyClick(*k);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
@@ -295,7 +171,13 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-PictureBox* TForm1::picture(Control control) const { return static_cast<PictureBox*>(widget(control)); }
+PictureBox* TForm1::picture(Control control) const
+{
+    auto* box = qobject_cast<PictureBox*>(widget(control));
+    if (!box)
+        throw std::logic_error(std::string(controlName(control)) + " is not a picture control");
+    return box;
+}
 
 void TForm1::show(Control control) { widget(control)->setVisible(true); }
 
@@ -374,9 +256,11 @@ void TForm1::raiseWindowedControls()
     }
 }
 
-std::int32_t TForm1::itemIndex(Control)
+std::int32_t TForm1::itemIndex(Control radioGroup)
 {
-    return drillLengths_->checkedId();
+    const auto* group = qobject_cast<QGroupBox*>(widget(radioGroup));
+    const auto* items = group ? group->findChild<QButtonGroup*>() : nullptr;
+    return items ? items->checkedId() : -1;
 }
 
 void TForm1::setPenColor(Color color) { pen_ = color; }
@@ -386,7 +270,7 @@ void TForm1::drawRectangle(std::int32_t left, std::int32_t top, std::int32_t rig
     // Right and bottom are exclusive: the outline runs along left … right − 1, top … bottom − 1.
     const QRect area(QPoint(left, top), QPoint(right - 1, bottom - 1));
     QPainter painter(&surface_);
-    painter.translate(-ResultArea.topLeft());
+    painter.translate(-ResultRect.topLeft());
     painter.setPen(QPen(qColor(pen_), 0));
     painter.setBrush(qColor(clGreen));
     painter.drawRect(area.adjusted(0, 0, -1, -1));
@@ -396,7 +280,7 @@ void TForm1::drawRectangle(std::int32_t left, std::int32_t top, std::int32_t rig
 void TForm1::textOut(std::int32_t x, std::int32_t y, std::string_view text)
 {
     QPainter painter(&surface_);
-    painter.translate(-ResultArea.topLeft());
+    painter.translate(-ResultRect.topLeft());
     painter.setFont(font());
     painter.setPen(qColor(clWhite));
     painter.setBackgroundMode(Qt::OpaqueMode);
@@ -410,7 +294,7 @@ void TForm1::drawPicture(std::int32_t x, std::int32_t y, Control source)
 {
     const QImage& image = picture(source)->picture();
     QPainter painter(&surface_);
-    painter.translate(-ResultArea.topLeft());
+    painter.translate(-ResultRect.topLeft());
     painter.drawImage(x, y, image);
     update(QRect(QPoint(x, y), image.size()));
 }
@@ -423,7 +307,7 @@ void TForm1::paintEvent(QPaintEvent* event)
         QTimer::singleShot(0, this, &TForm1::finishStartUp);
     }
     // What the drill drew stays: it is kept in the surface image and painted under the controls.
-    const QRect area = event->rect() & ResultArea;
+    const QRect area = event->rect() & ResultRect;
     if (!area.isEmpty())
-        QPainter(this).drawImage(area, surface_, area.translated(-ResultArea.topLeft()));
+        QPainter(this).drawImage(area, surface_, area.translated(-ResultRect.topLeft()));
 }

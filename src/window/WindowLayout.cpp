@@ -9,7 +9,6 @@ using K = ControlKind;
 using P = PictureSource;
 
 constexpr std::int32_t Digit = 55, DigitH = 73;  // the slots of the problem row
-constexpr std::int32_t Key = 73, KeyH = 65;      // keys of the picture keypad
 
 // Hidden picture holders: only their pictures matter, so they sit at 0, 0 at their picture's size.
 constexpr ControlRow holder(Control name, PictureSource picture = P::Jpeg)
@@ -17,7 +16,8 @@ constexpr ControlRow holder(Control name, PictureSource picture = P::Jpeg)
     return {name, K::Picture, 0, 0, 0, 0, false, 0, nullptr, picture};
 }
 
-constexpr auto Controls = std::to_array<ControlRow>({
+// Below the keypad: the problem row, feedback and captions.
+constexpr auto BelowKeypad = std::to_array<ControlRow>({
     // The hole frame lies lowest, so the answer slot covers its middle.
     {Image68, K::StretchedPicture, 536, 43, 64, 83, false, 0, nullptr, P::Bitmap},
     // The problem row.
@@ -43,31 +43,24 @@ constexpr auto Controls = std::to_array<ControlRow>({
     {Label16, K::Label, 440, 592, 0, 0, false, 21, "まちがった回数　"},
     {Label17, K::Label, 440, 632, 0, 0, false, 21, "１発正解の割合　"},
     {Label20, K::Label, 696, 664, 0, 0, true, 0, CreditLine},
-    // The picture keypad, top row first, and the cover above all its keys.
-    {Image50, K::Picture, 560, 152, Key, KeyH, true, 0, nullptr, P::Jpeg},
-    {Image51, K::Picture, 640, 152, Key, KeyH, true, 0, nullptr, P::Jpeg},
-    {Image52, K::Picture, 720, 152, Key, KeyH, true, 0, nullptr, P::Jpeg},
-    {Image47, K::Picture, 560, 224, Key, KeyH, true, 0, nullptr, P::Jpeg},
-    {Image48, K::Picture, 640, 224, Key, KeyH, true, 0, nullptr, P::Jpeg},
-    {Image49, K::Picture, 720, 224, Key, KeyH, true, 0, nullptr, P::Jpeg},
-    {Image44, K::Picture, 560, 296, Key, KeyH, true, 0, nullptr, P::Jpeg},
-    {Image45, K::Picture, 640, 296, Key, KeyH, true, 0, nullptr, P::Jpeg},
-    {Image46, K::Picture, 720, 296, Key, KeyH, true, 0, nullptr, P::Jpeg},
-    {Image41, K::Picture, 560, 368, Key, KeyH, true, 0, nullptr, P::Jpeg},
-    {Image62, K::Picture, 640, 368, 153, KeyH, true, 0, nullptr, P::Jpeg},
+});
+
+// The keypad's cover, above all its keys, and the picture sources the drill copies from, never
+// shown. The keys and their pressed looks come from the keypad's table.
+constexpr auto AboveKeypad = std::to_array<ControlRow>({
     {Image64, K::Picture, 560, 152, 233, 281, true, 0, nullptr, P::Jpeg},
-    // Picture sources the drill and the keypad copy from; never shown.
     holder(Image23), holder(Image22), holder(Image11), holder(Image14), holder(Image15),
     holder(Image16), holder(Image17), holder(Image18), holder(Image19), holder(Image20),
     holder(Image21), holder(Image3), holder(Image4), holder(Image5), holder(Image6),
     holder(Image7), holder(Image8), holder(Image9), holder(Image10), holder(Image29),
     holder(Image30), holder(Image31), holder(Image32), holder(Image33), holder(Image34),
     holder(Image35), holder(Image36), holder(Image37), holder(Image38), holder(Image39),
-    holder(Image40), holder(Image12), holder(Image13), holder(Image42), holder(Image53),
-    holder(Image54), holder(Image55), holder(Image56), holder(Image57), holder(Image58),
-    holder(Image59), holder(Image60), holder(Image61), holder(Image63),
-    holder(Image43, P::None),  // the keypad's scratch picture
-    // Edit boxes, the start button and the radio group, above every picture and label.
+    holder(Image40), holder(Image12), holder(Image13),
+    holder(KeypadScratchPicture, P::None),
+});
+
+// Edit boxes, the start button and the radio group, above every picture and label.
+constexpr auto Windowed = std::to_array<ControlRow>({
     {Edit1, K::Edit, 8, 8, 49, 27, true, 19, ""},
     {Edit5, K::Edit, 432, 472, 41, 20, false, 0, ""},
     {Edit6, K::Edit, 528, 472, 41, 20, false, 0, ""},
@@ -78,9 +71,77 @@ constexpr auto Controls = std::to_array<ControlRow>({
     {RadioGroup1, K::RadioGroup, 440, 296, 113, 137, true, 19, "問題数"},
 });
 
-static_assert(Controls.size() == static_cast<std::size_t>(ControlCount),
-              "every control of the window has one row");
+constexpr ControlRow keyRow(const KeypadKey& key)
+{
+    return {key.picture, K::Picture, key.left, key.top, key.width, key.height, true, 0, nullptr, P::Jpeg};
+}
+
+constexpr auto Controls = [] {
+    std::array<ControlRow, static_cast<std::size_t>(ControlCount)> rows{};
+    static_assert(BelowKeypad.size() + 2 * Keypad.size() + AboveKeypad.size() + Windowed.size() == rows.size(),
+                  "every control of the window has one row");
+    std::size_t n = 0;
+    for (const ControlRow& row : BelowKeypad)
+        rows[n++] = row;
+    for (const KeypadKey& key : Keypad)
+        rows[n++] = keyRow(key);
+    for (const ControlRow& row : AboveKeypad)
+        rows[n++] = row;
+    for (const KeypadKey& key : Keypad)
+        rows[n++] = holder(key.pressedPicture);
+    for (const ControlRow& row : Windowed)
+        rows[n++] = row;
+    return rows;
+}();
+
+using W = PanelWidget;
+using Panel = WorksheetPanel;
+
+constexpr auto PanelControls = std::to_array<PanelRow>({
+    {"GroupBox1", W::GroupBox, false, 40, 112, 161, 137, "GroupBox1", {}},
+    // The times-table boxes: 1 to 5 in the left column, 6 to 9 and 0 in the right.
+    {"CheckBox1", W::CheckBox, true, 16, 16, 49, 17, "１の段", CheckBox1},
+    {"CheckBox2", W::CheckBox, true, 16, 32, 49, 17, "２の段", CheckBox2},
+    {"CheckBox3", W::CheckBox, true, 16, 48, 49, 17, "３の段", CheckBox3},
+    {"CheckBox4", W::CheckBox, true, 16, 64, 49, 17, "４の段", CheckBox4},
+    {"CheckBox5", W::CheckBox, true, 16, 80, 49, 17, "５の段", CheckBox5},
+    {"CheckBox6", W::CheckBox, true, 96, 16, 49, 17, "６の段", CheckBox6},
+    {"CheckBox7", W::CheckBox, true, 96, 32, 49, 17, "７の段", CheckBox7},
+    {"CheckBox8", W::CheckBox, true, 96, 48, 49, 17, "８の段", CheckBox8},
+    {"CheckBox9", W::CheckBox, true, 96, 64, 49, 17, "９の段", CheckBox9},
+    {"CheckBox10", W::CheckBox, true, 96, 80, 49, 17, "０の段", CheckBox10},
+    {"CheckBox11", W::CheckBox, true, 16, 112, 49, 17, "全部", CheckBox11},
+    {"CheckBox12", W::CheckBox, false, 208, 128, 73, 17, "名前欄", CheckBox12, {}, false, 16},
+    {"CheckBox13", W::CheckBox, false, 208, 152, 73, 17, "答え", CheckBox13, {}, false, 16},
+    {"Button8", W::Button, true, 80, 104, 65, 25, "クリア", {}, &Panel::ClearTableChoice},
+    {"Button9", W::Button, false, 40, 129, 153, 41, "余りのないわり算９０題", Button9, &Panel::PresetExactDivision, true},
+    {"Button7", W::Button, false, 40, 184, 153, 41, "余りのあるわり算１００題", Button7, &Panel::PresetRemainderDivision, true},
+    {"Button10", W::Button, false, 40, 240, 153, 41, "難しいのだけ１００題", {}, &Panel::PresetHardDivision, true},
+    {"Button4", W::Button, false, 40, 304, 153, 41, "かけ算九九逆８１題", Button4, &Panel::PresetBlankTimesTables, true},
+    {"Button5", W::Button, false, 208, 168, 73, 25, "問題作成", {}, &Panel::Button5Click},
+    {"Button12", W::Button, false, 208, 200, 73, 25, "問題０なし", {}, &Panel::Button12Click},
+    {"Button13", W::Button, false, 320, 168, 73, 25, "問題余りあり", {}, &Panel::Button13Click},
+    {"Button14", W::Button, false, 288, 200, 49, 25, "問題難", {}, &Panel::Button14Click},
+    {"Button6", W::Button, false, 288, 232, 97, 25, "問題列撹拌", {}, &Panel::Button6Click},
+    {"Button16", W::Button, false, 344, 200, 49, 25, "難撹拌", {}, &Panel::Button16Click},
+    {"Button1", W::Button, false, 208, 232, 73, 25, "ＰＲＩＮＴ準備", {}, &Panel::Button1Click},
+    {"Button2", W::Button, false, 208, 264, 73, 25, "ＰＲＩＮＴ実行１", {}, &Panel::PrintMultiplicationSheet},
+    {"Button11", W::Button, false, 208, 296, 73, 25, "PRINT実行２", {}, &Panel::PrintDivisionSheet},
+    {"Button15", W::Button, false, 208, 328, 73, 25, "PRINT実行３", {}, &Panel::PrintHardDivisionSheet},
+    {"Button3", W::Button, false, 288, 128, 105, 33, "ＰＲＩＮＴＥＲ設定", {}, &Panel::OpenPrinterSetup},
+    // The grid values, each with its caption.
+    {"Label1", W::Label, false, 304, 264, 0, 0, "行数(G)", {}},
+    {"SpinEdit1", W::SpinEdit, false, 352, 264, 40, 21, nullptr, SpinEdit1},
+    {"Label2", W::Label, false, 304, 288, 0, 0, "列数(L)", {}},
+    {"SpinEdit2", W::SpinEdit, false, 352, 288, 40, 21, nullptr, SpinEdit2},
+    {"Label3", W::Label, false, 280, 312, 0, 0, "縦文字数(TA)", {}},
+    {"SpinEdit3", W::SpinEdit, false, 352, 312, 40, 21, nullptr, SpinEdit3},
+    {"Label4", W::Label, false, 280, 344, 0, 0, "横文字数(YO)", {}},
+    {"SpinEdit4", W::SpinEdit, false, 352, 336, 40, 21, nullptr, SpinEdit4},
+});
 
 } // namespace
 
 std::span<const ControlRow> windowControls() { return Controls; }
+
+std::span<const PanelRow> panelControls() { return PanelControls; }

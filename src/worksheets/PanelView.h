@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "common/NamedEnum.h"
+
 #include <cstdint>
-#include <string_view>
 
 // The worksheet panel's controls whose state the panel's rules change.
 #define VELMORA_PANEL_CONTROLS(X) \
@@ -11,23 +12,7 @@
     X(Button4) X(Button7) X(Button9) \
     X(SpinEdit1) X(SpinEdit2) X(SpinEdit3) X(SpinEdit4)
 
-enum PanelControl : std::int32_t {
-#define VELMORA_PANEL_ENUMERATOR(name) name,
-    VELMORA_PANEL_CONTROLS(VELMORA_PANEL_ENUMERATOR)
-#undef VELMORA_PANEL_ENUMERATOR
-};
-
-constexpr std::string_view panelControlName(PanelControl control)
-{
-    switch (control) {
-#define VELMORA_PANEL_NAME(name) \
-    case name:                   \
-        return #name;
-        VELMORA_PANEL_CONTROLS(VELMORA_PANEL_NAME)
-#undef VELMORA_PANEL_NAME
-    }
-    return {};
-}
+VELMORA_NAMED_ENUM(PanelControl, PanelControlCount, panelControlName, VELMORA_PANEL_CONTROLS)
 
 // How the panel's state reaches its widgets, where there are any. The panel's own state is the
 // truth; a view only shows it.

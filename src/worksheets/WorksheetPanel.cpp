@@ -23,8 +23,8 @@ std::size_t presetIndex(PanelControl button) { return button == Button4 ? 0 : bu
 } // namespace
 
 WorksheetPanel::WorksheetPanel(ProblemStores& stores, WorksheetState& state, RandomSource& random,
-                               PrintCanvas& canvas, PanelView* view)
-    : stores_(stores), state_(state), random_(random), canvas_(canvas), view_(view),
+                               PrintCanvas& canvas)
+    : stores_(stores), state_(state), random_(random), canvas_(canvas),
       printer_(stores, state.layout, random, canvas)
 {
 }
@@ -160,7 +160,14 @@ void WorksheetPanel::OpenPrinterSetup()
         view_->runPrinterSetup();
 }
 
-bool WorksheetPanel::ComputePageGeometry()
+void WorksheetPanel::Button5Click() { BuildFullTables(stores_, tables_); }
+void WorksheetPanel::Button12Click() { BuildTablesWithoutZero(stores_, tables_); }
+void WorksheetPanel::Button13Click() { BuildRemainderSet(stores_, random_); }
+void WorksheetPanel::Button14Click() { BuildHardSet(stores_); }
+void WorksheetPanel::Button6Click() { ShuffleProblems(stores_, random_); }
+void WorksheetPanel::Button16Click() { ShuffleHardSet(stores_, random_); }
+
+bool WorksheetPanel::Button1Click()
 {
     switch (::ComputePageGeometry(state_.layout, grid_, canvas_)) {
     case GeometryResult::Computed:
@@ -209,7 +216,7 @@ bool WorksheetPanel::PresetBlankTimesTables()
     BuildTablesWithoutZero(stores_, tables_);
     ShuffleProblems(stores_, random_);
     setGrid(21, 6);
-    return ComputePageGeometry() && PrintMultiplicationSheet();
+    return Button1Click() && PrintMultiplicationSheet();
 }
 
 bool WorksheetPanel::PresetExactDivision()
@@ -221,7 +228,7 @@ bool WorksheetPanel::PresetExactDivision()
     BuildFullTables(stores_, tables_);
     ShuffleProblems(stores_, random_);
     setGrid(22, 7);
-    return ComputePageGeometry() && PrintDivisionSheet();
+    return Button1Click() && PrintDivisionSheet();
 }
 
 bool WorksheetPanel::PresetRemainderDivision()
@@ -230,7 +237,7 @@ bool WorksheetPanel::PresetRemainderDivision()
     BuildRemainderSet(stores_, random_);
     ShuffleProblems(stores_, random_);
     setGrid(25, 8);
-    return ComputePageGeometry() && PrintDivisionSheet();
+    return Button1Click() && PrintDivisionSheet();
 }
 
 bool WorksheetPanel::PresetHardDivision()
@@ -239,5 +246,5 @@ bool WorksheetPanel::PresetHardDivision()
     BuildHardSet(stores_);
     ShuffleHardSet(stores_, random_);
     setGrid(25, 8);
-    return ComputePageGeometry() && PrintHardDivisionSheet();
+    return Button1Click() && PrintHardDivisionSheet();
 }

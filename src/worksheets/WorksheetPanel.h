@@ -21,9 +21,11 @@
 // and only if the state changes; the same holds for a spin edit's value and its change handler.
 class WorksheetPanel {
 public:
-    // view may be null: a panel with no widgets, as on the command line.
-    WorksheetPanel(ProblemStores& stores, WorksheetState& state, RandomSource& random, PrintCanvas& canvas,
-                   PanelView* view);
+    // A panel starts with no widgets, as on the command line; setView gives it some.
+    WorksheetPanel(ProblemStores& stores, WorksheetState& state, RandomSource& random, PrintCanvas& canvas);
+
+    // The widgets that show the panel's state from now on; null for none.
+    void setView(PanelView* view) { view_ = view; }
 
     // The window's creation: the ten table boxes start ticked, so the weight starts at 100.
     void FormCreate();
@@ -50,9 +52,16 @@ public:
     // Button3Click.
     void OpenPrinterSetup();
 
-    // The single steps behind the panel's buttons. Those that print return false when the
-    // printer fails; errorMessage() says why.
-    bool ComputePageGeometry();
+    // The single steps behind the panel's buttons, on the panel's stores and random source.
+    void Button5Click();   // BuildFullTables of the ticked tables
+    void Button12Click();  // BuildTablesWithoutZero of the ticked tables
+    void Button13Click();  // BuildRemainderSet
+    void Button14Click();  // BuildHardSet
+    void Button6Click();   // ShuffleProblems
+    void Button16Click();  // ShuffleHardSet
+    // ComputePageGeometry and the print operations return false when the page or the printer
+    // fails; errorMessage() says why.
+    bool Button1Click();   // ComputePageGeometry from the four spin edits
     bool PrintMultiplicationSheet();
     bool PrintDivisionSheet();
     bool PrintHardDivisionSheet();
@@ -79,7 +88,7 @@ private:
     WorksheetState& state_;
     RandomSource& random_;
     PrintCanvas& canvas_;
-    PanelView* view_;
+    PanelView* view_ = nullptr;
     WorksheetPrinter printer_;
 
     TableChoice tables_;  // CheckBox1 … CheckBox10

@@ -4,6 +4,7 @@
 #include "worksheets/FontRule.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 namespace {
@@ -67,26 +68,52 @@ void WorksheetPrinter::moveToCell(std::int32_t i, std::int32_t indent)
     l_.PenY = row * l_.RowPitch + l_.TopMargin;
 }
 
-void WorksheetPrinter::draw(std::int32_t number)
+// One item of a problem line at PenX, in its face, drawn only when shown. Returns where it
+// stands.
+std::int32_t WorksheetPrinter::drawItem(const char* face, const std::string& text, bool shown)
 {
-    canvas_.textOut(l_.PenX, l_.PenY, std::to_string(number));
-}
-
-void WorksheetPrinter::draw(const char* sign)
-{
-    canvas_.textOut(l_.PenX, l_.PenY, sign);
-}
-
-// One item of a multiplication line at PenX, in its face, drawn only when shown; PenX then moves
-// one glyph width on. Returns where the item stands.
-std::int32_t WorksheetPrinter::placeItem(const char* face, const std::string& text, bool shown)
-{
-    const std::int32_t x = l_.PenX;
     canvas_.setFontName(face);
     if (shown)
-        canvas_.textOut(x, l_.PenY, text);
+        canvas_.textOut(l_.PenX, l_.PenY, text);
+    return l_.PenX;
+}
+
+// The same, then PenX moves one glyph width on to the next item.
+std::int32_t WorksheetPrinter::placeItem(const char* face, const std::string& text, bool shown)
+{
+    const std::int32_t x = drawItem(face, text, shown);
     l_.PenX += l_.GlyphWidth;
     return x;
+}
+
+// The problem sheet, with the name field when asked, then, when asked, the answer sheet: one
+// print job each, placing problems 1 to count with their line after moving to their cell. The
+// answer sheet keeps the font height the problem sheet left and has no name field.
+bool WorksheetPrinter::printSheets(std::int32_t count, std::int32_t indent, const SheetOptions& options,
+                                   const std::function<void(std::int32_t)>& problemLine,
+                                   const std::function<void(std::int32_t)>& answerLine)
+{
+    if (!readyToPlace(count) || !beginDoc())
+        return false;
+    if (options.nameField)
+        printNameField();
+    applyGlyphFontRule(canvas_, l_.GlyphSize, verticalDpi());
+    for (std::int32_t i = 1; i <= count; ++i) {
+        moveToCell(i, indent);
+        problemLine(i);
+    }
+    canvas_.EndDoc();
+
+    if (!options.answerSheet)
+        return true;
+    if (!beginDoc())
+        return false;
+    for (std::int32_t i = 1; i <= count; ++i) {
+        moveToCell(i, indent);
+        answerLine(i);
+    }
+    canvas_.EndDoc();
+    return true;
 }
 
 // Factor × Multiplier ＝ Product from PenX, one glyph width apart; either factor may be left out.
@@ -95,44 +122,28 @@ WorksheetPrinter::BlankSlots WorksheetPrinter::drawMultiplication(const Problem&
 {
     BlankSlots slots;
     slots.factorX = placeItem(DigitFace, std::to_string(p.Factor), showFactor);
-    placeItem(SignFace, "×", true);
+    placeItem(SignFace, "×");
     slots.multiplierX = placeItem(DigitFace, std::to_string(p.Multiplier), showMultiplier);
-    placeItem(SignFace, "＝", true);
-    canvas_.setFontName(DigitFace);
-    draw(p.Product);
+    placeItem(SignFace, "＝");
+    drawItem(DigitFace, std::to_string(p.Product));
     return slots;
 }
 
 bool WorksheetPrinter::PrintMultiplicationSheet(std::int32_t printCount, const SheetOptions& options)
 {
     const std::int32_t count = std::min(printCount, ProblemStores::ProblemSlots);
-    if (!readyToPlace(count) || !beginDoc())
-        return false;
-    if (options.nameField)
-        printNameField();
-    applyGlyphFontRule(canvas_, l_.GlyphSize, verticalDpi());
-    for (std::int32_t i = 1; i <= count; ++i) {
+    const auto problemLine = [this](std::int32_t i) {
         Problem& p = stores_.ProblemStore(i);
-        moveToCell(i, l_.GlyphSize / 3);
         const std::int32_t blankSide = random_.Random() > 0.5 ? 1 : 0;
-
         const BlankSlots slots = drawMultiplication(p, blankSide == 1, blankSide == 0);
 
         // The box around the blank, painted white inside.
         const std::int32_t blankX = blankSide == 0 ? slots.factorX : slots.multiplierX;
         canvas_.rectangle(blankX - 20, l_.PenY - 15, blankX + l_.GlyphSize + 10, l_.PenY + l_.GlyphSize + 15);
         p.Remainder = blankSide;
-    }
-    canvas_.EndDoc();
-
-    if (!options.answerSheet)
-        return true;
-    // The answer sheet keeps the font height the problem sheet left and has no name field.
-    if (!beginDoc())
-        return false;
-    for (std::int32_t i = 1; i <= count; ++i) {
+    };
+    const auto answerLine = [this](std::int32_t i) {
         const Problem& p = stores_.ProblemStore(i);
-        moveToCell(i, l_.GlyphSize / 3);
         const BlankSlots slots = drawMultiplication(p, true, true);
 
         // Outline the number that was blank; a little tighter than the problem sheet's box.
@@ -144,9 +155,8 @@ bool WorksheetPrinter::PrintMultiplicationSheet(std::int32_t printCount, const S
         canvas_.lineTo(right, bottom);
         canvas_.lineTo(left, bottom);
         canvas_.lineTo(left, top);
-    }
-    canvas_.EndDoc();
-    return true;
+    };
+    return printSheets(count, l_.GlyphSize / 3, options, problemLine, answerLine);
 }
 
 bool WorksheetPrinter::PrintDivisionSheet(std::int32_t printCount, const SheetOptions& options)
@@ -159,71 +169,40 @@ bool WorksheetPrinter::PrintHardDivisionSheet(std::int32_t printCount, const She
     return printDivisions(Store::Hard, printCount, options);
 }
 
-// Dividend, "÷" and divisor, from the cell's left edge. A one-digit dividend stands half a glyph
-// further right than a two-digit one, so "÷" always falls at the same place.
-void WorksheetPrinter::drawDivisionStart(const Problem& p, std::int32_t i)
+// Dividend, "÷", divisor and "＝" from the cell's left edge. A one-digit dividend stands half a
+// glyph further right than a two-digit one, so "÷" always falls at the same place.
+void WorksheetPrinter::drawDivisionStart(const Problem& p)
 {
-    moveToCell(i, 0);
-    canvas_.setFontName(DigitFace);
     if (p.Product < 10)
         l_.PenX += l_.GlyphWidth / 2;
-    draw(p.Product);
-    l_.PenX += l_.GlyphWidth;
+    placeItem(DigitFace, std::to_string(p.Product));
     if (p.Product > 9)
         l_.PenX += l_.GlyphWidth / 2;
-    canvas_.setFontName(SignFace);
-    draw("÷");
-    l_.PenX += l_.GlyphWidth;
-    canvas_.setFontName(DigitFace);
-    draw(p.Factor);
-    l_.PenX += l_.GlyphWidth;
+    placeItem(SignFace, "÷");
+    placeItem(DigitFace, std::to_string(p.Factor));
+    placeItem(SignFace, "＝");
 }
 
 bool WorksheetPrinter::printDivisions(Store store, std::int32_t printCount, const SheetOptions& options)
 {
     const std::int32_t slots = store == Store::Hard ? ProblemStores::HardSlots : ProblemStores::ProblemSlots;
     const std::int32_t count = std::min(printCount, slots);
-    const auto problem = [&](std::int32_t i) -> const Problem& {
+    const auto problem = [this, store](std::int32_t i) -> const Problem& {
         return store == Store::Hard ? stores_.HardStore(i) : stores_.ProblemStore(i);
     };
-    if (!readyToPlace(count) || !beginDoc())
-        return false;
-    if (options.nameField)
-        printNameField();
-    applyGlyphFontRule(canvas_, l_.GlyphSize, verticalDpi());
-    for (std::int32_t i = 1; i <= count; ++i) {
+    const auto problemLine = [&](std::int32_t i) {
         const Problem& p = problem(i);
-        drawDivisionStart(p, i);
-        canvas_.setFontName(SignFace);
-        draw("＝");
+        drawDivisionStart(p);
         // Room for the quotient between "＝" and "…".
-        l_.PenX += 2 * l_.GlyphWidth;
-        if (hasRemainder(p))
-            draw("…");
-    }
-    canvas_.EndDoc();
-
-    if (!options.answerSheet)
-        return true;
-    if (!beginDoc())
-        return false;
-    for (std::int32_t i = 1; i <= count; ++i) {
+        l_.PenX += l_.GlyphWidth;
+        drawItem(SignFace, "…", hasRemainder(p));
+    };
+    const auto answerLine = [&](std::int32_t i) {
         const Problem& p = problem(i);
-        drawDivisionStart(p, i);
-        canvas_.setFontName(SignFace);
-        draw("＝");
-        l_.PenX += l_.GlyphWidth;
-        canvas_.setFontName(DigitFace);
-        draw(p.Multiplier);
-        l_.PenX += l_.GlyphWidth;
-        canvas_.setFontName(SignFace);
-        if (hasRemainder(p))
-            draw("…");
-        l_.PenX += l_.GlyphWidth;
-        canvas_.setFontName(DigitFace);
-        if (hasRemainder(p))
-            draw(p.Remainder);
-    }
-    canvas_.EndDoc();
-    return true;
+        drawDivisionStart(p);
+        placeItem(DigitFace, std::to_string(p.Multiplier));
+        placeItem(SignFace, "…", hasRemainder(p));
+        drawItem(DigitFace, std::to_string(p.Remainder), hasRemainder(p));
+    };
+    return printSheets(count, 0, options, problemLine, answerLine);
 }

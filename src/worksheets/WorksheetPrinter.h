@@ -7,6 +7,7 @@
 #include "worksheets/WorksheetState.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // The print operations: one-page worksheets of multiplications with a blank and of divisions,
@@ -39,16 +40,18 @@ private:
         std::int32_t multiplierX = 0;
     };
     BlankSlots drawMultiplication(const Problem& p, bool showFactor, bool showMultiplier);
-    std::int32_t placeItem(const char* face, const std::string& text, bool shown);
+    std::int32_t drawItem(const char* face, const std::string& text, bool shown = true);
+    std::int32_t placeItem(const char* face, const std::string& text, bool shown = true);
+    bool printSheets(std::int32_t count, std::int32_t indent, const SheetOptions& options,
+                     const std::function<void(std::int32_t)>& problemLine,
+                     const std::function<void(std::int32_t)>& answerLine);
     bool printDivisions(Store store, std::int32_t printCount, const SheetOptions& options);
-    void drawDivisionStart(const Problem& p, std::int32_t i);
+    void drawDivisionStart(const Problem& p);
     bool beginDoc();
     bool readyToPlace(std::int32_t count);
     std::int32_t verticalDpi();
     void printNameField();
     void moveToCell(std::int32_t i, std::int32_t indent);
-    void draw(std::int32_t number);
-    void draw(const char* sign);
 
     ProblemStores& stores_;
     WorksheetLayout& l_;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "commandline/WorksheetCommand.h"
-#include "worksheets/qt/FontSubstitutions.h"
+#include "qtsupport/FontSubstitutions.h"
 
 #include <QDir>
 #include <QFile>

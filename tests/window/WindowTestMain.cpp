@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Runs the window tests inside one QApplication, on the offscreen platform unless told otherwise.
-#include "worksheets/qt/FontSubstitutions.h"
+#include "qtsupport/FontSubstitutions.h"
 
 #include <QApplication>
 

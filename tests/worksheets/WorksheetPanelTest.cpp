@@ -30,9 +30,13 @@ protected:
     RandomSource random{3};
     RecordingCanvas canvas;
     RecordingPanelView view;
-    WorksheetPanel panel{stores, state, random, canvas, &view};
+    WorksheetPanel panel{stores, state, random, canvas};
 
-    void SetUp() override { panel.FormCreate(); }
+    void SetUp() override
+    {
+        panel.setView(&view);
+        panel.FormCreate();
+    }
 
     // "1 1 1" for Button4, Button7, Button9 enabled.
     std::string presetButtons() const

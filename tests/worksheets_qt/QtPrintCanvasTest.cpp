@@ -2,7 +2,7 @@
 // Worksheets through Qt's printer into a real PDF, read back with pdftotext: what the print
 // operations asked for is where it lands on paper.
 #include "worksheets/WorksheetPanel.h"
-#include "worksheets/qt/FontSubstitutions.h"
+#include "qtsupport/FontSubstitutions.h"
 #include "worksheets/qt/QtPrintCanvas.h"
 
 #include "../worksheets/RecordingCanvas.h"
@@ -68,8 +68,8 @@ TEST(QtPrintCanvas, PdfWordsStandWhereTheSheetPutThem)
 
     RunState onPaper, recorded;
     RecordingCanvas record;
-    WorksheetPanel paper(onPaper.stores, onPaper.state, onPaper.random, canvas, nullptr);
-    WorksheetPanel script(recorded.stores, recorded.state, recorded.random, record, nullptr);
+    WorksheetPanel paper(onPaper.stores, onPaper.state, onPaper.random, canvas);
+    WorksheetPanel script(recorded.stores, recorded.state, recorded.random, record);
     for (WorksheetPanel* panel : {&paper, &script}) {
         panel->setTicked(CheckBox13, true);
         ASSERT_TRUE(panel->PresetHardDivision()) << panel->errorMessage();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "worksheets/qt/QtPrintCanvas.h"
 
-#include "worksheets/qt/FontSubstitutions.h"
+#include "qtsupport/FontSubstitutions.h"
 
 #include <QFontMetricsF>
 #include <QPageLayout>

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "drill/Color.h"
+
+#include <QColor>
 #include <QFont>
 
 // The window font: the proportional gothic face, pixelSize pixels high, no style.
@@ -8,3 +11,6 @@ QFont windowFont(int pixelSize);
 
 // A font size in points as pixels at 96 dpi, rounded: 36 → 48, 20 → 27, 18 → 24, 14 → 19.
 int pointsToPixels(int points);
+
+// A colour by the program's name for it, as Qt's.
+inline QColor qColor(Color c) { return QColor(c.red, c.green, c.blue); }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "window/Fonts.h"
+#include "window/WindowStyle.h"
 
 #include "window/WindowLayout.h"
-#include "worksheets/qt/FontSubstitutions.h"
+#include "qtsupport/FontSubstitutions.h"
 
 #include <cmath>
 

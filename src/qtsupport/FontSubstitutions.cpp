@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "worksheets/qt/FontSubstitutions.h"
+#include "qtsupport/FontSubstitutions.h"
 
 #include <QFont>
 #include <QStringList>

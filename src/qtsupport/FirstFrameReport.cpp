@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/FirstFrameReport.h"
+#include "qtsupport/FirstFrameReport.h"
 
 #include <QCoreApplication>
 #include <QEvent>

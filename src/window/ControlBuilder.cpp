@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: MIT
+#include "window/ControlBuilder.h"
+
+#include "qtsupport/Text.h"
+#include "window/WindowStyle.h"
+#include "window/PictureBox.h"
+#include "window/PictureDecoding.h"
+#include "window/WindowLayout.h"
+
+#include <QButtonGroup>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QImage loadPicture(const ControlRow& row)
+{
+    const QString name = qText(controlName(row.name));
+    switch (row.picture) {
+    case PictureSource::Jpeg: {
+        QFile file(QStringLiteral(":/pictures/%1.jpg").arg(name));
+        file.open(QIODevice::ReadOnly);
+        return decodeJpeg(file.readAll());
+    }
+    case PictureSource::Bitmap:
+        return QImage(QStringLiteral(":/pictures/%1.bmp").arg(name), "BMP").convertToFormat(QImage::Format_RGB32);
+    case PictureSource::None:
+        break;
+    }
+    return {};
+}
+
+QWidget* makePicture(QWidget* form, const ControlRow& row)
+{
+    auto* box = new PictureBox(form, row.kind == ControlKind::StretchedPicture);
+    if (row.picture != PictureSource::None)
+        box->setPictureToDecode([&row] { return loadPicture(row); });
+    // Hidden picture sources take their size from their picture once it is decoded.
+    box->setGeometry(row.left, row.top, row.width, row.height);
+    return box;
+}
+
+QWidget* makeLabel(QWidget* form, const ControlRow& row, const QFont& font)
+{
+    auto* label = new QLabel(form);
+    label->setFont(font);
+    label->setText(row.text ? qText(row.text) : QString());
+    label->move(row.left, row.top);
+    // A hidden label gets its size when its text is set for showing.
+    if (row.visible)
+        label->adjustSize();
+    return label;
+}
+
+QWidget* makeEdit(QWidget* form, const ControlRow& row, const QFont& font)
+{
+    auto* edit = new QLineEdit(form);
+    edit->setFont(font);
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, qColor(clGreen));
+    palette.setColor(QPalette::Text, qColor(clWhite));
+    edit->setPalette(palette);
+    edit->setGeometry(row.left, row.top, row.width, row.height);
+    return edit;
+}
+
+QWidget* makeButton(QWidget* form, const ControlRow& row, const QFont& font)
+{
+    auto* button = new QPushButton(qText(row.text), form);
+    button->setFont(font);
+    button->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
+    button->setGeometry(row.left, row.top, row.width, row.height);
+    return button;
+}
+
+QWidget* makeRadioGroup(QWidget* form, const ControlRow& row, const QFont& font)
+{
+    auto* group = new QGroupBox(qText(row.text), form);
+    group->setFont(font);
+    auto* column = new QVBoxLayout(group);
+    auto* items = new QButtonGroup(group);
+    for (int i = 0; i < static_cast<int>(std::size(DrillLengthItems)); ++i) {
+        auto* item = new QRadioButton(qText(DrillLengthItems[i]), group);
+        items->addButton(item, i);
+        column->addWidget(item);
+    }
+    items->button(0)->setChecked(true);
+    group->setGeometry(row.left, row.top, row.width, row.height);
+    return group;
+}
+
+} // namespace
+
+std::array<QWidget*, ControlCount> buildControls(QWidget* form)
+{
+    std::array<QWidget*, ControlCount> widgets{};
+    for (const ControlRow& row : windowControls()) {
+        QWidget* w = nullptr;
+        const QFont font = windowFont(row.fontPixels ? row.fontPixels : WindowFontPixels);
+        switch (row.kind) {
+        case ControlKind::Picture:
+        case ControlKind::StretchedPicture: w = makePicture(form, row); break;
+        case ControlKind::Label: w = makeLabel(form, row, font); break;
+        case ControlKind::Edit: w = makeEdit(form, row, font); break;
+        case ControlKind::Button: w = makeButton(form, row, font); break;
+        case ControlKind::RadioGroup: w = makeRadioGroup(form, row, font); break;
+        }
+        w->setObjectName(qText(controlName(row.name)));
+        w->setVisible(row.visible);
+        widgets[static_cast<std::size_t>(row.name)] = w;
+    }
+    return widgets;
+}
