@@ -3,12 +3,13 @@
 
 #include "window/WindowLayout.h"
 #include "qtsupport/FontSubstitutions.h"
+#include "qtsupport/Text.h"
 
 #include <cmath>
 
 QFont windowFont(int pixelSize)
 {
-    QFont font = fontByName(QString::fromUtf8(WindowFace));
+    QFont font = fontByName(qText(WindowFace));
     font.setPixelSize(pixelSize);
     return font;
 }

@@ -93,7 +93,7 @@ void WorksheetPanelWidgets::createControls()
 void WorksheetPanelWidgets::reportFailure(bool succeeded)
 {
     if (!succeeded)
-        QMessageBox::warning(form_, form_->windowTitle(), QString::fromStdString(panel_.errorMessage()));
+        QMessageBox::warning(form_, form_->windowTitle(), qText(panel_.errorMessage()));
 }
 
 void WorksheetPanelWidgets::setTicked(PanelControl box, bool ticked)

@@ -2,6 +2,7 @@
 #include "worksheets/qt/QtPrintCanvas.h"
 
 #include "qtsupport/FontSubstitutions.h"
+#include "qtsupport/Text.h"
 
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -9,12 +10,6 @@
 #include <QPrinterInfo>
 
 #include <cmath>
-
-namespace {
-
-QString qText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-} // namespace
 
 QtPrintCanvas::QtPrintCanvas() = default;
 
