@@ -36,6 +36,17 @@ void PictureBox::setTakesInput(bool takesInput)
 {
     setEnabled(takesInput);
     setAttribute(Qt::WA_TransparentForMouseEvents, !takesInput);
+    // A picture that stops taking input gets no more releases.
+    if (!takesInput)
+        letGo();
+}
+
+void PictureBox::letGo()
+{
+    if (buttonsDown_ == Qt::NoButton)
+        return;
+    buttonsDown_ = Qt::NoButton;
+    emit released();
 }
 
 void PictureBox::paintEvent(QPaintEvent*)
@@ -52,12 +63,19 @@ void PictureBox::paintEvent(QPaintEvent*)
     }
 }
 
+void PictureBox::press(Qt::MouseButton button)
+{
+    const bool first = buttonsDown_ == Qt::NoButton;
+    buttonsDown_ |= button;
+    if (first)
+        emit pressed();
+}
+
 void PictureBox::mousePressEvent(QMouseEvent* event)
 {
-    buttonsDown_ |= event->button();
     if (event->button() == Qt::LeftButton)
         secondPressOfDoubleClick_ = false;
-    emit pressed(event->button());
+    press(event->button());
 }
 
 // The second press of a double click comes as this event, alone or after a press event. It is a
@@ -66,17 +84,18 @@ void PictureBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         secondPressOfDoubleClick_ = true;
-    if (!(buttonsDown_ & event->button())) {
-        buttonsDown_ |= event->button();
-        emit pressed(event->button());
-    }
+    if (!(buttonsDown_ & event->button()))
+        press(event->button());
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event)
 {
     const Qt::MouseButton button = event->button();
+    if (!(buttonsDown_ & button))
+        return;
     buttonsDown_ &= ~button;
     if (button == Qt::LeftButton && !secondPressOfDoubleClick_ && rect().contains(event->position().toPoint()))
         emit clicked();
-    emit released(button);
+    if (buttonsDown_ == Qt::NoButton)
+        emit released();
 }

@@ -11,9 +11,11 @@
 // at its own size from the top-left corner, or stretched over the control. Where the picture
 // does not cover the control, what lies beneath shows through.
 //
-// Mouse input comes out as signals in the order a key needs: pressed on any button going down;
-// on the left button coming up, clicked() first when the pointer is still over the control and the
-// press was not the second of a double click, then released().
+// Mouse input comes out as signals in the order a key needs: pressed() when a first button goes
+// down on the control; clicked() when the left button comes up over the control and its press was
+// not the second of a double click; released() when the last button held comes up, after any
+// click, or when the control stops taking input. Between pressed() and released() at least one
+// button that went down on the control is held.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
@@ -27,13 +29,17 @@ public:
     void setPictureToDecode(std::function<QImage()> decode);
     void decodeNow() const { picture(); }
 
+    // Lets go of every button held on the picture, as if all had come up away from it: for a
+    // release that never reached it.
+    void letGo();
+
     // A disabled picture takes no mouse input: it goes to whatever lies beneath.
     void setTakesInput(bool takesInput);
 
 signals:
-    void pressed(Qt::MouseButton button);
+    void pressed();
     void clicked();
-    void released(Qt::MouseButton button);
+    void released();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -42,6 +48,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void press(Qt::MouseButton button);
+
     mutable QImage picture_;
     mutable std::function<QImage()> decode_;
     bool stretch_;

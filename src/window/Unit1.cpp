@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QWindow>
 
 #include <stdexcept>
 
@@ -168,7 +169,19 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
                 FormKeyPress(text.front());
         }
     }
+    // Once every mouse button is up, or the window loses the mouse, no key may stay pressed,
+    // also when a release never reached its key. Checked after the event has been delivered.
+    const bool allButtonsUp = event->type() == QEvent::MouseButtonRelease &&
+                              static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton;
+    if ((allButtonsUp && watched == windowHandle()) || (event->type() == QEvent::WindowDeactivate && watched == this))
+        QTimer::singleShot(0, this, &TForm1::letGoOfKeys);
     return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::letGoOfKeys()
+{
+    for (const KeypadKey& key : Keypad)
+        picture(key.picture)->letGo();
 }
 
 PictureBox* TForm1::picture(Control control) const

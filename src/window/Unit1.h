@@ -80,6 +80,7 @@ private:
     void createHiddenButtons();
     void connectKeypad();
     void raiseWindowedControls();
+    void letGoOfKeys();
     PictureBox* picture(Control control) const;
     QWidget* widget(Control control) const { return widgets_[static_cast<std::size_t>(control)]; }
 

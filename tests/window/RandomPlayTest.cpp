@@ -171,6 +171,12 @@ protected:
             const std::int32_t mark = form->stores().ProblemStore(slot).Mark;
             ASSERT_TRUE(mark == MarkUnseen || mark == MarkMissed || mark == MarkClean) << where() << " slot " << slot;
         }
+        // A key looks pressed only while a mouse button is held; with every button up, every key
+        // shows its normal look.
+        if (QGuiApplication::mouseButtons() == Qt::NoButton) {
+            for (const KeypadKey& key : Keypad)
+                ASSERT_NE(shown(key.picture), shown(key.pressedPicture)) << where() << ": " << key.button << " stuck";
+        }
         ASSERT_EQ(child("Image64")->isVisible(), !running) << where() << ": keypad cover";
         ASSERT_EQ(child("Button31")->isEnabled(), !running) << where() << ": start button";
         if (child("Edit5")->isVisible()) {

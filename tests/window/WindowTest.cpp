@@ -172,6 +172,26 @@ TEST_F(WindowTest, OtherButtonsShowThePressedLookAndEnterNothing)
     EXPECT_EQ(form->drillState().EntryStage, 1);
 }
 
+// Two buttons held on one key at once, let go in either order: the key looks pressed while any
+// is held and normal again once both are up; only the left button's release enters the digit.
+TEST_F(WindowTest, KeyWithTwoButtonsHeldLooksNormalOnceBothAreUp)
+{
+    clickStart();
+    const QImage normal = shown(Image50);
+    const QPoint at = centreOf(Image50);
+    for (const auto& [first, second] : {std::pair{Qt::LeftButton, Qt::RightButton}, std::pair{Qt::RightButton, Qt::LeftButton}}) {
+        const std::int32_t stage = form->drillState().EntryStage;
+        QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, at);
+        QTest::mousePress(form->windowHandle(), Qt::RightButton, {}, at);
+        QTest::mouseRelease(form->windowHandle(), first, {}, at);
+        EXPECT_EQ(shown(Image50), shown(Image59)) << "one button still holds the key";
+        QTest::mouseRelease(form->windowHandle(), second, {}, at);
+        EXPECT_EQ(shown(Image50), normal);
+        EXPECT_EQ(form->drillState().EntryStage, stage + 1);
+        type('c');
+    }
+}
+
 TEST_F(WindowTest, CoverTakesClicksBeforeAndAfterADrill)
 {
     const QImage normal = shown(Image50);
