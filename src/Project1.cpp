@@ -11,10 +11,14 @@
 #include <QScreen>
 
 #include <iostream>
+#include <string>
+#include <vector>
 
 int main(int argc, char* argv[])
 {
     if (wantsCommandLine(argc, argv)) {
+        // The arguments' bytes as given: a file name need not be valid text.
+        const std::vector<std::string> arguments(argv, argv + argc);
         // Worksheets need no display: the command line works on a machine without one.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         // The command says what went wrong in its own words; the toolkit's notes are noise here.
@@ -24,7 +28,7 @@ int main(int argc, char* argv[])
         });
         QGuiApplication app(argc, argv);
         installFontSubstitutions();
-        return runWorksheetCommand(QGuiApplication::arguments(), std::cout, std::cerr);
+        return runWorksheetCommand(arguments, std::cout, std::cerr);
     }
 
     QApplication app(argc, argv);

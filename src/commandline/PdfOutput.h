@@ -1,29 +1,50 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QStringList>
+#include <QString>
 
-#include <optional>
 #include <string>
+#include <vector>
 
-// PDFs are written to temporary files beside their targets and take the targets' names only when
-// every sheet is complete, so a failure never leaves half a file or spoils an existing one.
-// Temporary files that never took their names are removed when the output goes.
+// The PDF files a run writes: a sheet and, when asked, its answer sheet. Qt writes each PDF into
+// memory; commit() then writes them beside their targets as temporary files, checking every
+// write, flushing file and folder to disk, and only then gives them their names, both or neither:
+// a failure never leaves half a file or spoils an existing one. Paths are bytes as the user gave
+// them, whatever their encoding.
+//
+// A target may be a new name, a regular file or a symbolic link (the link itself is replaced and
+// what it points to is kept); anything else (a device, a FIFO, a folder) is refused untouched.
+// While the output lives, SIGINT, SIGTERM and SIGHUP remove its temporary files before the
+// program ends by the signal. With VELMORA_PAUSE_BEFORE_RENAME set, commit() stops the process
+// (SIGSTOP) after the temporary files are written, just before the names change, for tests.
 class PdfOutput {
 public:
-    PdfOutput() = default;
+    PdfOutput();
     PdfOutput(const PdfOutput&) = delete;
     PdfOutput& operator=(const PdfOutput&) = delete;
     ~PdfOutput();
 
-    // The temporary file for target, or nothing (with error set) when its folder cannot take it.
-    std::optional<QString> reserve(const QString& target, std::string& error);
+    // Adds a target after checking that it can take a PDF (false, with error set, when not) and
+    // returns through pdfPath the name Qt writes that sheet's PDF to.
+    bool add(const std::string& target, QString& pdfPath, std::string& error);
 
-    // Gives every complete sheet its name; an existing file of that name is replaced. The sheet
-    // gets the permissions of a newly made file, not the private ones of a temporary file.
+    // Writes every sheet and gives each its target's name. On failure (error set) no target
+    // has changed and no temporary file is left.
     bool commit(std::string& error);
 
 private:
-    QStringList temporaries_;
-    QStringList targets_;
+    struct Sheet {
+        std::string target;
+        int buffer = -1;  // where Qt writes the PDF
+    };
+    bool checkTarget(const std::string& target, std::string& error) const;
+    bool writeTemporary(const Sheet& sheet, std::string& temporary, std::string& error);
+    bool renameAll(const std::vector<std::string>& temporaries, std::string& error);
+
+    std::string folder_;
+    int folderFd_ = -1;
+    std::vector<Sheet> sheets_;
 };
+
+// The folder part of a path in bytes: "." for a bare name, "/" for a name in the root.
+std::string folderOf(const std::string& path);

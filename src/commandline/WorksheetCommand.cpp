@@ -3,15 +3,14 @@
 
 #include "commandline/PdfOutput.h"
 #include "worksheets/WorksheetPanel.h"
+#include "worksheets/qt/PrintService.h"
 #include "worksheets/qt/QtPrintCanvas.h"
 
-#include <QCommandLineParser>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QPrinterInfo>
 
+#include <algorithm>
 #include <cstring>
+#include <map>
 #include <optional>
 #include <ostream>
 
@@ -33,6 +32,10 @@ constexpr Preset Presets[]{
     {"remainder-division", &WorksheetPanel::PresetRemainderDivision, "100 divisions with a remainder"},
     {"hard-division", &WorksheetPanel::PresetHardDivision, "the 100 hard divisions"},
 };
+
+// The options: those that take a value, then the switches.
+constexpr const char* ValueOptions[]{"worksheet", "output", "printer", "seed"};
+constexpr const char* Switches[]{"answers", "no-name", "help", "version"};
 
 std::string text(const QString& s) { return s.toStdString(); }
 
@@ -66,9 +69,135 @@ void printHelp(std::ostream& out)
         << "\nWithout arguments velmora opens its window.\n";
 }
 
+std::string presetNames()
+{
+    std::string names;
+    for (std::size_t i = 0; i < std::size(Presets); ++i)
+        names += std::string(i == 0 ? "" : i + 1 == std::size(Presets) ? " or " : ", ") + Presets[i].name;
+    return names;
+}
+
+// What the command line asks for, once it has been read and found sound.
+struct Request {
+    const Preset* preset = nullptr;
+    bool answers = false;
+    bool nameField = true;
+    std::optional<std::string> output;  // nothing: print
+    QString printer;                    // empty: the default printer
+    std::optional<std::uint32_t> seed;
+};
+
+// The arguments read: help or version asked for, a request, or a usage error's message.
+struct Parsed {
+    bool help = false;
+    bool version = false;
+    Request request;
+    std::string error;
+};
+
+// A whole number from 0 to 4294967295 in decimal digits only.
+std::optional<std::uint32_t> seedOf(const std::string& value)
+{
+    if (value.empty() || value.size() > 10 || value.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    const unsigned long long n = std::stoull(value);
+    if (n > 0xFFFFFFFFull)
+        return std::nullopt;
+    return static_cast<std::uint32_t>(n);
+}
+
+// "--name value" and "--name=value"; each option at most once.
+bool readOptions(const std::vector<std::string>& arguments, std::map<std::string, std::string>& options,
+                 std::string& error)
+{
+    const auto isOneOf = [](const std::string& name, const auto& list) {
+        return std::any_of(std::begin(list), std::end(list), [&](const char* o) { return name == o; });
+    };
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument.rfind("--", 0) != 0 || argument == "--") {
+            error = argument.size() > 1 && argument[0] == '-' && argument != "--"
+                        ? "unknown option " + argument + "; options start with two dashes"
+                        : "unexpected argument " + argument;
+            return false;
+        }
+        const std::size_t equals = argument.find('=');
+        const std::string name = argument.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
+        const bool takesValue = isOneOf(name, ValueOptions);
+        if (!takesValue && !isOneOf(name, Switches)) {
+            error = "unknown option --" + name;
+            return false;
+        }
+        if (options.count(name)) {
+            error = "--" + name + " is given twice";
+            return false;
+        }
+        std::string value;
+        if (!takesValue && equals != std::string::npos) {
+            error = "--" + name + " takes no value";
+            return false;
+        }
+        if (takesValue && equals != std::string::npos) {
+            value = argument.substr(equals + 1);
+        } else if (takesValue) {
+            if (i + 1 == arguments.size()) {
+                error = "--" + name + " needs a value";
+                return false;
+            }
+            value = arguments[++i];
+        }
+        options[name] = value;
+    }
+    return true;
+}
+
+Parsed parseArguments(const std::vector<std::string>& arguments)
+{
+    Parsed parsed;
+    const auto fail = [&parsed](const std::string& message) {
+        parsed.error = message;
+        return parsed;
+    };
+    std::map<std::string, std::string> options;
+    if (!readOptions(arguments, options, parsed.error))
+        return parsed;
+    parsed.help = options.count("help");
+    parsed.version = options.count("version");
+    if (parsed.help || parsed.version)
+        return parsed;
+    if (!options.count("worksheet"))
+        return fail("say which worksheet with --worksheet PRESET");
+
+    Request& request = parsed.request;
+    for (const Preset& p : Presets)
+        if (options["worksheet"] == p.name)
+            request.preset = &p;
+    if (!request.preset)
+        return fail("unknown worksheet \"" + options["worksheet"] + "\"; choose " + presetNames());
+    if (options.count("output") && options.count("printer"))
+        return fail("--output and --printer cannot be used together");
+    if (options.count("output") && options["output"].empty())
+        return fail("--output needs a file name");
+    if (options.count("printer") && options["printer"].empty())
+        return fail("--printer needs a printer's name");
+    if (options.count("seed")) {
+        request.seed = seedOf(options["seed"]);
+        if (!request.seed)
+            return fail("--seed takes a whole number from 0 to 4294967295");
+    }
+    request.answers = options.count("answers");
+    request.nameField = !options.count("no-name");
+    if (options.count("output"))
+        request.output = options["output"];
+    request.printer = QString::fromLocal8Bit(options["printer"]);
+    return parsed;
+}
+
 // The printer named on the command line, or else the system's default one.
 bool choosePrinter(QtPrintCanvas& canvas, const QString& requested, std::string& error)
 {
+    if (!printServiceAnswers(error))
+        return false;
     const QStringList printers = QPrinterInfo::availablePrinterNames();
     if (printers.isEmpty()) {
         error = "no printer is installed; write a PDF with --output FILE.pdf instead";
@@ -88,118 +217,17 @@ bool choosePrinter(QtPrintCanvas& canvas, const QString& requested, std::string&
     return true;
 }
 
-} // namespace
-
-bool wantsCommandLine(int argc, char* argv[])
-{
-    for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], "--", 2) == 0)
-            return true;
-    return false;
-}
-
-QString answerSheetPath(const QString& output)
-{
-    if (output.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        return output.left(output.size() - 4) + QStringLiteral("-answers") + output.right(4);
-    return output + QStringLiteral("-answers.pdf");
-}
-
-namespace {
-
-// What the command line asks for, once it has been read and found sound.
-struct Request {
-    const Preset* preset = nullptr;
-    bool answers = false;
-    bool nameField = true;
-    std::optional<QString> output;  // absolute; nothing: print
-    QString printer;                // empty: the default printer
-    std::optional<std::uint32_t> seed;
-};
-
-// The arguments read: help and version asked for, a request, or a usage error's message.
-struct Parsed {
-    bool help = false;
-    bool version = false;
-    Request request;
-    std::string error;
-};
-
-std::string presetNames()
-{
-    std::string names;
-    for (std::size_t i = 0; i < std::size(Presets); ++i)
-        names += std::string(i == 0 ? "" : i + 1 == std::size(Presets) ? " or " : ", ") + Presets[i].name;
-    return names;
-}
-
-Parsed parseArguments(const QStringList& arguments)
-{
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption worksheet(QStringLiteral("worksheet"), {}, QStringLiteral("PRESET"));
-    const QCommandLineOption answers(QStringLiteral("answers"));
-    const QCommandLineOption noName(QStringLiteral("no-name"));
-    const QCommandLineOption output(QStringLiteral("output"), {}, QStringLiteral("FILE"));
-    const QCommandLineOption printer(QStringLiteral("printer"), {}, QStringLiteral("NAME"));
-    const QCommandLineOption seed(QStringLiteral("seed"), {}, QStringLiteral("N"));
-    const QCommandLineOption help(QStringLiteral("help"));
-    const QCommandLineOption version(QStringLiteral("version"));
-    parser.addOptions({worksheet, answers, noName, output, printer, seed, help, version});
-
-    Parsed parsed;
-    const auto fail = [&parsed](const std::string& message) {
-        parsed.error = message;
-        return parsed;
-    };
-    if (!parser.parse(arguments))
-        return fail(text(parser.errorText()));
-    if (!parser.positionalArguments().isEmpty())
-        return fail("unexpected argument " + text(parser.positionalArguments().first()));
-    parsed.help = parser.isSet(help);
-    parsed.version = parser.isSet(version);
-    if (parsed.help || parsed.version)
-        return parsed;
-    if (!parser.isSet(worksheet))
-        return fail("say which worksheet with --worksheet PRESET");
-
-    Request& request = parsed.request;
-    const QString presetName = parser.value(worksheet);
-    for (const Preset& p : Presets)
-        if (presetName == QLatin1String(p.name))
-            request.preset = &p;
-    if (!request.preset)
-        return fail("unknown worksheet \"" + text(presetName) + "\"; choose " + presetNames());
-    if (parser.isSet(output) && parser.isSet(printer))
-        return fail("--output and --printer cannot be used together");
-    if (parser.isSet(output) && parser.value(output).isEmpty())
-        return fail("--output needs a file name");
-    if (parser.isSet(seed)) {
-        bool ok = false;
-        const uint value = parser.value(seed).toUInt(&ok);
-        if (!ok)
-            return fail("--seed takes a whole number from 0 to 4294967295");
-        request.seed = value;
-    }
-    request.answers = parser.isSet(answers);
-    request.nameField = !parser.isSet(noName);
-    if (parser.isSet(output))
-        request.output = QFileInfo(parser.value(output)).absoluteFilePath();
-    request.printer = parser.value(printer);
-    return parsed;
-}
-
 // Points the canvas at the PDF files or the printer the request names.
 bool setUpOutput(const Request& request, QtPrintCanvas& canvas, PdfOutput& pdfs, std::string& error)
 {
     if (!request.output)
         return choosePrinter(canvas, request.printer, error);
     QStringList files;
-    for (const QString& target : {*request.output, answerSheetPath(*request.output)}) {
-        const std::optional<QString> file = pdfs.reserve(target, error);
-        if (!file)
+    for (const std::string& target : {*request.output, answerSheetPath(*request.output)}) {
+        QString file;
+        if (!pdfs.add(target, file, error))
             return false;
-        files << *file;
+        files << file;
         if (!request.answers)
             break;
     }
@@ -223,20 +251,56 @@ bool runPreset(const Request& request, QtPrintCanvas& canvas, std::string& error
     return false;
 }
 
+// Help and version go to standard output; a failure to write them is a failure of the command.
+int printed(std::ostream& out, std::ostream& err)
+{
+    out.flush();
+    if (out)
+        return ExitOk;
+    return failure(err, "cannot write to standard output");
+}
+
 } // namespace
 
-int runWorksheetCommand(const QStringList& arguments, std::ostream& out, std::ostream& err)
+bool wantsCommandLine(int argc, char* argv[])
+{
+    // The toolkit's own options for a window, and whether each takes a value.
+    static const std::map<std::string, bool> windowOptions{
+        {"-platform", true}, {"-platformpluginpath", true}, {"-platformtheme", true}, {"-plugin", true},
+        {"-qwindowgeometry", true}, {"-qwindowicon", true}, {"-qwindowtitle", true}, {"-style", true},
+        {"-stylesheet", true}, {"-session", true}, {"-display", true}, {"-geometry", true},
+        {"-reverse", false}, {"-widgetcount", false}, {"-nograb", false}, {"-dograb", false}, {"-sync", false},
+    };
+    for (int i = 1; i < argc; ++i) {
+        const auto option = windowOptions.find(argv[i]);
+        if (option == windowOptions.end())
+            return true;
+        if (option->second)
+            ++i;
+    }
+    return false;
+}
+
+std::string answerSheetPath(const std::string& output)
+{
+    const std::string suffix = output.size() >= 4 ? output.substr(output.size() - 4) : std::string();
+    if (QString::fromStdString(suffix).compare(QStringLiteral(".pdf"), Qt::CaseInsensitive) == 0)
+        return output.substr(0, output.size() - 4) + "-answers" + suffix;
+    return output + "-answers.pdf";
+}
+
+int runWorksheetCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
 {
     const Parsed parsed = parseArguments(arguments);
     if (!parsed.error.empty())
         return usageError(err, parsed.error);
     if (parsed.help) {
         printHelp(out);
-        return ExitOk;
+        return printed(out, err);
     }
     if (parsed.version) {
         out << Version << "\n";
-        return ExitOk;
+        return printed(out, err);
     }
 
     const Request& request = parsed.request;
@@ -249,9 +313,9 @@ int runWorksheetCommand(const QStringList& arguments, std::ostream& out, std::os
     if (request.output) {
         if (!pdfs.commit(error))
             return failure(err, error);
-        out << "velmora: wrote " << text(QDir::toNativeSeparators(*request.output));
+        out << "velmora: wrote " << *request.output;
         if (request.answers)
-            out << " and " << text(QDir::toNativeSeparators(answerSheetPath(*request.output)));
+            out << " and " << answerSheetPath(*request.output);
         out << "\n";
     } else {
         out << "velmora: sent " << (request.answers ? "the worksheet and its answer sheet" : "the worksheet") << " to "

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QStringList>
-
 #include <iosfwd>
+#include <string>
+#include <vector>
 
 // The command line for teachers: a worksheet, and its answer sheet when asked, printed or
 // written as PDF without opening the window.
@@ -13,17 +13,19 @@
 //
 // PRESET is times-tables, exact-division, remainder-division or hard-division.
 
-// True when the arguments ask for the command line rather than the window: any argument that
-// starts with "--". The window takes no arguments of its own.
+// True when the arguments are for the command line rather than the window: any argument that is
+// not one of the toolkit's own window options (-platform NAME, -style NAME, -reverse …). The
+// command line itself then refuses what it does not know.
 bool wantsCommandLine(int argc, char* argv[]);
 
 inline constexpr int ExitOk = 0;
-inline constexpr int ExitFailed = 1;  // the printer or the output file let us down
+inline constexpr int ExitFailed = 1;  // the printer, the output file or the system let us down
 inline constexpr int ExitUsage = 2;   // the command line itself is wrong
 
-// Runs the command; arguments[0] is the program's name. Needs a QGuiApplication. Messages go to
-// out and err, one line for each problem. Returns the exit code.
-int runWorksheetCommand(const QStringList& arguments, std::ostream& out, std::ostream& err);
+// Runs the command; arguments[0] is the program's name, every argument its bytes as given.
+// Needs a QGuiApplication. Messages go to out and err, one line for each problem. Returns the
+// exit code.
+int runWorksheetCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 
 // Where the answer sheet goes for a sheet written to `output`: "-answers" before ".pdf".
-QString answerSheetPath(const QString& output);
+std::string answerSheetPath(const std::string& output);

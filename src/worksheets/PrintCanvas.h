@@ -23,10 +23,11 @@ public:
     // The current printer's page; nothing when there is no printer to ask.
     virtual std::optional<PrintablePage> printablePage() = 0;
 
-    // One print job per BeginDoc … EndDoc. BeginDoc fails (false) when no job can be started;
-    // errorMessage() then says why, in one line.
+    // One print job per BeginDoc … EndDoc. BeginDoc fails (false) when no job can be started,
+    // EndDoc when the finished job did not reach its printer or file; errorMessage() then says
+    // why, in one line.
     virtual bool BeginDoc() = 0;
-    virtual void EndDoc() = 0;
+    virtual bool EndDoc() = 0;
     virtual std::string errorMessage() const = 0;
 
     virtual void setFontName(std::string_view name) = 0;

@@ -35,6 +35,14 @@ bool WorksheetPrinter::beginDoc()
     return false;
 }
 
+bool WorksheetPrinter::endDoc()
+{
+    if (canvas_.EndDoc())
+        return true;
+    error_ = canvas_.errorMessage();
+    return false;
+}
+
 // Problems are placed by grid column; with no columns there is nowhere to put them.
 bool WorksheetPrinter::readyToPlace(std::int32_t count)
 {
@@ -102,7 +110,8 @@ bool WorksheetPrinter::printSheets(std::int32_t count, std::int32_t indent, cons
         moveToCell(i, indent);
         problemLine(i);
     }
-    canvas_.EndDoc();
+    if (!endDoc())
+        return false;
 
     if (!options.answerSheet)
         return true;
@@ -112,8 +121,7 @@ bool WorksheetPrinter::printSheets(std::int32_t count, std::int32_t indent, cons
         moveToCell(i, indent);
         answerLine(i);
     }
-    canvas_.EndDoc();
-    return true;
+    return endDoc();
 }
 
 // Factor × Multiplier ＝ Product from PenX, one glyph width apart; either factor may be left out.

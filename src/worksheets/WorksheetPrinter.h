@@ -15,8 +15,8 @@
 // the grid that ComputePageGeometry computed, row by row from the left; problems beyond the grid
 // continue below it on the same page. A sheet never reads past the end of its store.
 //
-// Each returns false when the printer fails to start a job (errorMessage() says why); nothing
-// more is printed then.
+// Each returns false when the printer fails to start or finish a job (errorMessage() says why);
+// nothing more is printed then.
 class WorksheetPrinter {
 public:
     WorksheetPrinter(ProblemStores& stores, WorksheetLayout& layout, RandomSource& random, PrintCanvas& canvas);
@@ -48,6 +48,7 @@ private:
     bool printDivisions(Store store, std::int32_t printCount, const SheetOptions& options);
     void drawDivisionStart(const Problem& p);
     bool beginDoc();
+    bool endDoc();
     bool readyToPlace(std::int32_t count);
     std::int32_t verticalDpi();
     void printNameField();

@@ -20,11 +20,13 @@ struct Outcome {
     std::string out, err;
 };
 
-Outcome run(QStringList arguments)
+Outcome run(const QStringList& arguments)
 {
-    arguments.prepend(QStringLiteral("velmora"));
+    std::vector<std::string> bytes{"velmora"};
+    for (const QString& argument : arguments)
+        bytes.push_back(argument.toStdString());
     std::ostringstream out, err;
-    const int code = runWorksheetCommand(arguments, out, err);
+    const int code = runWorksheetCommand(bytes, out, err);
     return {code, out.str(), err.str()};
 }
 
@@ -56,17 +58,25 @@ TEST_F(CommandTest, BadInputIsNamedAndLeavesNothingBehind)
     const QString out = path("sheet.pdf");
     const Case cases[]{
         {{"--worksheet", "nope", "--output", out}, ExitUsage, "unknown worksheet \"nope\""},
-        {{"--worksheet"}, ExitUsage, "Missing value after '--worksheet'"},
+        {{"--worksheet"}, ExitUsage, "--worksheet needs a value"},
         {{"--answers", "--output", out}, ExitUsage, "--worksheet PRESET"},
-        {{"--worksheet", "hard-division", "--colour"}, ExitUsage, "Unknown option 'colour'"},
+        {{"--worksheet", "hard-division", "--colour"}, ExitUsage, "unknown option --colour"},
         {{"--worksheet", "hard-division", "--output", out, "extra"}, ExitUsage, "unexpected argument extra"},
         {{"--worksheet", "hard-division", "--output", out, "--seed", "-1"}, ExitUsage, "--seed"},
+        {{"--worksheet", "hard-division", "--output", out, "--seed", " 12"}, ExitUsage, "--seed"},
+        {{"--worksheet", "hard-division", "--output", out, "--seed", "+12"}, ExitUsage, "--seed"},
+        {{"--worksheet", "hard-division", "--output", out, "--seed", "4294967296"}, ExitUsage, "--seed"},
         {{"--worksheet", "hard-division", "--output", out, "--printer", "x"}, ExitUsage, "cannot be used together"},
+        {{"--worksheet", "hard-division", "--printer", ""}, ExitUsage, "--printer needs a printer's name"},
+        {{"--worksheet", "hard-division", "--answers", "--answers", "--output", out}, ExitUsage, "--answers is given twice"},
+        {{"--worksheet=hard-division", "--output", out, "--worksheet", "times-tables"}, ExitUsage, "--worksheet is given twice"},
+        {{"-worksheet", "hard-division", "--output", out}, ExitUsage, "unknown option -worksheet"},
+        {{"sheet.pdf"}, ExitUsage, "unexpected argument sheet.pdf"},
         {{"--worksheet", "hard-division", "--output", path("missing/sheet.pdf")}, ExitFailed, "does not exist"},
         {{"--worksheet", "hard-division", "--output", "/proc/sheet.pdf"}, ExitFailed, "cannot write to the folder /proc"},
         {{"--worksheet", "hard-division", "--output", dir.path()}, ExitFailed, "is a folder"},
-        {{"--worksheet", "hard-division"}, ExitFailed, "no printer is installed"},
-        {{"--worksheet", "hard-division", "--printer", "Office"}, ExitFailed, "no printer is installed"},
+        {{"--worksheet", "hard-division"}, ExitFailed, "the print service (CUPS) is not running"},
+        {{"--worksheet", "hard-division", "--printer", "Office"}, ExitFailed, "the print service (CUPS) is not running"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -132,8 +142,15 @@ TEST(CommandLine, HelpVersionAndWhenToUseIt)
     EXPECT_FALSE(wantsCommandLine(1, windowOnly));
     EXPECT_FALSE(wantsCommandLine(3, windowOnly));
     EXPECT_TRUE(wantsCommandLine(2, command));
-    EXPECT_EQ(answerSheetPath(QStringLiteral("/t/week 3.pdf")), QStringLiteral("/t/week 3-answers.pdf"));
-    EXPECT_EQ(answerSheetPath(QStringLiteral("sheet")), QStringLiteral("sheet-answers.pdf"));
+    // Anything but the toolkit's own window options is for the command line, which refuses it.
+    char file[] = "file.pdf", oneDash[] = "-worksheet";
+    char* notOptions[] = {program, file};
+    char* oneDashOption[] = {program, oneDash};
+    EXPECT_TRUE(wantsCommandLine(2, notOptions));
+    EXPECT_TRUE(wantsCommandLine(2, oneDashOption));
+    EXPECT_EQ(answerSheetPath("/t/week 3.pdf"), "/t/week 3-answers.pdf");
+    EXPECT_EQ(answerSheetPath("Week.PDF"), "Week-answers.PDF");
+    EXPECT_EQ(answerSheetPath("sheet"), "sheet-answers.pdf");
 }
 
 int main(int argc, char* argv[])

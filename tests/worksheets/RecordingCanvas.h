@@ -38,7 +38,11 @@ public:
         inJob = true;
         return true;
     }
-    void EndDoc() override { inJob = false; }
+    bool EndDoc() override
+    {
+        inJob = false;
+        return true;
+    }
     std::string errorMessage() const override { return hasPrinter ? "" : "no printer is installed"; }
 
     void setFontName(std::string_view name) override { font_ = name; }

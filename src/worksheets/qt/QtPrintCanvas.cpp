@@ -3,6 +3,7 @@
 
 #include "qtsupport/FontSubstitutions.h"
 #include "qtsupport/Text.h"
+#include "worksheets/qt/PrintService.h"
 
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -66,6 +67,8 @@ bool QtPrintCanvas::BeginDoc()
     if (!pdfFiles_.isEmpty())
         printer().setOutputFileName(pdfFiles_.at(std::min<qsizetype>(jobsStarted_, pdfFiles_.size() - 1)));
     ++jobsStarted_;
+    if (printer().outputFormat() == QPrinter::NativeFormat)
+        newestJobBefore_ = newestJobId(printer().printerName());
     if (!painter_.begin(&printer())) {
         error_ = printer().outputFormat() == QPrinter::PdfFormat
                      ? QStringLiteral("cannot write \"%1\"").arg(printer().outputFileName())
@@ -80,10 +83,23 @@ bool QtPrintCanvas::BeginDoc()
     return true;
 }
 
-void QtPrintCanvas::EndDoc()
+bool QtPrintCanvas::EndDoc()
 {
-    if (painter_.isActive())
-        painter_.end();
+    if (!painter_.isActive())
+        return true;
+    if (!painter_.end()) {
+        error_ = QStringLiteral("cannot finish the sheet");
+        return false;
+    }
+    if (printer().outputFormat() != QPrinter::NativeFormat)
+        return true;
+    // Qt hands the job to the print service without saying whether it was taken: the job counts
+    // as printed only when the queue has it.
+    const std::string why = lastPrintServiceError();
+    if (newestJobId(printer().printerName()) > newestJobBefore_)
+        return true;
+    error_ = QStringLiteral("the printer \"%1\" did not take the sheet: %2").arg(printer().printerName(), qText(why));
+    return false;
 }
 
 void QtPrintCanvas::setFontName(std::string_view name)

@@ -33,7 +33,7 @@ public:
 
     std::optional<PrintablePage> printablePage() override;
     bool BeginDoc() override;
-    void EndDoc() override;
+    bool EndDoc() override;
     std::string errorMessage() const override { return error_.toStdString(); }
 
     void setFontName(std::string_view name) override;
@@ -53,6 +53,7 @@ private:
     QPainter painter_;
     QStringList pdfFiles_;
     int jobsStarted_ = 0;
+    int newestJobBefore_ = 0;  // on a printer: the queue's newest job before this one
     QString error_;
     QString fontName_ = QStringLiteral("MSゴシック");
     std::int32_t fontHeight_ = 0;
