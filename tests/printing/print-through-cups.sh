@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Prints a worksheet and its answer sheet through a real CUPS spooler: a cupsd of the test's own,
-# on a socket of its own, with a PDF queue (cups-pdf). Checks that both jobs finish, that the
-# queue wrote two PDFs, and that the documents the program sent carry the problems and answers.
+# on a socket of its own, with a queue that keeps the PDFs it is sent in a scratch folder. Checks that
+# both jobs finish, that the queue wrote two PDFs, and that the documents the program sent carry
+# the problems and answers. Then the spooler says no: a queue that rejects jobs, a queue whose
+# policy forbids printing, a spooler that has stopped answering and one that is gone; each must
+# fail with a message that names the cause, never report a sheet as sent.
 # Fails, rather than skips, when the spooler cannot be started.
 #   print-through-cups.sh PATH/TO/velmora
 set -euo pipefail
@@ -10,9 +13,13 @@ set -euo pipefail
 velmora=$(realpath "$1")
 work=$(mktemp -d /tmp/velmora-cups.XXXXXX)
 cupsd_pid=
+passed=0
 
 cleanup() {
-  [[ -n "$cupsd_pid" ]] && kill "$cupsd_pid" 2>/dev/null && wait "$cupsd_pid" 2>/dev/null
+  if [[ -n "$cupsd_pid" ]]; then
+    kill -CONT "$cupsd_pid" 2>/dev/null || true
+    kill "$cupsd_pid" 2>/dev/null && wait "$cupsd_pid" 2>/dev/null
+  fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -20,13 +27,21 @@ trap cleanup EXIT
 fail() {
   echo "print-through-cups: $*" >&2
   [[ -f "$work/log/error_log" ]] && tail -n 20 "$work/log/error_log" >&2
+  echo "$passed passed, 1 failed"
   exit 1
+}
+# check DESCRIPTION COMMAND…: one check of this test, counted when it holds.
+check() {
+  local what=$1
+  shift
+  "$@" || fail "$what"
+  passed=$((passed + 1))
 }
 
 command -v cupsd >/dev/null || fail "cupsd is not installed (Debian package cups)"
-[[ -x /usr/lib/cups/backend/cups-pdf ]] || fail "the cups-pdf backend is not installed (printer-driver-cups-pdf)"
+command -v pdftotext >/dev/null || fail "pdftotext is not installed (Debian package poppler-utils)"
 
-mkdir -p "$work"/{etc,spool,cache,state,log,home}
+mkdir -p "$work"/{etc,spool,cache,state,log,out}
 chmod 755 "$work" "$work"/spool
 socket="$work/cups.sock"
 cat > "$work/etc/cupsd.conf" <<CONF
@@ -42,6 +57,22 @@ Browsing No
   Order allow,deny
   Allow all
 </Location>
+<Policy default>
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
+# A queue with this policy takes jobs only from the system's administrators.
+<Policy forbid>
+  <Limit Create-Job Print-Job Print-URI Validate-Job Send-Document>
+    AuthType Default
+    Require user @SYSTEM
+    Order deny,allow
+  </Limit>
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
 CONF
 cat > "$work/etc/cups-files.conf" <<CONF
 ServerRoot $work/etc
@@ -53,6 +84,21 @@ AccessLog $work/log/access_log
 PageLog $work/log/page_log
 SystemGroup root lpadmin
 CONF
+# The PDF queue's backend is the test's own: it keeps each document it is given, as the program
+# sent it, in the scratch folder. The spooler finds it through a server folder of the test's own
+# that lends the system's filters and helpers.
+mkdir -p "$work/bin/backend"
+for part in /usr/lib/cups/*; do
+  [[ "$(basename "$part")" == backend ]] || ln -s "$part" "$work/bin/"
+done
+cat > "$work/bin/backend/keep" <<BACKEND
+#!/bin/sh
+# Without arguments a backend names the devices it offers; with them it prints job \$1.
+[ \$# -eq 0 ] && { echo 'direct keep "Unknown" "Keeps documents"'; exit 0; }
+if [ -n "\$6" ]; then cat "\$6"; else cat; fi > "$work/out/job-\$1.pdf"
+BACKEND
+chmod 700 "$work/bin/backend/keep"
+echo "ServerBin $work/bin" >> "$work/etc/cups-files.conf"
 
 cupsd -f -c "$work/etc/cupsd.conf" -s "$work/etc/cups-files.conf" &
 cupsd_pid=$!
@@ -65,47 +111,69 @@ done
 lpstat -r >/dev/null 2>&1 || fail "cupsd did not answer on $socket"
 
 queue=VelmoraTestPDF
-lpadmin -p "$queue" -E -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd || fail "cannot add the PDF queue"
+lpadmin -p "$queue" -E -v keep:/ -m raw 2>/dev/null || fail "cannot add the PDF queue"
 
-# cups-pdf writes into the PDF folder of the job's user.
-pdf_dir="$HOME/PDF"
-touch "$work/started"
-pdfs_written() { if [[ -d "$pdf_dir" ]]; then find "$pdf_dir" -name '*.pdf' -newer "$work/started" | wc -l; else echo 0; fi; }
-
-"$velmora" --worksheet times-tables --answers --printer "$queue" --seed 7 || fail "velmora could not print"
+"$velmora" --worksheet times-tables --answers --printer "$queue" --seed 7 >"$work/stdout" || fail "velmora could not print"
+check "the program says what it sent" grep -q "sent the worksheet and its answer sheet to $queue" "$work/stdout"
 
 for _ in $(seq 300); do
   [[ -z "$(lpstat -o "$queue" 2>/dev/null)" ]] && break
   sleep 0.1
 done
-[[ -z "$(lpstat -o "$queue")" ]] || fail "the jobs did not finish: $(lpstat -o "$queue")"
-completed=$(lpstat -W completed -o "$queue" | wc -l)
-[[ "$completed" -eq 2 ]] || fail "expected 2 finished jobs, found $completed"
+check "the jobs finish" test -z "$(lpstat -o "$queue")"
+check "two jobs are completed" test "$(lpstat -W completed -o "$queue" | wc -l)" -eq 2
+check "the queue wrote two files into its scratch folder" test "$(find "$work/out" -name '*.pdf' | wc -l)" -eq 2
 
-written=$(pdfs_written)
-[[ "$written" -ge 2 ]] || fail "the PDF queue wrote $written files into $pdf_dir, expected 2"
-
-# The documents as the program sent them, kept by the spooler: the worksheet, then the answers.
+# The documents as the program sent them, the worksheet first, kept by the spooler and by the
+# queue.
 mapfile -t sent < <(ls "$work"/spool/d*-001 | sort)
-[[ ${#sent[@]} -eq 2 ]] || fail "expected 2 documents in the spool, found ${#sent[@]}"
-sheet=$(pdftotext "${sent[0]}" -)
-answers=$(pdftotext "${sent[1]}" -)
-grep -q '名前' <<<"$sheet" || fail "the worksheet has no name field"
-grep -q '名前' <<<"$answers" && fail "the answer sheet has a name field"
-[[ $(grep -o '×' <<<"$sheet" | wc -l) -eq 81 ]] || fail "the worksheet does not hold 81 problems"
-[[ $(grep -o '×' <<<"$answers" | wc -l) -eq 81 ]] || fail "the answer sheet does not hold 81 problems"
+check "two documents are in the spool" test ${#sent[@]} -eq 2
+check "the queue wrote what the program sent" cmp -s "${sent[0]}" "$work/out/job-1.pdf"
+sheet=$(pdftotext "${sent[0]}" -) || fail "pdftotext cannot read the worksheet sent"
+answers=$(pdftotext "${sent[1]}" -) || fail "pdftotext cannot read the answer sheet sent"
+check "the worksheet has the name field" grep -q '名前' <<<"$sheet"
+check "the answer sheet has no name field" bash -c '! grep -q 名前 <<<"$1"' _ "$answers"
+check "the worksheet holds 81 problems" test "$(grep -o '×' <<<"$sheet" | wc -l)" -eq 81
+check "the answer sheet holds 81 problems" test "$(grep -o '×' <<<"$answers" | wc -l)" -eq 81
 # Every product of the tables 1 to 9 appears on the answer sheet, with both factors.
 for fact in 9×9＝81 1×1＝1 7×8＝56 6×4＝24; do
-  tr -d ' \n' <<<"$answers" | grep -q "$fact" || fail "the answer sheet lacks $fact"
+  check "the answer sheet holds $fact" grep -q "$fact" <<<"$(tr -d ' \n' <<<"$answers")"
 done
 
-# A queue that does not exist is named as such, and nothing is printed.
-if "$velmora" --worksheet hard-division --printer NoSuchQueue 2>"$work/stderr"; then
-  fail "printing on a queue that does not exist succeeded"
-fi
-grep -q 'NoSuchQueue' "$work/stderr" || fail "the message does not name the missing queue: $(cat "$work/stderr")"
+# refused NAME MESSAGE ARGUMENTS…: printing fails with exit 1, one message naming the cause, and
+# nothing reported as sent. The program runs as the user in as_user, if any.
+as_user=()
+refused() {
+  local what=$1 message=$2
+  shift 2
+  local started=$SECONDS code=0
+  "${as_user[@]}" "$velmora" --worksheet hard-division --answers "$@" >"$work/stdout" 2>"$work/stderr" || code=$?
+  check "$what: exit 1, not $code ($(cat "$work/stderr"))" test "$code" -eq 1
+  check "$what: the message says \"$message\" ($(cat "$work/stderr"))" grep -q "$message" "$work/stderr"
+  check "$what: nothing is reported as sent" test ! -s "$work/stdout"
+  check "$what: an answer within ten seconds" test $((SECONDS - started)) -le 10
+}
 
-# What the queue wrote was only for this test.
-find "$pdf_dir" -name '*.pdf' -newer "$work/started" -delete
+jobs_before=$(lpstat -W all -o | wc -l)
+refused "a queue that does not exist" 'NoSuchQueue' --printer NoSuchQueue
 
-echo "print-through-cups: 3 passed, 0 failed"
+cupsreject "$queue"
+refused "a queue that rejects jobs" "the printer \"$queue\" did not take the sheet: .*not accepting" --printer "$queue"
+cupsaccept "$queue"
+
+# The spooler lets its administrators print anywhere: as root, the program runs as nobody here.
+((EUID == 0)) && as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+lpadmin -p Forbidden -E -v keep:/ -m raw -o printer-op-policy=forbid 2>/dev/null || fail "cannot add the forbidding queue"
+refused "a queue that forbids the user" "the printer \"Forbidden\" did not take the sheet: Forbidden" --printer Forbidden
+as_user=()
+check "no job was made by the refusals" test "$(lpstat -W all -o | wc -l)" -eq "$jobs_before"
+
+kill -STOP "$cupsd_pid"
+refused "a spooler that does not answer" 'the print service (CUPS) does not answer' --printer "$queue"
+kill -CONT "$cupsd_pid"
+
+kill "$cupsd_pid" && wait "$cupsd_pid" 2>/dev/null || true
+cupsd_pid=
+refused "a spooler that is not running" 'the print service (CUPS) is not running' --printer "$queue"
+
+echo "$passed passed, 0 failed"
