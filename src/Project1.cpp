@@ -1,37 +1,97 @@
 // SPDX-License-Identifier: MIT
-// The main routine: the program's one window until it is closed, or, with "--" arguments, a
-// worksheet from the command line. Nothing is saved.
+// The main routine: the program's one window until it is closed, or, with arguments of its own,
+// a worksheet from the command line. Nothing is saved.
 #include "commandline/WorksheetCommand.h"
+#include "qtsupport/FaceCheck.h"
 #include "qtsupport/FirstFrameReport.h"
-#include "window/Unit1.h"
 #include "qtsupport/FontSubstitutions.h"
+#include "window/Unit1.h"
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
 
+namespace {
+
+constexpr const char* NoDisplay =
+    "velmora: the window needs a graphical session, and no display was found; "
+    "worksheets can be made without one with --worksheet PRESET --output FILE.pdf (see --help)";
+
+bool platformNamed(int argc, char* argv[])
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return true;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0)
+            return true;
+    return false;
+}
+
+// The window needs a display: say so in one line rather than let the toolkit abort. A display
+// that is named but cannot be reached shows up as the toolkit's fatal message while the
+// application is made.
+void stopWithoutDisplay(QtMsgType type, const QMessageLogContext&, const QString&)
+{
+    if (type == QtFatalMsg) {
+        std::cerr << NoDisplay << std::endl;
+        std::_Exit(ExitFailed);
+    }
+}
+
+int runCommandLine(int argc, char* argv[])
+{
+    // The arguments' bytes as given: a file name need not be valid text.
+    const std::vector<std::string> arguments(argv, argv + argc);
+    // Worksheets need no display: the command line works on a machine without one.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The command says what went wrong in its own words; the toolkit's notes are noise here.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::cerr << message.toStdString() << "\n";
+    });
+    QGuiApplication app(argc, argv);
+    installFontSubstitutions();
+    return runWorksheetCommand(arguments, std::cout, std::cerr);
+}
+
+// Missing faces draw the window's texts as empty boxes: the window says so, in words that need
+// no Japanese face, and goes on.
+void warnOfMissingFaces(QWidget& window)
+{
+    const QStringList packages = missingFacePackages(FaceUse::Window);
+    if (packages.isEmpty())
+        return;
+    const QString warning = QStringLiteral("The Japanese faces are missing, so texts show as empty boxes: install %1.")
+                                .arg(packages.join(QStringLiteral(" ")));
+    std::cerr << "velmora: " << warning.toStdString() << std::endl;
+    auto* box = new QMessageBox(QMessageBox::Warning, window.windowTitle(), warning, QMessageBox::Ok, &window);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QTimer::singleShot(0, box, [box] { box->open(); });
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
-    if (wantsCommandLine(argc, argv)) {
-        // The arguments' bytes as given: a file name need not be valid text.
-        const std::vector<std::string> arguments(argv, argv + argc);
-        // Worksheets need no display: the command line works on a machine without one.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        // The command says what went wrong in its own words; the toolkit's notes are noise here.
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-            if (type == QtCriticalMsg || type == QtFatalMsg)
-                std::cerr << message.toStdString() << "\n";
-        });
-        QGuiApplication app(argc, argv);
-        installFontSubstitutions();
-        return runWorksheetCommand(arguments, std::cout, std::cerr);
-    }
+    if (wantsCommandLine(argc, argv))
+        return runCommandLine(argc, argv);
 
+    if (!platformNamed(argc, argv) && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        std::cerr << NoDisplay << std::endl;
+        return ExitFailed;
+    }
+    const QtMessageHandler toolkitMessages = qInstallMessageHandler(stopWithoutDisplay);
     QApplication app(argc, argv);
+    qInstallMessageHandler(toolkitMessages);
     installFontSubstitutions();
 
     TForm1 Form1;
@@ -40,6 +100,7 @@ int main(int argc, char* argv[])
         Form1.move(screen->availableGeometry().center() - Form1.rect().center());
     reportFirstFrameIfAsked(Form1);
     Form1.show();
+    warnOfMissingFaces(Form1);
 
     return app.exec();
 }

@@ -2,6 +2,7 @@
 #include "commandline/WorksheetCommand.h"
 
 #include "commandline/PdfOutput.h"
+#include "qtsupport/FaceCheck.h"
 #include "worksheets/WorksheetPanel.h"
 #include "worksheets/qt/PrintService.h"
 #include "worksheets/qt/QtPrintCanvas.h"
@@ -302,6 +303,11 @@ int runWorksheetCommand(const std::vector<std::string>& arguments, std::ostream&
         out << Version << "\n";
         return printed(out, err);
     }
+
+    // Without its faces a sheet would print empty boxes where the signs and the name go.
+    const QStringList packages = missingFacePackages(FaceUse::Sheets);
+    if (!packages.isEmpty())
+        return failure(err, "the faces for worksheets are missing; install " + text(packages.join(QStringLiteral(" "))));
 
     const Request& request = parsed.request;
     QtPrintCanvas canvas;

@@ -24,6 +24,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -70,8 +71,10 @@ bool leftTemporaries(const std::string& folder)
 
 // Runs the program with these argument bytes. With `paused`, the program stops itself just before
 // its files take their names; `paused` then runs and the program is continued.
+using Environment = std::map<std::string, std::optional<std::string>>;  // nothing: unset
+
 Outcome runProgram(const std::vector<std::string>& arguments, const std::function<void(pid_t)>& paused = {},
-                   uid_t user = 0, const char* standardOutput = "/dev/null")
+                   uid_t user = 0, const char* standardOutput = "/dev/null", const Environment& environment = {})
 {
     int errPipe[2];
     if (::pipe(errPipe) != 0)
@@ -83,6 +86,8 @@ Outcome runProgram(const std::vector<std::string>& arguments, const std::functio
         ::close(errPipe[0]);
         if (paused)
             ::setenv("VELMORA_PAUSE_BEFORE_RENAME", "1", 1);
+        for (const auto& [name, value] : environment)
+            value ? ::setenv(name.c_str(), value->c_str(), 1) : ::unsetenv(name.c_str());
         if (user != 0 && (::setgid(user) != 0 || ::setuid(user) != 0))
             ::_exit(99);
         std::vector<char*> argv{const_cast<char*>(VELMORA_PROGRAM)};
@@ -284,5 +289,34 @@ TEST(OutputToAFullDevice, HelpAndVersionFail)
         const Outcome o = runProgram({option}, {}, 0, "/dev/full");
         EXPECT_EQ(exitCode(o), 1) << option << ": " << o.err;
         EXPECT_EQ(runProgram({option}).status, 0) << option;
+    }
+}
+
+// Without the Japanese faces a sheet would be boxes: the command line refuses and names the
+// package; the window warns and opens. Without a display the window says what to do instead.
+TEST_F(OutputFault, MissingFacesAndMissingDisplayAreSaid)
+{
+    writeFile(in("fonts.conf"), "<?xml version=\"1.0\"?><fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir>"
+                                "<cachedir>" + in("cache") + "</cachedir></fontconfig>");
+    const Environment noFaces{{"FONTCONFIG_FILE", in("fonts.conf")}};
+    Outcome o = runProgram({"--worksheet", "times-tables", "--output", in("t.pdf")}, {}, 0, "/dev/null", noFaces);
+    EXPECT_EQ(exitCode(o), 1) << o.err;
+    EXPECT_NE(o.err.find("install fonts-ipafont-gothic"), std::string::npos) << o.err;
+    EXPECT_FALSE(std::ifstream(in("t.pdf")).good());
+
+    Environment window = noFaces;
+    window["VELMORA_REPORT_FIRST_FRAME"] = "1";
+    window["QT_QPA_PLATFORM"] = "offscreen";
+    o = runProgram({}, {}, 0, "/dev/null", window);
+    EXPECT_EQ(exitCode(o), 0) << o.err;
+    EXPECT_NE(o.err.find("velmora: The Japanese faces are missing"), std::string::npos) << o.err;
+
+    for (const Environment& noDisplay : {Environment{{"QT_QPA_PLATFORM", {}}, {"DISPLAY", {}}, {"WAYLAND_DISPLAY", {}}},
+                                         Environment{{"QT_QPA_PLATFORM", {}}, {"DISPLAY", ":77"}, {"WAYLAND_DISPLAY", {}}}}) {
+        o = runProgram({}, {}, 0, "/dev/null", noDisplay);
+        EXPECT_EQ(exitCode(o), 1) << o.err;
+        EXPECT_EQ(o.err.rfind("velmora: the window needs a graphical session", 0), 0u) << o.err;
+        EXPECT_NE(o.err.find("--worksheet"), std::string::npos) << o.err;
+        EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << o.err;
     }
 }
