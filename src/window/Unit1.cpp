@@ -76,6 +76,8 @@ TForm1::TForm1(std::optional<std::uint32_t> seed)
     // Key preview: typed characters reach FormKeyPress before the control with the focus.
     qApp->installEventFilter(this);
 
+    timer1_.setObjectName(QStringLiteral("Timer1"));
+    timer2_.setObjectName(QStringLiteral("Timer2"));
     for (auto [timer, handler] : {std::pair{&timer1_, &TForm1::Timer1Timer}, std::pair{&timer2_, &TForm1::Timer2Timer}}) {
         timer->setTimerType(Qt::PreciseTimer);
         timer->setInterval(TickMilliseconds);

@@ -92,6 +92,7 @@ private:
     QImage surface_;
     Color pen_ = clGreen;
     bool startUpFinished_ = false;
-    QTimer timer1_;
-    QTimer timer2_;
+    // Children of the window, named after their controls, so that tests can find them.
+    QTimer timer1_{this};
+    QTimer timer2_{this};
 };

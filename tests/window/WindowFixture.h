@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,13 @@ protected:
     void SetUp() override
     {
         form = std::make_unique<TForm1>(20120416u);
+        // The tests tick the timers themselves: a real tick in the middle of a test would change
+        // what it sees, the more so on a loaded machine.
+        for (const char* timer : {"Timer1", "Timer2"}) {
+            auto* t = form->findChild<QTimer*>(QString::fromLatin1(timer));
+            ASSERT_NE(t, nullptr) << timer;
+            t->stop();
+        }
         form->QWidget::show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));

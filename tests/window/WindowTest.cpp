@@ -292,3 +292,26 @@ TEST_F(WindowTest, HiddenWorksheetPanelFollowsItsState)
     EXPECT_TRUE(child("Button4")->isEnabled());
     EXPECT_EQ(form->worksheetState().SelectionWeight, 100);
 }
+
+// The real timers, as the program starts them: 100 ms, precise, running from start-up. A right
+// answer's feedback period ends and the next problem comes by them alone.
+TEST(WindowTimers, FeedbackPeriodEndsAndTheNextProblemComesByTheRealClock)
+{
+    TForm1 window(7u);
+    window.QWidget::show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const char* name : {"Timer1", "Timer2"}) {
+        const auto* timer = window.findChild<QTimer*>(QString::fromLatin1(name));
+        ASSERT_NE(timer, nullptr) << name;
+        EXPECT_TRUE(timer->isActive()) << name;
+        EXPECT_EQ(timer->interval(), 100) << name;
+        EXPECT_EQ(timer->timerType(), Qt::PreciseTimer) << name;
+    }
+    window.Button31Click();
+    const DrillState& s = window.drillState();
+    window.FormKeyPress(QChar(u'0' + window.stores().ProblemStore(1).Multiplier));
+    ASSERT_EQ(s.FeedbackActive, FeedbackOn);
+    // Six ticks, 0.6 s on an idle machine; a loaded one gets much longer, never less.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return s.CurrentProblem == 2; }, 20000)) << "still on problem " << s.CurrentProblem;
+    EXPECT_GT(s.ClockTicks, 0) << "the drill clock runs";
+}
