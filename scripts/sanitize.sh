@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds the toolkit-free libraries and their tests with AddressSanitizer and
-# UndefinedBehaviorSanitizer in build-sanitize/ and runs them. Any sanitizer report fails the run.
+# Builds everything, the window and the program too, with AddressSanitizer and
+# UndefinedBehaviorSanitizer in build-sanitize/ and runs the whole test suite there, windows on
+# the offscreen platform. Any sanitizer report fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh test
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVELMORA_WITH_QT=OFF \
-  -DVELMORA_SANITIZE=ON -DVELMORA_WARNINGS_AS_ERRORS=ON >/dev/null
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVELMORA_WITH_QT=ON -DVELMORA_SANITIZE=ON -DVELMORA_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build build-sanitize --parallel "$(nproc)"
 
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0
+export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer-suppressions.txt:print_suppressions=0"
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build-sanitize --output-on-failure --parallel "$(nproc)"

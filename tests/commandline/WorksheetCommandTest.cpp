@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "commandline/WorksheetCommand.h"
 #include "qtsupport/FontSubstitutions.h"
+#include "../support/Prerequisites.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,8 +35,11 @@ QString textOf(const QString& pdf)
 {
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    pdftotext.waitForFinished(20000);
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+    EXPECT_TRUE(pdftotext.waitForFinished(20000)) << "pdftotext did not finish on " << pdf.toStdString();
+    EXPECT_EQ(pdftotext.exitCode(), 0) << "pdftotext failed on " << pdf.toStdString();
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    EXPECT_FALSE(text.trimmed().isEmpty()) << "no text in " << pdf.toStdString();
+    return text;
 }
 
 class CommandTest : public ::testing::Test {
@@ -161,5 +165,6 @@ int main(int argc, char* argv[])
     ::testing::InitGoogleTest(&argc, argv);
     QGuiApplication app(argc, argv);
     installFontSubstitutions();
+    ::testing::AddGlobalTestEnvironment(new Prerequisites({FaceUse::Sheets}, true));
     return RUN_ALL_TESTS();
 }

@@ -52,6 +52,21 @@ TEST_F(ScoreTest, RateIsWholePercentDroppingTheFraction)
     for (std::size_t i = 0; i < 50; i += 3)
         twoThirdsClean[i] = 1;  // 17 missed, 33 clean: 66.0 %
     EXPECT_EQ(playDrill(Item50, twoThirdsClean).rate, "66%");
+
+    // A drill ended by its hidden finish button after three problems, two at the first try:
+    // 66.67 % shows as 66 %, and 1 of 3 as 33 %.
+    startDrill(Item10);
+    play(0);
+    play(1);
+    play(0);
+    drill.FinishDrill();
+    EXPECT_EQ(view.textOf(Edit4), "66%");
+    startDrill(Item10);
+    play(1);
+    play(0);
+    play(1);
+    drill.FinishDrill();
+    EXPECT_EQ(view.textOf(Edit4), "33%");
 }
 
 TEST_F(ScoreTest, FinishShowsTheScoreAndClosesTheRow)

@@ -111,7 +111,12 @@ done
 lpstat -r >/dev/null 2>&1 || fail "cupsd did not answer on $socket"
 
 queue=VelmoraTestPDF
-lpadmin -p "$queue" -E -v keep:/ -m raw 2>/dev/null || fail "cannot add the PDF queue"
+# A spooler that has just started may not take a new queue at once.
+for try in 1 2 3 4 5; do
+  lpadmin -p "$queue" -E -v keep:/ -m raw 2>"$work/lpadmin" && break
+  ((try < 5)) || fail "cannot add the PDF queue: $(cat "$work/lpadmin")"
+  sleep 0.5
+done
 
 "$velmora" --worksheet times-tables --answers --printer "$queue" --seed 7 >"$work/stdout" || fail "velmora could not print"
 check "the program says what it sent" grep -q "sent the worksheet and its answer sheet to $queue" "$work/stdout"

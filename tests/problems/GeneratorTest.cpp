@@ -7,7 +7,9 @@
 
 #include <functional>
 #include <initializer_list>
+#include <set>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -133,7 +135,11 @@ TEST(BuildRemainderSet, DivisionsOrderedByDivisorQuotientRemainder)
             ASSERT_EQ(p.Product, p.Factor * p.Multiplier + p.Remainder) << "slot " << i;
         }
     }
-    EXPECT_EQ(sorted(problemFields(s, 1, 324)).size(), 324u);
+    // Every division stands once: 324 different pairs of dividend and divisor.
+    std::set<std::pair<std::int32_t, std::int32_t>> divisions;
+    for (std::int32_t i = 1; i <= 324; ++i)
+        divisions.insert({s.ProblemStore(i).Product, s.ProblemStore(i).Factor});
+    EXPECT_EQ(divisions.size(), 324u);
     expectEmptyFrom(s, 325);
 }
 

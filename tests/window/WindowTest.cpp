@@ -54,7 +54,7 @@ TEST_F(WindowTest, FirstAppearance)
 
     // The credit line fits inside the window.
     EXPECT_LE(child("Label20")->geometry().right(), 817);
-    EXPECT_EQ(child<QLabel>("Label20")->text(), QString::fromUtf8(CreditLine));
+    EXPECT_EQ(child<QLabel>("Label20")->text(), QStringLiteral("OpenMoji CC BY-SA"));
 }
 
 TEST_F(WindowTest, ResizingMovesNoControl)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Runs the window tests inside one QApplication, on the offscreen platform unless told otherwise.
 #include "qtsupport/FontSubstitutions.h"
+#include "../support/Prerequisites.h"
 
 #include <QApplication>
 
@@ -13,5 +14,6 @@ int main(int argc, char* argv[])
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     installFontSubstitutions();
+    ::testing::AddGlobalTestEnvironment(new Prerequisites({FaceUse::Window}, false));
     return RUN_ALL_TESTS();
 }

@@ -5,8 +5,12 @@
 #include "qtsupport/FontSubstitutions.h"
 #include "worksheets/qt/QtPrintCanvas.h"
 
+#include "../support/Prerequisites.h"
 #include "../worksheets/RecordingCanvas.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
@@ -15,6 +19,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace {
 
@@ -29,6 +35,7 @@ std::vector<Word> wordsOf(const QString& pdf)
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     EXPECT_TRUE(pdftotext.waitForFinished(20000));
+    EXPECT_EQ(pdftotext.exitCode(), 0) << "pdftotext failed on " << pdf.toStdString();
     const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
     static const QRegularExpression word(
         QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re"));
@@ -40,6 +47,35 @@ std::vector<Word> wordsOf(const QString& pdf)
                          match.captured(2).toDouble() * DotsPerPoint});
     }
     return words;
+}
+
+// The font sizes a PDF's text is set in (the Tf operators of its compressed content streams), in
+// device dots.
+std::set<int> fontSizesOf(const QString& pdf)
+{
+    QFile file(pdf);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    std::set<int> sizes;
+    static const QRegularExpression stream(QStringLiteral("stream\\r?\\n"));
+    static const QRegularExpression tf(QStringLiteral(R"re(/F\d+ ([\d.]+) Tf)re"));
+    for (qsizetype at = bytes.indexOf("stream\n"); at >= 0; at = bytes.indexOf("stream\n", at + 1)) {
+        const qsizetype begin = at + 7, end = bytes.indexOf("endstream", begin);
+        // qUncompress wants the length first; a generous guess serves.
+        const QByteArray content = qUncompress(QByteArray("\x00\x10\x00\x00", 4) + bytes.mid(begin, end - begin));
+        for (auto m = tf.globalMatch(QString::fromLatin1(content)); m.hasNext();)
+            sizes.insert(qRound(m.next().captured(1).toDouble()));
+    }
+    return sizes;
+}
+
+// The pixel size at which a face's whole cell, ascent plus descent, is `height` dots.
+int sizeForCell(const char* face, int height)
+{
+    QFont font = fontByName(QString::fromUtf8(face));
+    font.setPixelSize(1000);
+    const QFontMetricsF metrics(font);
+    return qRound(height * 1000.0 / (metrics.ascent() + metrics.descent()));
 }
 
 struct RunState {
@@ -88,8 +124,15 @@ TEST(QtPrintCanvas, PdfWordsStandWhereTheSheetPutThem)
     expectWordAt(texts[0]);
     expectWordAt(texts[1]);
     // The first problems' dividends and divisors, and one in the last row.
-    for (std::size_t i : {std::size_t{2}, std::size_t{4}, std::size_t{6}, std::size_t{8}, texts.size() - 4})
+    for (std::size_t i : {std::size_t{2}, std::size_t{3}, std::size_t{4}, std::size_t{6}, std::size_t{8}, texts.size() - 4})
         expectWordAt(texts[i]);
+
+    // A positive font height is the whole character cell: each face is set at the size that
+    // makes its cell that high, the digits' face with its tall cell smaller than the signs'.
+    const int glyphSize = texts[2].fontHeight, nameHeight = texts[0].fontHeight;
+    ASSERT_GT(glyphSize, 0);
+    EXPECT_EQ(fontSizesOf(sheet), (std::set<int>{sizeForCell("MSゴシック", nameHeight), sizeForCell("MSゴシック", glyphSize),
+                                                 sizeForCell("FC数字書体05", glyphSize)}));
 
     // The answer sheet is a file of its own with every quotient.
     const std::vector<Word> answerWords = wordsOf(answers);
@@ -99,17 +142,32 @@ TEST(QtPrintCanvas, PdfWordsStandWhereTheSheetPutThem)
 
 TEST(QtPrintCanvas, NoPrinterIsSaidAndNothingIsPrinted)
 {
+    // Qt's printer without a printer turns into a PDF printer; nothing may land in the folder.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.path());
     QtPrintCanvas canvas;
     EXPECT_FALSE(canvas.usePrinter(QStringLiteral("no-such-printer-here")));
     EXPECT_NE(canvas.errorMessage().find("no-such-printer-here"), std::string::npos);
+    EXPECT_FALSE(canvas.printablePage());
+    EXPECT_FALSE(canvas.BeginDoc());
+    EXPECT_EQ(canvas.errorMessage(), "no printer is installed");
+    canvas.textOut(100, 100, "1");
+    canvas.EndDoc();
+    QDir::setCurrent(before);
+    EXPECT_TRUE(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
 int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // No spooler: the tests see a machine without printers, whatever this one has.
+    qputenv("CUPS_SERVER", "/nonexistent/velmora-test/cups.sock");
     ::testing::InitGoogleTest(&argc, argv);
     QGuiApplication app(argc, argv);
     installFontSubstitutions();
+    ::testing::AddGlobalTestEnvironment(new Prerequisites({FaceUse::Sheets}, true));
     return RUN_ALL_TESTS();
 }

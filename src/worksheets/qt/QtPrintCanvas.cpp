@@ -47,7 +47,11 @@ void QtPrintCanvas::printToPdf(const QStringList& files)
 // Without a printer Qt quietly turns into a PDF printer with no file and fails later; ask first.
 bool QtPrintCanvas::hasPrinter()
 {
-    if (printer().outputFormat() == QPrinter::PdfFormat || !QPrinterInfo::availablePrinterNames().isEmpty())
+    // Qt's printer is a PDF printer by default when the system has none; it counts only with a
+    // file to write.
+    const bool toFile = printer().outputFormat() == QPrinter::PdfFormat &&
+                        (!pdfFiles_.isEmpty() || !printer().outputFileName().isEmpty());
+    if (toFile || !QPrinterInfo::availablePrinterNames().isEmpty())
         return true;
     error_ = QStringLiteral("no printer is installed");
     return false;
