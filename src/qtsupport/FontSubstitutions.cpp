@@ -8,9 +8,9 @@ void installFontSubstitutions()
 {
     // Under a Japanese locale the faces answer to their Japanese family names as well.
     QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), {QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック")});
-    QFont::insertSubstitutions(QStringLiteral("MSゴシック"), {QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック")});
+    QFont::insertSubstitutions(QString::fromUtf8(SheetSignFace), {QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック")});
     // A school-textbook hand for the digits a child reads and writes.
-    QFont::insertSubstitutions(QStringLiteral("FC数字書体05"), {QStringLiteral("Klee One"), QStringLiteral("クレー One")});
+    QFont::insertSubstitutions(QString::fromUtf8(SheetDigitFace), {QStringLiteral("Klee One"), QStringLiteral("クレー One")});
 }
 
 QFont fontByName(const QString& name)

@@ -7,6 +7,11 @@
 // widget or printer font is made.
 void installFontSubstitutions();
 
+// The faces of printed worksheets: a digit face for every number and a gothic face for the
+// signs and the name field.
+inline constexpr const char* SheetDigitFace = "FC数字書体05";
+inline constexpr const char* SheetSignFace = "MSゴシック";
+
 class QFont;
 class QString;
 

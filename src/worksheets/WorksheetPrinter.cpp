@@ -67,6 +67,17 @@ void WorksheetPrinter::printNameField()
     canvas_.textOut(l_.PageWidth - 4 - l_.GlyphSize, l_.GlyphSize / 2, "）");
 }
 
+// Where the problem sheet has its name field, the answer sheet says what it is, in the same face
+// and height. The answers keep the font height they had.
+void WorksheetPrinter::printAnswerSheetTitle()
+{
+    const std::int32_t height = canvas_.fontHeight();
+    canvas_.setFontHeight(l_.TopMargin / 2);
+    canvas_.setFontName(SignFace);
+    canvas_.textOut(l_.PageWidth / 3, l_.GlyphSize / 2, "こたえ");
+    canvas_.setFontHeight(height);
+}
+
 // Problem i (from 1) fills the grid row by row from the left.
 void WorksheetPrinter::moveToCell(std::int32_t i, std::int32_t indent)
 {
@@ -96,7 +107,8 @@ std::int32_t WorksheetPrinter::placeItem(const char* face, const std::string& te
 
 // The problem sheet, with the name field when asked, then, when asked, the answer sheet: one
 // print job each, placing problems 1 to count with their line after moving to their cell. The
-// answer sheet keeps the font height the problem sheet left and has no name field.
+// answer sheet keeps the font height the problem sheet left and has its title instead of the name
+// field.
 bool WorksheetPrinter::printSheets(std::int32_t count, std::int32_t indent, const SheetOptions& options,
                                    const std::function<void(std::int32_t)>& problemLine,
                                    const std::function<void(std::int32_t)>& answerLine)
@@ -117,6 +129,7 @@ bool WorksheetPrinter::printSheets(std::int32_t count, std::int32_t indent, cons
         return true;
     if (!beginDoc())
         return false;
+    printAnswerSheetTitle();
     for (std::int32_t i = 1; i <= count; ++i) {
         moveToCell(i, indent);
         answerLine(i);

@@ -52,6 +52,7 @@ private:
     bool readyToPlace(std::int32_t count);
     std::int32_t verticalDpi();
     void printNameField();
+    void printAnswerSheetTitle();
     void moveToCell(std::int32_t i, std::int32_t indent);
 
     ProblemStores& stores_;

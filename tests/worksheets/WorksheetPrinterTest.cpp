@@ -107,7 +107,11 @@ TEST_F(SheetTest, BlankBoxAndAnswerOutlineFollowTheBlankSide)
         // Side 0 leaves the factor 7 blank, side 1 the multiplier 8.
         EXPECT_EQ(placeOf(canvas.texts(0), side == 0 ? "8" : "7").x, side == 0 ? 429 : 61);
         EXPECT_EQ(placeOf(canvas.texts(0), side == 0 ? "7" : "8").x, -1);
-        EXPECT_EQ(canvas.texts(1).size(), 5u);
+        // The answer sheet's title, then the five items in the problem sheet's font height.
+        const auto answers = canvas.texts(1);
+        ASSERT_EQ(answers.size(), 6u);
+        EXPECT_EQ(answers[0].text, "こたえ");
+        EXPECT_EQ(answers[1].fontHeight, canvas.texts(0).back().fontHeight);
 
         const auto lines = canvas.shapes(1, Item::Line);
         ASSERT_EQ(lines.size(), 4u);
@@ -130,7 +134,13 @@ TEST_F(SheetTest, NameFieldAndEmptySheets)
     EXPECT_EQ(placeOf(texts, "）"), (Point{4612, 92}));
     EXPECT_EQ(texts[0].fontHeight, 170);
     EXPECT_EQ(texts[0].font, "MSゴシック");
-    EXPECT_TRUE(canvas.jobs[1].empty()) << "an empty answer page";
+    // An answer page with nothing but its title, where the name field stands, as high.
+    const auto title = canvas.texts(1);
+    ASSERT_EQ(title.size(), 1u);
+    EXPECT_EQ(canvas.jobs[1].size(), 1u) << "nothing else on the page";
+    EXPECT_EQ(placeOf(title, "こたえ"), (Point{1600, 92}));
+    EXPECT_EQ(title[0].fontHeight, 170);
+    EXPECT_EQ(title[0].font, "MSゴシック");
 
     canvas.jobs.clear();
     ASSERT_TRUE(printer.PrintDivisionSheet(0, {false, false}));

@@ -15,6 +15,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QProcess>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -26,7 +27,7 @@ namespace {
 
 struct Word {
     QString text;
-    double x, y;  // top-left, in printer dots at 600 dpi
+    double x, top, bottom;  // where the text starts and its box's height, in printer dots at 600 dpi
 };
 
 // The words of a PDF with their boxes, as pdftotext -bbox gives them, in dots.
@@ -38,13 +39,13 @@ std::vector<Word> wordsOf(const QString& pdf)
     EXPECT_EQ(pdftotext.exitCode(), 0) << "pdftotext failed on " << pdf.toStdString();
     const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
     static const QRegularExpression word(
-        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re"));
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)</word>)re"));
     std::vector<Word> words;
     for (auto m = word.globalMatch(html); m.hasNext();) {
         const auto match = m.next();
         constexpr double DotsPerPoint = 600.0 / 72.0;
-        words.push_back({match.captured(3), match.captured(1).toDouble() * DotsPerPoint,
-                         match.captured(2).toDouble() * DotsPerPoint});
+        words.push_back({match.captured(4), match.captured(1).toDouble() * DotsPerPoint,
+                         match.captured(2).toDouble() * DotsPerPoint, match.captured(3).toDouble() * DotsPerPoint});
     }
     return words;
 }
@@ -61,6 +62,8 @@ std::set<int> fontSizesOf(const QString& pdf)
     static const QRegularExpression tf(QStringLiteral(R"re(/F\d+ ([\d.]+) Tf)re"));
     for (qsizetype at = bytes.indexOf("stream\n"); at >= 0; at = bytes.indexOf("stream\n", at + 1)) {
         const qsizetype begin = at + 7, end = bytes.indexOf("endstream", begin);
+        if (bytes.at(begin) != '\x78')
+            continue;  // not a zlib stream
         // qUncompress wants the length first; a generous guess serves.
         const QByteArray content = qUncompress(QByteArray("\x00\x10\x00\x00", 4) + bytes.mid(begin, end - begin));
         for (auto m = tf.globalMatch(QString::fromLatin1(content)); m.hasNext();)
@@ -76,6 +79,18 @@ int sizeForCell(const char* face, int height)
     font.setPixelSize(1000);
     const QFontMetricsF metrics(font);
     return qRound(height * 1000.0 / (metrics.ascent() + metrics.descent()));
+}
+
+// How high the digits' ink of a face stands at a pixel size.
+double digitInkAt(const char* face, int size)
+{
+    QFont font = fontByName(QString::fromUtf8(face));
+    font.setPixelSize(size);
+    const QRawFont raw = QRawFont::fromFont(font);
+    QRectF ink;
+    for (quint32 glyph : raw.glyphIndexesForString(QStringLiteral("0123456789")))
+        ink |= raw.boundingRect(glyph);
+    return ink.height();
 }
 
 struct RunState {
@@ -115,7 +130,9 @@ TEST(QtPrintCanvas, PdfWordsStandWhereTheSheetPutThem)
     ASSERT_FALSE(words.empty());
     const auto expectWordAt = [&](const RecordingCanvas::Item& item) {
         const auto found = std::find_if(words.begin(), words.end(), [&](const Word& w) {
-            return w.text == QString::fromStdString(item.text) && std::abs(w.x - item.x) < 12 && std::abs(w.y - item.y) < 40;
+            // Where a line starts, and within its cell's height.
+            return w.text == QString::fromStdString(item.text) && std::abs(w.x - item.x) < 12 &&
+                   (w.top + w.bottom) / 2 > item.y && (w.top + w.bottom) / 2 < item.y + std::abs(item.fontHeight);
         });
         EXPECT_NE(found, words.end()) << item.text << " at " << item.x << ", " << item.y;
     };
@@ -127,12 +144,16 @@ TEST(QtPrintCanvas, PdfWordsStandWhereTheSheetPutThem)
     for (std::size_t i : {std::size_t{2}, std::size_t{3}, std::size_t{4}, std::size_t{6}, std::size_t{8}, texts.size() - 4})
         expectWordAt(texts[i]);
 
-    // A positive font height is the whole character cell: each face is set at the size that
-    // makes its cell that high, the digits' face with its tall cell smaller than the signs'.
+    // A positive font height is the whole character cell: the gothic face is set at the size that
+    // makes its cell that high.
     const int glyphSize = texts[2].fontHeight, nameHeight = texts[0].fontHeight;
     ASSERT_GT(glyphSize, 0);
-    EXPECT_EQ(fontSizesOf(sheet), (std::set<int>{sizeForCell("MSゴシック", nameHeight), sizeForCell("MSゴシック", glyphSize),
-                                                 sizeForCell("FC数字書体05", glyphSize)}));
+    std::set<int> sizes = fontSizesOf(sheet);
+    EXPECT_EQ(sizes.erase(sizeForCell("MSゴシック", nameHeight)), 1u) << "the name field's size";
+    EXPECT_EQ(sizes.erase(sizeForCell("MSゴシック", glyphSize)), 1u) << "the signs' size";
+    // The digit face is set so that its digits fill three quarters of the cell.
+    ASSERT_EQ(sizes.size(), 1u) << "one size for the digits";
+    EXPECT_NEAR(digitInkAt("FC数字書体05", *sizes.begin()), 0.75 * glyphSize, 2.0);
 
     // The answer sheet is a file of its own with every quotient.
     const std::vector<Word> answerWords = wordsOf(answers);

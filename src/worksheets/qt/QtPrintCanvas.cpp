@@ -9,8 +9,34 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinterInfo>
+#include <QRawFont>
 
 #include <cmath>
+
+namespace {
+
+// A digit face's digits fill this share of the character cell's height, as the digits of a
+// typeface made for digits do; a school hand with tall line spacing would otherwise print them
+// small.
+constexpr double DigitInkShare = 0.75;
+const QString Digits = QStringLiteral("0123456789");
+// Lines a photocopier keeps, on any printer.
+constexpr double LineMillimetres = 0.3;
+// Most printers cannot print nearer to the paper's edge than this.
+constexpr double MinimumMarginMillimetres = 8;
+
+// The ink of a text's glyphs in the font's own face, relative to the baseline. (The font metrics'
+// tight bounding rectangle ends at the baseline for signs that stand above it.)
+QRectF inkOf(const QFont& font, const QString& text)
+{
+    const QRawFont raw = QRawFont::fromFont(font);
+    QRectF ink;
+    for (quint32 glyph : raw.glyphIndexesForString(text))
+        ink |= raw.boundingRect(glyph);
+    return ink;
+}
+
+} // namespace
 
 QtPrintCanvas::QtPrintCanvas() = default;
 
@@ -33,7 +59,17 @@ bool QtPrintCanvas::usePrinter(const QString& name)
     pdfFiles_.clear();
     printer().setOutputFormat(QPrinter::NativeFormat);
     printer().setPrinterName(name);
+    keepMinimumMargins();
     return true;
+}
+
+void QtPrintCanvas::keepMinimumMargins()
+{
+    const QMarginsF margins = printer().pageLayout().margins(QPageLayout::Millimeter);
+    const auto atLeast = [](qreal margin) { return std::max(margin, MinimumMarginMillimetres); };
+    printer().setPageMargins(QMarginsF(atLeast(margins.left()), atLeast(margins.top()), atLeast(margins.right()),
+                                       atLeast(margins.bottom())),
+                             QPageLayout::Millimeter);
 }
 
 void QtPrintCanvas::printToPdf(const QStringList& files)
@@ -42,6 +78,7 @@ void QtPrintCanvas::printToPdf(const QStringList& files)
     jobsStarted_ = 0;
     printer().setOutputFormat(QPrinter::PdfFormat);
     printer().setPageSize(QPageSize(QPageSize::A4));
+    keepMinimumMargins();
 }
 
 // Without a printer Qt quietly turns into a PDF printer with no file and fails later; ask first.
@@ -79,7 +116,8 @@ bool QtPrintCanvas::BeginDoc()
                      : QStringLiteral("cannot print on \"%1\"").arg(printer().printerName());
         return false;
     }
-    painter_.setPen(QPen(Qt::black, 1));
+    const int lineWidth = std::max(1, static_cast<int>(std::lround(LineMillimetres * printer().resolution() / 25.4)));
+    painter_.setPen(QPen(Qt::black, lineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter_.setBrush(Qt::white);
     // The printer, and with it the resolution fonts are measured at, may have changed since.
     fonts_.clear();
@@ -124,23 +162,45 @@ void QtPrintCanvas::setFontHeight(std::int32_t height)
 }
 
 // A negative height is the characters' own height, the font's pixel size; a positive height is
-// the whole cell, ascent plus descent, which needs a slightly smaller pixel size. A sheet switches
-// between two faces for every problem, so each face and height is worked out once a job.
+// the whole cell, ascent plus descent, which needs a slightly smaller pixel size.
+QtPrintCanvas::PrinterFont QtPrintCanvas::cellFont(const QString& face, std::int32_t height)
+{
+    QFont font = fontByName(face);
+    const int size = std::max(1, std::abs(height));
+    font.setPixelSize(size);
+    if (height > 0) {
+        const QFontMetricsF metrics(font, &printer());
+        const double cell = metrics.ascent() + metrics.descent();
+        if (cell > 0)
+            font.setPixelSize(std::max(1, static_cast<int>(std::lround(size * size / cell))));
+    }
+    return {font, QFontMetricsF(font, &printer()).ascent()};
+}
+
+// The digit face in a cell `height` high: its digits' ink fills most of the cell, and their
+// middle is level with the middle of the signs' face's "＝" in the same cell.
+QtPrintCanvas::PrinterFont QtPrintCanvas::digitFont(const QString& face, std::int32_t height)
+{
+    QFont font = fontByName(face);
+    font.setPixelSize(1000);
+    const double inkPerThousand = inkOf(font, Digits).height();
+    if (inkPerThousand <= 0)
+        return cellFont(face, height);
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(DigitInkShare * height * 1000 / inkPerThousand))));
+    const PrinterFont sign = cellFont(QString::fromUtf8(SheetSignFace), height);
+    const double signMiddle = sign.ascent + inkOf(sign.font, QStringLiteral("＝")).center().y();
+    return {font, signMiddle - inkOf(font, Digits).center().y()};
+}
+
+// A sheet switches between two faces for every problem, so each face and height is worked out
+// once a job.
 void QtPrintCanvas::makeFont()
 {
     const auto key = std::make_pair(fontName_, fontHeight_);
     auto found = fonts_.find(key);
     if (found == fonts_.end()) {
-        QFont font = fontByName(fontName_);
-        const int height = std::max(1, std::abs(fontHeight_));
-        font.setPixelSize(height);
-        if (fontHeight_ > 0) {
-            const QFontMetricsF metrics(font, &printer());
-            const double cell = metrics.ascent() + metrics.descent();
-            if (cell > 0)
-                font.setPixelSize(std::max(1, static_cast<int>(std::lround(height * height / cell))));
-        }
-        found = fonts_.emplace(key, PrinterFont{font, QFontMetricsF(font, &printer()).ascent()}).first;
+        const bool digits = fontHeight_ > 0 && fontName_ == QString::fromUtf8(SheetDigitFace);
+        found = fonts_.emplace(key, digits ? digitFont(fontName_, fontHeight_) : cellFont(fontName_, fontHeight_)).first;
     }
     font_ = found->second;
     painter_.setFont(font_.font);
@@ -153,7 +213,7 @@ void QtPrintCanvas::textOut(std::int32_t x, std::int32_t y, std::string_view tex
         return;
     if (fontStale_)
         makeFont();
-    // Qt places text on its baseline; the cell's top-left corner is an ascent above it.
+    // Qt places text on its baseline; the cell's top-left corner is the font's offset above it.
     painter_.drawText(QPointF(x, y + font_.ascent), qText(text));
 }
 

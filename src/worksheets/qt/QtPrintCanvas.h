@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "qtsupport/FontSubstitutions.h"
 #include "worksheets/PrintCanvas.h"
 
 #include <QFont>
@@ -30,6 +31,9 @@ public:
     // Later jobs are written as PDF files on A4 paper: the first to files[0], the next to
     // files[1], and so on; once the list is used up the last name serves again.
     void printToPdf(const QStringList& files);
+    // Widens the printer's page margins to at least 8 mm, where most printers can print. Printing
+    // to a printer or to PDF does this itself; call it again after a print dialog.
+    void keepMinimumMargins();
 
     std::optional<PrintablePage> printablePage() override;
     bool BeginDoc() override;
@@ -55,12 +59,14 @@ private:
     int jobsStarted_ = 0;
     int newestJobBefore_ = 0;  // on a printer: the queue's newest job before this one
     QString error_;
-    QString fontName_ = QStringLiteral("MSゴシック");
+    QString fontName_ = QString::fromUtf8(SheetSignFace);
     std::int32_t fontHeight_ = 0;
     struct PrinterFont {
         QFont font;
-        double ascent = 0;
+        double ascent = 0;  // from the cell's top to the baseline
     };
+    PrinterFont cellFont(const QString& face, std::int32_t height);
+    PrinterFont digitFont(const QString& face, std::int32_t height);
     // Fonts worked out for the printer, by face name and height.
     std::map<std::pair<QString, std::int32_t>, PrinterFont> fonts_;
     PrinterFont font_;

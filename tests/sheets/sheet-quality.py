@@ -1,0 +1,200 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""Reads printed worksheets back as a teacher sees them, from their PDFs: how big the digits are
+and whether they sit level with the signs, how wide the box lines are, how far the ink keeps from
+the paper's edge, and which sheet says it is the answer sheet.
+
+    sheet-quality.py VELMORA            makes the four presets with answer sheets and checks them
+    sheet-quality.py --measure PDF...   prints the measurements of the given PDFs
+
+Needs pdftotext and pdftoppm (poppler-utils) and Pillow (python3-pil)."""
+
+import re
+import subprocess
+import sys
+import tempfile
+import zlib
+from pathlib import Path
+
+from PIL import Image
+
+DPI = 600
+MM_PER_PT = 25.4 / 72
+MM_PER_PX = 25.4 / DPI
+DIGIT_INK_SHARE = 0.70     # of the glyph cell
+LEVEL_MM = 0.2             # digits' middle against the signs' middle
+LINE_MM = 0.25
+MARGIN_MM = 8.0
+PRESETS = ("times-tables", "exact-division", "remainder-division", "hard-division")
+
+
+def words_of(pdf):
+    """(text, xMin, yMin, xMax, yMax) in points, from pdftotext -bbox."""
+    html = subprocess.run(["pdftotext", "-bbox", str(pdf), "-"], check=True, capture_output=True, text=True).stdout
+    pattern = r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>'
+    return [(m[4], float(m[0]), float(m[1]), float(m[2]), float(m[3])) for m in re.findall(pattern, html)]
+
+
+def page_of(pdf, folder):
+    """The first page in grey at DPI."""
+    out = Path(folder) / (Path(pdf).stem + "-page")
+    subprocess.run(["pdftoppm", "-r", str(DPI), "-gray", "-singlefile", str(pdf), str(out)], check=True)
+    return Image.open(str(out) + ".pgm")
+
+
+def px(points):
+    return int(round(points * DPI / 72))
+
+
+def inked(pixels, left, right, y):
+    return any(pixels[x, y] < 128 for x in range(left, right))
+
+
+def digit_ink(image, word):
+    """Top and bottom ink row of a number: the unbroken run of inked rows through its middle."""
+    pixels = image.load()
+    left, right = px(word[1]), px(word[3])
+    rows = [y for y in range(px(word[2]), px(word[4])) if inked(pixels, left, right, y)]
+    if not rows:
+        return None
+    middle = (px(word[2]) + px(word[4])) // 2
+    top = bottom = min(rows, key=lambda y: abs(y - middle))
+    while top > 0 and inked(pixels, left, right, top - 1):
+        top -= 1
+    while bottom + 1 < image.height and inked(pixels, left, right, bottom + 1):
+        bottom += 1
+    return top, bottom
+
+
+def sign_ink(image, word):
+    """Top and bottom ink row of a sign inside its box, from the box's middle half across, so that
+    the line of a neighbouring box does not count."""
+    pixels = image.load()
+    quarter = (px(word[3]) - px(word[1])) // 4
+    rows = [y for y in range(px(word[2]), px(word[4])) if inked(pixels, px(word[1]) + quarter, px(word[3]) - quarter, y)]
+    return (rows[0], rows[-1]) if rows else None
+
+
+def rows_of(words):
+    """Words grouped into rows of the grid: those of one row overlap in height."""
+    rows = []
+    for word in sorted(words, key=lambda w: (w[2], w[1])):
+        for row in rows:
+            if word[2] < row[0][4] and word[4] > row[0][2]:
+                row.append(word)
+                break
+        else:
+            rows.append([word])
+    return rows
+
+
+def problems_of(row):
+    """Each problem of a row as its "×" or "÷", its "＝" and the glyph cell's width in points."""
+    signs = sorted((w for w in row if w[0] in ("×", "÷")), key=lambda w: w[1])
+    equals = sorted((w for w in row if w[0] == "＝"), key=lambda w: w[1])
+    problems = []
+    for sign in signs:
+        equal = next((e for e in equals if e[1] > sign[1]), None)
+        if equal:
+            # The sign and "＝" stand two glyph cells apart.
+            problems.append((sign, equal, (equal[1] - sign[1]) / 2))
+    return problems
+
+
+def line_widths(pdf):
+    """The widths of stroked lines in mm, from the page's content streams."""
+    widths = []
+    for stream in re.findall(rb"stream\r?\n(.*?)endstream", Path(pdf).read_bytes(), re.S):
+        try:
+            content = zlib.decompress(stream).decode("latin-1")
+        except zlib.error:
+            continue
+        scale = re.search(r"([\d.]+) 0 0 -?[\d.]+ [\d.-]+ [\d.-]+ cm", content)
+        factor = float(scale.group(1)) if scale else 1.0
+        # Widths count in a page that strokes lines (rather than filling thin shapes).
+        if re.search(r"^[Ssb]$|^[Bb]\*?$", content, re.M):
+            widths += [float(w) * factor * MM_PER_PT for w in re.findall(r"(?:^| )([\d.]+) w\b", content, re.M)]
+    return widths
+
+
+def measure(pdf, folder):
+    words = words_of(pdf)
+    image = page_of(pdf, folder)
+    ink_share, level = [], []
+    for row in rows_of(words):
+        problems = problems_of(row)
+        for word in (w for w in row if w[0].isdigit() and problems):
+            # The problem a number belongs to: the one whose signs are nearest.
+            sign, equal, cell = min(problems, key=lambda p: abs(word[1] - (p[0][1] + p[1][1]) / 2))
+            rows = digit_ink(image, word)
+            sign_rows = [sign_ink(image, w) for w in (sign, equal)]
+            if rows and all(sign_rows):
+                middle = sum(sum(r) / 2 for r in sign_rows) / 2
+                ink_share.append((rows[1] - rows[0] + 1) * MM_PER_PX / (cell * MM_PER_PT))
+                level.append((sum(rows) / 2 - middle) * MM_PER_PX)
+    pixels = image.load()
+    leftmost = next((x for x in range(image.width) if any(pixels[x, y] < 128 for y in range(0, image.height, 2))), None)
+    return {
+        "numbers measured": len(ink_share),
+        "digit ink, least share of the cell": min(ink_share) if ink_share else None,
+        "digit ink, most share of the cell": max(ink_share) if ink_share else None,
+        "digits' middle below the signs', largest mm": max(level, key=abs) if level else None,
+        "line widths mm": sorted(set(round(w, 3) for w in line_widths(pdf))),
+        "leftmost ink mm": leftmost * MM_PER_PX if leftmost is not None else None,
+        "says こたえ": any(w[0] == "こたえ" for w in words),
+        "has the name field": any(w[0].startswith("名前") for w in words),
+    }
+
+
+def check_presets(velmora):
+    passed = failed = 0
+
+    def check(what, ok):
+        nonlocal passed, failed
+        passed += bool(ok)
+        failed += not ok
+        if not ok:
+            print(f"sheet-quality: {what}", file=sys.stderr)
+
+    with tempfile.TemporaryDirectory() as folder:
+        for preset in PRESETS:
+            sheet = Path(folder) / f"{preset}.pdf"
+            subprocess.run([velmora, "--worksheet", preset, "--answers", "--seed", "1", "--output", str(sheet)],
+                           check=True, capture_output=True)
+            for pdf, answers in ((sheet, False), (Path(folder) / f"{preset}-answers.pdf", True)):
+                m = measure(pdf, folder)
+                name = pdf.name
+                check(f"{name}: only {m['numbers measured']} numbers found to measure", m["numbers measured"] >= 80)
+                share = m["digit ink, least share of the cell"]
+                check(f"{name}: digits fill {share} of their cell, want {DIGIT_INK_SHARE}",
+                      share is not None and share >= DIGIT_INK_SHARE)
+                off = m["digits' middle below the signs', largest mm"]
+                check(f"{name}: digits sit {off} mm off the signs' middle", off is not None and abs(off) <= LEVEL_MM)
+                left = m["leftmost ink mm"]
+                check(f"{name}: ink {left} mm from the paper's left edge", left is not None and left >= MARGIN_MM)
+                check(f"{name}: こたえ on answer sheets only", m["says こたえ"] == answers)
+                check(f"{name}: the name field on problem sheets only", m["has the name field"] != answers)
+                if preset == "times-tables":
+                    widths = m["line widths mm"]
+                    check(f"{name}: box lines are strokes of {widths} mm, want {LINE_MM}",
+                          bool(widths) and min(widths) >= LINE_MM)
+    print(f"{passed} passed, {failed} failed")
+    return 1 if failed else 0
+
+
+def main():
+    if len(sys.argv) >= 3 and sys.argv[1] == "--measure":
+        with tempfile.TemporaryDirectory() as folder:
+            for pdf in sys.argv[2:]:
+                print(pdf)
+                for key, value in measure(pdf, folder).items():
+                    print(f"  {key}: {round(value, 3) if isinstance(value, float) else value}")
+        return 0
+    if len(sys.argv) != 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    return check_presets(sys.argv[1])
+
+
+if __name__ == "__main__":
+    sys.exit(main())
