@@ -123,4 +123,5 @@ void WorksheetPanelWidgets::runPrinterSetup()
     QPrintDialog dialog(&canvas_.printer(), form_);
     dialog.setObjectName(QStringLiteral("PrinterSetupDialog1"));
     dialog.exec();
+    canvas_.keepMinimumMargins();
 }
