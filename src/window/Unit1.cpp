@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QWindow>
 
 #include <stdexcept>
@@ -26,6 +27,20 @@ constexpr int TickMilliseconds = 100;
 
 // The result area as Qt's rectangle; Qt's right and bottom are inclusive.
 const QRect ResultRect(QPoint(ResultArea.left, ResultArea.top), QPoint(ResultArea.right - 1, ResultArea.bottom - 1));
+
+// An edit box shows its whole text from its left edge: a box too narrow for its text grows to
+// the right just enough (nothing stands to the right of the boxes that can grow).
+void showWholeText(QLineEdit* edit)
+{
+    const int frame = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit) : 0;
+    const QMargins margins = edit->textMargins();
+    // Qt keeps two pixels each side of the text, and one for the cursor.
+    const int needed = edit->fontMetrics().horizontalAdvance(edit->text()) + 2 * frame + margins.left() +
+                       margins.right() + 2 * 2 + 1;
+    if (edit->width() < needed)
+        edit->resize(needed, edit->height());
+    edit->setCursorPosition(0);
+}
 
 void setTextColor(QWidget* w, QPalette::ColorRole role, const QColor& color)
 {
@@ -228,6 +243,7 @@ void TForm1::setText(Control control, std::string_view text)
         label->adjustSize();
     } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         edit->setText(qText(text));
+        showWholeText(edit);
     }
 }
 
@@ -239,9 +255,10 @@ void TForm1::setFontSize(Control control, std::int32_t points)
     w->setFont(font);
     if (auto* label = qobject_cast<QLabel*>(w)) {
         label->adjustSize();
-    } else if (qobject_cast<QLineEdit*>(w)) {
+    } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         // An edit box grows to show its text whole, as a box that sizes itself to its font does.
         w->resize(w->width(), std::max(w->height(), w->sizeHint().height()));
+        showWholeText(edit);
     }
 }
 

@@ -8,6 +8,8 @@
 #include <QGroupBox>
 #include <QSpinBox>
 
+#include <cstring>
+
 namespace {
 
 QRgb pixel(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xffffff; }
@@ -314,4 +316,52 @@ TEST(WindowTimers, FeedbackPeriodEndsAndTheNextProblemComesByTheRealClock)
     // Six ticks, 0.6 s on an idle machine; a loaded one gets much longer, never less.
     EXPECT_TRUE(QTest::qWaitFor([&] { return s.CurrentProblem == 2; }, 20000)) << "still on problem " << s.CurrentProblem;
     EXPECT_GT(s.ClockTicks, 0) << "the drill clock runs";
+}
+
+namespace {
+
+// The glyphs an edit box shows, counted from a grab of the window: runs of columns with text-
+// coloured pixels inside the box.
+int glyphsShownIn(const QImage& screen, const QWidget* box)
+{
+    const QRect area = box->geometry().adjusted(2, 2, -2, -2);
+    int glyphs = 0;
+    bool inGlyph = false;
+    for (int x = area.left(); x <= area.right(); ++x) {
+        bool ink = false;
+        for (int y = area.top(); y <= area.bottom() && !ink; ++y)
+            ink = isYellow(screen.pixel(x, y));
+        glyphs += ink && !inGlyph;
+        inGlyph = ink;
+    }
+    return glyphs;
+}
+
+} // namespace
+
+// A child who got every answer right reads 100%, not 00%: every score box shows its whole text.
+TEST_F(WindowTest, PerfectDrillShowsAHundredPercentWhole)
+{
+    clickStart();
+    for (int n = 0; n < 10; ++n) {
+        type(char('0' + onScreen().Multiplier));
+        feedbackTicks(6);
+    }
+    ASSERT_EQ(text("Edit4"), "100%");
+    form->Timer2Timer();
+    const QImage screen = form->grab().toImage();
+    EXPECT_EQ(glyphsShownIn(screen, child("Edit4")), 4) << "100%";
+    EXPECT_EQ(glyphsShownIn(screen, child("Edit2")), 2) << "10";
+    EXPECT_EQ(child("Edit4")->x(), 592) << "the box keeps its left edge";
+
+    // The widest texts each box can hold.
+    for (const auto& [box, widest] : {std::pair{Edit2, "100"}, std::pair{Edit3, "999"}, std::pair{Edit4, "100%"},
+                                      std::pair{Edit5, "75"}, std::pair{Edit6, "59"}}) {
+        form->setText(box, widest);
+        EXPECT_EQ(glyphsShownIn(form->grab().toImage(), child(controlName(box).data())),
+                  static_cast<int>(std::strlen(widest)))
+            << widest;
+    }
+    // The minutes box stays clear of its unit.
+    EXPECT_LT(child("Edit5")->geometry().right(), child("Label14")->x());
 }
