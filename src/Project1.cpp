@@ -5,6 +5,7 @@
 #include "qtsupport/FaceCheck.h"
 #include "qtsupport/FirstFrameReport.h"
 #include "qtsupport/FontSubstitutions.h"
+#include "window/AppIdentity.h"
 #include "window/Unit1.h"
 
 #include <QApplication>
@@ -92,6 +93,7 @@ int main(int argc, char* argv[])
     const QtMessageHandler toolkitMessages = qInstallMessageHandler(stopWithoutDisplay);
     QApplication app(argc, argv);
     qInstallMessageHandler(toolkitMessages);
+    identifyApplication();
     installFontSubstitutions();
 
     TForm1 Form1;

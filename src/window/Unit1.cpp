@@ -3,6 +3,7 @@
 
 #include "problems/ProblemSets.h"
 #include "qtsupport/Text.h"
+#include "window/AppIdentity.h"
 #include "window/ControlBuilder.h"
 #include "window/PictureBox.h"
 #include "window/WindowLayout.h"
@@ -70,6 +71,7 @@ TForm1::TForm1(std::optional<std::uint32_t> seed)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(qText(WindowCaption));
+    setWindowIcon(programIcon());
     resize(ClientWidth, ClientHeight);
     setFont(windowFont(WindowFontPixels));
     QPalette palette = this->palette();

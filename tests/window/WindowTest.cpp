@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "WindowFixture.h"
 
+#include "window/AppIdentity.h"
 #include "window/WindowLayout.h"
 #include "worksheets/WorksheetPanel.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QSpinBox>
 
@@ -364,4 +368,18 @@ TEST_F(WindowTest, PerfectDrillShowsAHundredPercentWhole)
     }
     // The minutes box stays clear of its unit.
     EXPECT_LT(child("Edit5")->geometry().right(), child("Label14")->x());
+}
+
+// The running window belongs to its menu entry: the entry's name is the desktop file name (the
+// Wayland app id) and the X11 window class, and the window has the program's icon.
+TEST_F(WindowTest, WindowBelongsToItsMenuEntry)
+{
+    identifyApplication();
+    QFile entry(QStringLiteral(VELMORA_DESKTOP_ENTRY));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString entryText = QString::fromUtf8(entry.readAll());
+    EXPECT_EQ(QGuiApplication::desktopFileName() + QStringLiteral(".desktop"), QFileInfo(entry).fileName());
+    EXPECT_TRUE(entryText.contains(QStringLiteral("\nStartupWMClass=") + QGuiApplication::applicationName() + QStringLiteral("\n")));
+    EXPECT_FALSE(form->windowIcon().isNull());
+    EXPECT_EQ(form->windowIcon().availableSizes().size(), 7);
 }
