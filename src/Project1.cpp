@@ -25,6 +25,10 @@ namespace {
 constexpr const char* NoDisplay =
     "velmora: the window needs a graphical session, and no display was found; "
     "worksheets can be made without one with --worksheet PRESET --output FILE.pdf (see --help)";
+constexpr const char* DisplayFailed =
+    "velmora: the window cannot be shown: the display does not answer, or Qt has no platform plugin "
+    "for it (Wayland needs the package qt6-wayland); worksheets can be made without one with "
+    "--worksheet PRESET --output FILE.pdf (see --help)";
 
 bool platformNamed(int argc, char* argv[])
 {
@@ -37,12 +41,12 @@ bool platformNamed(int argc, char* argv[])
 }
 
 // The window needs a display: say so in one line rather than let the toolkit abort. A display
-// that is named but cannot be reached shows up as the toolkit's fatal message while the
-// application is made.
+// that is named but cannot be reached, or a platform without its plugin, shows up as the
+// toolkit's fatal message while the application is made.
 void stopWithoutDisplay(QtMsgType type, const QMessageLogContext&, const QString&)
 {
     if (type == QtFatalMsg) {
-        std::cerr << NoDisplay << std::endl;
+        std::cerr << DisplayFailed << std::endl;
         std::_Exit(ExitFailed);
     }
 }

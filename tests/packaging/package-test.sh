@@ -30,7 +30,7 @@ for path in ./usr/bin/velmora "./usr/share/applications/$app.desktop" "./usr/sha
 done
 ok
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6widgets6 libqt6printsupport6 libjpeg62-turbo fonts-ipafont-gothic fonts-klee; do
+for package in libqt6widgets6 libqt6printsupport6 libjpeg62-turbo fonts-ipafont-gothic fonts-klee qt6-wayland; do
   grep -q "$package" <<<"$depends" || fail "the package does not depend on $package: $depends"
 done
 ok
