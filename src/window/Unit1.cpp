@@ -3,6 +3,7 @@
 
 #include "problems/ProblemSets.h"
 #include "qtsupport/Text.h"
+#include "window/Accessibility.h"
 #include "window/AppIdentity.h"
 #include "window/ControlBuilder.h"
 #include "window/PictureBox.h"
@@ -84,6 +85,7 @@ TForm1::TForm1(std::optional<std::uint32_t> seed)
     surface_.fill(qColor(clGreen));
 
     widgets_ = buildControls(this);
+    makeAccessible(widgets_);
     connect(qobject_cast<QPushButton*>(widget(Button31)), &QPushButton::clicked, this, &TForm1::Button31Click);
     // The keyboard focus starts on the selected length.
     widget(RadioGroup1)->findChild<QButtonGroup*>()->checkedButton()->setFocus();
@@ -211,9 +213,24 @@ PictureBox* TForm1::picture(Control control) const
     return box;
 }
 
-void TForm1::show(Control control) { widget(control)->setVisible(true); }
+void TForm1::show(Control control)
+{
+    widget(control)->setVisible(true);
+    describeProblemRow(control);
+}
 
-void TForm1::hide(Control control) { widget(control)->setVisible(false); }
+void TForm1::hide(Control control)
+{
+    widget(control)->setVisible(false);
+    describeProblemRow(control);
+}
+
+// The window's accessible description reads the problem row as it stands.
+void TForm1::describeProblemRow(Control changed)
+{
+    if (isInProblemRow(changed))
+        setAccessibleDescription(problemRowText(widgets_));
+}
 
 void TForm1::enable(Control control)
 {
@@ -235,6 +252,7 @@ void TForm1::setLeft(Control control, std::int32_t left)
 {
     QWidget* w = widget(control);
     w->move(left, w->y());
+    describeProblemRow(control);
 }
 
 void TForm1::setText(Control control, std::string_view text)
@@ -247,6 +265,7 @@ void TForm1::setText(Control control, std::string_view text)
         edit->setText(qText(text));
         showWholeText(edit);
     }
+    describeProblemRow(control);
 }
 
 void TForm1::setFontSize(Control control, std::int32_t points)
@@ -273,6 +292,7 @@ void TForm1::setFontColor(Control control, Color color)
 void TForm1::copyPicture(Control target, Control source)
 {
     picture(target)->setPicture(picture(source)->picture());
+    describeProblemRow(target);
 }
 
 void TForm1::bringToFront(Control control)
@@ -321,6 +341,8 @@ void TForm1::textOut(std::int32_t x, std::int32_t y, std::string_view text)
     painter.setBackground(qColor(clGreen));
     const QFontMetrics metrics(font());
     painter.drawText(QPoint(x, y + metrics.ascent()), qText(text));
+    // The newest line of the result list, for screen readers, with the cheer that comes with it.
+    widget(Label13)->setAccessibleDescription(qText(text));
     update(QRect(x, y, metrics.horizontalAdvance(qText(text)) + 1, metrics.height()));
 }
 

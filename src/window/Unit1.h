@@ -81,6 +81,7 @@ private:
     void connectKeypad();
     void raiseWindowedControls();
     void letGoOfKeys();
+    void describeProblemRow(Control changed);
     PictureBox* picture(Control control) const;
     QWidget* widget(Control control) const { return widgets_[static_cast<std::size_t>(control)]; }
 

@@ -5,6 +5,7 @@
 #include "window/WindowLayout.h"
 #include "worksheets/WorksheetPanel.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
@@ -382,4 +383,46 @@ TEST_F(WindowTest, WindowBelongsToItsMenuEntry)
     EXPECT_TRUE(entryText.contains(QStringLiteral("\nStartupWMClass=") + QGuiApplication::applicationName() + QStringLiteral("\n")));
     EXPECT_FALSE(form->windowIcon().isNull());
     EXPECT_EQ(form->windowIcon().availableSizes().size(), 7);
+}
+
+// A screen reader finds the keys as buttons named by what they enter, and reads the problem row
+// and the score as the child sees them.
+TEST_F(WindowTest, ScreenReaderReadsKeysProblemRowAndScore)
+{
+    const auto interfaceOf = [](QObject* o) { return QAccessible::queryAccessibleInterface(o); };
+    for (const auto& [key, name] : {std::pair{Image50, "７"}, std::pair{Image41, "０"}, std::pair{Image62, "クリア"}}) {
+        QAccessibleInterface* a = interfaceOf(pictureOf(key));
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->role(), QAccessible::Button);
+        EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8(name));
+    }
+    QAccessibleInterface* window = interfaceOf(form.get());
+    EXPECT_EQ(window->text(QAccessible::Description), QString()) << "no problem yet";
+
+    clickStart();
+    const Problem p = onScreen();
+    const QString blank = QStringLiteral("□");
+    const QString factor = QString::number(p.Factor), product = QString::number(p.Product);
+    const bool blankFirst = form->drillState().HoleSide == 0;
+    EXPECT_EQ(window->text(QAccessible::Description),
+              (blankFirst ? blank + " × " + factor : factor + " × " + blank) + " ＝ " + product);
+
+    // The key's press action enters its digit, as a click would.
+    QAccessibleInterface* right = interfaceOf(pictureOf(keyOf(p.Multiplier)));
+    right->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    const QString answer = QString::number(p.Multiplier);
+    EXPECT_EQ(window->text(QAccessible::Description),
+              (blankFirst ? answer + " × " + factor : factor + " × " + answer) + " ＝ " + product);
+    EXPECT_EQ(interfaceOf(child("Label13"))->text(QAccessible::Description),
+              QString::number(blankFirst ? p.Multiplier : p.Factor) + "×" + QString::number(blankFirst ? p.Factor : p.Multiplier) +
+                  "＝" + product);
+
+    for (int n = 1; n < 10; ++n) {
+        feedbackTicks(6);
+        type(char('0' + onScreen().Multiplier));
+    }
+    QAccessibleInterface* rate = interfaceOf(child("Edit4"));
+    EXPECT_EQ(rate->text(QAccessible::Name), QStringLiteral("１発正解の割合"));
+    EXPECT_EQ(rate->text(QAccessible::Value), QStringLiteral("100%"));
+    EXPECT_EQ(window->text(QAccessible::Description), QString()) << "the row is blank after the drill";
 }

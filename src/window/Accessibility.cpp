@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: MIT
+#include "window/Accessibility.h"
+
+#include "drill/DrillPictures.h"
+#include "drill/Keypad.h"
+#include "window/PictureBox.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLabel>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// A key of the picture keypad, to assistive tools: a button whose press action clicks it.
+class KeyAccessible : public QAccessibleWidget {
+public:
+    explicit KeyAccessible(QWidget* key) : QAccessibleWidget(key, QAccessible::Button) {}
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() && widget()->isEnabled())
+            emit static_cast<PictureBox*>(widget())->clicked();
+    }
+};
+
+constexpr const char* KeyProperty = "velmoraKey";
+
+QAccessibleInterface* keyInterface(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("PictureBox") && object->property(KeyProperty).toBool())
+        return new KeyAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+QString keyName(const KeypadKey& key)
+{
+    // Full-width digits, as the window writes them.
+    return key.digit == ClearKey ? QStringLiteral("クリア") : QString(QChar(0xFF10 + key.digit));
+}
+
+// The digit a picture control shows, or nothing for a blank one.
+QString digitShown(const WindowWidgets& widgets, Control slot)
+{
+    const auto picture = [&](Control c) { return static_cast<PictureBox*>(widgets[static_cast<std::size_t>(c)])->picture(); };
+    const qint64 shown = picture(slot).cacheKey();
+    for (std::size_t d = 0; d < DigitPictures.size(); ++d)
+        if (picture(DigitPictures[d]).cacheKey() == shown)
+            return QString::number(d);
+    return {};
+}
+
+QString labelText(const WindowWidgets& widgets, Control label)
+{
+    const auto* w = static_cast<QLabel*>(widgets[static_cast<std::size_t>(label)]);
+    return w->isVisible() ? w->text() : QString();
+}
+
+} // namespace
+
+void makeAccessible(const WindowWidgets& widgets)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(keyInterface);
+        return true;
+    }();
+    (void)installed;
+    for (const KeypadKey& key : Keypad) {
+        QWidget* w = widgets[static_cast<std::size_t>(key.picture)];
+        w->setProperty(KeyProperty, true);
+        w->setAccessibleName(keyName(key));
+    }
+    for (const auto& [box, name] : {std::pair{Edit1, "問題の番号"}, std::pair{Edit2, "１回で正解した数"},
+                                    std::pair{Edit3, "まちがった回数"}, std::pair{Edit4, "１発正解の割合"},
+                                    std::pair{Edit5, "分"}, std::pair{Edit6, "秒"}})
+        widgets[static_cast<std::size_t>(box)]->setAccessibleName(QString::fromUtf8(name));
+}
+
+bool isInProblemRow(Control control)
+{
+    constexpr Control row[]{Image24, Image25, Image26, Image27, Image28, Label6, Label8, Label10};
+    return std::find(std::begin(row), std::end(row), control) != std::end(row);
+}
+
+QString problemRowText(const WindowWidgets& widgets)
+{
+    const QString times = labelText(widgets, Label6);
+    if (times.isEmpty())
+        return {};
+    // The two factor slots trade places with the side of the blank; the answer slot shows "□"
+    // until a digit is entered.
+    const auto slotText = [&](Control slot) {
+        const QString digit = digitShown(widgets, slot);
+        return digit.isEmpty() ? QStringLiteral("□") : digit;
+    };
+    const bool answerFirst = widgets[Image27]->x() < widgets[Image26]->x();
+    QString row = slotText(answerFirst ? Image27 : Image26) + QLatin1Char(' ') + times + QLatin1Char(' ') +
+                  slotText(answerFirst ? Image26 : Image27) + QLatin1Char(' ') + labelText(widgets, Label8) +
+                  QLatin1Char(' ') + digitShown(widgets, Image24) + digitShown(widgets, Image25);
+    const QString remainderSign = labelText(widgets, Label10);
+    if (!remainderSign.isEmpty())
+        row += QLatin1Char(' ') + remainderSign + QLatin1Char(' ') + slotText(Image28);
+    return row;
+}
