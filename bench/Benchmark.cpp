@@ -251,10 +251,12 @@ void printTable(const std::vector<Row>& rows)
                   << " | " << (r.met ? "yes" : "NO") << " |\n";
 }
 
-Row startUp(const QString& velmora, const QString& bare, int runs)
+// Both windows on a screen at `scale` (1 for 100 %, 2 for 200 %).
+Row startUp(const QString& velmora, const QString& bare, int runs, int scale)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("VELMORA_REPORT_FIRST_FRAME"), QStringLiteral("1"));
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
     std::vector<double> window, baseline;
     for (int i = 0; i < runs; ++i) {
         for (auto [program, samples] : {std::pair{&velmora, &window}, std::pair{&bare, &baseline}}) {
@@ -273,14 +275,16 @@ Row startUp(const QString& velmora, const QString& bare, int runs)
         }
     }
     const double w = median(window), b = median(baseline);
-    return {"start-up to first painted frame (median of " + std::to_string(runs) + ")", fixed(w, 1) + " ms",
+    return {"start-up to first painted frame at " + std::to_string(100 * scale) + " % (median of " + std::to_string(runs) + ")",
+            fixed(w, 1) + " ms",
             fixed(b, 1) + " ms", fixed(w / b, 2), "≤ 1.5 × baseline", w <= 1.5 * b};
 }
 
 std::vector<Row> pictures()
 {
     std::vector<QString> files;
-    for (QDirIterator it(QStringLiteral(":/pictures")); it.hasNext();)
+    // The pictures of a screen at 100 %; those for 200 % are decoded only on such a screen.
+    for (QDirIterator it(QStringLiteral(":/pictures"), QDir::Files); it.hasNext();)
         files.push_back(it.next());
     std::vector<double> decoding, reading;
     volatile qsizetype sink = 0;  // keeps the work from being optimised away
@@ -361,7 +365,8 @@ int parent()
     const QString bare = QStringLiteral(BARE_WINDOW_BINARY);
     std::vector<Row> rows;
 
-    rows.push_back(startUp(velmora, bare, 15));
+    rows.push_back(startUp(velmora, bare, 15, 1));
+    rows.push_back(startUp(velmora, bare, 15, 2));
 
     std::vector<double> drillPeak, barePeak;
     for (int i = 0; i < 3; ++i) {

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
-"""Regenerates the window's pictures in assets/pictures/, the contact sheet docs/pictures.png and
-the program's icon in assets/icons/.
+"""Regenerates the window's pictures in assets/pictures/ (and at twice the size, for screens at
+150 % and 200 %, in assets/pictures/2x/), the contact sheet docs/pictures.png and the program's
+icon in assets/icons/.
 
 The cartoons are OpenMoji emoji (npm package openmoji, CC BY-SA 4.0), fetched from the npm
 registry at a pinned version, checked against its published digest, rendered with rsvg-convert
@@ -27,6 +28,7 @@ from PIL import Image, ImageDraw, ImageFont
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 PICTURES = ROOT / "assets" / "pictures"
+PICTURES_2X = PICTURES / "2x"
 ICONS = ROOT / "assets" / "icons"
 ICON_NAME = "io.github.velmora.Velmora"
 ICON_SIZES = [16, 24, 32, 48, 64, 128, 256]
@@ -213,15 +215,21 @@ def font(pixels):
     return ImageFont.truetype(str(FONT), pixels)
 
 
-def digit_picture(text):
+def times(size, out):
+    return tuple(n * out for n in size)
+
+
+# Every picture is drawn large and reduced to its size times `out`: 1 for the window's pixels, 2
+# for the pictures of screens at 200 %.
+def digit_picture(text, out=1):
     big = Image.new("RGB", (54 * SCALE, 72 * SCALE), GREEN)
     if text:
         draw = ImageDraw.Draw(big)
         draw.text((27 * SCALE, 37 * SCALE), text, font=font(68 * SCALE), fill="white", anchor="mm")
-    return reduce(big, (54, 72))
+    return reduce(big, times((54, 72), out))
 
 
-def key_picture(label, size, pressed):
+def key_picture(label, size, pressed, out=1):
     w, h = size[0] * SCALE, size[1] * SCALE
     b = 4 * SCALE        # edge width
     r = 9 * SCALE        # corner radius
@@ -236,10 +244,10 @@ def key_picture(label, size, pressed):
     shift = 2 * SCALE if pressed else 0
     ImageDraw.Draw(big).text((w // 2 + shift, h // 2 + shift), label, font=font(44 * SCALE),
                              fill="white", anchor="mm")
-    return reduce(big, size)
+    return reduce(big, times(size, out))
 
 
-def cover_picture():
+def cover_picture(out=1):
     w, h = 233 * SCALE, 281 * SCALE
     big = Image.new("RGB", (w, h), GREEN)
     draw = ImageDraw.Draw(big)
@@ -250,33 +258,38 @@ def cover_picture():
                                outline=COVER_EDGE, width=2 * SCALE)
         draw.text((x + kw // 2, y + kh // 2), label, font=font(44 * SCALE), fill=COVER_DIGIT,
                   anchor="mm")
-    return reduce(big, (233, 281))
+    return reduce(big, times((233, 281), out))
 
 
-def ball_picture(colour, highlight):
+def ball_picture(colour, highlight, out=1):
     big = Image.new("RGB", (9 * 16, 9 * 16), GREEN)
     draw = ImageDraw.Draw(big)
     draw.ellipse((8, 8, 135, 135), fill=(0, 0, 0))
     draw.ellipse((18, 18, 125, 125), fill=colour)
     draw.ellipse((38, 34, 74, 66), fill=highlight)
-    return big.resize((9, 9), Image.LANCZOS)
+    return big.resize(times((9, 9), out), Image.LANCZOS)
 
 
-def hole_frame():
-    """40 x 40, 8 bits per pixel: a green square with a sunken edge inside a green border."""
+def hole_frame(out=1):
+    """40 x 40 (times `out`), 8 bits per pixel: a green square with a sunken edge inside a green
+    border."""
     palette = [GREEN, KEY_DARK, KEY_LIGHT] + [(0, 0, 0)] * 253
-    frame = Image.new("P", (40, 40), 0)
+    frame = Image.new("P", times((40, 40), out), 0)
     frame.putpalette([c for rgb in palette for c in rgb])
     draw = ImageDraw.Draw(frame)
-    draw.rectangle((1, 1, 38, 38), fill=2)  # light: bottom and right
-    draw.rectangle((1, 1, 38, 2), fill=1)   # dark: top
-    draw.rectangle((1, 1, 2, 37), fill=1)   # dark: left
-    draw.rectangle((3, 3, 36, 36), fill=0)
+
+    def box(left, top, right, bottom, colour):
+        draw.rectangle((left * out, top * out, (right + 1) * out - 1, (bottom + 1) * out - 1), fill=colour)
+
+    box(1, 1, 38, 38, 2)  # light: bottom and right
+    box(1, 1, 38, 2, 1)   # dark: top
+    box(1, 1, 2, 37, 1)   # dark: left
+    box(3, 3, 36, 36, 0)
     return frame
 
 
-def save_jpeg(image, name):
-    image.save(PICTURES / f"{name}.jpg", "JPEG", quality=95, subsampling=0, progressive=False,
+def save_jpeg(image, name, folder=PICTURES):
+    image.save(folder / f"{name}.jpg", "JPEG", quality=95, subsampling=0, progressive=False,
                optimize=False)
 
 
@@ -314,40 +327,46 @@ def write_icons():
 def main():
     check_tools()
     PICTURES.mkdir(parents=True, exist_ok=True)
+    PICTURES_2X.mkdir(parents=True, exist_ok=True)
     sheet = []
 
-    def keep(name, image):
+    def keep(name, draw):
+        """Saves a picture drawn by draw(out) at its size and at twice it."""
+        image = draw(1)
         sheet.append((name, image))
         save_jpeg(image, name)
+        save_jpeg(draw(2), name, PICTURES_2X)
 
     for digit, holder in sorted(DIGIT_HOLDERS.items()):
-        keep(holder, digit_picture(str(digit)))
+        keep(holder, lambda out, d=digit: digit_picture(str(d), out))
     for holder in BLANK_HOLDERS:
-        keep(holder, digit_picture(""))
+        keep(holder, lambda out: digit_picture("", out))
 
     with tempfile.TemporaryDirectory() as tmp:
         workdir = pathlib.Path(tmp)
         package = fetch_openmoji(workdir)
         for holder, code, _ in CARTOONS:
             svg = adapt(code, emoji_svg(package, code)) if code else GIRAFFE_HEAD
-            keep(holder, render_svg(svg, workdir, 100))
+            keep(holder, lambda out, svg=svg: render_svg(svg, workdir, 100 * out))
 
-    keep("Image12", ball_picture((226, 32, 32), (255, 170, 170)))   # first try: red
-    keep("Image13", ball_picture((250, 218, 20), (255, 250, 200)))  # missed: yellow
+    keep("Image12", lambda out: ball_picture((226, 32, 32), (255, 170, 170), out))   # first try: red
+    keep("Image13", lambda out: ball_picture((250, 218, 20), (255, 250, 200), out))  # missed: yellow
     for label, (normal, pressed) in KEYS.items():
         size = CLEAR_KEY_SIZE if label == "C" else KEY_SIZE
-        keep(normal, key_picture(label, size, pressed=False))
-        keep(pressed, key_picture(label, size, pressed=True))
-    keep("Image64", cover_picture())
+        keep(normal, lambda out, label=label, size=size: key_picture(label, size, False, out))
+        keep(pressed, lambda out, label=label, size=size: key_picture(label, size, True, out))
+    keep("Image64", cover_picture)
 
     frame = hole_frame()
     frame.save(PICTURES / "Image68.bmp", "BMP")
+    hole_frame(2).save(PICTURES_2X / "Image68.bmp", "BMP")
     sheet.append(("Image68", frame.resize((64, 83), Image.NEAREST)))
 
     contact_sheet(sheet)
     write_icons()
-    print(f"wrote {len(sheet)} pictures to {PICTURES.relative_to(ROOT)}, {SHEET.relative_to(ROOT)} "
-          f"and the icons in {ICONS.relative_to(ROOT)}")
+    print(f"wrote {len(sheet)} pictures to {PICTURES.relative_to(ROOT)} and "
+          f"{PICTURES_2X.relative_to(ROOT)}, {SHEET.relative_to(ROOT)} and the icons in "
+          f"{ICONS.relative_to(ROOT)}")
 
 
 if __name__ == "__main__":

@@ -18,28 +18,35 @@
 
 namespace {
 
-QImage loadPicture(const ControlRow& row)
+// A picture as the window's screen wants it: on a screen at 150 % or more the picture made at
+// twice the size, shown at the same logical size.
+QImage loadPicture(const ControlRow& row, const QWidget* form)
 {
-    const QString name = qText(controlName(row.name));
+    const bool twice = form->devicePixelRatioF() > 1;
+    const QString name = (twice ? QStringLiteral("2x/") : QString()) + qText(controlName(row.name));
+    QImage image;
     switch (row.picture) {
     case PictureSource::Jpeg: {
         QFile file(QStringLiteral(":/pictures/%1.jpg").arg(name));
         file.open(QIODevice::ReadOnly);
-        return decodeJpeg(file.readAll());
+        image = decodeJpeg(file.readAll());
+        break;
     }
     case PictureSource::Bitmap:
-        return QImage(QStringLiteral(":/pictures/%1.bmp").arg(name), "BMP").convertToFormat(QImage::Format_RGB32);
+        image = QImage(QStringLiteral(":/pictures/%1.bmp").arg(name), "BMP").convertToFormat(QImage::Format_RGB32);
+        break;
     case PictureSource::None:
         break;
     }
-    return {};
+    image.setDevicePixelRatio(twice ? 2 : 1);
+    return image;
 }
 
 QWidget* makePicture(QWidget* form, const ControlRow& row)
 {
     auto* box = new PictureBox(form, row.kind == ControlKind::StretchedPicture);
     if (row.picture != PictureSource::None)
-        box->setPictureToDecode([&row] { return loadPicture(row); });
+        box->setPictureToDecode([&row, form] { return loadPicture(row, form); });
     // Hidden picture sources take their size from their picture once it is decoded.
     box->setGeometry(row.left, row.top, row.width, row.height);
     return box;

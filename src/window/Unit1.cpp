@@ -81,7 +81,10 @@ TForm1::TForm1(std::optional<std::uint32_t> seed)
     setPalette(palette);
     setAutoFillBackground(true);
 
-    surface_ = QImage(ResultRect.size(), QImage::Format_RGB32);
+    // Kept at the screen's own resolution, so that the result list is as sharp as the rest.
+    const qreal ratio = devicePixelRatioF();
+    surface_ = QImage(ResultRect.size() * ratio, QImage::Format_RGB32);
+    surface_.setDevicePixelRatio(ratio);
     surface_.fill(qColor(clGreen));
 
     widgets_ = buildControls(this);
@@ -114,7 +117,7 @@ void TForm1::finishStartUp()
         if (auto* box = qobject_cast<PictureBox*>(widget(row.name))) {
             box->decodeNow();
             if (row.width == 0)
-                box->resize(box->picture().size());
+                box->resize(box->picture().deviceIndependentSize().toSize());
         }
     }
     createHiddenButtons();
@@ -364,6 +367,10 @@ void TForm1::paintEvent(QPaintEvent* event)
     }
     // What the drill drew stays: it is kept in the surface image and painted under the controls.
     const QRect area = event->rect() & ResultRect;
-    if (!area.isEmpty())
-        QPainter(this).drawImage(area, surface_, area.translated(-ResultRect.topLeft()));
+    if (!area.isEmpty()) {
+        const qreal ratio = surface_.devicePixelRatio();
+        const QRectF source = area.translated(-ResultRect.topLeft());
+        QPainter(this).drawImage(area, surface_,
+                                 QRectF(source.topLeft() * ratio, source.size() * ratio));
+    }
 }

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+// The window on a screen at 200 %: every logical size and place as at 100 %, and the pictures
+// drawn from their twice-as-large versions, not stretched from the small ones.
+#include "WindowFixture.h"
+
+#include "window/PictureDecoding.h"
+
+#include <QFile>
+
+namespace {
+
+QImage pictureFile(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return decodeJpeg(file.readAll());
+}
+
+// How far two images of one size differ, as the mean difference of their green channels.
+double meanDifference(const QImage& a, const QImage& b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            sum += std::abs(qGreen(a.pixel(x, y)) - qGreen(b.pixel(x, y)));
+    return sum / (a.width() * a.height());
+}
+
+} // namespace
+
+TEST_F(WindowTest, PicturesAtTwiceTheSizeOnAScreenAt200Percent)
+{
+    ASSERT_EQ(form->devicePixelRatio(), 2) << "run with QT_SCALE_FACTOR=2";
+    EXPECT_EQ(form->size(), QSize(818, 684));
+    EXPECT_EQ(child("Image50")->geometry(), QRect(560, 152, 73, 65));
+
+    clickStart();
+    // The ones digit of the product, as the screen shows it.
+    const std::int32_t ones = onScreen().Product % 10;
+    const QImage grabbed = pictureOf(Image25)->grab().toImage().copy(0, 0, 108, 144).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(grabbed.size(), QSize(108, 144));
+    const QString name = QString::fromLatin1(controlName(digitPicture(ones)).data());
+    const QImage sharp = pictureFile(QStringLiteral(":/pictures/2x/%1.jpg").arg(name));
+    const QImage stretched = pictureFile(QStringLiteral(":/pictures/%1.jpg").arg(name))
+                                 .scaled(108, 144, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    EXPECT_LT(meanDifference(grabbed, sharp), 1.0) << "the 2x picture of " << ones;
+    EXPECT_GT(meanDifference(grabbed, stretched), 2.0) << "not the 1x picture stretched";
+}
