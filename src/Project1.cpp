@@ -12,7 +12,6 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
-#include <QTimer>
 
 #include <cstdlib>
 #include <cstring>
@@ -79,7 +78,7 @@ void warnOfMissingFaces(QWidget& window)
     std::cerr << "velmora: " << warning.toStdString() << std::endl;
     auto* box = new QMessageBox(QMessageBox::Warning, window.windowTitle(), warning, QMessageBox::Ok, &window);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    QTimer::singleShot(0, box, [box] { box->open(); });
+    box->open();
 }
 
 } // namespace
@@ -105,8 +104,9 @@ int main(int argc, char* argv[])
     if (const QScreen* screen = Form1.screen())
         Form1.move(screen->availableGeometry().center() - Form1.rect().center());
     reportFirstFrameIfAsked(Form1);
+    // The faces are checked once the window is up: the check need not hold up its first frame.
+    QObject::connect(&Form1, &TForm1::startUpFinished, &Form1, [&Form1] { warnOfMissingFaces(Form1); });
     Form1.show();
-    warnOfMissingFaces(Form1);
 
     return app.exec();
 }

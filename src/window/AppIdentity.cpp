@@ -10,7 +10,6 @@ void identifyApplication()
     // desktop file name.
     QGuiApplication::setApplicationName(QString::fromLatin1(AppId));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(AppId));
-    QGuiApplication::setWindowIcon(programIcon());
 }
 
 QIcon programIcon()

@@ -8,8 +8,8 @@ class QIcon;
 // with its launcher and show its icon.
 inline constexpr const char* AppId = "io.github.velmora.Velmora";
 
-// Gives the application the menu entry's name and the program's own icon, for every window it
-// opens. Call once, after the application is made and before any window is shown.
+// Gives the application the menu entry's name. Call once, after the application is made and
+// before any window is shown. Each window sets the program's icon itself.
 void identifyApplication();
 
 // The program's icon at every size it comes in, embedded in the program.

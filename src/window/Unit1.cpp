@@ -72,7 +72,6 @@ TForm1::TForm1(std::optional<std::uint32_t> seed)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(qText(WindowCaption));
-    setWindowIcon(programIcon());
     resize(ClientWidth, ClientHeight);
     setFont(windowFont(WindowFontPixels));
     QPalette palette = this->palette();
@@ -110,7 +109,8 @@ TForm1::TForm1(std::optional<std::uint32_t> seed)
 }
 
 // Every picture is decoded once, at start-up: those of the first frame while it is painted, the
-// rest here. The hidden buttons and the hidden worksheet panel are made here too.
+// rest here. The hidden buttons, the hidden worksheet panel and the window's icon are made here
+// too.
 void TForm1::finishStartUp()
 {
     for (const ControlRow& row : windowControls()) {
@@ -122,6 +122,9 @@ void TForm1::finishStartUp()
     }
     createHiddenButtons();
     worksheetPanelWidgets_.createControls();
+    // Decoding the icon's sizes can wait until the window is on the screen.
+    setWindowIcon(programIcon());
+    emit startUpFinished();
 }
 
 void TForm1::FormCreate() { run_.worksheetPanel.FormCreate(); }

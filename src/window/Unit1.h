@@ -71,6 +71,10 @@ public:
     // the focus, and then goes on to that control.
     void FormKeyPress(QChar key);
 
+signals:
+    // Start-up is complete: the first frame is painted and what it did not need is made.
+    void startUpFinished();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

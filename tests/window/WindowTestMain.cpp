@@ -11,6 +11,10 @@ int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef VELMORA_SCREEN_SCALE
+    // The screen's scale for every window of these tests: "2" for 200 %.
+    qputenv("QT_SCALE_FACTOR", VELMORA_SCREEN_SCALE);
+#endif
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     installFontSubstitutions();
