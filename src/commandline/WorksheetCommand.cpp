@@ -3,6 +3,7 @@
 
 #include "commandline/PdfOutput.h"
 #include "qtsupport/FaceCheck.h"
+#include "worksheets/Sheets.h"
 #include "worksheets/WorksheetPanel.h"
 #include "worksheets/qt/PrintService.h"
 #include "worksheets/qt/QtPrintCanvas.h"
@@ -19,23 +20,11 @@ namespace {
 
 constexpr const char* Version = "velmora 1.0.1";
 constexpr const char* Usage =
-    "usage: velmora --worksheet PRESET [--answers] [--no-name] [--output FILE.pdf] [--printer NAME] [--seed N]";
-
-struct Preset {
-    const char* name;
-    bool (WorksheetPanel::*run)();
-    const char* description;
-};
-
-constexpr Preset Presets[]{
-    {"times-tables", &WorksheetPanel::PresetBlankTimesTables, "the 81 multiplications 1 x 1 to 9 x 9, one factor blank"},
-    {"exact-division", &WorksheetPanel::PresetExactDivision, "90 divisions without remainder"},
-    {"remainder-division", &WorksheetPanel::PresetRemainderDivision, "100 divisions with a remainder"},
-    {"hard-division", &WorksheetPanel::PresetHardDivision, "the 100 hard divisions"},
-};
+    "usage: velmora --worksheet PRESET [--tables N,N,...] [--answers] [--no-name] [--output FILE.pdf] "
+    "[--printer NAME] [--seed N]";
 
 // The options: those that take a value, then the switches.
-constexpr const char* ValueOptions[]{"worksheet", "output", "printer", "seed"};
+constexpr const char* ValueOptions[]{"worksheet", "tables", "output", "printer", "seed"};
 constexpr const char* Switches[]{"answers", "no-name", "help", "version"};
 
 std::string text(const QString& s) { return s.toStdString(); }
@@ -58,8 +47,10 @@ void printHelp(std::ostream& out)
         << "Lays out a one-page worksheet, and its answer sheet when asked, without opening the window.\n\n"
         << "Presets:\n";
     for (const Preset& p : Presets)
-        out << "  " << p.name << std::string(22 - std::strlen(p.name), ' ') << p.description << "\n";
+        out << "  " << p.sheet.name << std::string(22 - std::strlen(p.sheet.name), ' ') << p.sheet.description << "\n";
     out << "\nOptions:\n"
+        << "  --tables N,N,...      only these tables, 1 to 9, with times-tables or exact-division;\n"
+        << "                        the sheet holds as many problems, in rounds of the chosen facts\n"
         << "  --answers             also print the answer sheet, as a second job\n"
         << "  --no-name             leave out the name field\n"
         << "  --output FILE.pdf     write PDFs on A4 instead of printing; the answer sheet goes\n"
@@ -74,13 +65,14 @@ std::string presetNames()
 {
     std::string names;
     for (std::size_t i = 0; i < std::size(Presets); ++i)
-        names += std::string(i == 0 ? "" : i + 1 == std::size(Presets) ? " or " : ", ") + Presets[i].name;
+        names += std::string(i == 0 ? "" : i + 1 == std::size(Presets) ? " or " : ", ") + Presets[i].sheet.name;
     return names;
 }
 
 // What the command line asks for, once it has been read and found sound.
 struct Request {
-    const Preset* preset = nullptr;
+    const SheetKind* sheet = nullptr;
+    std::optional<TableChoice> tables;  // the tables of a sheet of chosen tables
     bool answers = false;
     bool nameField = true;
     std::optional<std::string> output;  // nothing: print
@@ -105,6 +97,23 @@ std::optional<std::uint32_t> seedOf(const std::string& value)
     if (n > 0xFFFFFFFFull)
         return std::nullopt;
     return static_cast<std::uint32_t>(n);
+}
+
+// "2,5,7": tables 1 to 9, each once, separated by commas.
+std::optional<TableChoice> tablesOf(const std::string& list)
+{
+    TableChoice tables;
+    for (std::int32_t box = 1; box <= TableChoice::BoxCount; ++box)
+        tables.setChecked(box, false);
+    for (std::size_t at = 0; at <= list.size(); at += 2) {
+        const char digit = at < list.size() ? list[at] : '\0';
+        if (digit < '1' || digit > '9' || tables.isChecked(digit - '0') || (at + 1 < list.size() && list[at + 1] != ','))
+            return std::nullopt;
+        tables.setChecked(digit - '0', true);
+        if (at + 1 == list.size())
+            break;
+    }
+    return tables;
 }
 
 // "--name value" and "--name=value"; each option at most once.
@@ -170,11 +179,21 @@ Parsed parseArguments(const std::vector<std::string>& arguments)
         return fail("say which worksheet with --worksheet PRESET");
 
     Request& request = parsed.request;
+    const Preset* preset = nullptr;
     for (const Preset& p : Presets)
-        if (options["worksheet"] == p.name)
-            request.preset = &p;
-    if (!request.preset)
+        if (options["worksheet"] == p.sheet.name)
+            preset = &p;
+    if (!preset)
         return fail("unknown worksheet \"" + options["worksheet"] + "\"; choose " + presetNames());
+    request.sheet = &preset->sheet;
+    if (options.count("tables")) {
+        if (!preset->ofChosenTables)
+            return fail("--tables goes with times-tables or exact-division only");
+        request.tables = tablesOf(options["tables"]);
+        if (!request.tables)
+            return fail("--tables takes tables from 1 to 9 separated by commas, like 2,5,7");
+        request.sheet = preset->ofChosenTables;
+    }
     if (options.count("output") && options.count("printer"))
         return fail("--output and --printer cannot be used together");
     if (options.count("output") && options["output"].empty())
@@ -246,7 +265,10 @@ bool runPreset(const Request& request, QtPrintCanvas& canvas, std::string& error
     panel.FormCreate();
     panel.setTicked(CheckBox12, request.nameField);
     panel.setTicked(CheckBox13, request.answers);
-    if ((panel.*request.preset->run)())
+    if (request.tables)
+        for (std::int32_t box = 1; box <= TableChoice::BoxCount; ++box)
+            panel.setTicked(static_cast<PanelControl>(CheckBox1 + box - 1), request.tables->isChecked(box));
+    if ((panel.*request.sheet->make)())
         return true;
     error = panel.errorMessage();
     return false;

@@ -8,7 +8,8 @@
 // The command line for teachers: a worksheet, and its answer sheet when asked, printed or
 // written as PDF without opening the window.
 //
-//   velmora --worksheet PRESET [--answers] [--no-name] [--output FILE.pdf] [--printer NAME] [--seed N]
+//   velmora --worksheet PRESET [--tables N,N,...] [--answers] [--no-name] [--output FILE.pdf]
+//           [--printer NAME] [--seed N]
 //   velmora --help | --version
 //
 // PRESET is times-tables, exact-division, remainder-division or hard-division.

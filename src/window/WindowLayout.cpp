@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "window/WindowLayout.h"
 
+#include "worksheets/Sheets.h"
+
 #include <array>
 
 namespace {
@@ -114,10 +116,10 @@ constexpr auto PanelControls = std::to_array<PanelRow>({
     {"CheckBox12", W::CheckBox, false, 208, 128, 73, 17, "名前欄", CheckBox12, {}, false, 16},
     {"CheckBox13", W::CheckBox, false, 208, 152, 73, 17, "答え", CheckBox13, {}, false, 16},
     {"Button8", W::Button, true, 80, 104, 65, 25, "クリア", {}, &Panel::ClearTableChoice},
-    {"Button9", W::Button, false, 40, 129, 153, 41, "余りのないわり算９０題", Button9, &Panel::PresetExactDivision, true},
-    {"Button7", W::Button, false, 40, 184, 153, 41, "余りのあるわり算１００題", Button7, &Panel::PresetRemainderDivision, true},
-    {"Button10", W::Button, false, 40, 240, 153, 41, "難しいのだけ１００題", {}, &Panel::PresetHardDivision, true},
-    {"Button4", W::Button, false, 40, 304, 153, 41, "かけ算九九逆８１題", Button4, &Panel::PresetBlankTimesTables, true},
+    {"Button9", W::Button, false, 40, 129, 153, 41, Presets[1].sheet.caption, Button9, &Panel::PresetExactDivision, true},
+    {"Button7", W::Button, false, 40, 184, 153, 41, Presets[2].sheet.caption, Button7, &Panel::PresetRemainderDivision, true},
+    {"Button10", W::Button, false, 40, 240, 153, 41, Presets[3].sheet.caption, {}, &Panel::PresetHardDivision, true},
+    {"Button4", W::Button, false, 40, 304, 153, 41, Presets[0].sheet.caption, Button4, &Panel::PresetBlankTimesTables, true},
     {"Button5", W::Button, false, 208, 168, 73, 25, "問題作成", {}, &Panel::Button5Click},
     {"Button12", W::Button, false, 208, 200, 73, 25, "問題０なし", {}, &Panel::Button12Click},
     {"Button13", W::Button, false, 320, 168, 73, 25, "問題余りあり", {}, &Panel::Button13Click},

@@ -248,3 +248,30 @@ bool WorksheetPanel::PresetHardDivision()
     setGrid(25, 8);
     return Button1Click() && PrintHardDivisionSheet();
 }
+
+bool WorksheetPanel::buildChosenTables(ChosenSheet sheet)
+{
+    BuildChosenTablesSheet(stores_, random_, tables_, sheet);
+    if (stores_.ProblemCount > 0)
+        return true;
+    error_ = "choose at least one table from 1 to 9";
+    return false;
+}
+
+bool WorksheetPanel::PresetChosenTimesTables()
+{
+    state_.PrintCount = ChosenTimesTablesCount;
+    if (!buildChosenTables(ChosenSheet::TimesTables))
+        return false;
+    setGrid(21, 6);
+    return Button1Click() && PrintMultiplicationSheet();
+}
+
+bool WorksheetPanel::PresetChosenDivision()
+{
+    state_.PrintCount = ChosenDivisionCount;
+    if (!buildChosenTables(ChosenSheet::Division))
+        return false;
+    setGrid(22, 7);
+    return Button1Click() && PrintDivisionSheet();
+}

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "problems/ChosenTables.h"
 #include "problems/ProblemStores.h"
 #include "problems/RandomSource.h"
 #include "problems/TableChoice.h"
@@ -74,6 +75,12 @@ public:
     bool PresetRemainderDivision();
     bool PresetHardDivision();
 
+    // Beside the presets: the first two sheets again, but of the ticked tables 1 to 9 only, in as
+    // many problems and on the same grid. They change no box. False, with errorMessage() set, when
+    // no table from 1 to 9 is ticked or a step fails.
+    bool PresetChosenTimesTables();
+    bool PresetChosenDivision();
+
     const TableChoice& tables() const { return tables_; }
     SheetOptions options() const { return {isTicked(CheckBox12), isTicked(CheckBox13)}; }
     std::string errorMessage() const { return error_; }
@@ -83,6 +90,7 @@ private:
     void setButtonEnabled(PanelControl button, bool enabled);
     void setGrid(std::int32_t rows, std::int32_t glyphsAcross);
     bool print(bool printed);
+    bool buildChosenTables(ChosenSheet sheet);
 
     ProblemStores& stores_;
     WorksheetState& state_;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -76,6 +77,11 @@ TEST_F(CommandTest, BadInputIsNamedAndLeavesNothingBehind)
         {{"--worksheet=hard-division", "--output", out, "--worksheet", "times-tables"}, ExitUsage, "--worksheet is given twice"},
         {{"-worksheet", "hard-division", "--output", out}, ExitUsage, "unknown option -worksheet"},
         {{"sheet.pdf"}, ExitUsage, "unexpected argument sheet.pdf"},
+        {{"--worksheet", "times-tables", "--tables", "", "--output", out}, ExitUsage, "--tables takes tables from 1 to 9"},
+        {{"--worksheet", "times-tables", "--tables", "0", "--output", out}, ExitUsage, "--tables takes tables from 1 to 9"},
+        {{"--worksheet", "exact-division", "--tables", "10", "--output", out}, ExitUsage, "--tables takes tables from 1 to 9"},
+        {{"--worksheet", "times-tables", "--tables", "2,a", "--output", out}, ExitUsage, "--tables takes tables from 1 to 9"},
+        {{"--worksheet", "hard-division", "--tables", "2,5", "--output", out}, ExitUsage, "--tables goes with times-tables or exact-division only"},
         {{"--worksheet", "hard-division", "--output", path("missing/sheet.pdf")}, ExitFailed, "does not exist"},
         {{"--worksheet", "hard-division", "--output", "/proc/sheet.pdf"}, ExitFailed, "cannot write to the folder /proc"},
         {{"--worksheet", "hard-division", "--output", dir.path()}, ExitFailed, "is a folder"},
@@ -130,6 +136,21 @@ TEST_F(CommandTest, SameSeedSameSheetAndNoNameLeavesOutTheNameField)
     EXPECT_FALSE(textOf(path("c.pdf")).contains(QStringLiteral("名前")));
     EXPECT_EQ(textOf(path("c.pdf")).count(QStringLiteral("÷")), 100);
     EXPECT_EQ(files(), (QStringList{"a.pdf", "b.pdf", "c.pdf"})) << "no answer sheet unless asked";
+}
+
+TEST_F(CommandTest, SheetOfChosenTablesHoldsOnlyThoseTables)
+{
+    const Outcome o = run({"--worksheet", "exact-division", "--tables", "2,5", "--answers", "--output", path("d.pdf"), "--seed", "4"});
+    ASSERT_EQ(o.exitCode, ExitOk) << o.err;
+    const QString answers = textOf(path("d-answers.pdf")).simplified().remove(' ');
+    static const QRegularExpression division(QStringLiteral("(\\d+)÷(\\d)＝(\\d)"));
+    int count = 0;
+    for (auto m = division.globalMatch(answers); m.hasNext(); ++count) {
+        const auto match = m.next();
+        EXPECT_TRUE(match.captured(2) == "2" || match.captured(2) == "5") << match.captured(0).toStdString();
+        EXPECT_EQ(match.captured(1).toInt(), match.captured(2).toInt() * match.captured(3).toInt());
+    }
+    EXPECT_EQ(count, 90);
 }
 
 TEST(CommandLine, HelpVersionAndWhenToUseIt)
