@@ -5,7 +5,7 @@
 #include "qtsupport/FaceCheck.h"
 #include "qtsupport/FirstFrameReport.h"
 #include "qtsupport/FontSubstitutions.h"
-#include "window/AppIdentity.h"
+#include "qtsupport/AppIdentity.h"
 #include "window/Unit1.h"
 
 #include <QApplication>

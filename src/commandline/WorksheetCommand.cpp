@@ -3,6 +3,7 @@
 
 #include "commandline/PdfOutput.h"
 #include "qtsupport/FaceCheck.h"
+#include "worksheets/SheetJob.h"
 #include "worksheets/Sheets.h"
 #include "worksheets/WorksheetPanel.h"
 #include "worksheets/qt/PrintService.h"
@@ -71,13 +72,9 @@ std::string presetNames()
 
 // What the command line asks for, once it has been read and found sound.
 struct Request {
-    const SheetKind* sheet = nullptr;
-    std::optional<TableChoice> tables;  // the tables of a sheet of chosen tables
-    bool answers = false;
-    bool nameField = true;
+    SheetChoice choice;
     std::optional<std::string> output;  // nothing: print
     QString printer;                    // empty: the default printer
-    std::optional<std::uint32_t> seed;
 };
 
 // The arguments read: help or version asked for, a request, or a usage error's message.
@@ -185,14 +182,16 @@ Parsed parseArguments(const std::vector<std::string>& arguments)
             preset = &p;
     if (!preset)
         return fail("unknown worksheet \"" + options["worksheet"] + "\"; choose " + presetNames());
-    request.sheet = &preset->sheet;
+    SheetChoice& choice = request.choice;
+    choice.sheet = &preset->sheet;
     if (options.count("tables")) {
         if (!preset->ofChosenTables)
             return fail("--tables goes with times-tables or exact-division only");
-        request.tables = tablesOf(options["tables"]);
-        if (!request.tables)
+        const std::optional<TableChoice> tables = tablesOf(options["tables"]);
+        if (!tables)
             return fail("--tables takes tables from 1 to 9 separated by commas, like 2,5,7");
-        request.sheet = preset->ofChosenTables;
+        choice.tables = *tables;
+        choice.sheet = preset->ofChosenTables;
     }
     if (options.count("output") && options.count("printer"))
         return fail("--output and --printer cannot be used together");
@@ -201,12 +200,12 @@ Parsed parseArguments(const std::vector<std::string>& arguments)
     if (options.count("printer") && options["printer"].empty())
         return fail("--printer needs a printer's name");
     if (options.count("seed")) {
-        request.seed = seedOf(options["seed"]);
-        if (!request.seed)
+        choice.seed = seedOf(options["seed"]);
+        if (!choice.seed)
             return fail("--seed takes a whole number from 0 to 4294967295");
     }
-    request.answers = options.count("answers");
-    request.nameField = !options.count("no-name");
+    choice.answers = options.count("answers");
+    choice.nameField = !options.count("no-name");
     if (options.count("output"))
         request.output = options["output"];
     request.printer = QString::fromLocal8Bit(options["printer"]);
@@ -237,41 +236,21 @@ bool choosePrinter(QtPrintCanvas& canvas, const QString& requested, std::string&
     return true;
 }
 
-// Points the canvas at the PDF files or the printer the request names.
-bool setUpOutput(const Request& request, QtPrintCanvas& canvas, PdfOutput& pdfs, std::string& error)
+// Points the canvas at PDF files for the sheet and, when asked, its answer sheet.
+bool setUpPdfs(const SheetChoice& choice, const std::string& target, QtPrintCanvas& canvas, PdfOutput& pdfs,
+               std::string& error)
 {
-    if (!request.output)
-        return choosePrinter(canvas, request.printer, error);
     QStringList files;
-    for (const std::string& target : {*request.output, answerSheetPath(*request.output)}) {
-        QString file;
-        if (!pdfs.add(target, file, error))
+    for (const std::string& file : {target, answerSheetPath(target)}) {
+        QString buffer;
+        if (!pdfs.add(file, buffer, error))
             return false;
-        files << file;
-        if (!request.answers)
+        files << buffer;
+        if (!choice.answers)
             break;
     }
     canvas.printToPdf(files);
     return true;
-}
-
-// The very steps of the panel's preset button, with its two check boxes set as asked.
-bool runPreset(const Request& request, QtPrintCanvas& canvas, std::string& error)
-{
-    ProblemStores stores;
-    WorksheetState state;
-    RandomSource random = request.seed ? RandomSource(*request.seed) : RandomSource();
-    WorksheetPanel panel(stores, state, random, canvas);
-    panel.FormCreate();
-    panel.setTicked(CheckBox12, request.nameField);
-    panel.setTicked(CheckBox13, request.answers);
-    if (request.tables)
-        for (std::int32_t box = 1; box <= TableChoice::BoxCount; ++box)
-            panel.setTicked(static_cast<PanelControl>(CheckBox1 + box - 1), request.tables->isChecked(box));
-    if ((panel.*request.sheet->make)())
-        return true;
-    error = panel.errorMessage();
-    return false;
 }
 
 // Help and version go to standard output; a failure to write them is a failure of the command.
@@ -332,22 +311,27 @@ int runWorksheetCommand(const std::vector<std::string>& arguments, std::ostream&
         return failure(err, "the faces for worksheets are missing; install " + text(packages.join(QStringLiteral(" "))));
 
     const Request& request = parsed.request;
-    QtPrintCanvas canvas;
-    PdfOutput pdfs;
     std::string error;
-    if (!setUpOutput(request, canvas, pdfs, error) || !runPreset(request, canvas, error))
-        return failure(err, error);
-
     if (request.output) {
-        if (!pdfs.commit(error))
+        if (!writeSheetPdfs(request.choice, *request.output, error))
             return failure(err, error);
         out << "velmora: wrote " << *request.output;
-        if (request.answers)
+        if (request.choice.answers)
             out << " and " << answerSheetPath(*request.output);
         out << "\n";
-    } else {
-        out << "velmora: sent " << (request.answers ? "the worksheet and its answer sheet" : "the worksheet") << " to "
-            << text(canvas.printer().printerName()) << "\n";
+        return ExitOk;
     }
+    QtPrintCanvas canvas;
+    if (!choosePrinter(canvas, request.printer, error) || !makeSheet(request.choice, canvas, error))
+        return failure(err, error);
+    out << "velmora: sent " << (request.choice.answers ? "the worksheet and its answer sheet" : "the worksheet") << " to "
+        << text(canvas.printer().printerName()) << "\n";
     return ExitOk;
+}
+
+bool writeSheetPdfs(const SheetChoice& choice, const std::string& target, std::string& error)
+{
+    QtPrintCanvas canvas;
+    PdfOutput pdfs;
+    return setUpPdfs(choice, target, canvas, pdfs, error) && makeSheet(choice, canvas, error) && pdfs.commit(error);
 }

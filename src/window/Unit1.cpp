@@ -2,9 +2,9 @@
 #include "window/Unit1.h"
 
 #include "problems/ProblemSets.h"
+#include "qtsupport/AppIdentity.h"
 #include "qtsupport/Text.h"
 #include "window/Accessibility.h"
-#include "window/AppIdentity.h"
 #include "window/ControlBuilder.h"
 #include "window/PictureBox.h"
 #include "window/WindowLayout.h"

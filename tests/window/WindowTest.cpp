@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "WindowFixture.h"
 
-#include "window/AppIdentity.h"
+#include "qtsupport/AppIdentity.h"
 #include "window/WindowLayout.h"
 #include "worksheets/WorksheetPanel.h"
 

@@ -56,6 +56,7 @@ bool QtPrintCanvas::usePrinter(const QString& name)
         error_ = QStringLiteral("there is no printer named \"%1\"").arg(name);
         return false;
     }
+    finishPages();
     pdfFiles_.clear();
     printer().setOutputFormat(QPrinter::NativeFormat);
     printer().setPrinterName(name);
@@ -74,6 +75,7 @@ void QtPrintCanvas::keepMinimumMargins()
 
 void QtPrintCanvas::printToPdf(const QStringList& files)
 {
+    finishPages();
     pdfFiles_ = files;
     jobsStarted_ = 0;
     printer().setOutputFormat(QPrinter::PdfFormat);
@@ -81,11 +83,26 @@ void QtPrintCanvas::printToPdf(const QStringList& files)
     keepMinimumMargins();
 }
 
+void QtPrintCanvas::paintPagesOn(QPrinter* device)
+{
+    finishPages();
+    pagesDevice_ = device;
+}
+
+void QtPrintCanvas::finishPages()
+{
+    if (pagesDevice_ && painter_.isActive())
+        painter_.end();
+    pagesDevice_ = nullptr;
+}
+
 // Without a printer Qt quietly turns into a PDF printer with no file and fails later; ask first.
 bool QtPrintCanvas::hasPrinter()
 {
     // Qt's printer is a PDF printer by default when the system has none; it counts only with a
     // file to write.
+    if (pagesDevice_)
+        return true;
     const bool toFile = printer().outputFormat() == QPrinter::PdfFormat &&
                         (!pdfFiles_.isEmpty() || !printer().outputFileName().isEmpty());
     if (toFile || !QPrinterInfo::availablePrinterNames().isEmpty())
@@ -98,13 +115,23 @@ std::optional<PrintablePage> QtPrintCanvas::printablePage()
 {
     if (!hasPrinter())
         return std::nullopt;
-    return PrintablePage{printer().width(), printer().height(), printer().logicalDpiY()};
+    return PrintablePage{target().width(), target().height(), target().logicalDpiY()};
 }
 
 bool QtPrintCanvas::BeginDoc()
 {
     if (!hasPrinter())
         return false;
+    if (pagesDevice_) {
+        if (painter_.isActive())
+            return pagesDevice_->newPage();
+        if (!painter_.begin(pagesDevice_)) {
+            error_ = QStringLiteral("cannot draw the sheet");
+            return false;
+        }
+        startJob();
+        return true;
+    }
     if (!pdfFiles_.isEmpty())
         printer().setOutputFileName(pdfFiles_.at(std::min<qsizetype>(jobsStarted_, pdfFiles_.size() - 1)));
     ++jobsStarted_;
@@ -116,18 +143,23 @@ bool QtPrintCanvas::BeginDoc()
                      : QStringLiteral("cannot print on \"%1\"").arg(printer().printerName());
         return false;
     }
-    const int lineWidth = std::max(1, static_cast<int>(std::lround(LineMillimetres * printer().resolution() / 25.4)));
+    startJob();
+    return true;
+}
+
+void QtPrintCanvas::startJob()
+{
+    const int lineWidth = std::max(1, static_cast<int>(std::lround(LineMillimetres * target().resolution() / 25.4)));
     painter_.setPen(QPen(Qt::black, lineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter_.setBrush(Qt::white);
     // The printer, and with it the resolution fonts are measured at, may have changed since.
     fonts_.clear();
     fontStale_ = true;
-    return true;
 }
 
 bool QtPrintCanvas::EndDoc()
 {
-    if (!painter_.isActive())
+    if (!painter_.isActive() || pagesDevice_)
         return true;
     if (!painter_.end()) {
         error_ = QStringLiteral("cannot finish the sheet");
@@ -169,12 +201,12 @@ QtPrintCanvas::PrinterFont QtPrintCanvas::cellFont(const QString& face, std::int
     const int size = std::max(1, std::abs(height));
     font.setPixelSize(size);
     if (height > 0) {
-        const QFontMetricsF metrics(font, &printer());
+        const QFontMetricsF metrics(font, &target());
         const double cell = metrics.ascent() + metrics.descent();
         if (cell > 0)
             font.setPixelSize(std::max(1, static_cast<int>(std::lround(size * size / cell))));
     }
-    return {font, QFontMetricsF(font, &printer()).ascent()};
+    return {font, QFontMetricsF(font, &target()).ascent()};
 }
 
 // The digit face in a cell `height` high: its digits' ink fills most of the cell, and their

@@ -31,6 +31,12 @@ public:
     // Later jobs are written as PDF files on A4 paper: the first to files[0], the next to
     // files[1], and so on; once the list is used up the last name serves again.
     void printToPdf(const QStringList& files);
+    // Later jobs are pages of one document on `device`, such as a print preview's printer: each
+    // job after the first starts a new page. finishPages() ends the document; printToPdf() or
+    // usePrinter() go back to printing jobs.
+    void paintPagesOn(QPrinter* device);
+    void finishPages();
+
     // Widens the printer's page margins to at least 8 mm, where most printers can print. Printing
     // to a printer or to PDF does this itself; call it again after a print dialog.
     void keepMinimumMargins();
@@ -51,10 +57,14 @@ public:
 
 private:
     bool hasPrinter();
+    void startJob();
+    // Where jobs are painted: the pages' device, or the printer.
+    QPrinter& target() { return pagesDevice_ ? *pagesDevice_ : printer(); }
     void makeFont();
 
     std::unique_ptr<QPrinter> printer_;
     QPainter painter_;
+    QPrinter* pagesDevice_ = nullptr;
     QStringList pdfFiles_;
     int jobsStarted_ = 0;
     int newestJobBefore_ = 0;  // on a printer: the queue's newest job before this one

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/AppIdentity.h"
+#include "qtsupport/AppIdentity.h"
 
 #include <QGuiApplication>
 #include <QIcon>

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "problems/TableChoice.h"
+#include "worksheets/PrintCanvas.h"
+#include "worksheets/Sheets.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// Everything that decides a printed sheet: which one, the tables of a sheet of chosen tables, the
+// two print options and the seed. The same choice gives the same sheet, on paper, in a PDF or in
+// a preview.
+struct SheetChoice {
+    const SheetKind* sheet = &Presets[0].sheet;
+    TableChoice tables;                  // all ticked unless chosen
+    bool nameField = true;
+    bool answers = false;
+    std::optional<std::uint32_t> seed;  // nothing: from the clock
+};
+
+// Makes the sheet, and its answer sheet when asked, on the canvas: the panel's own steps on a
+// run of their own, its boxes set as chosen. False, with error set, when a step fails.
+bool makeSheet(const SheetChoice& choice, PrintCanvas& canvas, std::string& error);
