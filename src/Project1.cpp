@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: MIT
-// The main routine: the program's one window until it is closed, or, with arguments of its own,
-// a worksheet from the command line. Nothing is saved.
+// The main routine: the drill window until it is closed, the worksheet window with --worksheets,
+// or, with other arguments of its own, a worksheet from the command line. Nothing is saved.
 #include "commandline/WorksheetCommand.h"
 #include "qtsupport/FaceCheck.h"
 #include "qtsupport/FirstFrameReport.h"
 #include "qtsupport/FontSubstitutions.h"
 #include "qtsupport/AppIdentity.h"
+#include "sheetwindow/WorksheetWindow.h"
 #include "window/Unit1.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 
 #include <cstdlib>
 #include <cstring>
@@ -98,6 +100,14 @@ int main(int argc, char* argv[])
     qInstallMessageHandler(toolkitMessages);
     identifyApplication();
     installFontSubstitutions();
+
+    if (wantsWorksheetWindow(argc, argv)) {
+        WorksheetWindow sheets;
+        reportFirstFrameIfAsked(sheets);
+        sheets.show();
+        QTimer::singleShot(0, &sheets, [&sheets] { warnOfMissingFaces(sheets); });
+        return app.exec();
+    }
 
     TForm1 Form1;
     // Centred on the screen when first shown.

@@ -13,6 +13,7 @@
 //   velmora --worksheet PRESET [--tables N,N,...] [--answers] [--no-name] [--output FILE.pdf]
 //           [--printer NAME] [--seed N]
 //   velmora --help | --version
+//   velmora --worksheets      opens the worksheet window instead
 //
 // PRESET is times-tables, exact-division, remainder-division or hard-division.
 
@@ -20,6 +21,8 @@
 // not one of the toolkit's own window options (-platform NAME, -style NAME, -reverse …). The
 // command line itself then refuses what it does not know.
 bool wantsCommandLine(int argc, char* argv[]);
+// True for --worksheets alone (beside the toolkit's window options): the worksheet window.
+bool wantsWorksheetWindow(int argc, char* argv[]);
 
 inline constexpr int ExitOk = 0;
 inline constexpr int ExitFailed = 1;  // the printer, the output file or the system let us down

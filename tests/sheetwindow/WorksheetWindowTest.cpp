@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: MIT
+// The worksheet window, driven on the offscreen platform: its preview, its saved PDFs against the
+// command line's, sheets of chosen tables, and a save that cannot be done.
+#include "sheetwindow/WorksheetWindow.h"
+
+#include "commandline/WorksheetCommand.h"
+#include "qtsupport/FontSubstitutions.h"
+#include "../support/Prerequisites.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <sstream>
+
+namespace {
+
+QString pdfText(const QString& pdf, const QString& mode)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {mode, pdf, QStringLiteral("-")});
+    EXPECT_TRUE(pdftotext.waitForFinished(20000));
+    EXPECT_EQ(pdftotext.exitCode(), 0) << pdf.toStdString();
+    QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    // The words and their places, without the file's own name and dates.
+    text.remove(QRegularExpression(QStringLiteral("<head>.*</head>"), QRegularExpression::DotMatchesEverythingOption));
+    EXPECT_FALSE(text.trimmed().isEmpty()) << pdf.toStdString();
+    return text;
+}
+
+class SheetWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    template <typename T>
+    T* withText(const QString& text) const
+    {
+        for (T* w : window.findChildren<T*>())
+            if (w->text() == text)
+                return w;
+        ADD_FAILURE() << "no control reads " << text.toStdString();
+        return nullptr;
+    }
+
+    void setSeed(const char* seed)
+    {
+        auto* edit = window.findChild<QLineEdit*>();
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromLatin1(seed));
+        ASSERT_EQ(window.choice().seed, std::stoul(seed));
+    }
+
+    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+    QTemporaryDir dir;
+    WorksheetWindow window;
+};
+
+} // namespace
+
+TEST_F(SheetWindowTest, PreviewShowsTheSheetAndItsAnswerSheet)
+{
+    for (const Preset& preset : Presets) {
+        withText<QRadioButton>(QString::fromUtf8(preset.sheet.caption))->click();
+        EXPECT_EQ(window.preview()->pageCount(), 1) << preset.sheet.name;
+    }
+    withText<QCheckBox>(QStringLiteral("答え"))->click();
+    EXPECT_EQ(window.preview()->pageCount(), 2);
+    withText<QCheckBox>(QStringLiteral("答え"))->click();
+    EXPECT_EQ(window.preview()->pageCount(), 1);
+}
+
+// Saved from the window with a seed, a sheet is the command line's sheet with that seed.
+TEST_F(SheetWindowTest, SavedPdfsAreTheCommandLinesForTheSameSeed)
+{
+    withText<QRadioButton>(QString::fromUtf8(Presets[2].sheet.caption))->click();
+    withText<QCheckBox>(QStringLiteral("答え"))->click();
+    setSeed("4242");
+    ASSERT_TRUE(window.savePdf(path("window.pdf")));
+
+    std::ostringstream out, err;
+    ASSERT_EQ(runWorksheetCommand({"velmora", "--worksheet", "remainder-division", "--answers", "--seed", "4242",
+                                   "--output", path("command.pdf").toStdString()},
+                                  out, err),
+              ExitOk)
+        << err.str();
+    for (const char* sheet : {"", "-answers"}) {
+        const QString a = path("window") + QString::fromLatin1(sheet) + ".pdf";
+        const QString b = path("command") + QString::fromLatin1(sheet) + ".pdf";
+        EXPECT_EQ(pdfText(a, QStringLiteral("-bbox")), pdfText(b, QStringLiteral("-bbox"))) << sheet;
+    }
+}
+
+TEST_F(SheetWindowTest, SheetOfTablesTwoAndFiveHoldsOnlyThose)
+{
+    withText<QPushButton>(QStringLiteral("クリア"))->click();
+    EXPECT_FALSE(withText<QRadioButton>(QString::fromUtf8(ChosenTimesTablesSheet.caption))->isEnabled()) << "no table yet";
+    withText<QCheckBox>(QStringLiteral("２の段"))->click();
+    withText<QCheckBox>(QStringLiteral("５の段"))->click();
+    EXPECT_FALSE(withText<QRadioButton>(QString::fromUtf8(Presets[0].sheet.caption))->isEnabled())
+        << "the full times tables need every table";
+    withText<QRadioButton>(QString::fromUtf8(ChosenTimesTablesSheet.caption))->click();
+    withText<QCheckBox>(QStringLiteral("答え"))->click();
+    EXPECT_EQ(window.preview()->pageCount(), 2);
+    ASSERT_TRUE(window.savePdf(path("tables.pdf")));
+
+    // The answer sheet, row by row as the problems are placed: factor × multiplier ＝ product.
+    const QString answers = pdfText(path("tables-answers.pdf"), QStringLiteral("-layout"));
+    static const QRegularExpression fact(QStringLiteral("(\\d) *× *(\\d) *＝ *(\\d+)"));
+    std::vector<QString> facts;
+    for (auto m = fact.globalMatch(answers); m.hasNext();) {
+        const auto match = m.next();
+        const int factor = match.captured(1).toInt(), multiplier = match.captured(2).toInt();
+        EXPECT_TRUE(factor == 2 || factor == 5) << match.captured(0).toStdString();
+        EXPECT_EQ(match.captured(3).toInt(), factor * multiplier);
+        const QString problem = match.captured(1) + match.captured(2);
+        if (!facts.empty()) {
+            EXPECT_NE(facts.back(), problem) << "twice in a row after " << facts.size() << " problems";
+        }
+        facts.push_back(problem);
+    }
+    EXPECT_EQ(facts.size(), 81u) << "the full sheet's count";
+}
+
+TEST_F(SheetWindowTest, SaveIntoAFolderThatCannotBeWrittenSaysSoAndLeavesNoFile)
+{
+    const QString folder = path("locked");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QByteArray where = QFile::encodeName(folder);
+    // Root writes anywhere a mode allows nothing: as root the folder is mounted read-only.
+    if (::geteuid() == 0) {
+        if (::mount(where.constData(), where.constData(), nullptr, MS_BIND, nullptr) != 0 ||
+            ::mount(nullptr, where.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+            GTEST_SKIP() << "this machine does not let a folder be mounted read-only";
+    } else {
+        ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    }
+    EXPECT_FALSE(window.savePdf(folder + QStringLiteral("/sheet.pdf")));
+    auto* box = window.findChild<QMessageBox*>(QStringLiteral("Failure"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), QStringLiteral("PDFを保存できませんでした。"));
+    EXPECT_NE(box->informativeText().indexOf(QStringLiteral("cannot write to the folder")), -1)
+        << box->informativeText().toStdString();
+    EXPECT_TRUE(QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    box->close();
+    EXPECT_TRUE(window.isEnabled()) << "the window stays usable";
+    if (::geteuid() == 0)
+        ::umount(where.constData());
+}
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("CUPS_SERVER", "/nonexistent/velmora-test/cups.sock");
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    installFontSubstitutions();
+    ::testing::AddGlobalTestEnvironment(new Prerequisites({FaceUse::Window, FaceUse::Sheets}, true));
+    return RUN_ALL_TESTS();
+}
