@@ -15,6 +15,8 @@ ok() { checks=$((checks + 1)); }
 
 DESTDIR="$work/staged" cmake --install "$build" --prefix /usr >/dev/null
 desktop-file-validate "$work/staged/usr/share/applications/$app.desktop" || fail "the menu entry does not validate"
+grep -q '^Exec=velmora --worksheets$' "$work/staged/usr/share/applications/$app.desktop" ||
+  fail "the menu entry has no action for the worksheet window"
 ok
 appstreamcli validate --no-net "$work/staged/usr/share/metainfo/$app.metainfo.xml" >/dev/null ||
   fail "the metainfo does not validate: $(appstreamcli validate --no-net "$work/staged/usr/share/metainfo/$app.metainfo.xml")"
