@@ -64,6 +64,7 @@ int runCommandLine(int argc, char* argv[])
             std::cerr << message.toStdString() << "\n";
     });
     QGuiApplication app(argc, argv);
+    installTranslations(app, QLocale());
     installFontSubstitutions();
     return runWorksheetCommand(arguments, std::cout, std::cerr);
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "commandline/PdfOutput.h"
 
+#include "qtsupport/Text.h"
+
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -149,27 +151,27 @@ bool PdfOutput::checkTarget(const std::string& target, std::string& error) const
 {
     const std::string name = baseName(target);
     if (name.empty() || name == "." || name == "..") {
-        error = target + " is a folder";
+        error = say(QT_TRANSLATE_NOOP("velmora", "%1 is a folder"), target);
         return false;
     }
     const long nameMax = ::fpathconf(folderFd_, _PC_NAME_MAX);
     if (nameMax > 0 && name.size() > static_cast<std::size_t>(nameMax)) {
-        error = "cannot write " + target + ": " + std::strerror(ENAMETOOLONG);
+        error = say(QT_TRANSLATE_NOOP("velmora", "cannot write %1: %2"), target, std::strerror(ENAMETOOLONG));
         return false;
     }
     struct stat info {};
     if (::fstatat(folderFd_, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno == ENOENT)
             return true;
-        error = "cannot write " + target + ": " + reason();
+        error = say(QT_TRANSLATE_NOOP("velmora", "cannot write %1: %2"), target, reason());
         return false;
     }
     if (S_ISDIR(info.st_mode)) {
-        error = target + " is a folder";
+        error = say(QT_TRANSLATE_NOOP("velmora", "%1 is a folder"), target);
         return false;
     }
     if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) {
-        error = target + " is not a regular file; it is left as it is";
+        error = say(QT_TRANSLATE_NOOP("velmora", "%1 is not a regular file; it is left as it is"), target);
         return false;
     }
     // In a shared folder with the sticky bit only a file's owner may replace it.
@@ -177,7 +179,7 @@ bool PdfOutput::checkTarget(const std::string& target, std::string& error) const
     const uid_t me = ::geteuid();
     if (::fstat(folderFd_, &folder) == 0 && (folder.st_mode & S_ISVTX) && me != 0 && info.st_uid != me &&
         folder.st_uid != me) {
-        error = "cannot replace " + target + ": it belongs to another user in a shared folder";
+        error = say(QT_TRANSLATE_NOOP("velmora", "cannot replace %1: it belongs to another user in a shared folder"), target);
         return false;
     }
     return true;
@@ -189,25 +191,25 @@ bool PdfOutput::add(const std::string& target, QString& pdfPath, std::string& er
     if (folderFd_ < 0) {
         folderFd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (folderFd_ < 0) {
-            error = errno == ENOENT ? "the folder " + folder + " does not exist"
-                                    : "cannot write to the folder " + folder + ": " + reason();
+            error = errno == ENOENT ? say(QT_TRANSLATE_NOOP("velmora", "the folder %1 does not exist"), folder)
+                                    : say(QT_TRANSLATE_NOOP("velmora", "cannot write to the folder %1: %2"), folder, reason());
             return false;
         }
         folder_ = folder;
         temporaryFolder.store(folderFd_);
     } else if (folder != folder_) {
-        error = "both sheets must go to one folder";
+        error = say(QT_TRANSLATE_NOOP("velmora", "both sheets must go to one folder"));
         return false;
     }
     if (!checkTarget(target, error))
         return false;
     if (::faccessat(folderFd_, ".", W_OK, AT_EACCESS) != 0) {
-        error = "cannot write to the folder " + folder_ + ": " + reason();
+        error = say(QT_TRANSLATE_NOOP("velmora", "cannot write to the folder %1: %2"), folder_, reason());
         return false;
     }
     const int buffer = ::memfd_create("velmora-sheet", MFD_CLOEXEC);
     if (buffer < 0) {
-        error = "cannot make room for the PDF in memory: " + reason();
+        error = say(QT_TRANSLATE_NOOP("velmora", "cannot make room for the PDF in memory: %1"), reason());
         return false;
     }
     sheets_.push_back({target, buffer});
@@ -219,13 +221,13 @@ bool PdfOutput::writeTemporary(const Sheet& sheet, std::string& temporary, std::
 {
     std::string pdf;
     if (!readAll(sheet.buffer, pdf) || !isCompletePdf(pdf)) {
-        error = "the PDF for " + sheet.target + " was not made in full";
+        error = say(QT_TRANSLATE_NOOP("velmora", "the PDF for %1 was not made in full"), sheet.target);
         return false;
     }
     temporary = freshName(".pdf");
     const int fd = ::openat(folderFd_, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
-        error = "cannot write to the folder " + folder_ + ": " + reason();
+        error = say(QT_TRANSLATE_NOOP("velmora", "cannot write to the folder %1: %2"), folder_, reason());
         temporary.clear();
         return false;
     }
@@ -239,7 +241,7 @@ bool PdfOutput::writeTemporary(const Sheet& sheet, std::string& temporary, std::
     if (written && closed)
         return true;
     errno = written ? errno : writeError;
-    error = "cannot write " + sheet.target + ": " + reason();
+    error = say(QT_TRANSLATE_NOOP("velmora", "cannot write %1: %2"), sheet.target, reason());
     return false;
 }
 
@@ -267,14 +269,14 @@ bool PdfOutput::renameAll(const std::vector<std::string>& temporaries, std::stri
             step.kept = freshName(".old");
             remember(step.kept);
             if (::linkat(folderFd_, step.name.c_str(), folderFd_, step.kept.c_str(), 0) != 0) {
-                error = "cannot write " + sheets_[i].target + ": " + reason();
+                error = say(QT_TRANSLATE_NOOP("velmora", "cannot write %1: %2"), sheets_[i].target, reason());
                 forget(step.kept);
                 undo();
                 return false;
             }
         }
         if (::renameat(folderFd_, temporaries[i].c_str(), folderFd_, step.name.c_str()) != 0) {
-            error = "cannot write " + sheets_[i].target + ": " + reason();
+            error = say(QT_TRANSLATE_NOOP("velmora", "cannot write %1: %2"), sheets_[i].target, reason());
             if (!step.kept.empty()) {
                 ::unlinkat(folderFd_, step.kept.c_str(), 0);
                 forget(step.kept);

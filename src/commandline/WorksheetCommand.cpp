@@ -2,6 +2,7 @@
 #include "commandline/WorksheetCommand.h"
 
 #include "commandline/PdfOutput.h"
+#include "qtsupport/Text.h"
 #include "qtsupport/FaceCheck.h"
 #include "worksheets/SheetJob.h"
 #include "worksheets/Sheets.h"
@@ -10,6 +11,7 @@
 #include "worksheets/qt/QtPrintCanvas.h"
 
 #include <QPrinterInfo>
+#include <QTranslator>
 
 #include <algorithm>
 #include <cstring>
@@ -20,9 +22,9 @@
 namespace {
 
 constexpr const char* Version = "velmora 1.0.1";
-constexpr const char* Usage =
-    "usage: velmora --worksheet PRESET [--tables N,N,...] [--answers] [--no-name] [--output FILE.pdf] "
-    "[--printer NAME] [--seed N]";
+constexpr const char* Usage = QT_TRANSLATE_NOOP(
+    "velmora", "usage: velmora --worksheet PRESET [--tables N,N,...] [--answers] [--no-name] [--output FILE.pdf] "
+               "[--printer NAME] [--seed N]");
 
 // The options: those that take a value, then the switches.
 constexpr const char* ValueOptions[]{"worksheet", "tables", "output", "printer", "seed"};
@@ -30,43 +32,59 @@ constexpr const char* Switches[]{"answers", "no-name", "help", "version"};
 
 std::string text(const QString& s) { return s.toStdString(); }
 
+// Messages of the layers below that know no translations, for the translations to find.
+[[maybe_unused]] constexpr const char* MessagesFromBelow[]{
+    QT_TRANSLATE_NOOP("velmora", "the worksheet grid needs rows, columns and glyphs"),
+    QT_TRANSLATE_NOOP("velmora", "the worksheet has no columns to place problems in"),
+    QT_TRANSLATE_NOOP("velmora", "choose at least one table from 1 to 9"),
+};
+
+// In the user's language; a message that is already, or that has no translation, stays as it is.
+std::string translated(const std::string& message) { return say(message.c_str()); }
+
 int usageError(std::ostream& err, const std::string& message)
 {
-    err << "velmora: " << message << "\n" << Usage << "\n";
+    err << "velmora: " << translated(message) << "\n" << say(Usage) << "\n";
     return ExitUsage;
 }
 
 int failure(std::ostream& err, const std::string& message)
 {
-    err << "velmora: " << message << "\n";
+    err << "velmora: " << translated(message) << "\n";
     return ExitFailed;
 }
 
 void printHelp(std::ostream& out)
 {
-    out << Usage << "\n\n"
-        << "Lays out a one-page worksheet, and its answer sheet when asked, without opening the window.\n\n"
-        << "Presets:\n";
+    out << say(Usage) << "\n\n"
+        << say(QT_TRANSLATE_NOOP("velmora", "Lays out a one-page worksheet, and its answer sheet when asked, without "
+                                            "opening the window."))
+        << "\n\n"
+        << say(QT_TRANSLATE_NOOP("velmora", "Presets:")) << "\n";
     for (const Preset& p : Presets)
-        out << "  " << p.sheet.name << std::string(22 - std::strlen(p.sheet.name), ' ') << p.sheet.description << "\n";
-    out << "\nOptions:\n"
-        << "  --tables N,N,...      only these tables, 1 to 9, with times-tables or exact-division;\n"
-        << "                        the sheet holds as many problems, in rounds of the chosen facts\n"
-        << "  --answers             also print the answer sheet, as a second job\n"
-        << "  --no-name             leave out the name field\n"
-        << "  --output FILE.pdf     write PDFs on A4 instead of printing; the answer sheet goes\n"
-        << "                        to FILE-answers.pdf\n"
-        << "  --printer NAME        print on this printer instead of the default one\n"
-        << "  --seed N              the same N gives the same sheet again\n"
-        << "  --help, --version\n"
-        << "\nWithout arguments velmora opens its window.\n";
+        out << "  " << p.sheet.name << std::string(22 - std::strlen(p.sheet.name), ' ') << say(p.sheet.description) << "\n";
+    out << "\n"
+        << say(QT_TRANSLATE_NOOP("velmora",
+                                 "Options:\n"
+                                 "  --tables N,N,...      only these tables, 1 to 9, with times-tables or exact-division;\n"
+                                 "                        the sheet holds as many problems, in rounds of the chosen facts\n"
+                                 "  --answers             also print the answer sheet, as a second job\n"
+                                 "  --no-name             leave out the name field\n"
+                                 "  --output FILE.pdf     write PDFs on A4 instead of printing; the answer sheet goes\n"
+                                 "                        to FILE-answers.pdf\n"
+                                 "  --printer NAME        print on this printer instead of the default one\n"
+                                 "  --seed N              the same N gives the same sheet again\n"
+                                 "  --help, --version\n"
+                                 "\n"
+                                 "Without arguments velmora opens its window; with --worksheets, the worksheet window."))
+        << "\n";
 }
 
 std::string presetNames()
 {
     std::string names;
     for (std::size_t i = 0; i < std::size(Presets); ++i)
-        names += std::string(i == 0 ? "" : i + 1 == std::size(Presets) ? " or " : ", ") + Presets[i].sheet.name;
+        names += std::string(i == 0 ? "" : ", ") + Presets[i].sheet.name;
     return names;
 }
 
@@ -124,31 +142,31 @@ bool readOptions(const std::vector<std::string>& arguments, std::map<std::string
         const std::string& argument = arguments[i];
         if (argument.rfind("--", 0) != 0 || argument == "--") {
             error = argument.size() > 1 && argument[0] == '-' && argument != "--"
-                        ? "unknown option " + argument + "; options start with two dashes"
-                        : "unexpected argument " + argument;
+                        ? say(QT_TRANSLATE_NOOP("velmora", "unknown option %1; options start with two dashes"), argument)
+                        : say(QT_TRANSLATE_NOOP("velmora", "unexpected argument %1"), argument);
             return false;
         }
         const std::size_t equals = argument.find('=');
         const std::string name = argument.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
         const bool takesValue = isOneOf(name, ValueOptions);
         if (!takesValue && !isOneOf(name, Switches)) {
-            error = "unknown option --" + name;
+            error = say(QT_TRANSLATE_NOOP("velmora", "unknown option --%1"), name);
             return false;
         }
         if (options.count(name)) {
-            error = "--" + name + " is given twice";
+            error = say(QT_TRANSLATE_NOOP("velmora", "--%1 is given twice"), name);
             return false;
         }
         std::string value;
         if (!takesValue && equals != std::string::npos) {
-            error = "--" + name + " takes no value";
+            error = say(QT_TRANSLATE_NOOP("velmora", "--%1 takes no value"), name);
             return false;
         }
         if (takesValue && equals != std::string::npos) {
             value = argument.substr(equals + 1);
         } else if (takesValue) {
             if (i + 1 == arguments.size()) {
-                error = "--" + name + " needs a value";
+                error = say(QT_TRANSLATE_NOOP("velmora", "--%1 needs a value"), name);
                 return false;
             }
             value = arguments[++i];
@@ -173,7 +191,7 @@ Parsed parseArguments(const std::vector<std::string>& arguments)
     if (parsed.help || parsed.version)
         return parsed;
     if (!options.count("worksheet"))
-        return fail("say which worksheet with --worksheet PRESET");
+        return fail(say(QT_TRANSLATE_NOOP("velmora", "say which worksheet with --worksheet PRESET")));
 
     Request& request = parsed.request;
     const Preset* preset = nullptr;
@@ -181,28 +199,28 @@ Parsed parseArguments(const std::vector<std::string>& arguments)
         if (options["worksheet"] == p.sheet.name)
             preset = &p;
     if (!preset)
-        return fail("unknown worksheet \"" + options["worksheet"] + "\"; choose " + presetNames());
+        return fail(say(QT_TRANSLATE_NOOP("velmora", "unknown worksheet \"%1\"; choose %2"), options["worksheet"], presetNames()));
     SheetChoice& choice = request.choice;
     choice.sheet = &preset->sheet;
     if (options.count("tables")) {
         if (!preset->ofChosenTables)
-            return fail("--tables goes with times-tables or exact-division only");
+            return fail(say(QT_TRANSLATE_NOOP("velmora", "--tables goes with times-tables or exact-division only")));
         const std::optional<TableChoice> tables = tablesOf(options["tables"]);
         if (!tables)
-            return fail("--tables takes tables from 1 to 9 separated by commas, like 2,5,7");
+            return fail(say(QT_TRANSLATE_NOOP("velmora", "--tables takes tables from 1 to 9 separated by commas, like 2,5,7")));
         choice.tables = *tables;
         choice.sheet = preset->ofChosenTables;
     }
     if (options.count("output") && options.count("printer"))
-        return fail("--output and --printer cannot be used together");
+        return fail(say(QT_TRANSLATE_NOOP("velmora", "--output and --printer cannot be used together")));
     if (options.count("output") && options["output"].empty())
-        return fail("--output needs a file name");
+        return fail(say(QT_TRANSLATE_NOOP("velmora", "--output needs a file name")));
     if (options.count("printer") && options["printer"].empty())
-        return fail("--printer needs a printer's name");
+        return fail(say(QT_TRANSLATE_NOOP("velmora", "--printer needs a printer's name")));
     if (options.count("seed")) {
         choice.seed = seedOf(options["seed"]);
         if (!choice.seed)
-            return fail("--seed takes a whole number from 0 to 4294967295");
+            return fail(say(QT_TRANSLATE_NOOP("velmora", "--seed takes a whole number from 0 to 4294967295")));
     }
     choice.answers = options.count("answers");
     choice.nameField = !options.count("no-name");
@@ -219,14 +237,15 @@ bool choosePrinter(QtPrintCanvas& canvas, const QString& requested, std::string&
         return false;
     const QStringList printers = QPrinterInfo::availablePrinterNames();
     if (printers.isEmpty()) {
-        error = "no printer is installed; write a PDF with --output FILE.pdf instead";
+        error = say(QT_TRANSLATE_NOOP("velmora", "no printer is installed; write a PDF with --output FILE.pdf instead"));
         return false;
     }
     QString name = requested;
     if (name.isEmpty())
         name = QPrinterInfo::defaultPrinterName();
     if (name.isEmpty()) {
-        error = "there is no default printer; name one with --printer (" + text(printers.join(QStringLiteral(", "))) + ")";
+        error = say(QT_TRANSLATE_NOOP("velmora", "there is no default printer; name one with --printer (%1)"),
+                    printers.join(QStringLiteral(", ")));
         return false;
     }
     if (!canvas.usePrinter(name)) {
@@ -259,7 +278,7 @@ int printed(std::ostream& out, std::ostream& err)
     out.flush();
     if (out)
         return ExitOk;
-    return failure(err, "cannot write to standard output");
+    return failure(err, say(QT_TRANSLATE_NOOP("velmora", "cannot write to standard output")));
 }
 
 } // namespace
@@ -308,6 +327,14 @@ bool wantsCommandLine(int argc, char* argv[])
 
 bool wantsWorksheetWindow(int argc, char* argv[]) { return programArguments(argc, argv).worksheetWindow; }
 
+void installTranslations(QCoreApplication& app, const QLocale& locale)
+{
+    static QTranslator translator;
+    app.removeTranslator(&translator);
+    if (translator.load(locale, QStringLiteral("velmora"), QStringLiteral("_"), QStringLiteral(":/translations")))
+        app.installTranslator(&translator);
+}
+
 std::string answerSheetPath(const std::string& output)
 {
     const std::string suffix = output.size() >= 4 ? output.substr(output.size() - 4) : std::string();
@@ -333,24 +360,29 @@ int runWorksheetCommand(const std::vector<std::string>& arguments, std::ostream&
     // Without its faces a sheet would print empty boxes where the signs and the name go.
     const QStringList packages = missingFacePackages(FaceUse::Sheets);
     if (!packages.isEmpty())
-        return failure(err, "the faces for worksheets are missing; install " + text(packages.join(QStringLiteral(" "))));
+        return failure(err, say(QT_TRANSLATE_NOOP("velmora", "the faces for worksheets are missing; install %1"),
+                                packages.join(QStringLiteral(" "))));
 
     const Request& request = parsed.request;
     std::string error;
     if (request.output) {
         if (!writeSheetPdfs(request.choice, *request.output, error))
             return failure(err, error);
-        out << "velmora: wrote " << *request.output;
-        if (request.choice.answers)
-            out << " and " << answerSheetPath(*request.output);
-        out << "\n";
+        out << "velmora: "
+            << (request.choice.answers ? say(QT_TRANSLATE_NOOP("velmora", "wrote %1 and %2"), *request.output,
+                                             answerSheetPath(*request.output))
+                                       : say(QT_TRANSLATE_NOOP("velmora", "wrote %1"), *request.output))
+            << "\n";
         return ExitOk;
     }
     QtPrintCanvas canvas;
     if (!choosePrinter(canvas, request.printer, error) || !makeSheet(request.choice, canvas, error))
         return failure(err, error);
-    out << "velmora: sent " << (request.choice.answers ? "the worksheet and its answer sheet" : "the worksheet") << " to "
-        << text(canvas.printer().printerName()) << "\n";
+    const QString printer = canvas.printer().printerName();
+    out << "velmora: "
+        << (request.choice.answers ? say(QT_TRANSLATE_NOOP("velmora", "sent the worksheet and its answer sheet to %1"), printer)
+                                   : say(QT_TRANSLATE_NOOP("velmora", "sent the worksheet to %1"), printer))
+        << "\n";
     return ExitOk;
 }
 

@@ -3,6 +3,12 @@
 
 #include "worksheets/WorksheetPanel.h"
 
+// Marks a text for the program's translations, which the windows and the command line look it up
+// in; this layer itself knows no toolkit.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
+
 // The worksheets there are, each once: the panel's four presets and the two sheets of chosen
 // tables, with the names the command line knows them by, the captions the windows show, and the
 // panel's step that makes them.
@@ -14,9 +20,9 @@ struct SheetKind {
 };
 
 inline constexpr SheetKind ChosenTimesTablesSheet{"times-tables", "えらんだ段のかけ算",
-                                                  "the chosen tables, one factor blank",
+                                                  QT_TRANSLATE_NOOP("velmora", "the chosen tables, one factor blank"),
                                                   &WorksheetPanel::PresetChosenTimesTables};
-inline constexpr SheetKind ChosenDivisionSheet{"exact-division", "えらんだ段のわり算", "divisions by the chosen tables",
+inline constexpr SheetKind ChosenDivisionSheet{"exact-division", "えらんだ段のわり算", QT_TRANSLATE_NOOP("velmora", "divisions by the chosen tables"),
                                                &WorksheetPanel::PresetChosenDivision};
 
 struct Preset {
@@ -25,13 +31,13 @@ struct Preset {
 };
 
 inline constexpr Preset Presets[]{
-    {{"times-tables", "かけ算九九逆８１題", "the 81 multiplications 1 x 1 to 9 x 9, one factor blank",
+    {{"times-tables", "かけ算九九逆８１題", QT_TRANSLATE_NOOP("velmora", "the 81 multiplications 1 x 1 to 9 x 9, one factor blank"),
       &WorksheetPanel::PresetBlankTimesTables},
      &ChosenTimesTablesSheet},
-    {{"exact-division", "余りのないわり算９０題", "90 divisions without remainder", &WorksheetPanel::PresetExactDivision},
+    {{"exact-division", "余りのないわり算９０題", QT_TRANSLATE_NOOP("velmora", "90 divisions without remainder"), &WorksheetPanel::PresetExactDivision},
      &ChosenDivisionSheet},
-    {{"remainder-division", "余りのあるわり算１００題", "100 divisions with a remainder",
+    {{"remainder-division", "余りのあるわり算１００題", QT_TRANSLATE_NOOP("velmora", "100 divisions with a remainder"),
       &WorksheetPanel::PresetRemainderDivision},
      nullptr},
-    {{"hard-division", "難しいのだけ１００題", "the 100 hard divisions", &WorksheetPanel::PresetHardDivision}, nullptr},
+    {{"hard-division", "難しいのだけ１００題", QT_TRANSLATE_NOOP("velmora", "the 100 hard divisions"), &WorksheetPanel::PresetHardDivision}, nullptr},
 };

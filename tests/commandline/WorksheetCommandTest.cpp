@@ -153,6 +153,19 @@ TEST_F(CommandTest, SheetOfChosenTablesHoldsOnlyThoseTables)
     EXPECT_EQ(count, 90);
 }
 
+// Under a Japanese locale the messages and the help are in Japanese.
+TEST(CommandLine, JapaneseLocaleSpeaksJapanese)
+{
+    installTranslations(*QCoreApplication::instance(), QLocale(QLocale::Japanese, QLocale::Japan));
+    const Outcome bad = run({"--worksheet", "nope"});
+    const Outcome help = run({"--help"});
+    installTranslations(*QCoreApplication::instance(), QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(bad.exitCode, ExitUsage);
+    EXPECT_EQ(bad.err.rfind("velmora: 「nope」というプリントはありません。", 0), 0u) << bad.err;
+    EXPECT_NE(help.out.find("難しいわり算100題"), std::string::npos) << help.out;
+    EXPECT_EQ(run({"--worksheet", "nope"}).err.rfind("velmora: unknown worksheet", 0), 0u) << "English again";
+}
+
 TEST(CommandLine, HelpVersionAndWhenToUseIt)
 {
     const Outcome help = run({"--help"});

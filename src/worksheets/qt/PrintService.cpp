@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "worksheets/qt/PrintService.h"
 
+#include "qtsupport/Text.h"
+
 #include <cups/cups.h>
 
 #include <memory>
@@ -18,14 +20,14 @@ bool printServiceAnswers(std::string& error)
         httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, ConnectMilliseconds, nullptr),
         &httpClose);
     if (!http) {
-        error = "the print service (CUPS) is not running";
+        error = say(QT_TRANSLATE_NOOP("velmora", "the print service (CUPS) is not running"));
         return false;
     }
     // A service that takes the connection but never answers gives up after the timeout.
     httpSetTimeout(http.get(), AnswerSeconds, [](http_t*, void*) { return 0; }, nullptr);
     ipp_t* response = cupsDoRequest(http.get(), ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
     if (!response && cupsLastError() >= IPP_STATUS_ERROR_INTERNAL) {
-        error = "the print service (CUPS) does not answer";
+        error = say(QT_TRANSLATE_NOOP("velmora", "the print service (CUPS) does not answer"));
         return false;
     }
     ippDelete(response);

@@ -53,7 +53,7 @@ QPrinter& QtPrintCanvas::printer()
 bool QtPrintCanvas::usePrinter(const QString& name)
 {
     if (!QPrinterInfo::availablePrinterNames().contains(name)) {
-        error_ = QStringLiteral("there is no printer named \"%1\"").arg(name);
+        error_ = qText(say(QT_TRANSLATE_NOOP("velmora", "there is no printer named \"%1\""), name));
         return false;
     }
     finishPages();
@@ -107,7 +107,7 @@ bool QtPrintCanvas::hasPrinter()
                         (!pdfFiles_.isEmpty() || !printer().outputFileName().isEmpty());
     if (toFile || !QPrinterInfo::availablePrinterNames().isEmpty())
         return true;
-    error_ = QStringLiteral("no printer is installed");
+    error_ = qText(say(QT_TRANSLATE_NOOP("velmora", "no printer is installed")));
     return false;
 }
 
@@ -126,7 +126,7 @@ bool QtPrintCanvas::BeginDoc()
         if (painter_.isActive())
             return pagesDevice_->newPage();
         if (!painter_.begin(pagesDevice_)) {
-            error_ = QStringLiteral("cannot draw the sheet");
+            error_ = qText(say(QT_TRANSLATE_NOOP("velmora", "cannot draw the sheet")));
             return false;
         }
         startJob();
@@ -138,9 +138,9 @@ bool QtPrintCanvas::BeginDoc()
     if (printer().outputFormat() == QPrinter::NativeFormat)
         newestJobBefore_ = newestJobId(printer().printerName());
     if (!painter_.begin(&printer())) {
-        error_ = printer().outputFormat() == QPrinter::PdfFormat
-                     ? QStringLiteral("cannot write \"%1\"").arg(printer().outputFileName())
-                     : QStringLiteral("cannot print on \"%1\"").arg(printer().printerName());
+        error_ = qText(printer().outputFormat() == QPrinter::PdfFormat
+                           ? say(QT_TRANSLATE_NOOP("velmora", "cannot write \"%1\""), printer().outputFileName())
+                           : say(QT_TRANSLATE_NOOP("velmora", "cannot print on \"%1\""), printer().printerName()));
         return false;
     }
     startJob();
@@ -162,7 +162,7 @@ bool QtPrintCanvas::EndDoc()
     if (!painter_.isActive() || pagesDevice_)
         return true;
     if (!painter_.end()) {
-        error_ = QStringLiteral("cannot finish the sheet");
+        error_ = qText(say(QT_TRANSLATE_NOOP("velmora", "cannot finish the sheet")));
         return false;
     }
     if (printer().outputFormat() != QPrinter::NativeFormat)
@@ -172,7 +172,7 @@ bool QtPrintCanvas::EndDoc()
     const std::string why = lastPrintServiceError();
     if (newestJobId(printer().printerName()) > newestJobBefore_)
         return true;
-    error_ = QStringLiteral("the printer \"%1\" did not take the sheet: %2").arg(printer().printerName(), qText(why));
+    error_ = qText(say(QT_TRANSLATE_NOOP("velmora", "the printer \"%1\" did not take the sheet: %2"), printer().printerName(), why));
     return false;
 }
 
