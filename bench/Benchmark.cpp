@@ -6,6 +6,8 @@
 #include "BareWindow.h"
 #include "problems/ProblemSets.h"
 #include "window/PictureDecoding.h"
+#include "commandline/WorksheetCommand.h"
+#include "sheetwindow/WorksheetWindow.h"
 #include "window/Unit1.h"
 #include "worksheets/WorksheetPanel.h"
 #include "qtsupport/FontSubstitutions.h"
@@ -16,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProcess>
@@ -251,8 +254,8 @@ void printTable(const std::vector<Row>& rows)
                   << " | " << (r.met ? "yes" : "NO") << " |\n";
 }
 
-// Both windows on a screen at `scale` (1 for 100 %, 2 for 200 %).
-Row startUp(const QString& velmora, const QString& bare, int runs, int scale)
+// Both windows on a screen at `scale` (1 for 100 %, 2 for 200 %); Velmora with `arguments`.
+Row startUp(const QString& velmora, const QString& bare, int runs, int scale, const QStringList& arguments = {})
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("VELMORA_REPORT_FIRST_FRAME"), QStringLiteral("1"));
@@ -263,7 +266,7 @@ Row startUp(const QString& velmora, const QString& bare, int runs, int scale)
             QProcess child;
             child.setProcessEnvironment(env);
             const auto start = Clock::now();
-            child.start(*program, {});
+            child.start(*program, program == &velmora ? arguments : QStringList());
             child.waitForFinished(30000);
             const QByteArray out = child.readAllStandardOutput();
             const qsizetype at = out.indexOf("first-frame ");
@@ -275,7 +278,9 @@ Row startUp(const QString& velmora, const QString& bare, int runs, int scale)
         }
     }
     const double w = median(window), b = median(baseline);
-    return {"start-up to first painted frame at " + std::to_string(100 * scale) + " % (median of " + std::to_string(runs) + ")",
+    const std::string which = arguments.isEmpty() ? "" : " of the worksheet window";
+    return {"start-up to first painted frame" + which + " at " + std::to_string(100 * scale) + " % (median of " +
+                std::to_string(runs) + ")",
             fixed(w, 1) + " ms",
             fixed(b, 1) + " ms", fixed(w / b, 2), "≤ 1.5 × baseline", w <= 1.5 * b};
 }
@@ -358,6 +363,31 @@ std::vector<Row> presets()
     return rows;
 }
 
+// The worksheet window's preview drawn again after a change: the sheet and its answer sheet,
+// against drawing the same two pages into PDF files.
+Row previewRedraw()
+{
+    WorksheetWindow window;
+    showAndWait(window);
+    for (QCheckBox* box : window.findChildren<QCheckBox*>())
+        if (box->text() == QStringLiteral("答え"))
+            box->click();
+    std::vector<double> redraws, pdfs;
+    QTemporaryDir dir;
+    for (int i = 0; i < 21; ++i) {
+        auto start = Clock::now();
+        window.drawNewSeed();  // a change: the preview is drawn again at once
+        redraws.push_back(millisecondsSince(start));
+        std::string error;
+        start = Clock::now();
+        writeSheetPdfs(window.choice(), dir.filePath(QStringLiteral("s.pdf")).toStdString(), error);
+        pdfs.push_back(millisecondsSince(start));
+    }
+    const double r = median(redraws), p = median(pdfs);
+    return {"preview of the times tables with answers drawn again after a change (median of 21)", fixed(r, 1) + " ms",
+            fixed(p, 1) + " ms (the same sheets to PDF)", fixed(r / p, 2), "< 100 ms", r < 100};
+}
+
 int parent()
 {
     const QString self = QCoreApplication::applicationFilePath();
@@ -367,6 +397,8 @@ int parent()
 
     rows.push_back(startUp(velmora, bare, 15, 1));
     rows.push_back(startUp(velmora, bare, 15, 2));
+    rows.push_back(startUp(velmora, bare, 15, 1, {QStringLiteral("--worksheets")}));
+    rows.push_back(previewRedraw());
 
     std::vector<double> drillPeak, barePeak;
     for (int i = 0; i < 3; ++i) {
