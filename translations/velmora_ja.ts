@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
@@ -118,7 +118,7 @@ Without arguments velmora opens its window; with --worksheets, the worksheet win
         <translation>どのプリントか --worksheet プリント でえらんでください</translation>
     </message>
     <message>
-        <source>unknown worksheet "%1"; choose %2</source>
+        <source>unknown worksheet &quot;%1&quot;; choose %2</source>
         <translation>「%1」というプリントはありません。%2 からえらんでください</translation>
     </message>
     <message>
@@ -138,7 +138,7 @@ Without arguments velmora opens its window; with --worksheets, the worksheet win
         <translation>--output にはファイル名が要ります</translation>
     </message>
     <message>
-        <source>--printer needs a printer's name</source>
+        <source>--printer needs a printer&apos;s name</source>
         <translation>--printer にはプリンターの名前が要ります</translation>
     </message>
     <message>
@@ -186,7 +186,7 @@ Without arguments velmora opens its window; with --worksheets, the worksheet win
         <translation>印刷サービス (CUPS) が答えません</translation>
     </message>
     <message>
-        <source>there is no printer named "%1"</source>
+        <source>there is no printer named &quot;%1&quot;</source>
         <translation>「%1」というプリンターはありません</translation>
     </message>
     <message>
@@ -198,11 +198,11 @@ Without arguments velmora opens its window; with --worksheets, the worksheet win
         <translation>プリントをかけません</translation>
     </message>
     <message>
-        <source>cannot write "%1"</source>
+        <source>cannot write &quot;%1&quot;</source>
         <translation>「%1」を書けません</translation>
     </message>
     <message>
-        <source>cannot print on "%1"</source>
+        <source>cannot print on &quot;%1&quot;</source>
         <translation>「%1」で印刷できません</translation>
     </message>
     <message>
@@ -210,7 +210,7 @@ Without arguments velmora opens its window; with --worksheets, the worksheet win
         <translation>プリントを最後までつくれません</translation>
     </message>
     <message>
-        <source>the printer "%1" did not take the sheet: %2</source>
+        <source>the printer &quot;%1&quot; did not take the sheet: %2</source>
         <translation>プリンター「%1」がプリントを受けとりませんでした: %2</translation>
     </message>
     <message>
@@ -236,6 +236,10 @@ Without arguments velmora opens its window; with --worksheets, the worksheet win
     <message>
         <source>the 100 hard divisions</source>
         <translation>難しいわり算100題</translation>
+    </message>
+    <message>
+        <source>the print service&apos;s library is missing; install libcups2</source>
+        <translation>印刷サービスのライブラリーがありません。libcups2 をインストールしてください</translation>
     </message>
 </context>
 </TS>
