@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -369,6 +370,8 @@ Row previewRedraw()
 {
     WorksheetWindow window;
     showAndWait(window);
+    if (!QTest::qWaitFor([&window] { return window.preview()->isVisible(); }))
+        std::fprintf(stderr, "velmora-bench: the preview never came\n");
     for (QCheckBox* box : window.findChildren<QCheckBox*>())
         if (box->text() == QStringLiteral("答え"))
             box->click();

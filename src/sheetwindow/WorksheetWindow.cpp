@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QRegularExpressionValidator>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -151,7 +152,18 @@ void WorksheetWindow::buildControls()
     auto* row = new QHBoxLayout(this);
     row->addWidget(controls);
     row->addWidget(preview_, 1);
+    // Laying out the sheets for the preview waits until the window's first frame is painted.
+    preview_->hide();
     sheetsEnabledChanged();
+}
+
+void WorksheetWindow::paintEvent(QPaintEvent* event)
+{
+    if (preview_->isHidden() && !previewShown_) {
+        previewShown_ = true;
+        QTimer::singleShot(0, preview_, &QWidget::show);
+    }
+    QWidget::paintEvent(event);
 }
 
 SheetChoice WorksheetWindow::choice() const
@@ -211,7 +223,8 @@ void WorksheetWindow::sheetsEnabledChanged()
 
 void WorksheetWindow::updatePreview()
 {
-    if (preview_)
+    // A hidden preview is laid out when it is first shown.
+    if (preview_ && preview_->isVisible())
         preview_->updatePreview();
 }
 

@@ -54,6 +54,9 @@ signals:
     // The preview has been drawn again.
     void previewUpdated();
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void buildControls();
     void sheetsEnabledChanged();
@@ -77,4 +80,5 @@ private:
     QLineEdit* seedEdit_ = nullptr;
     QLabel* status_ = nullptr;
     QPrintPreviewWidget* preview_ = nullptr;
+    bool previewShown_ = false;
 };

@@ -47,6 +47,8 @@ protected:
         ASSERT_TRUE(dir.isValid());
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        // The preview comes right after the window's first frame.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window.preview()->isVisible(); }));
     }
 
     template <typename T>
