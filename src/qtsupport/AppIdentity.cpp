@@ -15,7 +15,7 @@ void identifyApplication()
 QIcon programIcon()
 {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
+    for (int size : {16, 24, 32, 48, 64, 128})
         icon.addFile(QStringLiteral(":/icons/%1-%2.png").arg(QString::fromLatin1(AppId)).arg(size), QSize(size, size));
     return icon;
 }

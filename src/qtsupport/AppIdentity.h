@@ -12,5 +12,6 @@ inline constexpr const char* AppId = "io.github.velmora.Velmora";
 // before any window is shown. Each window sets the program's icon itself.
 void identifyApplication();
 
-// The program's icon at every size it comes in, embedded in the program.
+// The program's icon for its windows, embedded in the program, at the sizes docks and task bars
+// show (16 to 128 pixels; the menu takes the installed icons, up to 256).
 QIcon programIcon();

@@ -382,7 +382,7 @@ TEST_F(WindowTest, WindowBelongsToItsMenuEntry)
     EXPECT_EQ(QGuiApplication::desktopFileName() + QStringLiteral(".desktop"), QFileInfo(entry).fileName());
     EXPECT_TRUE(entryText.contains(QStringLiteral("\nStartupWMClass=") + QGuiApplication::applicationName() + QStringLiteral("\n")));
     EXPECT_FALSE(form->windowIcon().isNull());
-    EXPECT_EQ(form->windowIcon().availableSizes().size(), 7);
+    EXPECT_EQ(form->windowIcon().availableSizes().size(), 6);
 }
 
 // A screen reader finds the keys as buttons named by what they enter, and reads the problem row
