@@ -74,7 +74,8 @@ bool leftTemporaries(const std::string& folder)
 using Environment = std::map<std::string, std::optional<std::string>>;  // nothing: unset
 
 Outcome runProgram(const std::vector<std::string>& arguments, const std::function<void(pid_t)>& paused = {},
-                   uid_t user = 0, const char* standardOutput = "/dev/null", const Environment& environment = {})
+                   uid_t user = 0, const char* standardOutput = "/dev/null", const Environment& environment = {},
+                   const char* program = VELMORA_PROGRAM)
 {
     int errPipe[2];
     if (::pipe(errPipe) != 0)
@@ -90,11 +91,11 @@ Outcome runProgram(const std::vector<std::string>& arguments, const std::functio
             value ? ::setenv(name.c_str(), value->c_str(), 1) : ::unsetenv(name.c_str());
         if (user != 0 && (::setgid(user) != 0 || ::setuid(user) != 0))
             ::_exit(99);
-        std::vector<char*> argv{const_cast<char*>(VELMORA_PROGRAM)};
+        std::vector<char*> argv{const_cast<char*>(program)};
         for (const std::string& a : arguments)
             argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
-        ::execv(VELMORA_PROGRAM, argv.data());
+        ::execv(program, argv.data());
         ::_exit(98);
     }
     ::close(errPipe[1]);
@@ -191,7 +192,11 @@ TEST_F(OutputFault, AnswerSheetOfAnotherUserInASharedFolderLeavesBothAlone)
     ASSERT_EQ(::chown(in("w.pdf").c_str(), nobody, nobody), 0);
     keep(in("w-answers.pdf"), "someone else's answers");
 
-    const Outcome o = runProgram(writing(in("w.pdf")), {}, nobody);
+    // A copy of the program where the other user can run it, whatever the build folder allows.
+    const std::string program = folder + "/velmora";
+    writeFile(program, contentOf(VELMORA_PROGRAM));
+    ASSERT_EQ(::chmod(program.c_str(), 0755), 0);
+    const Outcome o = runProgram(writing(in("w.pdf")), {}, nobody, "/dev/null", {}, program.c_str());
     EXPECT_EQ(exitCode(o), 1) << o.err;
     EXPECT_NE(o.err.find("cannot replace " + in("w-answers.pdf")), std::string::npos) << o.err;
     expectKeptAndNothingLeft();

@@ -167,10 +167,17 @@ refused "a queue that rejects jobs" "the printer \"$queue\" did not take the she
 cupsaccept "$queue"
 
 # The spooler lets its administrators print anywhere: as root, the program runs as nobody here.
-((EUID == 0)) && as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+if ((EUID == 0)); then
+  # A copy of the program where nobody can run it, whatever the build folder allows.
+  install -m 755 "$velmora" "$work/velmora"
+  velmora_as_root=$velmora
+  velmora=$work/velmora
+  as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+fi
 lpadmin -p Forbidden -E -v keep:/ -m raw -o printer-op-policy=forbid 2>/dev/null || fail "cannot add the forbidding queue"
 refused "a queue that forbids the user" "the printer \"Forbidden\" did not take the sheet: Forbidden" --printer Forbidden
 as_user=()
+velmora=${velmora_as_root:-$velmora}
 check "no job was made by the refusals" test "$(lpstat -W all -o | wc -l)" -eq "$jobs_before"
 
 kill -STOP "$cupsd_pid"
