@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
@@ -99,6 +100,8 @@ int main(int argc, char* argv[])
     const QtMessageHandler toolkitMessages = qInstallMessageHandler(stopWithoutDisplay);
     QApplication app(argc, argv);
     qInstallMessageHandler(toolkitMessages);
+    // The windows speak Japanese, also in what they pass on from the layers below.
+    installTranslations(app, QLocale(QLocale::Japanese, QLocale::Japan));
     identifyApplication();
     installFontSubstitutions();
 
