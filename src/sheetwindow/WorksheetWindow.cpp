@@ -30,9 +30,6 @@
 
 namespace {
 
-constexpr const char* TableCaptions[]{"１の段", "２の段", "３の段", "４の段", "５の段",
-                                      "６の段", "７の段", "８の段", "９の段", "０の段"};
-
 // Which preset each of the panel's enabled buttons stands for.
 struct PresetButton {
     PanelControl button;
@@ -90,8 +87,8 @@ void WorksheetWindow::buildControls()
 
     auto* tables = new QGroupBox(QStringLiteral("段"), controls);
     auto* grid = new QGridLayout(tables);
-    const auto addBox = [this](QWidget* parent, PanelControl control, const QString& caption) {
-        auto* box = new QCheckBox(caption, parent);
+    const auto addBox = [this](QWidget* parent, PanelControl control) {
+        auto* box = new QCheckBox(qText(boxCaption(control)), parent);
         box->setChecked(panel_.isTicked(control));
         boxes_[static_cast<std::size_t>(control)] = box;
         connect(box, &QCheckBox::clicked, this, [this, control](bool ticked) {
@@ -101,9 +98,9 @@ void WorksheetWindow::buildControls()
         return box;
     };
     for (int n = 0; n < 10; ++n)
-        grid->addWidget(addBox(tables, static_cast<PanelControl>(CheckBox1 + n), qText(TableCaptions[n])), n % 5, n / 5);
-    grid->addWidget(addBox(tables, CheckBox11, QStringLiteral("全部")), 5, 0);
-    auto* clear = new QPushButton(QStringLiteral("クリア"), tables);
+        grid->addWidget(addBox(tables, static_cast<PanelControl>(CheckBox1 + n)), n % 5, n / 5);
+    grid->addWidget(addBox(tables, CheckBox11), 5, 0);
+    auto* clear = new QPushButton(qText(ClearTablesCaption), tables);
     connect(clear, &QPushButton::clicked, this, [this] {
         panel_.ClearTableChoice();
         updatePreview();
@@ -111,8 +108,8 @@ void WorksheetWindow::buildControls()
     grid->addWidget(clear, 5, 1);
     column->addWidget(tables);
 
-    column->addWidget(addBox(controls, CheckBox12, QStringLiteral("名前欄")));
-    column->addWidget(addBox(controls, CheckBox13, QStringLiteral("答え")));
+    column->addWidget(addBox(controls, CheckBox12));
+    column->addWidget(addBox(controls, CheckBox13));
 
     auto* seedRow = new QHBoxLayout;
     seedRow->addWidget(new QLabel(QStringLiteral("問題の番号"), controls));

@@ -14,6 +14,13 @@
 
 VELMORA_NAMED_ENUM(PanelControl, PanelControlCount, panelControlName, VELMORA_PANEL_CONTROLS)
 
+// The captions of the panel's boxes CheckBox1 to CheckBox13 and of its clear button, as every
+// window that shows the panel writes them. UTF-8.
+inline constexpr const char* BoxCaptions[]{"１の段", "２の段", "３の段", "４の段", "５の段", "６の段", "７の段",
+                                           "８の段", "９の段", "０の段", "全部",   "名前欄", "答え"};
+constexpr const char* boxCaption(PanelControl box) { return BoxCaptions[box - CheckBox1]; }
+inline constexpr const char* ClearTablesCaption = "クリア";  // Button8
+
 // How the panel's state reaches its widgets, where there are any. The panel's own state is the
 // truth; a view only shows it.
 class PanelView {
