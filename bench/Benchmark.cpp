@@ -6,7 +6,7 @@
 #include "BareWindow.h"
 #include "problems/ProblemSets.h"
 #include "window/PictureDecoding.h"
-#include "commandline/WorksheetCommand.h"
+#include "worksheets/qt/SheetPdfs.h"
 #include "sheetwindow/WorksheetWindow.h"
 #include "window/Unit1.h"
 #include "worksheets/WorksheetPanel.h"
@@ -104,15 +104,15 @@ int childDrillMemory()
     TForm1 form(1);
     showAndWait(form);
     selectDrillLength(form, 3);
-    form.Button31Click();
+    form.StartDrill();
     for (int n = 0; n < 100; ++n) {
         form.FormKeyPress(QChar(rightDigit(form)));
         settle(1);
         for (int t = 0; t < 6; ++t)
-            form.Timer1Timer();
+            form.FeedbackTick();
         settle(1);
     }
-    form.Timer2Timer();
+    form.ClockTick();
     settle();
     std::printf("peak-kb %ld\n", peakKilobytes());
     return 0;
@@ -142,18 +142,18 @@ int childDrillLatency()
     TForm1 form(2);
     showAndWait(form);
     selectDrillLength(form, 3);
-    form.Button31Click();
+    form.StartDrill();
     settle();
     std::vector<double> samples;
     while (samples.size() < 1000) {
         if (form.drillState().CurrentProblem == 100)
-            form.Button31Click();  // a new drill once this one is over
+            form.StartDrill();  // a new drill once this one is over
         const char wrong = char('0' + (rightDigit(form) - '0' + 1) % 10);
         samples.push_back(timedKey(form.windowHandle(), wrong));
         samples.push_back(timedKey(form.windowHandle(), 'c'));
         samples.push_back(timedKey(form.windowHandle(), rightDigit(form)));
         for (int t = 0; t < 6; ++t)
-            form.Timer1Timer();
+            form.FeedbackTick();
         settle();
     }
     if (form.drillState().WrongCount == 0) {
@@ -198,7 +198,7 @@ int childClock()
 {
     TForm1 form(3);
     showAndWait(form);
-    form.Button31Click();
+    form.StartDrill();
     const auto start = Clock::now();
     double wallSeconds = 0;
     QTimer answer;

@@ -6,6 +6,7 @@
 #include "qtsupport/FirstFrameReport.h"
 #include "qtsupport/FontSubstitutions.h"
 #include "qtsupport/AppIdentity.h"
+#include "qtsupport/Translations.h"
 #include "sheetwindow/WorksheetWindow.h"
 #include "window/Unit1.h"
 

@@ -238,6 +238,10 @@ Without arguments velmora opens its window; with --worksheets, the worksheet win
         <translation>難しいわり算100題</translation>
     </message>
     <message>
+        <source>no printer is installed; save a PDF instead</source>
+        <translation>プリンターがありません。かわりに PDF に保存してください</translation>
+    </message>
+    <message>
         <source>the print service&apos;s library is missing; install libcups2</source>
         <translation>印刷サービスのライブラリーがありません。libcups2 をインストールしてください</translation>
     </message>

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "commandline/WorksheetCommand.h"
 
-#include "commandline/PdfOutput.h"
 #include "qtsupport/Text.h"
 #include "qtsupport/FaceCheck.h"
+#include "qtsupport/Translations.h"
 #include "worksheets/SheetJob.h"
 #include "worksheets/Sheets.h"
 #include "worksheets/WorksheetPanel.h"
 #include "worksheets/qt/PrintService.h"
 #include "worksheets/qt/QtPrintCanvas.h"
+#include "worksheets/qt/SheetPdfs.h"
 
 #include <QPrinterInfo>
-#include <QTranslator>
 
 #include <algorithm>
 #include <cstring>
@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr const char* Version = "velmora 1.0.1";
+constexpr const char* Version = "velmora " VELMORA_VERSION;
 constexpr const char* Usage = QT_TRANSLATE_NOOP(
     "velmora", "usage: velmora --worksheet PRESET [--tables N,N,...] [--answers] [--no-name] [--output FILE.pdf] "
                "[--printer NAME] [--seed N]");
@@ -40,7 +40,7 @@ std::string text(const QString& s) { return s.toStdString(); }
 };
 
 // In the user's language; a message that is already, or that has no translation, stays as it is.
-std::string translated(const std::string& message) { return say(message.c_str()); }
+std::string translated(const std::string& message) { return translatedMessage(message); }
 
 int usageError(std::ostream& err, const std::string& message)
 {
@@ -62,7 +62,7 @@ void printHelp(std::ostream& out)
         << "\n\n"
         << say(QT_TRANSLATE_NOOP("velmora", "Presets:")) << "\n";
     for (const Preset& p : Presets)
-        out << "  " << p.sheet.name << std::string(22 - std::strlen(p.sheet.name), ' ') << say(p.sheet.description) << "\n";
+        out << "  " << p.sheet->name << std::string(22 - std::strlen(p.sheet->name), ' ') << say(p.sheet->description) << "\n";
     out << "\n"
         << say(QT_TRANSLATE_NOOP("velmora",
                                  "Options:\n"
@@ -84,7 +84,7 @@ std::string presetNames()
 {
     std::string names;
     for (std::size_t i = 0; i < std::size(Presets); ++i)
-        names += std::string(i == 0 ? "" : ", ") + Presets[i].sheet.name;
+        names += std::string(i == 0 ? "" : ", ") + Presets[i].sheet->name;
     return names;
 }
 
@@ -196,12 +196,12 @@ Parsed parseArguments(const std::vector<std::string>& arguments)
     Request& request = parsed.request;
     const Preset* preset = nullptr;
     for (const Preset& p : Presets)
-        if (options["worksheet"] == p.sheet.name)
+        if (options["worksheet"] == p.sheet->name)
             preset = &p;
     if (!preset)
         return fail(say(QT_TRANSLATE_NOOP("velmora", "unknown worksheet \"%1\"; choose %2"), options["worksheet"], presetNames()));
     SheetChoice& choice = request.choice;
-    choice.sheet = &preset->sheet;
+    choice.sheet = preset->sheet;
     if (options.count("tables")) {
         if (!preset->ofChosenTables)
             return fail(say(QT_TRANSLATE_NOOP("velmora", "--tables goes with times-tables or exact-division only")));
@@ -255,23 +255,6 @@ bool choosePrinter(QtPrintCanvas& canvas, const QString& requested, std::string&
     return true;
 }
 
-// Points the canvas at PDF files for the sheet and, when asked, its answer sheet.
-bool setUpPdfs(const SheetChoice& choice, const std::string& target, QtPrintCanvas& canvas, PdfOutput& pdfs,
-               std::string& error)
-{
-    QStringList files;
-    for (const std::string& file : {target, answerSheetPath(target)}) {
-        QString buffer;
-        if (!pdfs.add(file, buffer, error))
-            return false;
-        files << buffer;
-        if (!choice.answers)
-            break;
-    }
-    canvas.printToPdf(files);
-    return true;
-}
-
 // Help and version go to standard output; a failure to write them is a failure of the command.
 int printed(std::ostream& out, std::ostream& err)
 {
@@ -282,66 +265,6 @@ int printed(std::ostream& out, std::ostream& err)
 }
 
 } // namespace
-
-namespace {
-
-// Looks at the arguments past the toolkit's own window options (-platform NAME, -reverse …):
-// whether there is one, and whether it is --worksheets.
-struct ProgramArguments {
-    bool any = false;
-    bool worksheetWindow = false;
-};
-
-ProgramArguments programArguments(int argc, char* argv[])
-{
-    // The toolkit's options for a window, and whether each takes a value.
-    static const std::map<std::string, bool> windowOptions{
-        {"-platform", true}, {"-platformpluginpath", true}, {"-platformtheme", true}, {"-plugin", true},
-        {"-qwindowgeometry", true}, {"-qwindowicon", true}, {"-qwindowtitle", true}, {"-style", true},
-        {"-stylesheet", true}, {"-session", true}, {"-display", true}, {"-geometry", true},
-        {"-reverse", false}, {"-widgetcount", false}, {"-nograb", false}, {"-dograb", false}, {"-sync", false},
-    };
-    ProgramArguments found;
-    int own = 0;
-    for (int i = 1; i < argc; ++i) {
-        const auto option = windowOptions.find(argv[i]);
-        if (option == windowOptions.end()) {
-            ++own;
-            found.worksheetWindow = found.worksheetWindow || std::strcmp(argv[i], "--worksheets") == 0;
-        } else if (option->second) {
-            ++i;
-        }
-    }
-    found.any = own > 0;
-    found.worksheetWindow = found.worksheetWindow && own == 1;
-    return found;
-}
-
-} // namespace
-
-bool wantsCommandLine(int argc, char* argv[])
-{
-    const ProgramArguments arguments = programArguments(argc, argv);
-    return arguments.any && !arguments.worksheetWindow;
-}
-
-bool wantsWorksheetWindow(int argc, char* argv[]) { return programArguments(argc, argv).worksheetWindow; }
-
-void installTranslations(QCoreApplication& app, const QLocale& locale)
-{
-    static QTranslator translator;
-    app.removeTranslator(&translator);
-    if (translator.load(locale, QStringLiteral("velmora"), QStringLiteral("_"), QStringLiteral(":/translations")))
-        app.installTranslator(&translator);
-}
-
-std::string answerSheetPath(const std::string& output)
-{
-    const std::string suffix = output.size() >= 4 ? output.substr(output.size() - 4) : std::string();
-    if (QString::fromStdString(suffix).compare(QStringLiteral(".pdf"), Qt::CaseInsensitive) == 0)
-        return output.substr(0, output.size() - 4) + "-answers" + suffix;
-    return output + "-answers.pdf";
-}
 
 int runWorksheetCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
 {
@@ -384,11 +307,4 @@ int runWorksheetCommand(const std::vector<std::string>& arguments, std::ostream&
                                    : say(QT_TRANSLATE_NOOP("velmora", "sent the worksheet to %1"), printer))
         << "\n";
     return ExitOk;
-}
-
-bool writeSheetPdfs(const SheetChoice& choice, const std::string& target, std::string& error)
-{
-    QtPrintCanvas canvas;
-    PdfOutput pdfs;
-    return setUpPdfs(choice, target, canvas, pdfs, error) && makeSheet(choice, canvas, error) && pdfs.commit(error);
 }

@@ -3,9 +3,6 @@
 
 #include "worksheets/SheetJob.h"
 
-#include <QCoreApplication>
-#include <QLocale>
-
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -35,15 +32,3 @@ inline constexpr int ExitUsage = 2;   // the command line itself is wrong
 // Needs a QGuiApplication. Messages go to out and err, one line for each problem. Returns the
 // exit code.
 int runWorksheetCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
-
-// Writes the sheet, and when asked its answer sheet, as PDF files on A4: target, and its answer
-// sheet's path beside it. Only complete files take their names, both or neither (see PdfOutput).
-// Needs a QGuiApplication. False, with a one-line reason, when anything fails.
-bool writeSheetPdfs(const SheetChoice& choice, const std::string& target, std::string& error);
-
-// The command line's messages and help in the language of the locale, where there is a
-// translation (Japanese); English otherwise. Call once the application is made.
-void installTranslations(QCoreApplication& app, const QLocale& locale);
-
-// Where the answer sheet goes for a sheet written to `output`: "-answers" before ".pdf".
-std::string answerSheetPath(const std::string& output);

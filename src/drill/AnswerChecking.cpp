@@ -5,7 +5,7 @@
 // slot 0): the keyboard reaches EnterDigit and ClearDigit even then, and they change nothing.
 #include "drill/Drill.h"
 
-#include "drill/DrillPictures.h"
+#include "drill/ControlRoles.h"
 
 #include <string>
 
@@ -36,11 +36,11 @@ void Drill::EnterDigit(std::int32_t digit)
     if (stage == EntryFirstDigit) {
         s_.FirstDigit = digit;
         if (current().Remainder > 0)
-            view_.setText(Label10, "…");
-        view_.copyPicture(Image27, digitPicture(digit));
+            view_.setText(RemainderSign, "…");
+        view_.copyPicture(AnswerSlot, digitPicture(digit));
     } else if (stage == EntrySecondDigit) {
         s_.SecondDigit = digit;
-        view_.copyPicture(Image28, digitPicture(digit));
+        view_.copyPicture(SecondDigitSlot, digitPicture(digit));
     }
     if (stage < EntryBothDigits)
         s_.EntryStage = stage + 1;
@@ -53,15 +53,15 @@ void Drill::ClearDigit()
         return;
     if (s_.EntryStage > EntryFirstDigit)
         --s_.EntryStage;
-    view_.hide(Label12);
-    view_.hide(Image1);
+    view_.hide(MissText);
+    view_.hide(MissPicture);
     if (s_.EntryStage == EntryFirstDigit) {
-        view_.setText(Label10, "");
-        view_.copyPicture(Image27, BlankPicture);
+        view_.setText(RemainderSign, "");
+        view_.copyPicture(AnswerSlot, BlankPicture);
         s_.FirstDigit = 0;
     }
     if (s_.EntryStage == EntrySecondDigit) {
-        view_.copyPicture(Image28, BlankPicture);
+        view_.copyPicture(SecondDigitSlot, BlankPicture);
         s_.SecondDigit = 0;
     }
     CheckAnswer();
@@ -72,7 +72,7 @@ void Drill::CheckAnswer()
     if (s_.CurrentProblem == 0)
         return;
     // Every digit and every clear stops a running feedback period and takes the reward down.
-    view_.hide(Image2);
+    view_.hide(RewardSlot);
     s_.CheckedUpTo = s_.CurrentProblem;
     s_.FeedbackActive = FeedbackOff;
 
@@ -93,12 +93,12 @@ void Drill::CheckAnswer()
 
 void Drill::takeWrongAnswerStep()
 {
-    view_.show(Image1);
-    view_.copyPicture(Image1, MouseFace);
-    view_.show(Label12);
-    view_.setFontColor(Label12, clWhite);
-    view_.setFontSize(Label12, 20);
-    view_.setText(Label12, "ちがうよ");
+    view_.show(MissPicture);
+    view_.copyPicture(MissPicture, MouseFace);
+    view_.show(MissText);
+    view_.setFontColor(MissText, clWhite);
+    view_.setFontSize(MissText, 20);
+    view_.setText(MissText, "ちがうよ");
     current().Mark = MarkMissed;
     ++s_.WrongCount;
 }
@@ -106,13 +106,13 @@ void Drill::takeWrongAnswerStep()
 void Drill::takeRightAnswerStep()
 {
     const std::int32_t reward = random_.Random(static_cast<std::int32_t>(RewardPictures.size()));
-    view_.hide(Image1);
-    view_.show(Image2);
-    view_.copyPicture(Image2, RewardPictures.at(static_cast<std::size_t>(reward)));
-    view_.show(Label13);
-    view_.setFontSize(Label13, 20);
-    view_.setFontColor(Label13, clYellow);
-    view_.setText(Label13, "ＯＫ!");
+    view_.hide(MissPicture);
+    view_.show(RewardSlot);
+    view_.copyPicture(RewardSlot, RewardPictures.at(static_cast<std::size_t>(reward)));
+    view_.show(OkText);
+    view_.setFontSize(OkText, 20);
+    view_.setFontColor(OkText, clYellow);
+    view_.setText(OkText, "ＯＫ!");
 
     // The list fills columns of 25 lines, 18 pixels apart, the columns 100 pixels apart.
     const std::int32_t column = (s_.CurrentProblem - 1) / 25;
@@ -145,12 +145,12 @@ void Drill::FeedbackTick()
         ++s_.FeedbackTicks;
     if (s_.FeedbackTicks < FeedbackPeriodTicks)
         return;
-    view_.hide(Label13);
+    view_.hide(OkText);
     s_.FeedbackActive = FeedbackOff;
     s_.FeedbackTicks = 0;
-    view_.copyPicture(Image27, BlankPicture);
-    view_.copyPicture(Image28, BlankPicture);
-    view_.setText(Label10, "");
+    view_.copyPicture(AnswerSlot, BlankPicture);
+    view_.copyPicture(SecondDigitSlot, BlankPicture);
+    view_.setText(RemainderSign, "");
     // The reward picture stays up, also over the next problem, until the next check.
     if (s_.CurrentProblem < s_.DrillLength && entryRight())
         PresentNextProblem();

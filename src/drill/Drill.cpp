@@ -2,14 +2,14 @@
 // Starting a drill and presenting its problems.
 #include "drill/Drill.h"
 
-#include "drill/DrillPictures.h"
+#include "drill/ControlRoles.h"
 #include "problems/ProblemSets.h"
 
 #include <string>
 
 namespace {
 
-// DrillLength by the selected item of RadioGroup1; no selection gives a drill of one problem.
+// DrillLength by the selected item of the drill-length choice; no selection gives a drill of one problem.
 std::int32_t drillLengthOfItem(std::int32_t itemIndex)
 {
     switch (itemIndex) {
@@ -33,21 +33,22 @@ const Problem& Drill::current() const { return stores_.ProblemStore(s_.CurrentPr
 
 void Drill::StartDrill()
 {
-    view_.show(Image68);
+    view_.show(HoleFrame);
     s_.ClockState = ClockRunning;
     s_.ClockTicks = 0;
     // No second drill can start before this one ends.
-    view_.disable(Button31);
+    view_.disable(StartButton);
 
     // Wipe the result list: a green rectangle on the green surface leaves plain green.
     view_.setPenColor(clGreen);
     view_.drawRectangle(ResultArea.left, ResultArea.top, ResultArea.right, ResultArea.bottom);
 
-    for (Control scoreControl : {Label15, Label16, Label17, Edit2, Edit3, Edit4, Edit5, Edit6, Label14, Label19})
+    for (Control scoreControl : {CleanCountCaption, WrongCountCaption, CleanRateCaption, CleanCountBox, WrongCountBox,
+                                 CleanRateBox, MinutesBox, SecondsBox, MinutesCaption, SecondsCaption})
         view_.hide(scoreControl);
 
     BuildPracticeSet(stores_, random_);
-    s_.DrillLength = drillLengthOfItem(view_.itemIndex(RadioGroup1));
+    s_.DrillLength = drillLengthOfItem(view_.itemIndex(DrillLengthChoice));
 
     // The marks are reset before PresentNextProblem marks slot 1 clean.
     for (std::int32_t slot = 1; slot <= s_.DrillLength; ++slot)
@@ -64,37 +65,37 @@ void Drill::PresentNextProblem()
 {
     s_.HoleSide = random_.Random(2);
     if (s_.HoleSide == 0) {
-        view_.setLeft(Image26, 240);
-        view_.setLeft(Image27, 115);
-        view_.setLeft(Image68, 110);
+        view_.setLeft(FactorSlot, 240);
+        view_.setLeft(AnswerSlot, 115);
+        view_.setLeft(HoleFrame, 110);
     } else {
-        view_.setLeft(Image26, 115);
-        view_.setLeft(Image27, 240);
-        view_.setLeft(Image68, 235);
+        view_.setLeft(FactorSlot, 115);
+        view_.setLeft(AnswerSlot, 240);
+        view_.setLeft(HoleFrame, 235);
     }
     // A wrong answer to the previous problem may have left these up.
-    view_.hide(Image1);
-    view_.hide(Label12);
+    view_.hide(MissPicture);
+    view_.hide(MissText);
 
     s_.FirstDigit = 0;
     s_.SecondDigit = 0;
     ++s_.CurrentProblem;
-    view_.setText(Edit1, std::to_string(s_.CurrentProblem));
+    view_.setText(ProblemNumberBox, std::to_string(s_.CurrentProblem));
     Problem& p = current();
     p.Mark = MarkClean;
 
-    view_.show(Label6);
-    view_.show(Label8);
-    view_.setFontSize(Label6, 36);
-    view_.setFontSize(Label8, 36);
-    view_.setFontSize(Label10, 36);
-    view_.setText(Label6, "×");
-    view_.setText(Label8, "＝");
+    view_.show(TimesSign);
+    view_.show(EqualsSign);
+    view_.setFontSize(TimesSign, 36);
+    view_.setFontSize(EqualsSign, 36);
+    view_.setFontSize(RemainderSign, 36);
+    view_.setText(TimesSign, "×");
+    view_.setText(EqualsSign, "＝");
     s_.EntryStage = EntryFirstDigit;
 
     // A product below 10 shows a blank tens digit; a 0 in the ones shows the picture of 0.
     const std::int32_t tens = p.Product / 10;
-    view_.copyPicture(Image24, tens == 0 ? BlankPicture : digitPicture(tens));
-    view_.copyPicture(Image25, digitPicture(p.Product % 10));
-    view_.copyPicture(Image26, digitPicture(p.Factor));
+    view_.copyPicture(ProductTensSlot, tens == 0 ? BlankPicture : digitPicture(tens));
+    view_.copyPicture(ProductOnesSlot, digitPicture(p.Product % 10));
+    view_.copyPicture(FactorSlot, digitPicture(p.Factor));
 }

@@ -16,8 +16,8 @@ class Drill {
 public:
     Drill(ProblemStores& stores, DrillState& state, RandomSource& random, ProblemView& view);
 
-    // The start button: clock, wiped result area, fresh practice set, length from RadioGroup1,
-    // marks of the drill's slots reset, first problem shown, keypad opened.
+    // The start button: clock, wiped result area, fresh practice set, length from the drill-length
+    // choice, marks of the drill's slots reset, first problem shown, keypad opened.
     void StartDrill();
     // Shows the next slot with the blank on a random side. Callers make sure there is one.
     void PresentNextProblem();

@@ -2,14 +2,14 @@
 // The end of a drill: the score and the drill clock.
 #include "drill/Drill.h"
 
-#include "drill/DrillPictures.h"
+#include "drill/ControlRoles.h"
 
 #include <string>
 
 void Drill::FinishDrill()
 {
-    view_.enable(Button31);
-    view_.hide(Image68);
+    view_.enable(StartButton);
+    view_.hide(HoleFrame);
 
     s_.CleanCount = 0;
     for (std::int32_t slot = 1; slot <= s_.CheckedUpTo; ++slot) {
@@ -17,32 +17,32 @@ void Drill::FinishDrill()
             ++s_.CleanCount;
     }
 
-    view_.show(Label15);
-    view_.show(Label16);
-    view_.show(Label17);
-    view_.setFontColor(Label15, clWhite);
+    view_.show(CleanCountCaption);
+    view_.show(WrongCountCaption);
+    view_.show(CleanRateCaption);
+    view_.setFontColor(CleanCountCaption, clWhite);
     // Each caption ends with an ideographic space.
-    view_.setText(Label15, "１回で正解した数　");
-    view_.setText(Label16, "まちがった回数　");
-    view_.setText(Label17, "１発正解の割合　");
+    view_.setText(CleanCountCaption, "１回で正解した数　");
+    view_.setText(WrongCountCaption, "まちがった回数　");
+    view_.setText(CleanRateCaption, "１発正解の割合　");
 
     // The next clock tick shows the time.
     s_.ClockState = ClockStopRequested;
 
-    for (Control box : {Edit2, Edit3, Edit4}) {
+    for (Control box : {CleanCountBox, WrongCountBox, CleanRateBox}) {
         view_.setFontSize(box, 18);
         view_.setFontColor(box, clYellow);
     }
-    for (Control box : {Edit2, Edit3, Edit4})
+    for (Control box : {CleanCountBox, WrongCountBox, CleanRateBox})
         view_.show(box);
-    view_.setText(Edit2, std::to_string(s_.CleanCount));
-    view_.setText(Edit3, std::to_string(s_.WrongCount));
+    view_.setText(CleanCountBox, std::to_string(s_.CleanCount));
+    view_.setText(WrongCountBox, std::to_string(s_.WrongCount));
     // CheckedUpTo is at least 1 here: the only caller has just checked a problem on screen.
-    view_.setText(Edit4, std::to_string(s_.CleanCount * 100 / s_.CheckedUpTo) + "%");
+    view_.setText(CleanRateBox, std::to_string(s_.CleanCount * 100 / s_.CheckedUpTo) + "%");
 
-    for (Control slot : {Image24, Image25, Image26, Image27, Image28})
+    for (Control slot : {ProductTensSlot, ProductOnesSlot, FactorSlot, AnswerSlot, SecondDigitSlot})
         view_.copyPicture(slot, BlankPicture);
-    for (Control sign : {Label6, Label8, Label10})
+    for (Control sign : {TimesSign, EqualsSign, RemainderSign})
         view_.setText(sign, "");
 
     for (Control key : KeypadPictures)
@@ -57,20 +57,20 @@ void Drill::ClockTick()
         ++s_.ClockTicks;
     if (s_.ClockState == ClockStopRequested) {
         const std::int32_t seconds = s_.ClockTicks / 10;  // tenths dropped
-        view_.show(Edit5);
-        view_.show(Edit6);
-        view_.setFontSize(Edit5, 18);
-        view_.setFontSize(Edit6, 18);
-        view_.setFontColor(Edit5, clYellow);
-        view_.setFontColor(Edit6, clYellow);
-        view_.setText(Edit5, std::to_string(seconds / 60));
-        view_.setText(Edit6, std::to_string(seconds % 60));
-        view_.show(Label14);
-        view_.show(Label19);
-        view_.setText(Label14, "分");
-        view_.setText(Label19, "秒");
-        view_.setFontSize(Label14, 14);
-        view_.setFontSize(Label19, 14);
+        view_.show(MinutesBox);
+        view_.show(SecondsBox);
+        view_.setFontSize(MinutesBox, 18);
+        view_.setFontSize(SecondsBox, 18);
+        view_.setFontColor(MinutesBox, clYellow);
+        view_.setFontColor(SecondsBox, clYellow);
+        view_.setText(MinutesBox, std::to_string(seconds / 60));
+        view_.setText(SecondsBox, std::to_string(seconds % 60));
+        view_.show(MinutesCaption);
+        view_.show(SecondsCaption);
+        view_.setText(MinutesCaption, "分");
+        view_.setText(SecondsCaption, "秒");
+        view_.setFontSize(MinutesCaption, 14);
+        view_.setFontSize(SecondsCaption, 14);
         s_.ClockState = ClockIdle;
     }
 }

@@ -54,6 +54,10 @@ constexpr const KeypadKey* keyOfPicture(Control picture)
     return nullptr;
 }
 
+// The picture of the key of a typed character, and its pressed look; the character must be a key's.
+constexpr Control keyPicture(char16_t character) { return keyOfCharacter(character)->picture; }
+constexpr Control pressedKeyPicture(char16_t character) { return keyOfCharacter(character)->pressedPicture; }
+
 // The key pictures, keys 0 to 9 by their digit, then C.
 inline constexpr std::array<Control, 11> KeypadPictures = [] {
     std::array<Control, 11> pictures{};

@@ -16,9 +16,9 @@ struct FaceNeed {
 };
 
 constexpr FaceNeed Needs[]{
-    {FaceUse::Window, "ＭＳ Ｐゴシック", "問題数１０題れんしゅうはじめキーボードの数字ちがうよＯＫ!×＝…分秒回正解割合", "fonts-ipafont-gothic"},
-    {FaceUse::Sheets, "MSゴシック", "×＝÷…名前（）こたえ", "fonts-ipafont-gothic"},
-    {FaceUse::Sheets, "FC数字書体05", "0123456789", "fonts-klee"},
+    {FaceUse::Window, WindowFace, "問題数１０題れんしゅうはじめキーボードの数字ちがうよＯＫ!×＝…分秒回正解割合", "fonts-ipafont-gothic"},
+    {FaceUse::Sheets, SheetSignFace, "×＝÷…名前（）こたえ", "fonts-ipafont-gothic"},
+    {FaceUse::Sheets, SheetDigitFace, "0123456789", "fonts-klee"},
 };
 
 // True when every character of text gets a real glyph from the font or its fallbacks.

@@ -7,7 +7,7 @@
 void installFontSubstitutions()
 {
     // Under a Japanese locale the faces answer to their Japanese family names as well.
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), {QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック")});
+    QFont::insertSubstitutions(QString::fromUtf8(WindowFace), {QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック")});
     QFont::insertSubstitutions(QString::fromUtf8(SheetSignFace), {QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック")});
     // A school-textbook hand for the digits a child reads and writes.
     QFont::insertSubstitutions(QString::fromUtf8(SheetDigitFace), {QStringLiteral("Klee One"), QStringLiteral("クレー One")});

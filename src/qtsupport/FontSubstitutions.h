@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "common/Faces.h"
+
 // The program asks for its faces by the names it gives them: "ＭＳ Ｐゴシック" for the window,
 // "MSゴシック" and "FC数字書体05" for printed worksheets. No font configuration on Debian maps
 // these names, so they are mapped here to the installed IPA and Klee faces. Call once, before any
 // widget or printer font is made.
 void installFontSubstitutions();
-
-// The faces of printed worksheets: a digit face for every number and a gothic face for the
-// signs and the name field.
-inline constexpr const char* SheetDigitFace = "FC数字書体05";
-inline constexpr const char* SheetSignFace = "MSゴシック";
 
 class QFont;
 class QString;

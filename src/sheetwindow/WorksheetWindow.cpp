@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "sheetwindow/WorksheetWindow.h"
 
-#include "commandline/WorksheetCommand.h"
 #include "qtsupport/AppIdentity.h"
 #include "qtsupport/FontSubstitutions.h"
 #include "qtsupport/Text.h"
+#include "qtsupport/Translations.h"
 #include "worksheets/qt/PrintService.h"
+#include "worksheets/qt/SheetPdfs.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -44,7 +45,7 @@ WorksheetWindow::WorksheetWindow(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("WorksheetWindow"));
     setWindowTitle(QStringLiteral("Velmora　プリントをつくる"));
     setWindowIcon(programIcon());
-    QFont font = fontByName(QStringLiteral("ＭＳ Ｐゴシック"));
+    QFont font = fontByName(QString::fromUtf8(WindowFace));
     font.setPixelSize(14);
     setFont(font);
 
@@ -70,7 +71,7 @@ void WorksheetWindow::buildControls()
     auto* sheetColumn = new QVBoxLayout(sheets);
     std::vector<const SheetKind*> kinds;
     for (const Preset& p : Presets)
-        kinds.push_back(&p.sheet);
+        kinds.push_back(p.sheet);
     kinds.push_back(&ChosenTimesTablesSheet);
     kinds.push_back(&ChosenDivisionSheet);
     for (const SheetKind* kind : kinds) {
@@ -98,7 +99,7 @@ void WorksheetWindow::buildControls()
         return box;
     };
     for (int n = 0; n < 10; ++n)
-        grid->addWidget(addBox(tables, static_cast<PanelControl>(CheckBox1 + n)), n % 5, n / 5);
+        grid->addWidget(addBox(tables, tableBox(n + 1)), n % 5, n / 5);
     grid->addWidget(addBox(tables, CheckBox11), 5, 0);
     auto* clear = new QPushButton(qText(ClearTablesCaption), tables);
     connect(clear, &QPushButton::clicked, this, [this] {
@@ -170,7 +171,7 @@ SheetChoice WorksheetWindow::choice() const
         if (button->isChecked())
             choice.sheet = kind;
     for (std::int32_t box = 1; box <= TableChoice::BoxCount; ++box)
-        choice.tables.setChecked(box, panel_.isTicked(static_cast<PanelControl>(CheckBox1 + box - 1)));
+        choice.tables.setChecked(box, panel_.isTicked(tableBox(box)));
     choice.nameField = panel_.isTicked(CheckBox12);
     choice.answers = panel_.isTicked(CheckBox13);
     choice.seed = seed_;
@@ -205,7 +206,7 @@ void WorksheetWindow::sheetsEnabledChanged()
         sheets_[p.preset].first->setEnabled(panel_.isEnabled(p.button));
     bool anyTable = false;
     for (std::int32_t box = 1; box <= 9; ++box)
-        anyTable = anyTable || panel_.isTicked(static_cast<PanelControl>(CheckBox1 + box - 1));
+        anyTable = anyTable || panel_.isTicked(tableBox(box));
     for (std::size_t i = std::size(Presets); i < sheets_.size(); ++i)
         sheets_[i].first->setEnabled(anyTable);
     for (std::size_t i = 0; i < sheets_.size(); ++i) {
@@ -231,7 +232,7 @@ void WorksheetWindow::paintPreview(QPrinter* printer)
     previewCanvas_.paintPagesOn(printer);
     const bool made = makeSheet(choice(), previewCanvas_, error);
     previewCanvas_.finishPages();
-    status_->setText(made ? QString() : QStringLiteral("このプリントはつくれません：") + qText(error));
+    status_->setText(made ? QString() : QStringLiteral("このプリントはつくれません：") + qText(translatedMessage(error)));
     emit previewUpdated();
 }
 
@@ -239,7 +240,7 @@ void WorksheetWindow::fail(const QString& what, const std::string& why)
 {
     auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), what, QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("Failure"));
-    box->setInformativeText(qText(why));
+    box->setInformativeText(qText(translatedMessage(why)));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }
@@ -272,7 +273,7 @@ void WorksheetWindow::runPrinterSetup()
         return;
     }
     if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-        fail(QStringLiteral("印刷できませんでした。"), "no printer is installed; save a PDF instead");
+        fail(QStringLiteral("印刷できませんでした。"), QT_TRANSLATE_NOOP("velmora", "no printer is installed; save a PDF instead"));
         return;
     }
     QPrintDialog dialog(&printCanvas_.printer(), this);

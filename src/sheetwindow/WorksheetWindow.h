@@ -62,6 +62,8 @@ private:
     void sheetsEnabledChanged();
     void paintPreview(QPrinter* printer);
     void updatePreview();
+    // Says in a message box that `what` failed; `why` is a message of the layers below, shown in
+    // the user's language.
     void fail(const QString& what, const std::string& why);
     void saveWithDialog();
 

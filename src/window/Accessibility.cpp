@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/Accessibility.h"
 
-#include "drill/DrillPictures.h"
+#include "drill/ControlRoles.h"
 #include "drill/Keypad.h"
 #include "window/PictureBox.h"
 
@@ -73,21 +73,22 @@ void makeAccessible(const WindowWidgets& widgets)
         w->setProperty(KeyProperty, true);
         w->setAccessibleName(keyName(key));
     }
-    for (const auto& [box, name] : {std::pair{Edit1, "問題の番号"}, std::pair{Edit2, "１回で正解した数"},
-                                    std::pair{Edit3, "まちがった回数"}, std::pair{Edit4, "１発正解の割合"},
-                                    std::pair{Edit5, "分"}, std::pair{Edit6, "秒"}})
+    for (const auto& [box, name] : {std::pair{ProblemNumberBox, "問題の番号"}, std::pair{CleanCountBox, "１回で正解した数"},
+                                    std::pair{WrongCountBox, "まちがった回数"}, std::pair{CleanRateBox, "１発正解の割合"},
+                                    std::pair{MinutesBox, "分"}, std::pair{SecondsBox, "秒"}})
         widgets[static_cast<std::size_t>(box)]->setAccessibleName(QString::fromUtf8(name));
 }
 
 bool isInProblemRow(Control control)
 {
-    constexpr Control row[]{Image24, Image25, Image26, Image27, Image28, Label6, Label8, Label10};
+    constexpr Control row[]{ProductTensSlot, ProductOnesSlot, FactorSlot, AnswerSlot,
+                            SecondDigitSlot, TimesSign, EqualsSign, RemainderSign};
     return std::find(std::begin(row), std::end(row), control) != std::end(row);
 }
 
 QString problemRowText(const WindowWidgets& widgets)
 {
-    const QString times = labelText(widgets, Label6);
+    const QString times = labelText(widgets, TimesSign);
     if (times.isEmpty())
         return {};
     // The two factor slots trade places with the side of the blank; the answer slot shows "□"
@@ -96,12 +97,12 @@ QString problemRowText(const WindowWidgets& widgets)
         const QString digit = digitShown(widgets, slot);
         return digit.isEmpty() ? QStringLiteral("□") : digit;
     };
-    const bool answerFirst = widgets[Image27]->x() < widgets[Image26]->x();
-    QString row = slotText(answerFirst ? Image27 : Image26) + QLatin1Char(' ') + times + QLatin1Char(' ') +
-                  slotText(answerFirst ? Image26 : Image27) + QLatin1Char(' ') + labelText(widgets, Label8) +
-                  QLatin1Char(' ') + digitShown(widgets, Image24) + digitShown(widgets, Image25);
-    const QString remainderSign = labelText(widgets, Label10);
+    const bool answerFirst = widgets[AnswerSlot]->x() < widgets[FactorSlot]->x();
+    QString row = slotText(answerFirst ? AnswerSlot : FactorSlot) + QLatin1Char(' ') + times + QLatin1Char(' ') +
+                  slotText(answerFirst ? FactorSlot : AnswerSlot) + QLatin1Char(' ') + labelText(widgets, EqualsSign) +
+                  QLatin1Char(' ') + digitShown(widgets, ProductTensSlot) + digitShown(widgets, ProductOnesSlot);
+    const QString remainderSign = labelText(widgets, RemainderSign);
     if (!remainderSign.isEmpty())
-        row += QLatin1Char(' ') + remainderSign + QLatin1Char(' ') + slotText(Image28);
+        row += QLatin1Char(' ') + remainderSign + QLatin1Char(' ') + slotText(SecondDigitSlot);
     return row;
 }

@@ -17,7 +17,8 @@ class PictureBox;
 
 // The program's one window: the problem row, feedback, result list, clock and score, the start
 // button with the choice of drill length, and the picture keypad. It holds the run's state and
-// provides the drill's view of the window. Handlers carry the names of their controls and events.
+// provides the drill's view of the window. Operations are called by what they do; the controls keep
+// their names as object names.
 class TForm1 : public QWidget, public ProblemView {
     Q_OBJECT
 public:
@@ -52,14 +53,14 @@ public:
     void drawPicture(std::int32_t x, std::int32_t y, Control picture) override;
 
     // The start button and the hidden buttons that carry the drill's operations.
-    void Button31Click() { run_.drill.StartDrill(); }
-    void Button32Click() { run_.drill.PresentNextProblem(); }
-    void Button33Click() { run_.drill.CheckAnswer(); }
-    void Button34Click() { run_.drill.FinishDrill(); }
-    void Button27Click();
+    void StartDrill() { run_.drill.StartDrill(); }
+    void PresentNextProblem() { run_.drill.PresentNextProblem(); }
+    void CheckAnswer() { run_.drill.CheckAnswer(); }
+    void FinishDrill() { run_.drill.FinishDrill(); }
+    void BuildPracticeSet();
     void FormCreate();
-    void Timer1Timer() { run_.drill.FeedbackTick(); }
-    void Timer2Timer() { run_.drill.ClockTick(); }
+    void FeedbackTick() { run_.drill.FeedbackTick(); }
+    void ClockTick() { run_.drill.ClockTick(); }
 
     // A key of the picture keypad: pressed, clicked (its hidden button's operation: the key's
     // digit, or clearing one) and released.

@@ -44,7 +44,6 @@ struct ControlRow {
 inline constexpr std::int32_t ClientWidth = 818;
 inline constexpr std::int32_t ClientHeight = 684;
 inline constexpr std::int32_t WindowFontPixels = 12;
-inline constexpr const char* WindowFace = "ＭＳ Ｐゴシック";
 inline constexpr const char* WindowCaption = "Velmora Verβ1.0１　2012.04.16";
 // The artwork credit; it must fit between its left edge, 696, and the window's right edge.
 inline constexpr const char* CreditLine = "OpenMoji CC BY-SA";

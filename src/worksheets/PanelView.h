@@ -14,6 +14,11 @@
 
 VELMORA_NAMED_ENUM(PanelControl, PanelControlCount, panelControlName, VELMORA_PANEL_CONTROLS)
 
+// CheckBox1 … CheckBox10 are the boxes of the tables 1 … 10 (the tenth is the zero table).
+constexpr PanelControl tableBox(std::int32_t table) { return static_cast<PanelControl>(CheckBox1 + table - 1); }
+constexpr bool isTableBox(PanelControl box) { return box >= CheckBox1 && box <= CheckBox10; }
+constexpr std::int32_t tableOfBox(PanelControl box) { return box - CheckBox1 + 1; }
+
 // The captions of the panel's boxes CheckBox1 to CheckBox13 and of its clear button, as every
 // window that shows the panel writes them. UTF-8.
 inline constexpr const char* BoxCaptions[]{"１の段", "２の段", "３の段", "４の段", "５の段", "６の段", "７の段",

@@ -11,8 +11,8 @@ bool makeSheet(const SheetChoice& choice, PrintCanvas& canvas, std::string& erro
     panel.setTicked(CheckBox12, choice.nameField);
     panel.setTicked(CheckBox13, choice.answers);
     for (std::int32_t box = 1; box <= TableChoice::BoxCount; ++box)
-        panel.setTicked(static_cast<PanelControl>(CheckBox1 + box - 1), choice.tables.isChecked(box));
-    if ((panel.*choice.sheet->make)())
+        panel.setTicked(tableBox(box), choice.tables.isChecked(box));
+    if (panel.makeSheet(*choice.sheet))
         return true;
     error = panel.errorMessage();
     return false;

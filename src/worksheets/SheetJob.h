@@ -13,7 +13,7 @@
 // two print options and the seed. The same choice gives the same sheet, on paper, in a PDF or in
 // a preview.
 struct SheetChoice {
-    const SheetKind* sheet = &Presets[0].sheet;
+    const SheetKind* sheet = &BlankTimesTablesSheet;
     TableChoice tables;                  // all ticked unless chosen
     bool nameField = true;
     bool answers = false;

@@ -1,43 +1,60 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "problems/ChosenTables.h"
 #include "worksheets/WorksheetPanel.h"
 
+#include <cstdint>
+
 // Marks a text for the program's translations, which the windows and the command line look it up
-// in; this layer itself knows no toolkit.
+// in; this layer itself knows no toolkit. Spelled as the toolkit spells it.
 #ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(context, text) text
+#define QT_TRANSLATE_NOOP(scope, x) x
 #endif
 
 // The worksheets there are, each once: the panel's four presets and the two sheets of chosen
-// tables, with the names the command line knows them by, the captions the windows show, and the
-// panel's step that makes them.
+// tables. A row holds all that makes the sheet: the number of problems printed, the grid (rows of
+// four columns, glyphs across a cell), the step that fills and shuffles the store, and the print
+// step; WorksheetPanel::makeSheet runs any row.
 struct SheetKind {
     const char* name;         // on the command line
     const char* caption;      // in the windows, UTF-8
     const char* description;  // in the command line's help
-    bool (WorksheetPanel::*make)();
+    std::int32_t count;       // PrintCount
+    std::int32_t rows;        // GridRows
+    std::int32_t glyphsAcross;
+    bool (WorksheetPanel::*generate)();
+    bool (WorksheetPanel::*print)();
 };
 
-inline constexpr SheetKind ChosenTimesTablesSheet{"times-tables", "えらんだ段のかけ算",
-                                                  QT_TRANSLATE_NOOP("velmora", "the chosen tables, one factor blank"),
-                                                  &WorksheetPanel::PresetChosenTimesTables};
-inline constexpr SheetKind ChosenDivisionSheet{"exact-division", "えらんだ段のわり算", QT_TRANSLATE_NOOP("velmora", "divisions by the chosen tables"),
-                                               &WorksheetPanel::PresetChosenDivision};
+inline constexpr SheetKind BlankTimesTablesSheet{
+    "times-tables", "かけ算九九逆８１題", QT_TRANSLATE_NOOP("velmora", "the 81 multiplications 1 x 1 to 9 x 9, one factor blank"),
+    81, 21, 6, &WorksheetPanel::GenerateBlankTimesTables, &WorksheetPanel::PrintMultiplicationSheet};
+inline constexpr SheetKind ExactDivisionSheet{
+    "exact-division", "余りのないわり算９０題", QT_TRANSLATE_NOOP("velmora", "90 divisions without remainder"),
+    90, 22, 7, &WorksheetPanel::GenerateExactDivision, &WorksheetPanel::PrintDivisionSheet};
+inline constexpr SheetKind RemainderDivisionSheet{
+    "remainder-division", "余りのあるわり算１００題", QT_TRANSLATE_NOOP("velmora", "100 divisions with a remainder"),
+    100, 25, 8, &WorksheetPanel::GenerateRemainderDivision, &WorksheetPanel::PrintDivisionSheet};
+inline constexpr SheetKind HardDivisionSheet{
+    "hard-division", "難しいのだけ１００題", QT_TRANSLATE_NOOP("velmora", "the 100 hard divisions"),
+    100, 25, 8, &WorksheetPanel::GenerateHardDivision, &WorksheetPanel::PrintHardDivisionSheet};
+// The first two again, of the ticked tables 1 to 9 only, in as many problems and on the same grid.
+inline constexpr SheetKind ChosenTimesTablesSheet{
+    "times-tables", "えらんだ段のかけ算", QT_TRANSLATE_NOOP("velmora", "the chosen tables, one factor blank"),
+    ChosenTimesTablesCount, 21, 6, &WorksheetPanel::GenerateChosenTimesTables, &WorksheetPanel::PrintMultiplicationSheet};
+inline constexpr SheetKind ChosenDivisionSheet{
+    "exact-division", "えらんだ段のわり算", QT_TRANSLATE_NOOP("velmora", "divisions by the chosen tables"),
+    ChosenDivisionCount, 22, 7, &WorksheetPanel::GenerateChosenDivision, &WorksheetPanel::PrintDivisionSheet};
 
 struct Preset {
-    SheetKind sheet;
+    const SheetKind* sheet;
     const SheetKind* ofChosenTables;  // the same sheet for chosen tables only, if there is one
 };
 
 inline constexpr Preset Presets[]{
-    {{"times-tables", "かけ算九九逆８１題", QT_TRANSLATE_NOOP("velmora", "the 81 multiplications 1 x 1 to 9 x 9, one factor blank"),
-      &WorksheetPanel::PresetBlankTimesTables},
-     &ChosenTimesTablesSheet},
-    {{"exact-division", "余りのないわり算９０題", QT_TRANSLATE_NOOP("velmora", "90 divisions without remainder"), &WorksheetPanel::PresetExactDivision},
-     &ChosenDivisionSheet},
-    {{"remainder-division", "余りのあるわり算１００題", QT_TRANSLATE_NOOP("velmora", "100 divisions with a remainder"),
-      &WorksheetPanel::PresetRemainderDivision},
-     nullptr},
-    {{"hard-division", "難しいのだけ１００題", QT_TRANSLATE_NOOP("velmora", "the 100 hard divisions"), &WorksheetPanel::PresetHardDivision}, nullptr},
+    {&BlankTimesTablesSheet, &ChosenTimesTablesSheet},
+    {&ExactDivisionSheet, &ChosenDivisionSheet},
+    {&RemainderDivisionSheet, nullptr},
+    {&HardDivisionSheet, nullptr},
 };

@@ -4,19 +4,13 @@
 #include "problems/HardDivisionSet.h"
 #include "problems/ProblemSets.h"
 #include "worksheets/PageGeometry.h"
+#include "worksheets/Sheets.h"
 
 namespace {
 
 constexpr std::int32_t WeightPerTable = 10;
 constexpr std::int32_t PresetColumns = 4;
 constexpr std::int32_t PresetGlyphsDown = 1;
-
-bool isTableBox(PanelControl box) { return box >= CheckBox1 && box <= CheckBox10; }
-
-// CheckBox1 … CheckBox10 are the table boxes 1 … 10 of the times-table choice.
-std::int32_t tableBoxNumber(PanelControl box) { return box - CheckBox1 + 1; }
-
-PanelControl tableBox(std::int32_t number) { return static_cast<PanelControl>(CheckBox1 + number - 1); }
 
 std::size_t presetIndex(PanelControl button) { return button == Button4 ? 0 : button == Button7 ? 1 : 2; }
 
@@ -34,7 +28,7 @@ void WorksheetPanel::FormCreate() { state_.SelectionWeight = 100; }
 bool WorksheetPanel::isTicked(PanelControl box) const
 {
     if (isTableBox(box))
-        return tables_.isChecked(tableBoxNumber(box));
+        return tables_.isChecked(tableOfBox(box));
     switch (box) {
     case CheckBox11: return allTables_;
     case CheckBox12: return nameField_;
@@ -48,7 +42,7 @@ void WorksheetPanel::setTicked(PanelControl box, bool ticked)
     if (isTicked(box) == ticked)
         return;
     if (isTableBox(box))
-        tables_.setChecked(tableBoxNumber(box), ticked);
+        tables_.setChecked(tableOfBox(box), ticked);
     else if (box == CheckBox11)
         allTables_ = ticked;
     else if (box == CheckBox12)
@@ -102,11 +96,17 @@ void WorksheetPanel::setValue(PanelControl spinEdit, std::int32_t v)
     }
     if (view_)
         view_->setValue(spinEdit, v);
+    GridValueChanged(spinEdit);
+}
+
+void WorksheetPanel::GridValueChanged(PanelControl spinEdit)
+{
     switch (spinEdit) {
-    case SpinEdit1: SpinEdit1Change(); break;
-    case SpinEdit2: SpinEdit2Change(); break;
-    case SpinEdit3: SpinEdit3Change(); break;
-    default: SpinEdit4Change(); break;
+    case SpinEdit1: state_.layout.GridRows = grid_.rows; break;
+    case SpinEdit2: state_.layout.GridColumns = grid_.columns; break;
+    case SpinEdit3: state_.layout.GlyphsDown = grid_.glyphsDown; break;
+    case SpinEdit4: state_.layout.GlyphsAcross = grid_.glyphsAcross; break;
+    default: break;
     }
 }
 
@@ -160,14 +160,14 @@ void WorksheetPanel::OpenPrinterSetup()
         view_->runPrinterSetup();
 }
 
-void WorksheetPanel::Button5Click() { BuildFullTables(stores_, tables_); }
-void WorksheetPanel::Button12Click() { BuildTablesWithoutZero(stores_, tables_); }
-void WorksheetPanel::Button13Click() { BuildRemainderSet(stores_, random_); }
-void WorksheetPanel::Button14Click() { BuildHardSet(stores_); }
-void WorksheetPanel::Button6Click() { ShuffleProblems(stores_, random_); }
-void WorksheetPanel::Button16Click() { ShuffleHardSet(stores_, random_); }
+void WorksheetPanel::BuildFullTables() { ::BuildFullTables(stores_, tables_); }
+void WorksheetPanel::BuildTablesWithoutZero() { ::BuildTablesWithoutZero(stores_, tables_); }
+void WorksheetPanel::BuildRemainderSet() { ::BuildRemainderSet(stores_, random_); }
+void WorksheetPanel::BuildHardSet() { ::BuildHardSet(stores_); }
+void WorksheetPanel::ShuffleProblems() { ::ShuffleProblems(stores_, random_); }
+void WorksheetPanel::ShuffleHardSet() { ::ShuffleHardSet(stores_, random_); }
 
-bool WorksheetPanel::Button1Click()
+bool WorksheetPanel::ComputePageGeometry()
 {
     switch (::ComputePageGeometry(state_.layout, grid_, canvas_)) {
     case GeometryResult::Computed:
@@ -209,44 +209,52 @@ void WorksheetPanel::setGrid(std::int32_t rows, std::int32_t glyphsAcross)
     setValue(SpinEdit4, glyphsAcross);
 }
 
-bool WorksheetPanel::PresetBlankTimesTables()
+bool WorksheetPanel::makeSheet(const SheetKind& sheet)
 {
-    state_.PrintCount = 81;
-    setTicked(CheckBox11, true);
-    BuildTablesWithoutZero(stores_, tables_);
-    ShuffleProblems(stores_, random_);
-    setGrid(21, 6);
-    return Button1Click() && PrintMultiplicationSheet();
+    state_.PrintCount = sheet.count;
+    if (!(this->*sheet.generate)())
+        return false;
+    setGrid(sheet.rows, sheet.glyphsAcross);
+    return ComputePageGeometry() && (this->*sheet.print)();
 }
 
-bool WorksheetPanel::PresetExactDivision()
+bool WorksheetPanel::PresetBlankTimesTables() { return makeSheet(BlankTimesTablesSheet); }
+bool WorksheetPanel::PresetExactDivision() { return makeSheet(ExactDivisionSheet); }
+bool WorksheetPanel::PresetRemainderDivision() { return makeSheet(RemainderDivisionSheet); }
+bool WorksheetPanel::PresetHardDivision() { return makeSheet(HardDivisionSheet); }
+bool WorksheetPanel::PresetChosenTimesTables() { return makeSheet(ChosenTimesTablesSheet); }
+bool WorksheetPanel::PresetChosenDivision() { return makeSheet(ChosenDivisionSheet); }
+
+bool WorksheetPanel::GenerateBlankTimesTables()
 {
-    state_.PrintCount = 90;
+    setTicked(CheckBox11, true);
+    BuildTablesWithoutZero();
+    ShuffleProblems();
+    return true;
+}
+
+bool WorksheetPanel::GenerateExactDivision()
+{
     // Tables 1 to 9 with factors 0 to 9: the zero table would divide by zero.
     setTicked(CheckBox11, true);
     setTicked(CheckBox10, false);
-    BuildFullTables(stores_, tables_);
-    ShuffleProblems(stores_, random_);
-    setGrid(22, 7);
-    return Button1Click() && PrintDivisionSheet();
+    BuildFullTables();
+    ShuffleProblems();
+    return true;
 }
 
-bool WorksheetPanel::PresetRemainderDivision()
+bool WorksheetPanel::GenerateRemainderDivision()
 {
-    state_.PrintCount = 100;
-    BuildRemainderSet(stores_, random_);
-    ShuffleProblems(stores_, random_);
-    setGrid(25, 8);
-    return Button1Click() && PrintDivisionSheet();
+    BuildRemainderSet();
+    ShuffleProblems();
+    return true;
 }
 
-bool WorksheetPanel::PresetHardDivision()
+bool WorksheetPanel::GenerateHardDivision()
 {
-    state_.PrintCount = 100;
-    BuildHardSet(stores_);
-    ShuffleHardSet(stores_, random_);
-    setGrid(25, 8);
-    return Button1Click() && PrintHardDivisionSheet();
+    BuildHardSet();
+    ShuffleHardSet();
+    return true;
 }
 
 bool WorksheetPanel::buildChosenTables(ChosenSheet sheet)
@@ -258,20 +266,5 @@ bool WorksheetPanel::buildChosenTables(ChosenSheet sheet)
     return false;
 }
 
-bool WorksheetPanel::PresetChosenTimesTables()
-{
-    state_.PrintCount = ChosenTimesTablesCount;
-    if (!buildChosenTables(ChosenSheet::TimesTables))
-        return false;
-    setGrid(21, 6);
-    return Button1Click() && PrintMultiplicationSheet();
-}
-
-bool WorksheetPanel::PresetChosenDivision()
-{
-    state_.PrintCount = ChosenDivisionCount;
-    if (!buildChosenTables(ChosenSheet::Division))
-        return false;
-    setGrid(22, 7);
-    return Button1Click() && PrintDivisionSheet();
-}
+bool WorksheetPanel::GenerateChosenTimesTables() { return buildChosenTables(ChosenSheet::TimesTables); }
+bool WorksheetPanel::GenerateChosenDivision() { return buildChosenTables(ChosenSheet::Division); }

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <string>
 
+struct SheetKind;
+
 // The worksheet panel: the choice of times tables with its all-tables box, the two print options,
 // the four grid values, the enabling of the preset buttons, and the four presets that build,
 // shuffle, lay out and print a worksheet in one step.
@@ -45,41 +47,50 @@ public:
     void SelectAllTables();
     // Button8Click: un-ticks every table box.
     void ClearTableChoice();
-    // SpinEdit1Change … SpinEdit4Change: each copies its value into its layout variable only.
-    void SpinEdit1Change() { state_.layout.GridRows = value(SpinEdit1); }
-    void SpinEdit2Change() { state_.layout.GridColumns = value(SpinEdit2); }
-    void SpinEdit3Change() { state_.layout.GlyphsDown = value(SpinEdit3); }
-    void SpinEdit4Change() { state_.layout.GlyphsAcross = value(SpinEdit4); }
+    // SpinEdit1Change … SpinEdit4Change: copies the spin edit's value into its layout variable
+    // (GridRows, GridColumns, GlyphsDown, GlyphsAcross) and does nothing else.
+    void GridValueChanged(PanelControl spinEdit);
     // Button3Click.
     void OpenPrinterSetup();
 
-    // The single steps behind the panel's buttons, on the panel's stores and random source.
-    void Button5Click();   // BuildFullTables of the ticked tables
-    void Button12Click();  // BuildTablesWithoutZero of the ticked tables
-    void Button13Click();  // BuildRemainderSet
-    void Button14Click();  // BuildHardSet
-    void Button6Click();   // ShuffleProblems
-    void Button16Click();  // ShuffleHardSet
-    // ComputePageGeometry and the print operations return false when the page or the printer
-    // fails; errorMessage() says why.
-    bool Button1Click();   // ComputePageGeometry from the four spin edits
+    // The single steps behind the panel's buttons, on the panel's stores and random source: the
+    // generators of the ticked tables and the shuffles.
+    void BuildFullTables();
+    void BuildTablesWithoutZero();
+    void BuildRemainderSet();
+    void BuildHardSet();
+    void ShuffleProblems();
+    void ShuffleHardSet();
+    // ComputePageGeometry from the four spin edits, and the print operations, return false when
+    // the page or the printer fails; errorMessage() says why.
+    bool ComputePageGeometry();
     bool PrintMultiplicationSheet();
     bool PrintDivisionSheet();
     bool PrintHardDivisionSheet();
 
+    // Any sheet in one step: its PrintCount, its generator, its grid, the page geometry and its
+    // print step. False when a step fails; the steps before it keep their effect.
+    bool makeSheet(const SheetKind& sheet);
+
     // The presets: 81 times-table facts with a blank, 90 divisions without remainder, 100 with a
-    // remainder, the 100 hard divisions. Each returns false when a step fails; the steps before
-    // it keep their effect.
+    // remainder, the 100 hard divisions; each is makeSheet of its row.
     bool PresetBlankTimesTables();
     bool PresetExactDivision();
     bool PresetRemainderDivision();
     bool PresetHardDivision();
-
-    // Beside the presets: the first two sheets again, but of the ticked tables 1 to 9 only, in as
-    // many problems and on the same grid. They change no box. False, with errorMessage() set, when
-    // no table from 1 to 9 is ticked or a step fails.
+    // Beside the presets: the first two sheets again, but of the ticked tables 1 to 9 only. They
+    // change no box and fail, with errorMessage() set, when no table from 1 to 9 is ticked.
     bool PresetChosenTimesTables();
     bool PresetChosenDivision();
+
+    // The sheets' generators, as makeSheet runs them: each fills the store (setting the boxes
+    // that its sheet needs) and shuffles it; false, with errorMessage() set, when it cannot.
+    bool GenerateBlankTimesTables();
+    bool GenerateExactDivision();
+    bool GenerateRemainderDivision();
+    bool GenerateHardDivision();
+    bool GenerateChosenTimesTables();
+    bool GenerateChosenDivision();
 
     const TableChoice& tables() const { return tables_; }
     SheetOptions options() const { return {isTicked(CheckBox12), isTicked(CheckBox13)}; }

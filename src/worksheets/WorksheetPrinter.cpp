@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "worksheets/WorksheetPrinter.h"
 
+#include "common/Faces.h"
 #include "worksheets/FontRule.h"
 
 #include <algorithm>
@@ -10,8 +11,6 @@
 namespace {
 
 // Faces asked for by name; the platform maps them to installed faces.
-constexpr const char* DigitFace = "FC数字書体05";  // every number
-constexpr const char* SignFace = "MSゴシック";     // signs and the name field
 
 bool hasRemainder(const Problem& p)
 {
@@ -62,7 +61,7 @@ std::int32_t WorksheetPrinter::verticalDpi()
 void WorksheetPrinter::printNameField()
 {
     canvas_.setFontHeight(l_.TopMargin / 2);
-    canvas_.setFontName(SignFace);
+    canvas_.setFontName(SheetSignFace);
     canvas_.textOut(l_.PageWidth / 3, l_.GlyphSize / 2, "名前（");
     canvas_.textOut(l_.PageWidth - 4 - l_.GlyphSize, l_.GlyphSize / 2, "）");
 }
@@ -73,7 +72,7 @@ void WorksheetPrinter::printAnswerSheetTitle()
 {
     const std::int32_t height = canvas_.fontHeight();
     canvas_.setFontHeight(l_.TopMargin / 2);
-    canvas_.setFontName(SignFace);
+    canvas_.setFontName(SheetSignFace);
     canvas_.textOut(l_.PageWidth / 3, l_.GlyphSize / 2, "こたえ");
     canvas_.setFontHeight(height);
 }
@@ -142,11 +141,11 @@ bool WorksheetPrinter::printSheets(std::int32_t count, std::int32_t indent, cons
 WorksheetPrinter::BlankSlots WorksheetPrinter::drawMultiplication(const Problem& p, bool showFactor, bool showMultiplier)
 {
     BlankSlots slots;
-    slots.factorX = placeItem(DigitFace, std::to_string(p.Factor), showFactor);
-    placeItem(SignFace, "×");
-    slots.multiplierX = placeItem(DigitFace, std::to_string(p.Multiplier), showMultiplier);
-    placeItem(SignFace, "＝");
-    drawItem(DigitFace, std::to_string(p.Product));
+    slots.factorX = placeItem(SheetDigitFace, std::to_string(p.Factor), showFactor);
+    placeItem(SheetSignFace, "×");
+    slots.multiplierX = placeItem(SheetDigitFace, std::to_string(p.Multiplier), showMultiplier);
+    placeItem(SheetSignFace, "＝");
+    drawItem(SheetDigitFace, std::to_string(p.Product));
     return slots;
 }
 
@@ -196,12 +195,12 @@ void WorksheetPrinter::drawDivisionStart(const Problem& p)
 {
     if (p.Product < 10)
         l_.PenX += l_.GlyphWidth / 2;
-    placeItem(DigitFace, std::to_string(p.Product));
+    placeItem(SheetDigitFace, std::to_string(p.Product));
     if (p.Product > 9)
         l_.PenX += l_.GlyphWidth / 2;
-    placeItem(SignFace, "÷");
-    placeItem(DigitFace, std::to_string(p.Factor));
-    placeItem(SignFace, "＝");
+    placeItem(SheetSignFace, "÷");
+    placeItem(SheetDigitFace, std::to_string(p.Factor));
+    placeItem(SheetSignFace, "＝");
 }
 
 bool WorksheetPrinter::printDivisions(Store store, std::int32_t printCount, const SheetOptions& options)
@@ -216,14 +215,14 @@ bool WorksheetPrinter::printDivisions(Store store, std::int32_t printCount, cons
         drawDivisionStart(p);
         // Room for the quotient between "＝" and "…".
         l_.PenX += l_.GlyphWidth;
-        drawItem(SignFace, "…", hasRemainder(p));
+        drawItem(SheetSignFace, "…", hasRemainder(p));
     };
     const auto answerLine = [&](std::int32_t i) {
         const Problem& p = problem(i);
         drawDivisionStart(p);
-        placeItem(DigitFace, std::to_string(p.Multiplier));
-        placeItem(SignFace, "…", hasRemainder(p));
-        drawItem(DigitFace, std::to_string(p.Remainder), hasRemainder(p));
+        placeItem(SheetDigitFace, std::to_string(p.Multiplier));
+        placeItem(SheetSignFace, "…", hasRemainder(p));
+        drawItem(SheetDigitFace, std::to_string(p.Remainder), hasRemainder(p));
     };
     return printSheets(count, 0, options, problemLine, answerLine);
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "commandline/WorksheetCommand.h"
 #include "qtsupport/FontSubstitutions.h"
+#include "qtsupport/Translations.h"
+#include "worksheets/qt/SheetPdfs.h"
 #include "../support/Prerequisites.h"
 
 #include <QDir>

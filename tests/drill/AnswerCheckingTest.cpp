@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "DrillFixture.h"
+#include "drill/ControlRoles.h"
 
 #include <string>
 
@@ -22,25 +23,25 @@ struct EntryCase {
 
 // Each row: the keys typed on a freshly shown problem, and what the child sees afterwards.
 const EntryCase EntryCases[]{
-    {"right first digit", SevenTimesEight, "8", 2, 8, 0, 0, MarkClean, 1, false, Image20, Image23, ""},
-    {"wrong first digit", SevenTimesEight, "5", 2, 5, 0, 1, MarkMissed, 0, true, Image17, Image23, ""},
-    {"clear after wrong first digit", SevenTimesEight, "5C", 1, 0, 0, 1, MarkMissed, 0, false, Image23, Image23, ""},
-    {"right digit after clearing a wrong one", SevenTimesEight, "5C8", 2, 8, 0, 1, MarkMissed, 1, false, Image20, Image23, ""},
-    {"clear at stage 1", SevenTimesEight, "C", 1, 0, 0, 0, MarkClean, 0, false, Image23, Image23, ""},
-    {"0 after wrong first digit counts nothing", SevenTimesEight, "50", 3, 5, 0, 1, MarkMissed, 0, true, Image17, Image22, ""},
-    {"other digit after wrong first digit", SevenTimesEight, "53", 3, 5, 3, 2, MarkMissed, 0, true, Image17, Image15, ""},
-    {"digit at stage 3 is discarded but checked", SevenTimesEight, "534", 3, 5, 3, 3, MarkMissed, 0, true, Image17, Image15, ""},
-    {"clear from 3 to 2 rechecks the wrong first digit", SevenTimesEight, "50C", 2, 5, 0, 2, MarkMissed, 0, true, Image17, Image23, ""},
-    {"0 in feedback period is right again", SevenTimesEight, "80", 3, 8, 0, 0, MarkClean, 2, false, Image20, Image22, ""},
-    {"other digit in feedback period is wrong", SevenTimesEight, "83", 3, 8, 3, 1, MarkMissed, 1, true, Image20, Image15, ""},
-    {"clear after that makes it right again", SevenTimesEight, "83C", 2, 8, 0, 1, MarkMissed, 2, false, Image20, Image23, ""},
-    {"remainder: right first digit waits", FourteenByThree, "4", 2, 4, 0, 0, MarkClean, 0, false, Image16, Image23, "…"},
-    {"remainder: both right", FourteenByThree, "42", 3, 4, 2, 0, MarkClean, 1, false, Image16, Image14, "…"},
-    {"remainder: wrong first digit at once", FourteenByThree, "5", 2, 5, 0, 1, MarkMissed, 0, true, Image17, Image23, "…"},
-    {"remainder: wrong second digit", FourteenByThree, "41", 3, 4, 1, 1, MarkMissed, 0, true, Image16, Image11, "…"},
-    {"remainder: right second after wrong first", FourteenByThree, "52", 3, 5, 2, 1, MarkMissed, 0, true, Image17, Image14, "…"},
-    {"remainder: clear takes back the second digit", FourteenByThree, "42C", 2, 4, 0, 0, MarkClean, 1, false, Image16, Image23, "…"},
-    {"remainder: clear twice empties the sign", FourteenByThree, "42CC", 1, 0, 0, 0, MarkClean, 1, false, Image23, Image23, ""},
+    {"right first digit", SevenTimesEight, "8", 2, 8, 0, 0, MarkClean, 1, false, digitPicture(8), BlankPicture, ""},
+    {"wrong first digit", SevenTimesEight, "5", 2, 5, 0, 1, MarkMissed, 0, true, digitPicture(5), BlankPicture, ""},
+    {"clear after wrong first digit", SevenTimesEight, "5C", 1, 0, 0, 1, MarkMissed, 0, false, BlankPicture, BlankPicture, ""},
+    {"right digit after clearing a wrong one", SevenTimesEight, "5C8", 2, 8, 0, 1, MarkMissed, 1, false, digitPicture(8), BlankPicture, ""},
+    {"clear at stage 1", SevenTimesEight, "C", 1, 0, 0, 0, MarkClean, 0, false, BlankPicture, BlankPicture, ""},
+    {"0 after wrong first digit counts nothing", SevenTimesEight, "50", 3, 5, 0, 1, MarkMissed, 0, true, digitPicture(5), digitPicture(0), ""},
+    {"other digit after wrong first digit", SevenTimesEight, "53", 3, 5, 3, 2, MarkMissed, 0, true, digitPicture(5), digitPicture(3), ""},
+    {"digit at stage 3 is discarded but checked", SevenTimesEight, "534", 3, 5, 3, 3, MarkMissed, 0, true, digitPicture(5), digitPicture(3), ""},
+    {"clear from 3 to 2 rechecks the wrong first digit", SevenTimesEight, "50C", 2, 5, 0, 2, MarkMissed, 0, true, digitPicture(5), BlankPicture, ""},
+    {"0 in feedback period is right again", SevenTimesEight, "80", 3, 8, 0, 0, MarkClean, 2, false, digitPicture(8), digitPicture(0), ""},
+    {"other digit in feedback period is wrong", SevenTimesEight, "83", 3, 8, 3, 1, MarkMissed, 1, true, digitPicture(8), digitPicture(3), ""},
+    {"clear after that makes it right again", SevenTimesEight, "83C", 2, 8, 0, 1, MarkMissed, 2, false, digitPicture(8), BlankPicture, ""},
+    {"remainder: right first digit waits", FourteenByThree, "4", 2, 4, 0, 0, MarkClean, 0, false, digitPicture(4), BlankPicture, "…"},
+    {"remainder: both right", FourteenByThree, "42", 3, 4, 2, 0, MarkClean, 1, false, digitPicture(4), digitPicture(2), "…"},
+    {"remainder: wrong first digit at once", FourteenByThree, "5", 2, 5, 0, 1, MarkMissed, 0, true, digitPicture(5), BlankPicture, "…"},
+    {"remainder: wrong second digit", FourteenByThree, "41", 3, 4, 1, 1, MarkMissed, 0, true, digitPicture(4), digitPicture(1), "…"},
+    {"remainder: right second after wrong first", FourteenByThree, "52", 3, 5, 2, 1, MarkMissed, 0, true, digitPicture(5), digitPicture(2), "…"},
+    {"remainder: clear takes back the second digit", FourteenByThree, "42C", 2, 4, 0, 0, MarkClean, 1, false, digitPicture(4), BlankPicture, "…"},
+    {"remainder: clear twice empties the sign", FourteenByThree, "42CC", 1, 0, 0, 0, MarkClean, 1, false, BlankPicture, BlankPicture, ""},
 };
 
 } // namespace
@@ -64,15 +65,15 @@ TEST_F(DrillTest, EntryAndCheckTable)
         EXPECT_EQ(state.WrongCount, c.wrongCount);
         EXPECT_EQ(onScreen().Mark, c.mark);
         EXPECT_EQ(view.lines().size(), c.resultLines);
-        EXPECT_EQ(view.isVisible(Label12), c.wrongSignsUp);
-        EXPECT_EQ(view.isVisible(Image1), c.wrongSignsUp);
+        EXPECT_EQ(view.isVisible(MissText), c.wrongSignsUp);
+        EXPECT_EQ(view.isVisible(MissPicture), c.wrongSignsUp);
         if (c.wrongSignsUp) {
-            EXPECT_EQ(view.textOf(Label12), "ちがうよ");
-            EXPECT_EQ(view.pictures[Image1], MouseFace);
+            EXPECT_EQ(view.textOf(MissText), "ちがうよ");
+            EXPECT_EQ(view.pictures[MissPicture], MouseFace);
         }
-        EXPECT_EQ(view.pictures[Image27], c.answerSlot);
-        EXPECT_EQ(view.pictures[Image28], c.secondSlot);
-        EXPECT_EQ(view.textOf(Label10), c.remainderSign);
+        EXPECT_EQ(view.pictures[AnswerSlot], c.answerSlot);
+        EXPECT_EQ(view.pictures[SecondDigitSlot], c.secondSlot);
+        EXPECT_EQ(view.textOf(RemainderSign), c.remainderSign);
         EXPECT_EQ(state.CheckedUpTo, 27);
     }
 }
@@ -126,12 +127,12 @@ TEST_F(DrillTest, RightAnswerCheersWithOkAndAReward)
     presentAs(3, SevenTimesEight, 0);
     drill.EnterDigit(8);
 
-    EXPECT_TRUE(view.isVisible(Label13));
-    EXPECT_EQ(view.textOf(Label13), "ＯＫ!");
-    EXPECT_EQ(view.fontColor[Label13], clYellow);
-    EXPECT_EQ(view.fontSize[Label13], 20);
-    EXPECT_TRUE(view.isVisible(Image2));
-    EXPECT_NE(std::find(RewardPictures.begin(), RewardPictures.end(), view.pictures[Image2]), RewardPictures.end());
+    EXPECT_TRUE(view.isVisible(OkText));
+    EXPECT_EQ(view.textOf(OkText), "ＯＫ!");
+    EXPECT_EQ(view.fontColor[OkText], clYellow);
+    EXPECT_EQ(view.fontSize[OkText], 20);
+    EXPECT_TRUE(view.isVisible(RewardSlot));
+    EXPECT_NE(std::find(RewardPictures.begin(), RewardPictures.end(), view.pictures[RewardSlot]), RewardPictures.end());
     EXPECT_EQ(state.FeedbackActive, 1);
 }
 
@@ -143,7 +144,7 @@ TEST_F(DrillTest, RewardsComeFromAllNineteenPictures)
     for (int i = 0; i < 600; ++i) {
         drill.EnterDigit(0);  // right again during the feedback period: a new reward each time
         drill.ClearDigit();
-        shown.insert(view.pictures[Image2]);
+        shown.insert(view.pictures[RewardSlot]);
     }
     EXPECT_EQ(shown, std::set<Control>(RewardPictures.begin(), RewardPictures.end()));
 }
@@ -153,25 +154,25 @@ TEST_F(DrillTest, SixthTickEndsTheFeedbackAndPresentsTheNextProblem)
     startDrill(Item10);
     drill.EnterDigit(onScreen().Multiplier);
     ticks(5);
-    EXPECT_TRUE(view.isVisible(Label13));
+    EXPECT_TRUE(view.isVisible(OkText));
     EXPECT_EQ(state.CurrentProblem, 1);
     EXPECT_EQ(state.FeedbackTicks, 5);
 
     drill.FeedbackTick();
 
-    EXPECT_FALSE(view.isVisible(Label13));
+    EXPECT_FALSE(view.isVisible(OkText));
     EXPECT_EQ(state.CurrentProblem, 2);
-    EXPECT_EQ(view.textOf(Edit1), "2");
+    EXPECT_EQ(view.textOf(ProblemNumberBox), "2");
     EXPECT_EQ(state.EntryStage, 1);
     EXPECT_EQ(state.FeedbackActive, 0);
     EXPECT_EQ(state.FeedbackTicks, 0);
-    EXPECT_EQ(view.pictures[Image27], BlankPicture);
-    EXPECT_EQ(view.pictures[Image28], BlankPicture);
-    EXPECT_TRUE(view.isVisible(Image2)) << "the reward stays up over the next problem";
+    EXPECT_EQ(view.pictures[AnswerSlot], BlankPicture);
+    EXPECT_EQ(view.pictures[SecondDigitSlot], BlankPicture);
+    EXPECT_TRUE(view.isVisible(RewardSlot)) << "the reward stays up over the next problem";
 
     // The reward goes down only at the next check.
     drill.EnterDigit(wrongDigit());
-    EXPECT_FALSE(view.isVisible(Image2));
+    EXPECT_FALSE(view.isVisible(RewardSlot));
 }
 
 TEST_F(DrillTest, DigitOrClearDuringFeedbackStopsThePeriod)
@@ -184,7 +185,7 @@ TEST_F(DrillTest, DigitOrClearDuringFeedbackStopsThePeriod)
         key == 'C' ? drill.ClearDigit() : drill.EnterDigit(3);
         ticks(20);
         EXPECT_EQ(state.CurrentProblem, 4) << "the problem stays on screen";
-        EXPECT_TRUE(view.isVisible(Label13)) << "ＯＫ! stays until a later period runs out";
+        EXPECT_TRUE(view.isVisible(OkText)) << "ＯＫ! stays until a later period runs out";
         EXPECT_EQ(state.FeedbackActive, 0);
         EXPECT_EQ(state.FeedbackTicks, 3);
 
@@ -194,7 +195,7 @@ TEST_F(DrillTest, DigitOrClearDuringFeedbackStopsThePeriod)
         EXPECT_EQ(state.FeedbackTicks, 0);
         ticks(6);
         EXPECT_EQ(state.CurrentProblem, 5);
-        EXPECT_FALSE(view.isVisible(Label13));
+        EXPECT_FALSE(view.isVisible(OkText));
     }
 }
 
@@ -204,13 +205,13 @@ TEST_F(DrillTest, LastRightAnswerFinishesInTheSameCheck)
     ASSERT_EQ(state.DrillLength, 1);
     drill.EnterDigit(onScreen().Multiplier);
 
-    EXPECT_TRUE(view.isEnabled(Button31));
+    EXPECT_TRUE(view.isEnabled(StartButton));
     EXPECT_TRUE(view.isVisible(KeypadCover));
-    EXPECT_EQ(view.textOf(Edit4), "100%");
+    EXPECT_EQ(view.textOf(CleanRateBox), "100%");
     EXPECT_EQ(view.lines().size(), 1u) << "the line is drawn before the drill finishes";
 
     ticks(6);
-    EXPECT_FALSE(view.isVisible(Label13));
+    EXPECT_FALSE(view.isVisible(OkText));
     EXPECT_EQ(state.CurrentProblem, 1) << "nothing is presented after the last problem";
 }
 
@@ -222,19 +223,19 @@ TEST_F(DrillTest, NewDrillDuringLastFeedbackPresentsNothingExtra)
     startDrill(Item10);
     ticks(4);
     EXPECT_EQ(state.CurrentProblem, 1);
-    EXPECT_FALSE(view.isVisible(Label13));
-    EXPECT_EQ(view.pictures[Image27], BlankPicture);
+    EXPECT_FALSE(view.isVisible(OkText));
+    EXPECT_EQ(view.pictures[AnswerSlot], BlankPicture);
 }
 
 TEST_F(DrillTest, KeyboardAfterTheEndStillReachesTheLastProblem)
 {
     startDrill(NoItem);
     drill.EnterDigit(onScreen().Multiplier);
-    ASSERT_EQ(view.textOf(Edit4), "100%");
-    view.setText(Edit4, "");
+    ASSERT_EQ(view.textOf(CleanRateBox), "100%");
+    view.setText(CleanRateBox, "");
 
     drill.EnterDigit(0);  // right again: finishes again
-    EXPECT_EQ(view.textOf(Edit4), "100%");
+    EXPECT_EQ(view.textOf(CleanRateBox), "100%");
     EXPECT_EQ(state.ClockState, ClockStopRequested);
 
     drill.EnterDigit(5);  // stage 3, digit discarded; the entry stays right

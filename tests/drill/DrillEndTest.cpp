@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "DrillFixture.h"
+#include "drill/ControlRoles.h"
 
 #include <algorithm>
 #include <vector>
@@ -20,7 +21,7 @@ protected:
         startDrill(item);
         for (int wrongs : wrongsPerProblem)
             play(wrongs);
-        return {view.textOf(Edit2), view.textOf(Edit3), view.textOf(Edit4)};
+        return {view.textOf(CleanCountBox), view.textOf(WrongCountBox), view.textOf(CleanRateBox)};
     }
 };
 
@@ -60,13 +61,13 @@ TEST_F(ScoreTest, RateIsWholePercentDroppingTheFraction)
     play(1);
     play(0);
     drill.FinishDrill();
-    EXPECT_EQ(view.textOf(Edit4), "66%");
+    EXPECT_EQ(view.textOf(CleanRateBox), "66%");
     startDrill(Item10);
     play(1);
     play(0);
     play(1);
     drill.FinishDrill();
-    EXPECT_EQ(view.textOf(Edit4), "33%");
+    EXPECT_EQ(view.textOf(CleanRateBox), "33%");
 }
 
 TEST_F(ScoreTest, FinishShowsTheScoreAndClosesTheRow)
@@ -74,27 +75,27 @@ TEST_F(ScoreTest, FinishShowsTheScoreAndClosesTheRow)
     playDrill(Item100, std::vector<int>(100, 0));
 
     EXPECT_EQ(view.lines().size(), 100u);
-    for (Control caption : {Label15, Label16, Label17})
+    for (Control caption : {CleanCountCaption, WrongCountCaption, CleanRateCaption})
         EXPECT_TRUE(view.isVisible(caption)) << controlName(caption);
-    EXPECT_EQ(view.textOf(Label15), "１回で正解した数　");
-    EXPECT_EQ(view.textOf(Label16), "まちがった回数　");
-    EXPECT_EQ(view.textOf(Label17), "１発正解の割合　");
-    for (Control box : {Edit2, Edit3, Edit4}) {
+    EXPECT_EQ(view.textOf(CleanCountCaption), "１回で正解した数　");
+    EXPECT_EQ(view.textOf(WrongCountCaption), "まちがった回数　");
+    EXPECT_EQ(view.textOf(CleanRateCaption), "１発正解の割合　");
+    for (Control box : {CleanCountBox, WrongCountBox, CleanRateBox}) {
         EXPECT_TRUE(view.isVisible(box));
         EXPECT_EQ(view.fontSize[box], 18);
         EXPECT_EQ(view.fontColor[box], clYellow);
     }
-    for (Control slot : {Image24, Image25, Image26, Image27, Image28})
+    for (Control slot : {ProductTensSlot, ProductOnesSlot, FactorSlot, AnswerSlot, SecondDigitSlot})
         EXPECT_EQ(view.pictures[slot], BlankPicture) << controlName(slot);
-    for (Control sign : {Label6, Label8, Label10})
+    for (Control sign : {TimesSign, EqualsSign, RemainderSign})
         EXPECT_EQ(view.textOf(sign), "");
-    EXPECT_FALSE(view.isVisible(Image68));
+    EXPECT_FALSE(view.isVisible(HoleFrame));
     for (Control key : KeypadPictures)
         EXPECT_FALSE(view.isEnabled(key)) << controlName(key);
     EXPECT_TRUE(view.isVisible(KeypadCover));
     const auto shown = std::find(view.calls.begin(), view.calls.end(), "show Image64");
     EXPECT_NE(std::find(shown, view.calls.end(), "bringToFront Image64"), view.calls.end());
-    EXPECT_TRUE(view.isEnabled(Button31));
+    EXPECT_TRUE(view.isEnabled(StartButton));
 }
 
 TEST_F(ScoreTest, ClockShowsMinutesAndSecondsOnceAfterTheEnd)
@@ -111,17 +112,17 @@ TEST_F(ScoreTest, ClockShowsMinutesAndSecondsOnceAfterTheEnd)
         for (int i = 0; i < c.ticks; ++i)
             drill.ClockTick();
         drill.EnterDigit(onScreen().Multiplier);  // the last answer
-        EXPECT_FALSE(view.isVisible(Edit5)) << "the time waits for the next tick";
+        EXPECT_FALSE(view.isVisible(MinutesBox)) << "the time waits for the next tick";
 
         drill.ClockTick();
-        EXPECT_TRUE(view.isVisible(Edit5));
-        EXPECT_TRUE(view.isVisible(Edit6));
-        EXPECT_EQ(view.textOf(Edit5), c.minutes);
-        EXPECT_EQ(view.textOf(Edit6), c.seconds);
-        EXPECT_EQ(view.textOf(Label14), "分");
-        EXPECT_EQ(view.textOf(Label19), "秒");
-        EXPECT_EQ(view.fontSize[Label14], 14);
-        EXPECT_EQ(view.fontColor[Edit5], clYellow);
+        EXPECT_TRUE(view.isVisible(MinutesBox));
+        EXPECT_TRUE(view.isVisible(SecondsBox));
+        EXPECT_EQ(view.textOf(MinutesBox), c.minutes);
+        EXPECT_EQ(view.textOf(SecondsBox), c.seconds);
+        EXPECT_EQ(view.textOf(MinutesCaption), "分");
+        EXPECT_EQ(view.textOf(SecondsCaption), "秒");
+        EXPECT_EQ(view.fontSize[MinutesCaption], 14);
+        EXPECT_EQ(view.fontColor[MinutesBox], clYellow);
 
         view.calls.clear();
         for (int i = 0; i < 50; ++i)
@@ -143,6 +144,6 @@ TEST_F(ScoreTest, FinishingAgainShowsTheSameTimeAgain)
 
     drill.EnterDigit(0);  // the keyboard makes the last entry right again
     drill.ClockTick();
-    EXPECT_EQ(view.textOf(Edit5), "0");
-    EXPECT_EQ(view.textOf(Edit6), "12");
+    EXPECT_EQ(view.textOf(MinutesBox), "0");
+    EXPECT_EQ(view.textOf(SecondsBox), "12");
 }

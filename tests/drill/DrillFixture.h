@@ -3,7 +3,7 @@
 
 #include "RecordingView.h"
 #include "drill/Drill.h"
-#include "drill/DrillPictures.h"
+#include "drill/ControlRoles.h"
 
 #include <gtest/gtest.h>
 
@@ -61,9 +61,9 @@ protected:
         slot.Remainder = problem.Remainder;
         // A problem is presented with a blank entry: the end of the previous feedback period, or
         // the end of a drill, blanks it.
-        view.pictures[Image27] = BlankPicture;
-        view.pictures[Image28] = BlankPicture;
-        view.text[Label10] = "";
+        view.pictures[AnswerSlot] = BlankPicture;
+        view.pictures[SecondDigitSlot] = BlankPicture;
+        view.text[RemainderSign] = "";
         state.FeedbackActive = 0;
         state.FeedbackTicks = 0;
         state.CurrentProblem = number - 1;

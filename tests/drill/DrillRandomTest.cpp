@@ -3,6 +3,7 @@
 // invariants checked after each. The seed is printed; VELMORA_PLAY_SEED replays a run and
 // VELMORA_DRILL_EVENTS changes its length.
 #include "DrillFixture.h"
+#include "drill/ControlRoles.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -47,7 +48,7 @@ TEST_F(DrillTest, RandomEventsKeepTheRules)
         case 7: drill.ClockTick(); break;
         case 8:
             // The start button works only while it is enabled.
-            if (view.isEnabled(Button31))
+            if (view.isEnabled(StartButton))
                 drill.StartDrill();
             break;
         case 9:
@@ -77,8 +78,8 @@ TEST_F(DrillTest, RandomEventsKeepTheRules)
         lastWrongCount = state.WrongCount;
         ASSERT_EQ(view.isVisible(KeypadCover), state.CurrentProblem == 0 ? false : !running)
             << where() << ": the cover lies over the keypad exactly when no drill runs";
-        ASSERT_EQ(view.isEnabled(Button31), !running) << where();
-        if (view.isVisible(Edit2)) {
+        ASSERT_EQ(view.isEnabled(StartButton), !running) << where();
+        if (view.isVisible(CleanCountBox)) {
             ASSERT_LE(state.CleanCount, state.CheckedUpTo) << where();
         }
         const std::int32_t mark = stores.ProblemStore(1 + pick(100)).Mark;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "DrillFixture.h"
+#include "drill/ControlRoles.h"
 
 #include "problems/ProblemSets.h"
 
@@ -13,23 +14,23 @@ TEST_F(DrillTest, StartShowsTheFirstProblemAndOpensTheKeypad)
     EXPECT_EQ(state.CurrentProblem, 1);
     EXPECT_EQ(state.EntryStage, 1);
     EXPECT_EQ(state.ClockState, ClockRunning);
-    EXPECT_EQ(view.textOf(Edit1), "1");
+    EXPECT_EQ(view.textOf(ProblemNumberBox), "1");
     EXPECT_EQ(stores.ProblemStore(1).Mark, MarkClean);
     for (std::int32_t slot = 2; slot <= 10; ++slot)
         EXPECT_EQ(stores.ProblemStore(slot).Mark, MarkUnseen) << "slot " << slot;
 
-    EXPECT_TRUE(view.isVisible(Image68));
-    EXPECT_TRUE(view.isVisible(Label6));
-    EXPECT_TRUE(view.isVisible(Label8));
-    EXPECT_EQ(view.textOf(Label6), "×");
-    EXPECT_EQ(view.textOf(Label8), "＝");
-    EXPECT_EQ(view.fontSize[Label10], 36);
-    EXPECT_FALSE(view.isEnabled(Button31));
+    EXPECT_TRUE(view.isVisible(HoleFrame));
+    EXPECT_TRUE(view.isVisible(TimesSign));
+    EXPECT_TRUE(view.isVisible(EqualsSign));
+    EXPECT_EQ(view.textOf(TimesSign), "×");
+    EXPECT_EQ(view.textOf(EqualsSign), "＝");
+    EXPECT_EQ(view.fontSize[RemainderSign], 36);
+    EXPECT_FALSE(view.isEnabled(StartButton));
     EXPECT_FALSE(view.isVisible(KeypadCover));
     for (Control key : KeypadPictures)
         EXPECT_TRUE(view.isEnabled(key)) << controlName(key);
-    EXPECT_EQ(view.pictures[Image26], digitPicture(onScreen().Factor));
-    EXPECT_EQ(view.pictures[Image27], BlankPicture);
+    EXPECT_EQ(view.pictures[FactorSlot], digitPicture(onScreen().Factor));
+    EXPECT_EQ(view.pictures[AnswerSlot], BlankPicture);
 }
 
 TEST_F(DrillTest, LengthFollowsTheChosenItem)
@@ -49,14 +50,14 @@ TEST_F(DrillTest, ProductShowsBlankTensBelowTen)
         Problem problem;
         Control tens, ones, factor;
     };
-    const Case cases[]{{{2, 3, 6}, BlankPicture, Image18, Image14},
-                       {{5, 8, 40}, Image16, Image22, Image17},
-                       {{9, 9, 81}, Image20, Image11, Image21}};
+    const Case cases[]{{{2, 3, 6}, BlankPicture, digitPicture(6), digitPicture(2)},
+                       {{5, 8, 40}, digitPicture(4), digitPicture(0), digitPicture(5)},
+                       {{9, 9, 81}, digitPicture(8), digitPicture(1), digitPicture(9)}};
     for (const Case& c : cases) {
         presentAs(5, c.problem, 0);
-        EXPECT_EQ(view.pictures[Image24], c.tens) << c.problem.Product;
-        EXPECT_EQ(view.pictures[Image25], c.ones) << c.problem.Product;
-        EXPECT_EQ(view.pictures[Image26], c.factor) << c.problem.Product;
+        EXPECT_EQ(view.pictures[ProductTensSlot], c.tens) << c.problem.Product;
+        EXPECT_EQ(view.pictures[ProductOnesSlot], c.ones) << c.problem.Product;
+        EXPECT_EQ(view.pictures[FactorSlot], c.factor) << c.problem.Product;
     }
 }
 
@@ -68,9 +69,9 @@ TEST_F(DrillTest, BlankSideIsDrawnAnewAndPlacesTheRow)
     for (int i = 0; i < 60; ++i) {
         const std::int32_t expectedLefts[2][3]{{110, 115, 240}, {235, 240, 115}};
         const auto& lefts = expectedLefts[state.HoleSide];
-        ASSERT_EQ(view.left[Image68], lefts[0]);
-        ASSERT_EQ(view.left[Image27], lefts[1]);
-        ASSERT_EQ(view.left[Image26], lefts[2]);
+        ASSERT_EQ(view.left[HoleFrame], lefts[0]);
+        ASSERT_EQ(view.left[AnswerSlot], lefts[1]);
+        ASSERT_EQ(view.left[FactorSlot], lefts[2]);
         sides.insert(state.HoleSide);
         drill.PresentNextProblem();
     }
@@ -84,8 +85,8 @@ TEST_F(DrillTest, StartWipesTheResultListAndHidesTheLastScore)
         play(0);
     drill.ClockTick();
     ASSERT_EQ(view.lines().size(), 10u);
-    ASSERT_TRUE(view.isVisible(Edit2));
-    ASSERT_TRUE(view.isVisible(Edit5));
+    ASSERT_TRUE(view.isVisible(CleanCountBox));
+    ASSERT_TRUE(view.isVisible(MinutesBox));
 
     view.calls.clear();
     startDrill(Item20);
@@ -93,7 +94,7 @@ TEST_F(DrillTest, StartWipesTheResultListAndHidesTheLastScore)
     EXPECT_TRUE(view.surface.empty());
     EXPECT_EQ(view.pen, clGreen);
     EXPECT_NE(std::find(view.calls.begin(), view.calls.end(), "drawRectangle 10 150 440 660"), view.calls.end());
-    for (Control c : {Label15, Label16, Label17, Edit2, Edit3, Edit4, Edit5, Edit6, Label14, Label19})
+    for (Control c : {CleanCountCaption, WrongCountCaption, CleanRateCaption, CleanCountBox, WrongCountBox, CleanRateBox, MinutesBox, SecondsBox, MinutesCaption, SecondsCaption})
         EXPECT_FALSE(view.isVisible(c)) << controlName(c);
 }
 

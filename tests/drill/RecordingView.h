@@ -4,6 +4,7 @@
 #pragma once
 
 #include "drill/ProblemView.h"
+#include "drill/ControlRoles.h"
 
 #include <map>
 #include <string>
@@ -22,8 +23,8 @@ public:
         // Every picture holder starts with its own picture; the problem row starts blank.
         for (std::int32_t c = 0; c < ControlCount; ++c)
             pictures[static_cast<Control>(c)] = static_cast<Control>(c);
-        for (Control slot : {Image24, Image25, Image26, Image27, Image28})
-            pictures[slot] = Image23;
+        for (Control slot : {ProductTensSlot, ProductOnesSlot, FactorSlot, AnswerSlot, SecondDigitSlot})
+            pictures[slot] = BlankPicture;
     }
 
     // The model of the window.
@@ -117,7 +118,7 @@ public:
     {
         if (recordCalls)
             calls.push_back("textOut " + std::to_string(x) + " " + std::to_string(y) + " " + std::string(t));
-        surface.push_back({x, y, std::string(t), Image23});
+        surface.push_back({x, y, std::string(t), BlankPicture});
     }
     void drawPicture(std::int32_t x, std::int32_t y, Control picture) override
     {

@@ -5,6 +5,7 @@
 
 #include "commandline/WorksheetCommand.h"
 #include "qtsupport/FontSubstitutions.h"
+#include "qtsupport/Translations.h"
 #include "../support/Prerequisites.h"
 
 #include <QApplication>
@@ -80,8 +81,8 @@ protected:
 TEST_F(SheetWindowTest, PreviewShowsTheSheetAndItsAnswerSheet)
 {
     for (const Preset& preset : Presets) {
-        withText<QRadioButton>(QString::fromUtf8(preset.sheet.caption))->click();
-        EXPECT_EQ(window.preview()->pageCount(), 1) << preset.sheet.name;
+        withText<QRadioButton>(QString::fromUtf8(preset.sheet->caption))->click();
+        EXPECT_EQ(window.preview()->pageCount(), 1) << preset.sheet->name;
     }
     withText<QCheckBox>(QStringLiteral("答え"))->click();
     EXPECT_EQ(window.preview()->pageCount(), 2);
@@ -92,7 +93,7 @@ TEST_F(SheetWindowTest, PreviewShowsTheSheetAndItsAnswerSheet)
 // Saved from the window with a seed, a sheet is the command line's sheet with that seed.
 TEST_F(SheetWindowTest, SavedPdfsAreTheCommandLinesForTheSameSeed)
 {
-    withText<QRadioButton>(QString::fromUtf8(Presets[2].sheet.caption))->click();
+    withText<QRadioButton>(QString::fromUtf8(Presets[2].sheet->caption))->click();
     withText<QCheckBox>(QStringLiteral("答え"))->click();
     setSeed("4242");
     ASSERT_TRUE(window.savePdf(path("window.pdf")));
@@ -116,7 +117,7 @@ TEST_F(SheetWindowTest, SheetOfTablesTwoAndFiveHoldsOnlyThose)
     EXPECT_FALSE(withText<QRadioButton>(QString::fromUtf8(ChosenTimesTablesSheet.caption))->isEnabled()) << "no table yet";
     withText<QCheckBox>(QStringLiteral("２の段"))->click();
     withText<QCheckBox>(QStringLiteral("５の段"))->click();
-    EXPECT_FALSE(withText<QRadioButton>(QString::fromUtf8(Presets[0].sheet.caption))->isEnabled())
+    EXPECT_FALSE(withText<QRadioButton>(QString::fromUtf8(Presets[0].sheet->caption))->isEnabled())
         << "the full times tables need every table";
     withText<QRadioButton>(QString::fromUtf8(ChosenTimesTablesSheet.caption))->click();
     withText<QCheckBox>(QStringLiteral("答え"))->click();
@@ -158,7 +159,8 @@ TEST_F(SheetWindowTest, SaveIntoAFolderThatCannotBeWrittenSaysSoAndLeavesNoFile)
     auto* box = window.findChild<QMessageBox*>(QStringLiteral("Failure"));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->text(), QStringLiteral("PDFを保存できませんでした。"));
-    EXPECT_NE(box->informativeText().indexOf(QStringLiteral("cannot write to the folder")), -1)
+    // The reason comes from the layer that writes files, in the window's language.
+    EXPECT_TRUE(box->informativeText().startsWith(QStringLiteral("フォルダー ") + folder + QStringLiteral(" に書けません")))
         << box->informativeText().toStdString();
     EXPECT_TRUE(QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     box->close();
@@ -174,6 +176,8 @@ int main(int argc, char* argv[])
     qputenv("CUPS_SERVER", "/nonexistent/velmora-test/cups.sock");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // The windows speak Japanese, as the program sets them up.
+    installTranslations(app, QLocale(QLocale::Japanese, QLocale::Japan));
     installFontSubstitutions();
     ::testing::AddGlobalTestEnvironment(new Prerequisites({FaceUse::Window, FaceUse::Sheets}, true));
     return RUN_ALL_TESTS();

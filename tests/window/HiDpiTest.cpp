@@ -2,6 +2,7 @@
 // The window on a screen at 200 %: every logical size and place as at 100 %, and the pictures
 // drawn from their twice-as-large versions, not stretched from the small ones.
 #include "WindowFixture.h"
+#include "drill/ControlRoles.h"
 
 #include "window/PictureDecoding.h"
 
@@ -37,7 +38,7 @@ TEST_F(WindowTest, PicturesAtTwiceTheSizeOnAScreenAt200Percent)
     clickStart();
     // The ones digit of the product, as the screen shows it.
     const std::int32_t ones = onScreen().Product % 10;
-    const QImage grabbed = pictureOf(Image25)->grab().toImage().copy(0, 0, 108, 144).convertToFormat(QImage::Format_RGB32);
+    const QImage grabbed = pictureOf(ProductOnesSlot)->grab().toImage().copy(0, 0, 108, 144).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(grabbed.size(), QSize(108, 144));
     const QString name = QString::fromLatin1(controlName(digitPicture(ones)).data());
     const QImage sharp = pictureFile(QStringLiteral(":/pictures/2x/%1.jpg").arg(name));

@@ -135,8 +135,8 @@ protected:
             const int ticks = 1 + pick(8);
             what << ticks << " ticks";
             for (int i = 0; i < ticks; ++i) {
-                form->Timer1Timer();
-                form->Timer2Timer();
+                form->FeedbackTick();
+                form->ClockTick();
             }
             break;
         }

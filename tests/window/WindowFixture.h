@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "drill/DrillPictures.h"
+#include "drill/ControlRoles.h"
 #include "window/PictureBox.h"
 #include "window/Unit1.h"
 
@@ -73,16 +73,16 @@ protected:
     void feedbackTicks(int n)
     {
         for (int i = 0; i < n; ++i)
-            form->Timer1Timer();
+            form->FeedbackTick();
     }
 
     static Control keyOf(std::int32_t digit) { return KeypadPictures.at(static_cast<std::size_t>(digit)); }
     static Control pressedKeyOf(std::int32_t digit)
     {
-        constexpr Control pressed[]{Image42, Image53, Image54, Image55, Image56, Image57, Image58, Image59, Image60, Image61};
+        constexpr Control pressed[]{pressedKeyPicture(u'0'), pressedKeyPicture(u'1'), pressedKeyPicture(u'2'), pressedKeyPicture(u'3'), pressedKeyPicture(u'4'), pressedKeyPicture(u'5'), pressedKeyPicture(u'6'), pressedKeyPicture(u'7'), pressedKeyPicture(u'8'), pressedKeyPicture(u'9')};
         return pressed[digit];
     }
-    static constexpr Control ClearKey = Image62;
+    static constexpr Control ClearKey = keyPicture(u'c');
 
     std::unique_ptr<TForm1> form;
 };

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "WindowFixture.h"
+#include "drill/ControlRoles.h"
 
 #include "qtsupport/AppIdentity.h"
 #include "window/WindowLayout.h"
@@ -40,7 +41,7 @@ TEST_F(WindowTest, FirstAppearance)
     EXPECT_EQ(form->size(), QSize(818, 684));
 
     const QImage blank = shown(BlankPicture);
-    for (Control slot : {Image24, Image25, Image26, Image27, Image28}) {
+    for (Control slot : {ProductTensSlot, ProductOnesSlot, FactorSlot, AnswerSlot, SecondDigitSlot}) {
         EXPECT_TRUE(pictureOf(slot)->isVisible()) << controlName(slot);
         EXPECT_EQ(shown(slot), blank) << controlName(slot);
     }
@@ -116,7 +117,7 @@ TEST_F(WindowTest, WholeDrillWithTheMouse)
     }
 
     EXPECT_FALSE(child("Edit5")->isVisible());
-    form->Timer2Timer();
+    form->ClockTick();
     EXPECT_TRUE(child("Edit5")->isVisible());
     EXPECT_EQ(text("Edit5"), "0");
     EXPECT_TRUE(child("Label14")->isVisible());
@@ -125,18 +126,18 @@ TEST_F(WindowTest, WholeDrillWithTheMouse)
 TEST_F(WindowTest, KeyLooksPressedUntilItsOperationHasRun)
 {
     clickStart();
-    const QImage normal = shown(Image50);
-    const QImage pressedLook = shown(Image59);
+    const QImage normal = shown(keyPicture(u'7'));
+    const QImage pressedLook = shown(pressedKeyPicture(u'7'));
     QImage lookDuringClick;
-    QObject::connect(pictureOf(Image50), &PictureBox::clicked, form.get(), [&] { lookDuringClick = shown(Image50); });
+    QObject::connect(pictureOf(keyPicture(u'7')), &PictureBox::clicked, form.get(), [&] { lookDuringClick = shown(keyPicture(u'7')); });
 
-    QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, centreOf(Image50));
-    EXPECT_EQ(shown(Image50), pressedLook);
+    QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, centreOf(keyPicture(u'7')));
+    EXPECT_EQ(shown(keyPicture(u'7')), pressedLook);
     EXPECT_EQ(form->drillState().EntryStage, 1) << "nothing is entered on the press";
-    QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, centreOf(Image50));
+    QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, centreOf(keyPicture(u'7')));
 
     EXPECT_EQ(lookDuringClick, pressedLook);
-    EXPECT_EQ(shown(Image50), normal);
+    EXPECT_EQ(shown(keyPicture(u'7')), normal);
     EXPECT_EQ(form->drillState().FirstDigit, 7);
     EXPECT_EQ(form->drillState().EntryStage, 2);
 }
@@ -144,11 +145,11 @@ TEST_F(WindowTest, KeyLooksPressedUntilItsOperationHasRun)
 TEST_F(WindowTest, PressDraggedOffTheKeyEntersNothing)
 {
     clickStart();
-    const QImage normal = shown(Image46);
-    QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, centreOf(Image46));
+    const QImage normal = shown(keyPicture(u'3'));
+    QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, centreOf(keyPicture(u'3')));
     QTest::mouseMove(form->windowHandle(), QPoint(300, 400));
     QTest::mouseRelease(form->windowHandle(), Qt::LeftButton, {}, QPoint(300, 400));
-    EXPECT_EQ(shown(Image46), normal);
+    EXPECT_EQ(shown(keyPicture(u'3')), normal);
     EXPECT_EQ(form->drillState().EntryStage, 1);
 }
 
@@ -171,11 +172,11 @@ TEST_F(WindowTest, DoubleClickEntersOnce)
 TEST_F(WindowTest, OtherButtonsShowThePressedLookAndEnterNothing)
 {
     clickStart();
-    const QImage normal = shown(Image45);
-    QTest::mousePress(form->windowHandle(), Qt::RightButton, {}, centreOf(Image45));
-    EXPECT_EQ(shown(Image45), shown(Image54));
-    QTest::mouseRelease(form->windowHandle(), Qt::RightButton, {}, centreOf(Image45));
-    EXPECT_EQ(shown(Image45), normal);
+    const QImage normal = shown(keyPicture(u'2'));
+    QTest::mousePress(form->windowHandle(), Qt::RightButton, {}, centreOf(keyPicture(u'2')));
+    EXPECT_EQ(shown(keyPicture(u'2')), shown(pressedKeyPicture(u'2')));
+    QTest::mouseRelease(form->windowHandle(), Qt::RightButton, {}, centreOf(keyPicture(u'2')));
+    EXPECT_EQ(shown(keyPicture(u'2')), normal);
     EXPECT_EQ(form->drillState().EntryStage, 1);
 }
 
@@ -184,16 +185,16 @@ TEST_F(WindowTest, OtherButtonsShowThePressedLookAndEnterNothing)
 TEST_F(WindowTest, KeyWithTwoButtonsHeldLooksNormalOnceBothAreUp)
 {
     clickStart();
-    const QImage normal = shown(Image50);
-    const QPoint at = centreOf(Image50);
+    const QImage normal = shown(keyPicture(u'7'));
+    const QPoint at = centreOf(keyPicture(u'7'));
     for (const auto& [first, second] : {std::pair{Qt::LeftButton, Qt::RightButton}, std::pair{Qt::RightButton, Qt::LeftButton}}) {
         const std::int32_t stage = form->drillState().EntryStage;
         QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, at);
         QTest::mousePress(form->windowHandle(), Qt::RightButton, {}, at);
         QTest::mouseRelease(form->windowHandle(), first, {}, at);
-        EXPECT_EQ(shown(Image50), shown(Image59)) << "one button still holds the key";
+        EXPECT_EQ(shown(keyPicture(u'7')), shown(pressedKeyPicture(u'7'))) << "one button still holds the key";
         QTest::mouseRelease(form->windowHandle(), second, {}, at);
-        EXPECT_EQ(shown(Image50), normal);
+        EXPECT_EQ(shown(keyPicture(u'7')), normal);
         EXPECT_EQ(form->drillState().EntryStage, stage + 1);
         type('c');
     }
@@ -201,12 +202,12 @@ TEST_F(WindowTest, KeyWithTwoButtonsHeldLooksNormalOnceBothAreUp)
 
 TEST_F(WindowTest, CoverTakesClicksBeforeAndAfterADrill)
 {
-    const QImage normal = shown(Image50);
-    click(Image50);
+    const QImage normal = shown(keyPicture(u'7'));
+    click(keyPicture(u'7'));
     EXPECT_EQ(form->drillState().EntryStage, 0);
-    EXPECT_EQ(shown(Image50), normal) << "the click lands on the cover, not the key";
+    EXPECT_EQ(shown(keyPicture(u'7')), normal) << "the click lands on the cover, not the key";
 
-    form->Button31Click();
+    form->StartDrill();
     // End the drill at once: answer the remaining problems through the keyboard handlers.
     while (child("Image64")->isVisible() == false) {
         form->FormKeyPress(QChar(u'0' + onScreen().Multiplier));
@@ -214,7 +215,7 @@ TEST_F(WindowTest, CoverTakesClicksBeforeAndAfterADrill)
     }
     const std::int32_t stage = form->drillState().EntryStage;
     const std::int32_t first = form->drillState().FirstDigit;
-    click(Image50);
+    click(keyPicture(u'7'));
     click(ClearKey);
     EXPECT_EQ(form->drillState().EntryStage, stage);
     EXPECT_EQ(form->drillState().FirstDigit, first);
@@ -223,11 +224,11 @@ TEST_F(WindowTest, CoverTakesClicksBeforeAndAfterADrill)
 TEST_F(WindowTest, KeyboardEntersDigitsAndLowerCaseClears)
 {
     clickStart();
-    const QImage normal = shown(Image50);
+    const QImage normal = shown(keyPicture(u'7'));
     type('7');
     EXPECT_EQ(form->drillState().FirstDigit, 7);
     EXPECT_EQ(form->drillState().EntryStage, 2);
-    EXPECT_EQ(shown(Image50), normal) << "typing gives no pressed look";
+    EXPECT_EQ(shown(keyPicture(u'7')), normal) << "typing gives no pressed look";
 
     type('C', Qt::ShiftModifier);
     EXPECT_EQ(form->drillState().EntryStage, 2) << "capital C does not clear";
@@ -243,7 +244,7 @@ TEST_F(WindowTest, KeyboardWorksUnderTheCoverAndTypesIntoTheFocusedBox)
     type('7');
     EXPECT_EQ(form->drillState().EntryStage, 0);
 
-    form->Button31Click();
+    form->StartDrill();
     auto* edit1 = child<QLineEdit>("Edit1");
     edit1->setFocus();
     edit1->setCursorPosition(edit1->text().size());
@@ -270,8 +271,8 @@ TEST_F(WindowTest, ResultLineStaysWhenTheWindowIsCoveredAndShownAgain)
 
     // Starting a drill wipes the list.
     feedbackTicks(6);
-    form->Button34Click();
-    form->Button31Click();
+    form->FinishDrill();
+    form->StartDrill();
     screen = form->grab().toImage();
     EXPECT_EQ(whitePixelsIn(screen, QRect(10, 150, 430, 510)), 0);
 }
@@ -314,7 +315,7 @@ TEST(WindowTimers, FeedbackPeriodEndsAndTheNextProblemComesByTheRealClock)
         EXPECT_EQ(timer->interval(), 100) << name;
         EXPECT_EQ(timer->timerType(), Qt::PreciseTimer) << name;
     }
-    window.Button31Click();
+    window.StartDrill();
     const DrillState& s = window.drillState();
     window.FormKeyPress(QChar(u'0' + window.stores().ProblemStore(1).Multiplier));
     ASSERT_EQ(s.FeedbackActive, FeedbackOn);
@@ -353,15 +354,15 @@ TEST_F(WindowTest, PerfectDrillShowsAHundredPercentWhole)
         feedbackTicks(6);
     }
     ASSERT_EQ(text("Edit4"), "100%");
-    form->Timer2Timer();
+    form->ClockTick();
     const QImage screen = form->grab().toImage();
     EXPECT_EQ(glyphsShownIn(screen, child("Edit4")), 4) << "100%";
     EXPECT_EQ(glyphsShownIn(screen, child("Edit2")), 2) << "10";
     EXPECT_EQ(child("Edit4")->x(), 592) << "the box keeps its left edge";
 
     // The widest texts each box can hold.
-    for (const auto& [box, widest] : {std::pair{Edit2, "100"}, std::pair{Edit3, "999"}, std::pair{Edit4, "100%"},
-                                      std::pair{Edit5, "75"}, std::pair{Edit6, "59"}}) {
+    for (const auto& [box, widest] : {std::pair{CleanCountBox, "100"}, std::pair{WrongCountBox, "999"}, std::pair{CleanRateBox, "100%"},
+                                      std::pair{MinutesBox, "75"}, std::pair{SecondsBox, "59"}}) {
         form->setText(box, widest);
         EXPECT_EQ(glyphsShownIn(form->grab().toImage(), child(controlName(box).data())),
                   static_cast<int>(std::strlen(widest)))
@@ -390,7 +391,7 @@ TEST_F(WindowTest, WindowBelongsToItsMenuEntry)
 TEST_F(WindowTest, ScreenReaderReadsKeysProblemRowAndScore)
 {
     const auto interfaceOf = [](QObject* o) { return QAccessible::queryAccessibleInterface(o); };
-    for (const auto& [key, name] : {std::pair{Image50, "７"}, std::pair{Image41, "０"}, std::pair{Image62, "クリア"}}) {
+    for (const auto& [key, name] : {std::pair{keyPicture(u'7'), "７"}, std::pair{keyPicture(u'0'), "０"}, std::pair{keyPicture(u'c'), "クリア"}}) {
         QAccessibleInterface* a = interfaceOf(pictureOf(key));
         ASSERT_NE(a, nullptr);
         EXPECT_EQ(a->role(), QAccessible::Button);

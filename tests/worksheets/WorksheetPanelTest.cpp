@@ -48,7 +48,6 @@ protected:
     }
 };
 
-PanelControl box(int n) { return static_cast<PanelControl>(CheckBox1 + n - 1); }
 
 } // namespace
 
@@ -90,7 +89,7 @@ TEST_F(PanelTest, ClearingAndTickingAllPassThroughEveryWeight)
 {
     std::vector<std::int32_t> weights;
     for (int n = 1; n <= 10; ++n) {
-        panel.setTicked(box(n), false);
+        panel.setTicked(tableBox(n), false);
         weights.push_back(state.SelectionWeight);
         if (state.SelectionWeight == 20) {
             EXPECT_EQ(presetButtons(), "0 1 0") << "Button9 goes off at 20";
@@ -187,7 +186,7 @@ TEST_F(PanelTest, PresetsRunOverAndOver)
         SCOPED_TRACE(run);
         panel.setTicked(CheckBox13, run % 2 == 0);
         panel.setTicked(CheckBox12, run % 3 != 0);
-        panel.setTicked(box(1 + run % 10), run % 4 == 0);
+        panel.setTicked(tableBox(1 + run % 10), run % 4 == 0);
         panel.setValue(SpinEdit2, 1 + run % 6);
         canvas.jobs.clear();
         ASSERT_TRUE((panel.*presets[run % 4])());

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "commandline/PdfOutput.h"
+#include "worksheets/qt/PdfOutput.h"
 
 #include "qtsupport/Text.h"
 

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QCoreApplication>
+#include <QLocale>
+
+#include <string>
+
+// The program's messages in the language of the locale, where there is a translation (Japanese);
+// English otherwise. Call once the application is made; a later call replaces the language.
+void installTranslations(QCoreApplication& app, const QLocale& locale);
+
+// A message that a layer below passed on, in the language installed: the layers that know no
+// translations return their messages in English, and the command line and the windows turn them
+// into the user's language here, all through the one catalogue. A message that is already
+// translated, or that has no translation, stays as it is. UTF-8.
+std::string translatedMessage(const std::string& message);

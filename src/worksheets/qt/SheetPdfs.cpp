@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+#include "worksheets/qt/SheetPdfs.h"
+
+#include "worksheets/qt/PdfOutput.h"
+#include "worksheets/qt/QtPrintCanvas.h"
+
+#include <QString>
+
+namespace {
+
+// Points the canvas at PDF files for the sheet and, when asked, its answer sheet.
+bool setUpPdfs(const SheetChoice& choice, const std::string& target, QtPrintCanvas& canvas, PdfOutput& pdfs,
+               std::string& error)
+{
+    QStringList files;
+    for (const std::string& file : {target, answerSheetPath(target)}) {
+        QString buffer;
+        if (!pdfs.add(file, buffer, error))
+            return false;
+        files << buffer;
+        if (!choice.answers)
+            break;
+    }
+    canvas.printToPdf(files);
+    return true;
+}
+
+} // namespace
+
+bool writeSheetPdfs(const SheetChoice& choice, const std::string& target, std::string& error)
+{
+    QtPrintCanvas canvas;
+    PdfOutput pdfs;
+    return setUpPdfs(choice, target, canvas, pdfs, error) && makeSheet(choice, canvas, error) && pdfs.commit(error);
+}
+
+std::string answerSheetPath(const std::string& output)
+{
+    const std::string suffix = output.size() >= 4 ? output.substr(output.size() - 4) : std::string();
+    if (QString::fromStdString(suffix).compare(QStringLiteral(".pdf"), Qt::CaseInsensitive) == 0)
+        return output.substr(0, output.size() - 4) + "-answers" + suffix;
+    return output + "-answers.pdf";
+}
