@@ -6,8 +6,9 @@
 
 #include <string>
 
-// The program's messages in the language of the locale, where there is a translation (Japanese);
-// English otherwise. Call once the application is made; a later call replaces the language.
+// The program's messages, and Qt's own dialogs, in the language of the locale where there is a
+// translation (Japanese; Qt's come with the package qt6-translations-l10n); English otherwise.
+// Call once the application is made; a later call replaces the language.
 void installTranslations(QCoreApplication& app, const QLocale& locale);
 
 // A message that a layer below passed on, in the language installed: the layers that know no

@@ -5,38 +5,36 @@
 #include "qtsupport/FontSubstitutions.h"
 #include "qtsupport/Text.h"
 #include "qtsupport/Translations.h"
-#include "worksheets/qt/PrintService.h"
-#include "worksheets/qt/SheetPdfs.h"
+#include "sheetwindow/SeedValidator.h"
 
+#include <QAccessible>
 #include <QCheckBox>
-#include <QDir>
-#include <QFile>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPageSize>
-#include <QPrintDialog>
 #include <QPrintPreviewWidget>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
-#include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 
-// Which preset each of the panel's enabled buttons stands for.
-struct PresetButton {
-    PanelControl button;
-    std::size_t preset;
-};
-constexpr PresetButton PresetButtons[]{{Button4, 0}, {Button9, 1}, {Button7, 2}};
+// The size the window opens at where the screen has room: a 1366 × 768 screen with the desktop's
+// panels. A smaller screen gets the room it has, less what the window's frame takes.
+constexpr QSize WantedSize(1200, 680);
+constexpr QSize FrameAllowance(16, 48);
 
 } // namespace
 
@@ -52,22 +50,49 @@ WorksheetWindow::WorksheetWindow(QWidget* parent) : QWidget(parent)
     previewCanvas_.printer().setOutputFormat(QPrinter::PdfFormat);
     previewCanvas_.printer().setPageSize(QPageSize(QPageSize::A4));
     previewCanvas_.keepMinimumMargins();
+    saveFolder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 
     panel_.FormCreate();
-    buildControls();
+    // The choices scroll where the screen is short; printing, saving and the status stay in view.
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidget(buildChoices());
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setMinimumWidth(scroll->widget()->sizeHint().width() +
+                            scroll->verticalScrollBar()->sizeHint().width());
+    auto* column = new QVBoxLayout;
+    column->addWidget(scroll, 1);
+    column->addWidget(buildActions());
+    buildPreview();
+    auto* row = new QHBoxLayout(this);
+    row->addLayout(column);
+    row->addWidget(previewArea_, 1);
     panel_.setView(this);
-    // A fits a 1366 × 768 screen with room for the desktop's panels.
-    resize(1200, 680);
+
+    // The desktop's keys for printing and saving; Enter presses the focused button.
+    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this, [this] {
+        if (printButton_->isEnabled())
+            runPrinterSetup();
+    });
+    connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, [this] {
+        if (saveButton_->isEnabled())
+            saveWithDialog();
+    });
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->installEventFilter(this);
+
+    fitIntoScreen();
     drawNewSeed();
+    status_->clear();  // the status line is for what the user does
 }
 
-void WorksheetWindow::buildControls()
+QWidget* WorksheetWindow::buildChoices()
 {
-    auto* controls = new QWidget(this);
-    controls->setFixedWidth(330);
-    auto* column = new QVBoxLayout(controls);
+    auto* choices = new QWidget;
+    auto* column = new QVBoxLayout(choices);
 
-    auto* sheets = new QGroupBox(QStringLiteral("プリント"), controls);
+    auto* sheets = new QGroupBox(QStringLiteral("プリント"), choices);
     auto* sheetColumn = new QVBoxLayout(sheets);
     std::vector<const SheetKind*> kinds;
     for (const Preset& p : Presets)
@@ -80,79 +105,137 @@ void WorksheetWindow::buildControls()
         sheets_.emplace_back(choice, kind);
         connect(choice, &QRadioButton::toggled, this, [this](bool on) {
             if (on)
-                updatePreview();
+                choiceChanged();
         });
     }
     sheets_.front().first->setChecked(true);
     column->addWidget(sheets);
+    column->addWidget(buildTables(choices));
 
-    auto* tables = new QGroupBox(QStringLiteral("段"), controls);
-    auto* grid = new QGridLayout(tables);
-    const auto addBox = [this](QWidget* parent, PanelControl control) {
-        auto* box = new QCheckBox(qText(boxCaption(control)), parent);
+    const auto addOption = [this, choices, column](PanelControl control) {
+        auto* box = new QCheckBox(qText(boxCaption(control)), choices);
         box->setChecked(panel_.isTicked(control));
         boxes_[static_cast<std::size_t>(control)] = box;
         connect(box, &QCheckBox::clicked, this, [this, control](bool ticked) {
             panel_.setTicked(control, ticked);
-            updatePreview();
+            choiceChanged();
+        });
+        column->addWidget(box);
+    };
+    addOption(CheckBox12);
+    addOption(CheckBox13);
+    column->addWidget(buildSeedRow(choices));
+    column->addStretch();
+    return choices;
+}
+
+QWidget* WorksheetWindow::buildTables(QWidget* parent)
+{
+    auto* tables = new QGroupBox(QStringLiteral("段"), parent);
+    auto* grid = new QGridLayout(tables);
+    holds_ = new QLabel(tables);
+    holds_->setObjectName(QStringLiteral("SheetHolds"));
+    holds_->setWordWrap(true);
+    grid->addWidget(holds_, 0, 0, 1, 2);
+    const auto addBox = [this, tables](PanelControl control) {
+        auto* box = new QCheckBox(qText(boxCaption(control)), tables);
+        box->setChecked(panel_.isTicked(control));
+        boxes_[static_cast<std::size_t>(control)] = box;
+        connect(box, &QCheckBox::clicked, this, [this, control](bool ticked) {
+            panel_.setTicked(control, ticked);
+            choiceChanged();
         });
         return box;
     };
-    for (int n = 0; n < 10; ++n)
-        grid->addWidget(addBox(tables, tableBox(n + 1)), n % 5, n / 5);
-    grid->addWidget(addBox(tables, CheckBox11), 5, 0);
-    auto* clear = new QPushButton(qText(ClearTablesCaption), tables);
-    connect(clear, &QPushButton::clicked, this, [this] {
+    // Reading order, as Tab goes: 1 to 5 down the left column, then 6 to 9 and 0 down the right.
+    for (int n = 1; n <= TableChoice::BoxCount; ++n)
+        grid->addWidget(addBox(tableBox(n)), 1 + (n - 1) % 5, (n - 1) / 5);
+    grid->addWidget(addBox(CheckBox11), 6, 0);
+    clearButton_ = new QPushButton(qText(ClearTablesCaption), tables);
+    connect(clearButton_, &QPushButton::clicked, this, [this] {
         panel_.ClearTableChoice();
-        updatePreview();
+        choiceChanged();
     });
-    grid->addWidget(clear, 5, 1);
-    column->addWidget(tables);
+    grid->addWidget(clearButton_, 6, 1);
+    return tables;
+}
 
-    column->addWidget(addBox(controls, CheckBox12));
-    column->addWidget(addBox(controls, CheckBox13));
-
-    auto* seedRow = new QHBoxLayout;
-    seedRow->addWidget(new QLabel(QStringLiteral("問題の番号"), controls));
-    seedEdit_ = new QLineEdit(controls);
-    seedEdit_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{1,10}")), seedEdit_));
+QWidget* WorksheetWindow::buildSeedRow(QWidget* parent)
+{
+    auto* seedRow = new QWidget(parent);
+    auto* layout = new QHBoxLayout(seedRow);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(QStringLiteral("問題の番号"), seedRow);
+    seedEdit_ = new QLineEdit(seedRow);
+    seedEdit_->setObjectName(QStringLiteral("SeedEdit"));
+    seedEdit_->setAccessibleName(QStringLiteral("問題の番号"));
+    seedEdit_->setAccessibleDescription(QStringLiteral("同じ番号なら同じ問題になります（0〜4294967295）"));
+    label->setBuddy(seedEdit_);
+    seedEdit_->setValidator(new SeedValidator(seedEdit_));
     connect(seedEdit_, &QLineEdit::textEdited, this, [this](const QString& text) {
-        bool ok = false;
-        const qulonglong value = text.toULongLong(&ok);
-        if (ok && value <= 0xFFFFFFFFull) {
-            seed_ = static_cast<std::uint32_t>(value);
+        if (const std::optional<std::uint32_t> seed = SeedValidator::seedOf(text)) {
+            seed_ = *seed;
             updatePreview();
         }
     });
-    seedRow->addWidget(seedEdit_);
-    auto* another = new QPushButton(QStringLiteral("べつの問題"), controls);
+    auto* another = new QPushButton(QStringLiteral("べつの問題"), seedRow);
     connect(another, &QPushButton::clicked, this, &WorksheetWindow::drawNewSeed);
-    seedRow->addWidget(another);
-    column->addLayout(seedRow);
+    layout->addWidget(label);
+    layout->addWidget(seedEdit_, 1);
+    layout->addWidget(another);
+    return seedRow;
+}
 
-    auto* print = new QPushButton(QStringLiteral("印刷…"), controls);
-    connect(print, &QPushButton::clicked, this, &WorksheetWindow::runPrinterSetup);
-    auto* save = new QPushButton(QStringLiteral("PDFに保存…"), controls);
-    connect(save, &QPushButton::clicked, this, &WorksheetWindow::saveWithDialog);
-    column->addWidget(print);
-    column->addWidget(save);
-    status_ = new QLabel(controls);
+QWidget* WorksheetWindow::buildActions()
+{
+    auto* actions = new QWidget(this);
+    auto* column = new QVBoxLayout(actions);
+    column->setContentsMargins(0, 0, 0, 0);
+    printButton_ = new QPushButton(QStringLiteral("印刷…"), actions);
+    printButton_->setToolTip(QStringLiteral("Ctrl+P"));
+    connect(printButton_, &QPushButton::clicked, this, &WorksheetWindow::runPrinterSetup);
+    saveButton_ = new QPushButton(QStringLiteral("PDFに保存…"), actions);
+    saveButton_->setToolTip(QStringLiteral("Ctrl+S"));
+    connect(saveButton_, &QPushButton::clicked, this, &WorksheetWindow::saveWithDialog);
+    status_ = new QLabel(actions);
+    status_->setObjectName(QStringLiteral("Status"));
     status_->setWordWrap(true);
+    column->addWidget(printButton_);
+    column->addWidget(saveButton_);
     column->addWidget(status_);
-    column->addStretch();
+    return actions;
+}
 
-    preview_ = new QPrintPreviewWidget(&previewCanvas_.printer(), this);
-    // The sheet and its answer sheet side by side, the whole of both in view.
+void WorksheetWindow::buildPreview()
+{
+    previewArea_ = new QStackedWidget(this);
+    preview_ = new QPrintPreviewWidget(&previewCanvas_.printer(), previewArea_);
+    preview_->setObjectName(QStringLiteral("Preview"));
+    // The preview only shows: it is no stop of the Tab key, and a screen reader hears what it shows.
+    preview_->setFocusPolicy(Qt::NoFocus);
+    for (QWidget* inside : preview_->findChildren<QWidget*>())
+        inside->setFocusPolicy(Qt::NoFocus);
+    preview_->setAccessibleName(QStringLiteral("プレビュー"));
+    // The sheet and its answer sheet side by side, the whole of both in view, however small.
     preview_->setViewMode(QPrintPreviewWidget::AllPagesView);
     preview_->setZoomMode(QPrintPreviewWidget::FitInView);
+    preview_->setMinimumSize(160, 120);
     connect(preview_, &QPrintPreviewWidget::paintRequested, this, &WorksheetWindow::paintPreview);
-
-    auto* row = new QHBoxLayout(this);
-    row->addWidget(controls);
-    row->addWidget(preview_, 1);
+    noTables_ = new QLabel(QStringLiteral("段をえらんでください"), previewArea_);
+    noTables_->setObjectName(QStringLiteral("NoTables"));
+    noTables_->setAlignment(Qt::AlignCenter);
+    previewArea_->addWidget(preview_);
+    previewArea_->addWidget(noTables_);
     // Laying out the sheets for the preview waits until the window's first frame is painted.
     preview_->hide();
-    sheetsEnabledChanged();
+}
+
+void WorksheetWindow::fitIntoScreen()
+{
+    QSize size = WantedSize;
+    if (const QScreen* screen = this->screen())
+        size = size.boundedTo(screen->availableGeometry().size() - FrameAllowance);
+    resize(size.expandedTo(minimumSizeHint()));
 }
 
 void WorksheetWindow::paintEvent(QPaintEvent* event)
@@ -162,6 +245,20 @@ void WorksheetWindow::paintEvent(QPaintEvent* event)
         QTimer::singleShot(0, preview_, &QWidget::show);
     }
     QWidget::paintEvent(event);
+}
+
+// Enter and Return press the focused push button, as Space does.
+bool WorksheetWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        auto* button = qobject_cast<QPushButton*>(watched);
+        if (button && button->isEnabled() && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            button->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 SheetChoice WorksheetWindow::choice() const
@@ -178,11 +275,17 @@ SheetChoice WorksheetWindow::choice() const
     return choice;
 }
 
+bool WorksheetWindow::canMakeSheet() const
+{
+    const SheetChoice chosen = choice();
+    return !ofChosenTables(chosen) || !chosenTablesText(chosen.tables).empty();
+}
+
 void WorksheetWindow::drawNewSeed()
 {
     seed_ = QRandomGenerator::global()->generate();
     seedEdit_->setText(QString::number(seed_));
-    updatePreview();
+    choiceChanged();
 }
 
 void WorksheetWindow::setTicked(PanelControl box, bool ticked)
@@ -191,32 +294,44 @@ void WorksheetWindow::setTicked(PanelControl box, bool ticked)
         const QSignalBlocker quiet(b);
         b->setChecked(ticked);
     }
-    sheetsEnabledChanged();
 }
 
-void WorksheetWindow::setEnabled(PanelControl, bool) { sheetsEnabledChanged(); }
-
-// The presets follow the panel's enabling; a sheet of chosen tables needs a table from 1 to 9.
-// A chosen sheet that can no longer be made gives way to one that can.
-void WorksheetWindow::sheetsEnabledChanged()
+// The boxes, the line of what the sheet holds, printing and saving, and the preview follow the
+// sheet and the tables chosen; the choice itself stays.
+void WorksheetWindow::choiceChanged()
 {
-    if (sheets_.empty())
+    if (!preview_)
         return;
-    for (const PresetButton& p : PresetButtons)
-        sheets_[p.preset].first->setEnabled(panel_.isEnabled(p.button));
-    bool anyTable = false;
-    for (std::int32_t box = 1; box <= 9; ++box)
-        anyTable = anyTable || panel_.isTicked(tableBox(box));
-    for (std::size_t i = std::size(Presets); i < sheets_.size(); ++i)
-        sheets_[i].first->setEnabled(anyTable);
-    for (std::size_t i = 0; i < sheets_.size(); ++i) {
-        if (sheets_[i].first->isChecked() && !sheets_[i].first->isEnabled()) {
-            // The times tables give way to the chosen times tables, the divisions to the chosen
-            // divisions, or to the hard divisions, which need no table.
-            const std::size_t instead = !anyTable ? 3 : i == 0 ? std::size(Presets) : std::size(Presets) + 1;
-            sheets_[instead].first->setChecked(true);
-        }
+    const SheetChoice chosen = choice();
+    const bool tablesCount = ofChosenTables(chosen);
+    for (std::int32_t box = 1; box <= TableChoice::BoxCount; ++box)
+        boxes_[static_cast<std::size_t>(tableBox(box))]->setEnabled(tablesCount);
+    boxes_[static_cast<std::size_t>(CheckBox11)]->setEnabled(tablesCount);
+    clearButton_->setEnabled(tablesCount);
+
+    const bool makeable = canMakeSheet();
+    const QString holds = !tablesCount ? qText(chosen.sheet->holds)
+                          : makeable   ? qText(chosenTablesText(chosen.tables)) + QStringLiteral("の問題")
+                                       : noTables_->text();
+    if (holds_->text() != holds) {
+        holds_->setText(holds);
+        announce(holds);
     }
+    printButton_->setEnabled(makeable);
+    saveButton_->setEnabled(makeable);
+    previewArea_->setCurrentWidget(makeable ? static_cast<QWidget*>(preview_) : noTables_);
+    describePreview();
+    updatePreview();
+}
+
+void WorksheetWindow::describePreview()
+{
+    const SheetChoice chosen = choice();
+    QString description = qText(chosen.sheet->caption) + QStringLiteral("、") + holds_->text();
+    if (chosen.answers)
+        description += QStringLiteral("、答えのプリントつき");
+    description += QStringLiteral("、問題の番号 ") + QString::number(seed_);
+    preview_->setAccessibleDescription(description);
 }
 
 void WorksheetWindow::updatePreview()
@@ -230,71 +345,22 @@ void WorksheetWindow::paintPreview(QPrinter* printer)
 {
     std::string error;
     previewCanvas_.paintPagesOn(printer);
-    const bool made = makeSheet(choice(), previewCanvas_, error);
+    const bool made = canMakeSheet() && makeSheet(choice(), previewCanvas_, error);
     previewCanvas_.finishPages();
-    status_->setText(made ? QString() : QStringLiteral("このプリントはつくれません：") + qText(translatedMessage(error)));
+    if (!made && !error.empty())
+        announce(QStringLiteral("このプリントはつくれません：") + qText(translatedMessage(error)));
     emit previewUpdated();
 }
 
-void WorksheetWindow::fail(const QString& what, const std::string& why)
+// A change the user should hear of: shown in the status line, and given for the while to the
+// push button or box that has the focus as its description, which a screen reader speaks when it
+// changes (the status line itself is not where the reader is).
+void WorksheetWindow::announce(const QString& status)
 {
-    auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), what, QMessageBox::Ok, this);
-    box->setObjectName(QStringLiteral("Failure"));
-    box->setInformativeText(qText(translatedMessage(why)));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
-}
-
-void WorksheetWindow::saveWithDialog()
-{
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("PDFに保存"),
-                                                      QDir::home().filePath(QStringLiteral("プリント.pdf")),
-                                                      QStringLiteral("PDF (*.pdf)"));
-    if (!path.isEmpty())
-        savePdf(path);
-}
-
-bool WorksheetWindow::savePdf(const QString& path)
-{
-    std::string error;
-    if (!writeSheetPdfs(choice(), QFile::encodeName(path).toStdString(), error)) {
-        fail(QStringLiteral("PDFを保存できませんでした。"), error);
-        return false;
-    }
-    status_->setText(QStringLiteral("保存しました：") + path);
-    return true;
-}
-
-void WorksheetWindow::runPrinterSetup()
-{
-    std::string error;
-    if (!printServiceAnswers(error)) {
-        fail(QStringLiteral("印刷できませんでした。"), error);
-        return;
-    }
-    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-        fail(QStringLiteral("印刷できませんでした。"), QT_TRANSLATE_NOOP("velmora", "no printer is installed; save a PDF instead"));
-        return;
-    }
-    QPrintDialog dialog(&printCanvas_.printer(), this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    // Printing to a file from the dialog writes the PDFs as saving does.
-    if (printCanvas_.printer().outputFormat() == QPrinter::PdfFormat) {
-        savePdf(printCanvas_.printer().outputFileName());
-        return;
-    }
-    printCanvas_.keepMinimumMargins();
-    printOn(printCanvas_);
-}
-
-bool WorksheetWindow::printOn(QtPrintCanvas& canvas)
-{
-    std::string error;
-    if (!makeSheet(choice(), canvas, error)) {
-        fail(QStringLiteral("印刷できませんでした。"), error);
-        return false;
-    }
-    status_->setText(QStringLiteral("印刷しました：") + canvas.printer().printerName());
-    return true;
+    status_->setText(status);
+    if (announcedOn_)
+        announcedOn_->setAccessibleDescription(QString());
+    announcedOn_ = qobject_cast<QAbstractButton*>(focusWidget());
+    if (announcedOn_)
+        announcedOn_->setAccessibleDescription(status);
 }

@@ -9,24 +9,31 @@
 #include "worksheets/WorksheetState.h"
 #include "worksheets/qt/QtPrintCanvas.h"
 
+#include <QAbstractButton>
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
 #include <vector>
 
-class QAbstractButton;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPrintPreviewWidget;
 class QPrinter;
+class QPushButton;
 class QRadioButton;
+class QStackedWidget;
 
 // The worksheet window for parents and teachers: the choice of sheet on the left (the four
 // presets and the two sheets of chosen tables), the table boxes with "全部" and "クリア" kept by
-// the worksheet panel's own rules, the name field and answer sheet options, the seed that makes
+// the worksheet panel's own rules, the name field and answer sheet options, the number that makes
 // a sheet again; on the right a live preview of the sheet and its answer sheet. Printing goes
 // through the system's print dialog, saving writes the PDF pair as the command line does.
+//
+// The sheet chosen stays chosen: nothing but the user changes it. The table boxes belong to the
+// sheets of chosen tables; for a sheet of fixed problems they are disabled and a line says what
+// the sheet holds. A sheet of chosen tables with no table ticked can be neither printed nor saved.
 class WorksheetWindow : public QWidget, public PanelView {
     Q_OBJECT
 public:
@@ -34,19 +41,24 @@ public:
 
     // What the window would print now.
     SheetChoice choice() const;
-    // Chooses a new seed at random and shows it.
+    // Whether the chosen sheet can be made now: a sheet of chosen tables needs a table from 1 to 9.
+    bool canMakeSheet() const;
+    // Chooses a new problem number at random and shows it.
     void drawNewSeed();
-    // Writes the sheet (and answer sheet) to path as the "PDFに保存…" button does after its file
-    // dialog; a failure is said in a message box. Returns whether the files were written.
+    // Asks once before replacing files of the pair that exist, then saves; see savePdf.
+    bool saveAfterAsking(const QString& path);
+    // Writes the sheet (and answer sheet) to path as "PDFに保存…" does after its file dialog and
+    // question; a failure is said in a message box. Returns whether the files were written.
     bool savePdf(const QString& path);
-    // Prints on the printer as set up, as "印刷…" does after its print dialog.
+    // Prints on the printer as set up, as "印刷…" does after its print dialog: the sheet in the
+    // copies set there, the answer sheet once, each job named by what it holds.
     bool printOn(QtPrintCanvas& canvas);
 
     QPrintPreviewWidget* preview() const { return preview_; }
 
     // PanelView: the panel's bookkeeping shows itself here.
     void setTicked(PanelControl box, bool ticked) override;
-    void setEnabled(PanelControl button, bool enabled) override;
+    void setEnabled(PanelControl, bool) override {}
     void setValue(PanelControl, std::int32_t) override {}
     void runPrinterSetup() override;
 
@@ -56,14 +68,20 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildControls();
-    void sheetsEnabledChanged();
+    QWidget* buildChoices();
+    QWidget* buildTables(QWidget* parent);
+    QWidget* buildSeedRow(QWidget* parent);
+    QWidget* buildActions();
+    void buildPreview();
+    void fitIntoScreen();
+    void choiceChanged();
     void paintPreview(QPrinter* printer);
     void updatePreview();
-    // Says in a message box that `what` failed; `why` is a message of the layers below, shown in
-    // the user's language.
+    void describePreview();
+    void announce(const QString& status);
     void fail(const QString& what, const std::string& why);
     void saveWithDialog();
 
@@ -76,11 +94,19 @@ private:
     QtPrintCanvas previewCanvas_;
     QtPrintCanvas printCanvas_;
     std::uint32_t seed_ = 0;
+    QString saveFolder_;  // where the next save dialog starts
 
     std::vector<std::pair<QRadioButton*, const SheetKind*>> sheets_;
     std::array<QCheckBox*, PanelControlCount> boxes_{};
+    QPushButton* clearButton_ = nullptr;
+    QLabel* holds_ = nullptr;
     QLineEdit* seedEdit_ = nullptr;
+    QPushButton* printButton_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
     QLabel* status_ = nullptr;
+    QStackedWidget* previewArea_ = nullptr;
+    QLabel* noTables_ = nullptr;
     QPrintPreviewWidget* preview_ = nullptr;
     bool previewShown_ = false;
+    QPointer<QAbstractButton> announcedOn_;
 };

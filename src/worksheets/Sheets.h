@@ -20,6 +20,9 @@ struct SheetKind {
     const char* name;         // on the command line
     const char* caption;      // in the windows, UTF-8
     const char* description;  // in the command line's help
+    const char* title;        // short, for a print queue: the chosen tables follow it, UTF-8
+    const char* holds;        // what a sheet of fixed problems holds, for the windows; null for a
+                              // sheet of chosen tables, UTF-8
     std::int32_t count;       // PrintCount
     std::int32_t rows;        // GridRows
     std::int32_t glyphsAcross;
@@ -29,23 +32,23 @@ struct SheetKind {
 
 inline constexpr SheetKind BlankTimesTablesSheet{
     "times-tables", "かけ算九九逆８１題", QT_TRANSLATE_NOOP("velmora", "the 81 multiplications 1 x 1 to 9 x 9, one factor blank"),
-    81, 21, 6, &WorksheetPanel::GenerateBlankTimesTables, &WorksheetPanel::PrintMultiplicationSheet};
+    "かけ算", "１〜９の段の81題", 81, 21, 6, &WorksheetPanel::GenerateBlankTimesTables, &WorksheetPanel::PrintMultiplicationSheet};
 inline constexpr SheetKind ExactDivisionSheet{
     "exact-division", "余りのないわり算９０題", QT_TRANSLATE_NOOP("velmora", "90 divisions without remainder"),
-    90, 22, 7, &WorksheetPanel::GenerateExactDivision, &WorksheetPanel::PrintDivisionSheet};
+    "わり算", "１〜９でわる、余りのない90題", 90, 22, 7, &WorksheetPanel::GenerateExactDivision, &WorksheetPanel::PrintDivisionSheet};
 inline constexpr SheetKind RemainderDivisionSheet{
     "remainder-division", "余りのあるわり算１００題", QT_TRANSLATE_NOOP("velmora", "100 divisions with a remainder"),
-    100, 25, 8, &WorksheetPanel::GenerateRemainderDivision, &WorksheetPanel::PrintDivisionSheet};
+    "余りのあるわり算", "１〜９でわる、余りのある100題", 100, 25, 8, &WorksheetPanel::GenerateRemainderDivision, &WorksheetPanel::PrintDivisionSheet};
 inline constexpr SheetKind HardDivisionSheet{
     "hard-division", "難しいのだけ１００題", QT_TRANSLATE_NOOP("velmora", "the 100 hard divisions"),
-    100, 25, 8, &WorksheetPanel::GenerateHardDivision, &WorksheetPanel::PrintHardDivisionSheet};
+    "難しいわり算", "くり下がりのある難しいわり算100題", 100, 25, 8, &WorksheetPanel::GenerateHardDivision, &WorksheetPanel::PrintHardDivisionSheet};
 // The first two again, of the ticked tables 1 to 9 only, in as many problems and on the same grid.
 inline constexpr SheetKind ChosenTimesTablesSheet{
     "times-tables", "えらんだ段のかけ算", QT_TRANSLATE_NOOP("velmora", "the chosen tables, one factor blank"),
-    ChosenTimesTablesCount, 21, 6, &WorksheetPanel::GenerateChosenTimesTables, &WorksheetPanel::PrintMultiplicationSheet};
+    "かけ算", nullptr, ChosenTimesTablesCount, 21, 6, &WorksheetPanel::GenerateChosenTimesTables, &WorksheetPanel::PrintMultiplicationSheet};
 inline constexpr SheetKind ChosenDivisionSheet{
     "exact-division", "えらんだ段のわり算", QT_TRANSLATE_NOOP("velmora", "divisions by the chosen tables"),
-    ChosenDivisionCount, 22, 7, &WorksheetPanel::GenerateChosenDivision, &WorksheetPanel::PrintDivisionSheet};
+    "わり算", nullptr, ChosenDivisionCount, 22, 7, &WorksheetPanel::GenerateChosenDivision, &WorksheetPanel::PrintDivisionSheet};
 
 struct Preset {
     const SheetKind* sheet;

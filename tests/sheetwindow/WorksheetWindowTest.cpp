@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The worksheet window, driven on the offscreen platform: its preview, its saved PDFs against the
 // command line's, sheets of chosen tables, and a save that cannot be done.
-#include "sheetwindow/WorksheetWindow.h"
+#include "SheetWindowFixture.h"
 
 #include "commandline/WorksheetCommand.h"
 #include "qtsupport/FontSubstitutions.h"
@@ -25,58 +25,6 @@
 #include <unistd.h>
 
 #include <sstream>
-
-namespace {
-
-QString pdfText(const QString& pdf, const QString& mode)
-{
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {mode, pdf, QStringLiteral("-")});
-    EXPECT_TRUE(pdftotext.waitForFinished(20000));
-    EXPECT_EQ(pdftotext.exitCode(), 0) << pdf.toStdString();
-    QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
-    // The words and their places, without the file's own name and dates.
-    text.remove(QRegularExpression(QStringLiteral("<head>.*</head>"), QRegularExpression::DotMatchesEverythingOption));
-    EXPECT_FALSE(text.trimmed().isEmpty()) << pdf.toStdString();
-    return text;
-}
-
-class SheetWindowTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        // The preview comes right after the window's first frame.
-        ASSERT_TRUE(QTest::qWaitFor([this] { return window.preview()->isVisible(); }));
-    }
-
-    template <typename T>
-    T* withText(const QString& text) const
-    {
-        for (T* w : window.findChildren<T*>())
-            if (w->text() == text)
-                return w;
-        ADD_FAILURE() << "no control reads " << text.toStdString();
-        return nullptr;
-    }
-
-    void setSeed(const char* seed)
-    {
-        auto* edit = window.findChild<QLineEdit*>();
-        edit->selectAll();
-        QTest::keyClicks(edit, QString::fromLatin1(seed));
-        ASSERT_EQ(window.choice().seed, std::stoul(seed));
-    }
-
-    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-
-    QTemporaryDir dir;
-    WorksheetWindow window;
-};
-
-} // namespace
 
 TEST_F(SheetWindowTest, PreviewShowsTheSheetAndItsAnswerSheet)
 {
@@ -113,13 +61,10 @@ TEST_F(SheetWindowTest, SavedPdfsAreTheCommandLinesForTheSameSeed)
 
 TEST_F(SheetWindowTest, SheetOfTablesTwoAndFiveHoldsOnlyThose)
 {
+    withText<QRadioButton>(QString::fromUtf8(ChosenTimesTablesSheet.caption))->click();
     withText<QPushButton>(QStringLiteral("クリア"))->click();
-    EXPECT_FALSE(withText<QRadioButton>(QString::fromUtf8(ChosenTimesTablesSheet.caption))->isEnabled()) << "no table yet";
     withText<QCheckBox>(QStringLiteral("２の段"))->click();
     withText<QCheckBox>(QStringLiteral("５の段"))->click();
-    EXPECT_FALSE(withText<QRadioButton>(QString::fromUtf8(Presets[0].sheet->caption))->isEnabled())
-        << "the full times tables need every table";
-    withText<QRadioButton>(QString::fromUtf8(ChosenTimesTablesSheet.caption))->click();
     withText<QCheckBox>(QStringLiteral("答え"))->click();
     EXPECT_EQ(window.preview()->pageCount(), 2);
     ASSERT_TRUE(window.savePdf(path("tables.pdf")));

@@ -83,6 +83,12 @@ void QtPrintCanvas::printToPdf(const QStringList& files)
     keepMinimumMargins();
 }
 
+void QtPrintCanvas::nameJobs(const QStringList& names)
+{
+    jobNames_ = names;
+    jobsStarted_ = 0;
+}
+
 void QtPrintCanvas::paintPagesOn(QPrinter* device)
 {
     finishPages();
@@ -134,6 +140,10 @@ bool QtPrintCanvas::BeginDoc()
     }
     if (!pdfFiles_.isEmpty())
         printer().setOutputFileName(pdfFiles_.at(std::min<qsizetype>(jobsStarted_, pdfFiles_.size() - 1)));
+    if (!jobNames_.isEmpty())
+        printer().setDocName(jobNames_.at(std::min<qsizetype>(jobsStarted_, jobNames_.size() - 1)));
+    if (jobsStarted_ > 0)
+        printer().setCopyCount(1);
     ++jobsStarted_;
     if (printer().outputFormat() == QPrinter::NativeFormat)
         newestJobBefore_ = newestJobId(printer().printerName());

@@ -37,6 +37,11 @@ public:
     void paintPagesOn(QPrinter* device);
     void finishPages();
 
+    // Names the print jobs that follow, as the print queue lists them: the first name for the first
+    // job, the next for the next, the last serving again. Only the first job prints in the copies
+    // set on the printer; every later one (the answer sheet) prints once.
+    void nameJobs(const QStringList& names);
+
     // Widens the printer's page margins to at least 8 mm, where most printers can print. Printing
     // to a printer or to PDF does this itself; call it again after a print dialog.
     void keepMinimumMargins();
@@ -66,6 +71,7 @@ private:
     QPainter painter_;
     QPrinter* pagesDevice_ = nullptr;
     QStringList pdfFiles_;
+    QStringList jobNames_;
     int jobsStarted_ = 0;
     int newestJobBefore_ = 0;  // on a printer: the queue's newest job before this one
     QString error_;
