@@ -40,8 +40,8 @@
         <translation>%1 の PDF を最後までつくれませんでした</translation>
     </message>
     <message>
-        <source>usage: velmora --worksheet PRESET [--tables N,N,...] [--answers] [--no-name] [--output FILE.pdf] [--printer NAME] [--seed N]</source>
-        <translation>使いかた: velmora --worksheet プリント [--tables N,N,...] [--answers] [--no-name] [--output ファイル.pdf] [--printer プリンター] [--seed N]</translation>
+        <source>usage: velmora --worksheet PRESET [--tables N,N,...] [--answers] [--no-name] [--output FILE.pdf] [--printer NAME] [--seed N] [--sheets N]</source>
+        <translation>使いかた: velmora --worksheet プリント [--tables N,N,...] [--answers] [--no-name] [--output ファイル.pdf] [--printer プリンター] [--seed N] [--sheets N]</translation>
     </message>
     <message>
         <source>the worksheet grid needs rows, columns and glyphs</source>
@@ -65,26 +65,31 @@
     </message>
     <message>
         <source>Options:
-  --tables N,N,...      only these tables, 1 to 9, with times-tables or exact-division;
-                        the sheet holds as many problems, in rounds of the chosen facts
+  --tables N,N,...      only these tables, 1 to 9, with times-tables, exact-division or
+                        hundred-grid; the sheet holds as many problems, in rounds of the chosen facts
   --answers             also print the answer sheet, as a second job
   --no-name             leave out the name field
   --output FILE.pdf     write PDFs on A4 instead of printing; the answer sheet goes
                         to FILE-answers.pdf
   --printer NAME        print on this printer instead of the default one
-  --seed N              the same N gives the same sheet again
+  --seed N              the same N gives the same sheet again; printed on the sheet as its number
+  --sheets N            a class set: N different sheets (1 to 50) from the numbers
+                        seed, seed + 1, ...; one PDF or print job of N pages, and one of
+                        their N answer sheets
   --help, --version
 
 Without arguments velmora opens its window; with --worksheets, the worksheet window.</source>
         <translation>オプション:
-  --tables N,N,...      １から９のうち、この段だけ (times-tables か exact-division と)。
+  --tables N,N,...      １から９のうち、この段だけ (times-tables、exact-division、hundred-grid と)。
                         問題の数は同じで、えらんだ問題をくりかえします
   --answers             答えのプリントも、２つめの印刷としてつくります
   --no-name             名前欄をつけません
   --output ファイル.pdf   印刷するかわりに A4 の PDF を書きます。答えのプリントは
                         ファイル-answers.pdf になります
   --printer プリンター    いつものプリンターのかわりに、このプリンターで印刷します
-  --seed N              同じ N なら同じプリントがもう一度できます
+  --seed N              同じ N なら同じプリントがもう一度できます。プリントに番号として出ます
+  --sheets N            クラスの分: ちがうプリントを N まい (1〜50) 、番号 seed, seed + 1, … で
+                        つくります。N ページの PDF か印刷１つと、N まいの答えのプリント
   --help, --version
 
 引数なしで velmora を起動すると九九れんしゅうのウィンドウが、--worksheets ではプリントのウィンドウが開きます。</translation>
@@ -238,8 +243,16 @@ Without arguments velmora opens its window; with --worksheets, the worksheet win
         <translation>難しいわり算100題</translation>
     </message>
     <message>
+        <source>--sheets takes a number of sheets from 1 to 50</source>
+        <translation>--sheets には 1 から 50 までのまい数を書きます</translation>
+    </message>
+    <message>
         <source>no printer is installed; save a PDF instead</source>
         <translation>プリンターがありません。かわりに PDF に保存してください</translation>
+    </message>
+    <message>
+        <source>100マス計算: a 10 x 10 grid of products against the clock</source>
+        <translation>100マス計算: 10×10 のます目に九九の答えを書く、時間をはかる計算</translation>
     </message>
     <message>
         <source>the print service&apos;s library is missing; install libcups2</source>

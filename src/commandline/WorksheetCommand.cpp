@@ -24,10 +24,10 @@ namespace {
 constexpr const char* Version = "velmora " VELMORA_VERSION;
 constexpr const char* Usage = QT_TRANSLATE_NOOP(
     "velmora", "usage: velmora --worksheet PRESET [--tables N,N,...] [--answers] [--no-name] [--output FILE.pdf] "
-               "[--printer NAME] [--seed N]");
+               "[--printer NAME] [--seed N] [--sheets N]");
 
 // The options: those that take a value, then the switches.
-constexpr const char* ValueOptions[]{"worksheet", "tables", "output", "printer", "seed"};
+constexpr const char* ValueOptions[]{"worksheet", "tables", "output", "printer", "seed", "sheets"};
 constexpr const char* Switches[]{"answers", "no-name", "help", "version"};
 
 std::string text(const QString& s) { return s.toStdString(); }
@@ -66,14 +66,18 @@ void printHelp(std::ostream& out)
     out << "\n"
         << say(QT_TRANSLATE_NOOP("velmora",
                                  "Options:\n"
-                                 "  --tables N,N,...      only these tables, 1 to 9, with times-tables or exact-division;\n"
-                                 "                        the sheet holds as many problems, in rounds of the chosen facts\n"
+                                 "  --tables N,N,...      only these tables, 1 to 9, with times-tables, exact-division or\n"
+                                 "                        hundred-grid;"
+                                 " the sheet holds as many problems, in rounds of the chosen facts\n"
                                  "  --answers             also print the answer sheet, as a second job\n"
                                  "  --no-name             leave out the name field\n"
                                  "  --output FILE.pdf     write PDFs on A4 instead of printing; the answer sheet goes\n"
                                  "                        to FILE-answers.pdf\n"
                                  "  --printer NAME        print on this printer instead of the default one\n"
-                                 "  --seed N              the same N gives the same sheet again\n"
+                                 "  --seed N              the same N gives the same sheet again; printed on the sheet as its number\n"
+                                 "  --sheets N            a class set: N different sheets (1 to 50) from the numbers\n"
+                                 "                        seed, seed + 1, ...; one PDF or print job of N pages, and one of\n"
+                                 "                        their N answer sheets\n"
                                  "  --help, --version\n"
                                  "\n"
                                  "Without arguments velmora opens its window; with --worksheets, the worksheet window."))
@@ -222,6 +226,12 @@ Parsed parseArguments(const std::vector<std::string>& arguments)
         if (!choice.seed)
             return fail(say(QT_TRANSLATE_NOOP("velmora", "--seed takes a whole number from 0 to 4294967295")));
     }
+    if (options.count("sheets")) {
+        const std::optional<std::uint32_t> sheets = seedOf(options["sheets"]);
+        if (!sheets || *sheets < 1 || *sheets > static_cast<std::uint32_t>(MaxSheets))
+            return fail(say(QT_TRANSLATE_NOOP("velmora", "--sheets takes a number of sheets from 1 to 50")));
+        choice.sheets = static_cast<std::int32_t>(*sheets);
+    }
     choice.answers = options.count("answers");
     choice.nameField = !options.count("no-name");
     if (options.count("output"))
@@ -299,7 +309,7 @@ int runWorksheetCommand(const std::vector<std::string>& arguments, std::ostream&
         return ExitOk;
     }
     QtPrintCanvas canvas;
-    if (!choosePrinter(canvas, request.printer, error) || !makeSheet(request.choice, canvas, error))
+    if (!choosePrinter(canvas, request.printer, error) || !makeSheets(request.choice, canvas, error))
         return failure(err, error);
     const QString printer = canvas.printer().printerName();
     out << "velmora: "

@@ -126,7 +126,7 @@ bool WorksheetWindow::printOn(QtPrintCanvas& canvas)
     // same copies next time.
     const int copies = canvas.printer().copyCount();
     std::string error;
-    const bool made = makeSheet(chosen, canvas, error);
+    const bool made = makeSheets(chosen, canvas, error);
     canvas.printer().setCopyCount(copies);
     if (!made) {
         fail(QStringLiteral("印刷できませんでした。"), error);

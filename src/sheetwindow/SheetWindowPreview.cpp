@@ -51,6 +51,8 @@ void WorksheetWindow::describePreview()
     if (chosen.answers)
         description += QStringLiteral("、答えのプリントつき");
     description += QStringLiteral("、問題の番号 ") + QString::number(seed_);
+    if (chosen.sheets > 1)
+        description += QStringLiteral("、ほかに %1まい").arg(chosen.sheets - 1);
     preview_->setAccessibleDescription(description);
 }
 

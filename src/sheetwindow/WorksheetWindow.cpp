@@ -22,6 +22,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -64,7 +65,12 @@ WorksheetWindow::WorksheetWindow(QWidget* parent) : QWidget(parent)
     buildPreview();
     auto* row = new QHBoxLayout(this);
     row->addLayout(column);
-    row->addWidget(previewArea_, 1);
+    auto* previewColumn = new QVBoxLayout;
+    followers_ = new QLabel(this);
+    followers_->setObjectName(QStringLiteral("Followers"));
+    previewColumn->addWidget(followers_);
+    previewColumn->addWidget(previewArea_, 1);
+    row->addLayout(previewColumn, 1);
     panel_.setView(this);
 
     // The desktop's keys for printing and saving; Enter presses the focused button.
@@ -122,6 +128,7 @@ QWidget* WorksheetWindow::buildChoices()
     addOption(CheckBox12);
     addOption(CheckBox13);
     column->addWidget(buildSeedRow(choices));
+    column->addWidget(buildSheetCountRow(choices));
     column->addStretch();
     return choices;
 }
@@ -172,7 +179,7 @@ QWidget* WorksheetWindow::buildSeedRow(QWidget* parent)
     connect(seedEdit_, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (const std::optional<std::uint32_t> seed = SeedValidator::seedOf(text)) {
             seed_ = *seed;
-            updatePreview();
+            choiceChanged();
         }
     });
     auto* another = new QPushButton(QStringLiteral("べつの問題"), seedRow);
@@ -181,6 +188,25 @@ QWidget* WorksheetWindow::buildSeedRow(QWidget* parent)
     layout->addWidget(seedEdit_, 1);
     layout->addWidget(another);
     return seedRow;
+}
+
+// A class set: this many different sheets, from the problem number on, each with its answer sheet.
+QWidget* WorksheetWindow::buildSheetCountRow(QWidget* parent)
+{
+    auto* countRow = new QWidget(parent);
+    auto* layout = new QHBoxLayout(countRow);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(QStringLiteral("まい数"), countRow);
+    sheetCount_ = new QSpinBox(countRow);
+    sheetCount_->setObjectName(QStringLiteral("SheetCount"));
+    sheetCount_->setRange(1, MaxSheets);
+    sheetCount_->setAccessibleName(QStringLiteral("まい数"));
+    sheetCount_->setAccessibleDescription(QStringLiteral("ちがう問題のプリントを、問題の番号から順につくります"));
+    label->setBuddy(sheetCount_);
+    connect(sheetCount_, &QSpinBox::valueChanged, this, &WorksheetWindow::choiceChanged);
+    layout->addWidget(label);
+    layout->addWidget(sheetCount_, 1);
+    return countRow;
 }
 
 QWidget* WorksheetWindow::buildActions()
@@ -236,6 +262,7 @@ SheetChoice WorksheetWindow::choice() const
     choice.nameField = panel_.isTicked(CheckBox12);
     choice.answers = panel_.isTicked(CheckBox13);
     choice.seed = seed_;
+    choice.sheets = sheetCount_ ? sheetCount_->value() : 1;
     return choice;
 }
 
@@ -284,6 +311,12 @@ void WorksheetWindow::choiceChanged()
     printButton_->setEnabled(makeable);
     saveButton_->setEnabled(makeable);
     previewArea_->setCurrentWidget(makeable ? static_cast<QWidget*>(preview_) : noTables_);
+    followers_->setText(chosen.sheets > 1 ? QStringLiteral("1まいめ（番号 %1）。このあと %2まい、番号 %3 まで")
+                                                .arg(seed_)
+                                                .arg(chosen.sheets - 1)
+                                                .arg(seed_ + static_cast<std::uint32_t>(chosen.sheets) - 1)
+                                          : QString());
+    followers_->setVisible(chosen.sheets > 1);
     describePreview();
     updatePreview();
 }

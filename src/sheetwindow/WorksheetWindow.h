@@ -23,6 +23,7 @@ class QPrintPreviewWidget;
 class QPrinter;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
 class QStackedWidget;
 
 // The worksheet window for parents and teachers: the choice of sheet on the left (the four
@@ -74,6 +75,7 @@ private:
     QWidget* buildChoices();
     QWidget* buildTables(QWidget* parent);
     QWidget* buildSeedRow(QWidget* parent);
+    QWidget* buildSheetCountRow(QWidget* parent);
     QWidget* buildActions();
     void buildPreview();
     void fitIntoScreen();
@@ -105,6 +107,8 @@ private:
     QPushButton* saveButton_ = nullptr;
     QLabel* status_ = nullptr;
     QStackedWidget* previewArea_ = nullptr;
+    QLabel* followers_ = nullptr;  // above the preview: how many sheets follow the one shown
+    QSpinBox* sheetCount_ = nullptr;
     QLabel* noTables_ = nullptr;
     QPrintPreviewWidget* preview_ = nullptr;
     bool previewShown_ = false;

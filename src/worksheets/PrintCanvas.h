@@ -28,6 +28,9 @@ public:
     // why, in one line.
     virtual bool BeginDoc() = 0;
     virtual bool EndDoc() = 0;
+    // Within a job: what follows goes on a new page of it. False, with errorMessage() set, when
+    // the page cannot be started.
+    virtual bool NewPage() = 0;
     virtual std::string errorMessage() const = 0;
 
     virtual void setFontName(std::string_view name) = 0;

@@ -1,30 +1,41 @@
 // SPDX-License-Identifier: MIT
 #include "worksheets/SheetJob.h"
 
+#include "worksheets/ClassSet.h"
+
+#include <random>
+
 std::string chosenTablesText(const TableChoice& tables)
 {
-    static constexpr const char* FullWidthDigits[]{"１", "２", "３", "４", "５", "６", "７", "８", "９"};
     std::string text;
+    std::int32_t count = 0;
     for (std::int32_t table = 1; table <= 9; ++table) {
-        if (tables.isChecked(table))
-            text += (text.empty() ? "" : "・") + std::string(FullWidthDigits[table - 1]);
+        if (tables.isChecked(table)) {
+            text += (text.empty() ? "" : "・") + std::to_string(table);
+            ++count;
+        }
     }
+    if (count == 9)
+        return "1〜9の段";
     return text.empty() ? text : text + "の段";
 }
 
 std::string sheetTitle(const SheetChoice& choice)
 {
+    // Every table from 1 to 9 is the full sheet: its title says enough.
     const std::string tables = ofChosenTables(choice) ? chosenTablesText(choice.tables) : std::string();
-    return tables.empty() ? choice.sheet->title : std::string(choice.sheet->title) + " " + tables;
+    return tables.empty() || tables == "1〜9の段" ? choice.sheet->title : std::string(choice.sheet->title) + " " + tables;
 }
 
 bool makeSheet(const SheetChoice& choice, PrintCanvas& canvas, std::string& error)
 {
     ProblemStores stores;
     WorksheetState state;
-    RandomSource random = choice.seed ? RandomSource(*choice.seed) : RandomSource();
+    const std::uint32_t seed = choice.seed ? *choice.seed : std::random_device{}();
+    RandomSource random(seed);
     WorksheetPanel panel(stores, state, random, canvas);
     panel.FormCreate();
+    panel.setBand({sheetTitle(choice), seed});
     panel.setTicked(CheckBox12, choice.nameField);
     panel.setTicked(CheckBox13, choice.answers);
     for (std::int32_t box = 1; box <= TableChoice::BoxCount; ++box)
@@ -33,4 +44,24 @@ bool makeSheet(const SheetChoice& choice, PrintCanvas& canvas, std::string& erro
         return true;
     error = panel.errorMessage();
     return false;
+}
+
+bool makeSheets(const SheetChoice& choice, PrintCanvas& canvas, std::string& error)
+{
+    const std::uint32_t first = choice.seed ? *choice.seed : std::random_device{}();
+    const std::int32_t jobsPerSheet = choice.answers ? 2 : 1;
+    for (std::int32_t kept = 0; kept < jobsPerSheet; ++kept) {
+        PagesOfOneJob pages(canvas, jobsPerSheet, kept);
+        for (std::int32_t i = 0; i < choice.sheets; ++i) {
+            SheetChoice one = choice;
+            one.seed = first + static_cast<std::uint32_t>(i);
+            if (!makeSheet(one, pages, error))
+                return false;
+        }
+        if (!pages.finish()) {
+            error = canvas.errorMessage();
+            return false;
+        }
+    }
+    return true;
 }

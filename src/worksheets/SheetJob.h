@@ -18,18 +18,29 @@ struct SheetChoice {
     bool nameField = true;
     bool answers = false;
     std::optional<std::uint32_t> seed;  // nothing: from the clock
+    std::int32_t sheets = 1;             // a class set: this many different sheets, 1 to MaxSheets
 };
+
+inline constexpr std::int32_t MaxSheets = 50;
 
 // True when the sheet is one of chosen tables.
 inline bool ofChosenTables(const SheetChoice& choice) { return choice.sheet->holds == nullptr; }
 
-// The chosen tables 1 to 9 as a line, "２・５・７の段"; empty when none is ticked. UTF-8.
+// The chosen tables 1 to 9 as a line, "2・5・7の段" ("1〜9の段" for all); empty when none is ticked.
+// UTF-8.
 std::string chosenTablesText(const TableChoice& tables);
 
-// The sheet's short title, as a print queue names the job: "かけ算 ２・５・７の段" for a sheet of
-// chosen tables, the sheet's title alone otherwise. UTF-8.
+// The sheet's short title, printed above its problems and naming its print job: "かけ算 2・5・7の段"
+// for a sheet of chosen tables, the sheet's title alone otherwise. UTF-8.
 std::string sheetTitle(const SheetChoice& choice);
 
-// Makes the sheet, and its answer sheet when asked, on the canvas: the panel's own steps on a
-// run of their own, its boxes set as chosen. False, with error set, when a step fails.
+// Makes one sheet, and its answer sheet when asked, as a print job each on the canvas: the
+// panel's own steps on a run of their own, its boxes set as chosen, the sheet's title and number
+// (its seed) above the problems. choice.sheets is not read. False, with error set, when a step
+// fails.
 bool makeSheet(const SheetChoice& choice, PrintCanvas& canvas, std::string& error);
+
+// Makes choice.sheets different sheets from the numbers seed, seed + 1, …: all of them as the
+// pages of one print job, then, when asked, all their answer sheets, in the same order, as the
+// pages of a second one. The same choice gives the same pages.
+bool makeSheets(const SheetChoice& choice, PrintCanvas& canvas, std::string& error);

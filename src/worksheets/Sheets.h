@@ -38,10 +38,10 @@ inline constexpr SheetKind ExactDivisionSheet{
     "わり算", "１〜９でわる、余りのない90題", 90, 22, 7, &WorksheetPanel::GenerateExactDivision, &WorksheetPanel::PrintDivisionSheet};
 inline constexpr SheetKind RemainderDivisionSheet{
     "remainder-division", "余りのあるわり算１００題", QT_TRANSLATE_NOOP("velmora", "100 divisions with a remainder"),
-    "余りのあるわり算", "１〜９でわる、余りのある100題", 100, 25, 8, &WorksheetPanel::GenerateRemainderDivision, &WorksheetPanel::PrintDivisionSheet};
+    "あまりのあるわり算", "１〜９でわる、余りのある100題", 100, 25, 8, &WorksheetPanel::GenerateRemainderDivision, &WorksheetPanel::PrintDivisionSheet};
 inline constexpr SheetKind HardDivisionSheet{
     "hard-division", "難しいのだけ１００題", QT_TRANSLATE_NOOP("velmora", "the 100 hard divisions"),
-    "難しいわり算", "くり下がりのある難しいわり算100題", 100, 25, 8, &WorksheetPanel::GenerateHardDivision, &WorksheetPanel::PrintHardDivisionSheet};
+    "むずかしいわり算", "くり下がりのある難しいわり算100題", 100, 25, 8, &WorksheetPanel::GenerateHardDivision, &WorksheetPanel::PrintHardDivisionSheet};
 // The first two again, of the ticked tables 1 to 9 only, in as many problems and on the same grid.
 inline constexpr SheetKind ChosenTimesTablesSheet{
     "times-tables", "えらんだ段のかけ算", QT_TRANSLATE_NOOP("velmora", "the chosen tables, one factor blank"),
@@ -49,6 +49,12 @@ inline constexpr SheetKind ChosenTimesTablesSheet{
 inline constexpr SheetKind ChosenDivisionSheet{
     "exact-division", "えらんだ段のわり算", QT_TRANSLATE_NOOP("velmora", "divisions by the chosen tables"),
     "わり算", nullptr, ChosenDivisionCount, 22, 7, &WorksheetPanel::GenerateChosenDivision, &WorksheetPanel::PrintDivisionSheet};
+
+// 100マス計算 of the ticked tables (every table, 0 to 9, unless chosen). Its grid values only give
+// the band above it its height.
+inline constexpr SheetKind HundredGridSheet{
+    "hundred-grid", "100マス計算", QT_TRANSLATE_NOOP("velmora", "100マス計算: a 10 x 10 grid of products against the clock"),
+    "100マス計算", nullptr, 100, 21, 6, &WorksheetPanel::GenerateHundredGrid, &WorksheetPanel::PrintHundredGrid};
 
 struct Preset {
     const SheetKind* sheet;
@@ -60,4 +66,5 @@ inline constexpr Preset Presets[]{
     {&ExactDivisionSheet, &ChosenDivisionSheet},
     {&RemainderDivisionSheet, nullptr},
     {&HardDivisionSheet, nullptr},
+    {&HundredGridSheet, &HundredGridSheet},
 };

@@ -2,6 +2,7 @@
 #include "worksheets/WorksheetPanel.h"
 
 #include "problems/HardDivisionSet.h"
+#include "problems/HundredGrid.h"
 #include "problems/ProblemSets.h"
 #include "worksheets/PageGeometry.h"
 #include "worksheets/Sheets.h"
@@ -265,6 +266,17 @@ bool WorksheetPanel::buildChosenTables(ChosenSheet sheet)
     error_ = "choose at least one table from 1 to 9";
     return false;
 }
+
+bool WorksheetPanel::GenerateHundredGrid()
+{
+    BuildHundredGrid(stores_, random_, tables_);
+    if (stores_.ProblemCount > 0)
+        return true;
+    error_ = "choose at least one table from 1 to 9";
+    return false;
+}
+
+bool WorksheetPanel::PrintHundredGrid() { return print(printer_.PrintHundredGrid(options())); }
 
 bool WorksheetPanel::GenerateChosenTimesTables() { return buildChosenTables(ChosenSheet::TimesTables); }
 bool WorksheetPanel::GenerateChosenDivision() { return buildChosenTables(ChosenSheet::Division); }

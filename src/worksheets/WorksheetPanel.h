@@ -67,6 +67,7 @@ public:
     bool PrintMultiplicationSheet();
     bool PrintDivisionSheet();
     bool PrintHardDivisionSheet();
+    bool PrintHundredGrid();
 
     // Any sheet in one step: its PrintCount, its generator, its grid, the page geometry and its
     // print step. False when a step fails; the steps before it keep their effect.
@@ -91,9 +92,13 @@ public:
     bool GenerateHardDivision();
     bool GenerateChosenTimesTables();
     bool GenerateChosenDivision();
+    bool GenerateHundredGrid();
 
     const TableChoice& tables() const { return tables_; }
     SheetOptions options() const { return {isTicked(CheckBox12), isTicked(CheckBox13)}; }
+    // Later sheets carry this title and number in their band (see SheetBand); the panel's own
+    // presets have none.
+    void setBand(const SheetBand& band) { printer_.setBand(band); }
     std::string errorMessage() const { return error_; }
 
 private:

@@ -66,6 +66,23 @@ void WorksheetPrinter::printNameField()
     canvas_.textOut(l_.PageWidth - 4 - l_.GlyphSize, l_.GlyphSize / 2, "）");
 }
 
+// Left of the name field, on two lines: the sheet's title and its number, the same on a sheet and
+// its answer sheet, at least 3.5 mm high and within the band above the first row. The font height
+// stays as it was.
+void WorksheetPrinter::printBand()
+{
+    if (band_.title.empty())
+        return;
+    const std::int32_t height = canvas_.fontHeight();
+    const std::int32_t dpi = verticalDpi();
+    const std::int32_t line = std::max(l_.TopMargin / 4, dpi * 35 / 254);
+    canvas_.setFontName(SheetSignFace);
+    canvas_.setFontHeight(-line);
+    canvas_.textOut(0, l_.TopMargin / 10, band_.title);
+    canvas_.textOut(0, l_.TopMargin / 10 + line * 5 / 4, "番号 " + std::to_string(band_.number));
+    canvas_.setFontHeight(height);
+}
+
 // Where the problem sheet has its name field, the answer sheet says what it is, in the same face
 // and height. The answers keep the font height they had.
 void WorksheetPrinter::printAnswerSheetTitle()
@@ -114,6 +131,7 @@ bool WorksheetPrinter::printSheets(std::int32_t count, std::int32_t indent, cons
 {
     if (!readyToPlace(count) || !beginDoc())
         return false;
+    printBand();
     if (options.nameField)
         printNameField();
     applyGlyphFontRule(canvas_, l_.GlyphSize, verticalDpi());
@@ -128,6 +146,7 @@ bool WorksheetPrinter::printSheets(std::int32_t count, std::int32_t indent, cons
         return true;
     if (!beginDoc())
         return false;
+    printBand();
     printAnswerSheetTitle();
     for (std::int32_t i = 1; i <= count; ++i) {
         moveToCell(i, indent);

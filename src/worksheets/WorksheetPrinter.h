@@ -31,6 +31,15 @@ public:
     bool PrintDivisionSheet(std::int32_t printCount, const SheetOptions& options);
     bool PrintHardDivisionSheet(std::int32_t printCount, const SheetOptions& options);
 
+    // 100マス計算 from slots 1 to 10 of ProblemStore (see BuildHundredGrid): under the band, a line
+    // for the date, the time taken and the score, then the grid with the column numbers along the
+    // top and the row numbers down the left, its cells as large as the page allows, bolder lines
+    // around the numbers. The answer sheet fills every cell with its product.
+    bool PrintHundredGrid(const SheetOptions& options);
+
+    // Later sheets and answer sheets carry this band.
+    void setBand(const SheetBand& band) { band_ = band; }
+
     std::string errorMessage() const { return error_; }
 
 private:
@@ -51,13 +60,24 @@ private:
     bool endDoc();
     bool readyToPlace(std::int32_t count);
     std::int32_t verticalDpi();
+    void printBand();
     void printNameField();
     void printAnswerSheetTitle();
     void moveToCell(std::int32_t i, std::int32_t indent);
+    struct GridPlace {
+        std::int32_t left, top, cell;
+    };
+    GridPlace hundredGridPlace(std::int32_t top, std::int32_t dpi);
+    void drawHundredGridLines(const GridPlace& grid, std::int32_t dpi);
+    void drawHundredGridNumbers(const GridPlace& grid, bool answers);
+    void drawInCell(const GridPlace& grid, std::int32_t column, std::int32_t row, const char* face,
+                    const std::string& text);
+    void printTimingLine();
 
     ProblemStores& stores_;
     WorksheetLayout& l_;
     RandomSource& random_;
     PrintCanvas& canvas_;
     std::string error_;
+    SheetBand band_;
 };

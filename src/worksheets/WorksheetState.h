@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // The worksheets' layout variables, in printer dots on the printable area, all zero at start.
 struct WorksheetLayout {
@@ -42,4 +43,12 @@ struct WorksheetState {
 struct SheetOptions {
     bool nameField = true;     // CheckBox12 "名前欄"
     bool answerSheet = false;  // CheckBox13 "答え"
+};
+
+// What tells printed sheets apart, in the band above the problems of a sheet and of its answer
+// sheet alike: a short title of what the sheet holds (UTF-8) and the number it was made from.
+// Without a title the band holds only the name field, as the panel prints.
+struct SheetBand {
+    std::string title;
+    std::uint32_t number = 0;
 };

@@ -25,6 +25,8 @@ DIGIT_INK_SHARE = 0.70     # of the glyph cell
 LEVEL_MM = 0.2             # digits' middle against the signs' middle
 LINE_MM = 0.25
 MARGIN_MM = 8.0
+GRID_CELL_MM = 14.0          # 100マス計算's cells on A4
+GRID_INK_SHARE = 0.40        # of the grid's cell, for a number written in it
 PRESETS = ("times-tables", "exact-division", "remainder-division", "hard-division")
 
 
@@ -146,6 +148,38 @@ def measure(pdf, folder):
     }
 
 
+def measure_grid(pdf, folder):
+    """100マス計算: each number's ink against the grid's cell, how level the numbers of a line sit
+    with each other, the line widths and the ink's distance from the paper's left edge."""
+    words = words_of(pdf)
+    image = page_of(pdf, folder)
+    lines = [sorted(row, key=lambda w: w[1]) for row in rows_of(words)
+             if all(w[0].isdigit() or w[0] == "×" for w in row)]
+    header = next(row for row in lines if row[0][0] == "×")
+    centres = sorted((w[1] + w[3]) / 2 for w in header[1:])
+    cell = (centres[-1] - centres[0]) / (len(centres) - 1)
+    shares, level = [], []
+    for row in lines:
+        middles = []
+        for word in (w for w in row if w[0].isdigit()):
+            ink = digit_ink(image, word)
+            if ink:
+                shares.append((ink[1] - ink[0] + 1) * MM_PER_PX / (cell * MM_PER_PT))
+                middles.append(sum(ink) / 2)
+        if middles:
+            level.append((max(middles) - min(middles)) * MM_PER_PX)
+    pixels = image.load()
+    leftmost = next((x for x in range(image.width) if any(pixels[x, y] < 128 for y in range(0, image.height, 2))), None)
+    return {
+        "numbers measured": len(shares),
+        "cell mm": cell * MM_PER_PT,
+        "digit ink, least share of the cell": min(shares) if shares else None,
+        "numbers of a line, most apart mm": max(level) if level else None,
+        "line widths mm": sorted(set(round(w, 3) for w in line_widths(pdf))),
+        "leftmost ink mm": leftmost * MM_PER_PX if leftmost is not None else None,
+    }
+
+
 def check_presets(velmora):
     passed = failed = 0
 
@@ -178,6 +212,23 @@ def check_presets(velmora):
                     widths = m["line widths mm"]
                     check(f"{name}: box lines are strokes of {widths} mm, want {LINE_MM}",
                           bool(widths) and min(widths) >= LINE_MM)
+        grid = Path(folder) / "hundred-grid.pdf"
+        subprocess.run([velmora, "--worksheet", "hundred-grid", "--answers", "--seed", "1", "--output", str(grid)],
+                       check=True, capture_output=True)
+        for pdf, numbers in ((grid, 20), (Path(folder) / "hundred-grid-answers.pdf", 120)):
+            m = measure_grid(pdf, folder)
+            name = pdf.name
+            check(f"{name}: {m['numbers measured']} numbers measured, want {numbers}", m["numbers measured"] == numbers)
+            check(f"{name}: cells of {m['cell mm']} mm, want at least {GRID_CELL_MM}", m["cell mm"] >= GRID_CELL_MM)
+            share = m["digit ink, least share of the cell"]
+            check(f"{name}: digits fill {share} of the grid's cell, want {GRID_INK_SHARE}",
+                  share is not None and share >= GRID_INK_SHARE)
+            apart = m["numbers of a line, most apart mm"]
+            check(f"{name}: numbers of a line sit {apart} mm apart", apart is not None and apart <= LEVEL_MM)
+            widths = m["line widths mm"]
+            check(f"{name}: grid lines are strokes of {widths} mm, want {LINE_MM}", bool(widths) and min(widths) >= LINE_MM)
+            left = m["leftmost ink mm"]
+            check(f"{name}: ink {left} mm from the paper's left edge", left is not None and left >= MARGIN_MM)
     print(f"{passed} passed, {failed} failed")
     return 1 if failed else 0
 

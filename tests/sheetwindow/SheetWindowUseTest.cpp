@@ -157,7 +157,7 @@ TEST_F(SheetWindowUseTest, TheSheetChosenStaysChosenAndTheBoxesServeOnlySheetsOf
             EXPECT_EQ(holds->text(), QStringLiteral("段をえらんでください"));
         }
         if (c.action == Action::ClearThenTickTwoFiveSeven) {
-            EXPECT_EQ(holds->text(), QStringLiteral("２・５・７の段の問題"));
+            EXPECT_EQ(holds->text(), QStringLiteral("2・5・7の段の問題"));
         }
         withText<QPushButton>(QStringLiteral("PDFに保存…"))->setFocus();
         EXPECT_TRUE(tabTo([](QWidget* w) { return qobject_cast<QRadioButton*>(w) != nullptr; }, true))

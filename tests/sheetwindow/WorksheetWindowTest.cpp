@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,24 +39,37 @@ TEST_F(SheetWindowTest, PreviewShowsTheSheetAndItsAnswerSheet)
     EXPECT_EQ(window.preview()->pageCount(), 1);
 }
 
-// Saved from the window with a seed, a sheet is the command line's sheet with that seed.
+// Saved from the window with a seed, a sheet is the command line's sheet with that seed; so is a
+// class set of 100マス計算.
 TEST_F(SheetWindowTest, SavedPdfsAreTheCommandLinesForTheSameSeed)
 {
-    withText<QRadioButton>(QString::fromUtf8(Presets[2].sheet->caption))->click();
-    withText<QCheckBox>(QStringLiteral("答え"))->click();
-    setSeed("4242");
-    ASSERT_TRUE(window.savePdf(path("window.pdf")));
+    struct Case {
+        const SheetKind* sheet;
+        int sheets;
+        const char* name;
+    };
+    for (const Case& c : {Case{&RemainderDivisionSheet, 1, "remainder-division"}, Case{&HundredGridSheet, 2, "hundred-grid"}}) {
+        SCOPED_TRACE(c.name);
+        withText<QRadioButton>(QString::fromUtf8(c.sheet->caption))->click();
+        if (!window.choice().answers)
+            withText<QCheckBox>(QStringLiteral("答え"))->click();
+        window.findChild<QSpinBox*>(QStringLiteral("SheetCount"))->setValue(c.sheets);
+        setSeed("4242");
+        const QString ours = path(c.name) + QStringLiteral("-window");
+        ASSERT_TRUE(window.savePdf(ours + QStringLiteral(".pdf")));
 
-    std::ostringstream out, err;
-    ASSERT_EQ(runWorksheetCommand({"velmora", "--worksheet", "remainder-division", "--answers", "--seed", "4242",
-                                   "--output", path("command.pdf").toStdString()},
-                                  out, err),
-              ExitOk)
-        << err.str();
-    for (const char* sheet : {"", "-answers"}) {
-        const QString a = path("window") + QString::fromLatin1(sheet) + ".pdf";
-        const QString b = path("command") + QString::fromLatin1(sheet) + ".pdf";
-        EXPECT_EQ(pdfText(a, QStringLiteral("-bbox")), pdfText(b, QStringLiteral("-bbox"))) << sheet;
+        std::ostringstream out, err;
+        const QString theirs = path(c.name) + QStringLiteral("-command");
+        ASSERT_EQ(runWorksheetCommand({"velmora", "--worksheet", c.name, "--answers", "--seed", "4242", "--sheets",
+                                       std::to_string(c.sheets), "--output", (theirs + QStringLiteral(".pdf")).toStdString()},
+                                      out, err),
+                  ExitOk)
+            << err.str();
+        for (const char* sheet : {"", "-answers"}) {
+            const QString a = ours + QString::fromLatin1(sheet) + ".pdf";
+            const QString b = theirs + QString::fromLatin1(sheet) + ".pdf";
+            EXPECT_EQ(pdfText(a, QStringLiteral("-bbox")), pdfText(b, QStringLiteral("-bbox"))) << sheet;
+        }
     }
 }
 

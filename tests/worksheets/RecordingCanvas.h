@@ -43,6 +43,12 @@ public:
         inJob = false;
         return true;
     }
+    // A new page is recorded as a job of its own, as what it holds is what tests look at.
+    bool NewPage() override
+    {
+        jobs.emplace_back();
+        return inJob;
+    }
     std::string errorMessage() const override { return hasPrinter ? "" : "no printer is installed"; }
 
     void setFontName(std::string_view name) override { font_ = name; }

@@ -186,6 +186,14 @@ bool QtPrintCanvas::EndDoc()
     return false;
 }
 
+bool QtPrintCanvas::NewPage()
+{
+    if (painter_.isActive() && target().newPage())
+        return true;
+    error_ = qText(say(QT_TRANSLATE_NOOP("velmora", "cannot draw the sheet")));
+    return false;
+}
+
 void QtPrintCanvas::setFontName(std::string_view name)
 {
     const QString face = qText(name);

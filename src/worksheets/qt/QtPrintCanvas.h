@@ -49,6 +49,7 @@ public:
     std::optional<PrintablePage> printablePage() override;
     bool BeginDoc() override;
     bool EndDoc() override;
+    bool NewPage() override;
     std::string errorMessage() const override { return error_.toStdString(); }
 
     void setFontName(std::string_view name) override;

@@ -31,7 +31,7 @@ bool writeSheetPdfs(const SheetChoice& choice, const std::string& target, std::s
 {
     QtPrintCanvas canvas;
     PdfOutput pdfs;
-    return setUpPdfs(choice, target, canvas, pdfs, error) && makeSheet(choice, canvas, error) && pdfs.commit(error);
+    return setUpPdfs(choice, target, canvas, pdfs, error) && makeSheets(choice, canvas, error) && pdfs.commit(error);
 }
 
 std::string answerSheetPath(const std::string& output)
