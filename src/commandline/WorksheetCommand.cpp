@@ -76,7 +76,8 @@ void printHelp(std::ostream& out)
                                  "  --seed N              the same N gives the same sheet again\n"
                                  "  --help, --version\n"
                                  "\n"
-                                 "Without arguments velmora opens its window; with --worksheets, the worksheet window."))
+                                 "Without arguments velmora opens its window (F11 shows it full screen, Esc leaves); with\n"
+                                 "--fullscreen, full screen; with --worksheets, the worksheet window."))
         << "\n";
 }
 

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QGroupBox>
 #include <QSpinBox>
@@ -63,16 +64,6 @@ TEST_F(WindowTest, FirstAppearance)
     // The credit line fits inside the window.
     EXPECT_LE(child("Label20")->geometry().right(), 817);
     EXPECT_EQ(child<QLabel>("Label20")->text(), QStringLiteral("OpenMoji CC BY-SA"));
-}
-
-TEST_F(WindowTest, ResizingMovesNoControl)
-{
-    const QRect key = child("Image50")->geometry();
-    const QRect edit = child("Edit4")->geometry();
-    form->resize(1000, 800);
-    QTest::qWait(20);
-    EXPECT_EQ(child("Image50")->geometry(), key);
-    EXPECT_EQ(child("Edit4")->geometry(), edit);
 }
 
 TEST_F(WindowTest, WholeDrillWithTheMouse)
@@ -238,7 +229,7 @@ TEST_F(WindowTest, KeyboardEntersDigitsAndLowerCaseClears)
     EXPECT_EQ(form->drillState().EntryStage, 1);
 }
 
-TEST_F(WindowTest, KeyboardWorksUnderTheCoverAndTypesIntoTheFocusedBox)
+TEST_F(WindowTest, KeyboardWorksUnderTheCoverAndNotIntoTheFocusedBox)
 {
     // Before the first drill nothing happens, and nothing breaks.
     type('7');
@@ -251,7 +242,72 @@ TEST_F(WindowTest, KeyboardWorksUnderTheCoverAndTypesIntoTheFocusedBox)
     const QString before = edit1->text();
     type('3');
     EXPECT_EQ(form->drillState().FirstDigit, 3);
-    EXPECT_EQ(edit1->text(), before + "3");
+    EXPECT_EQ(edit1->text(), before) << "the problem's number only shows";
+}
+
+// The score shows what the child did: typing into its boxes, or into the problem's number,
+// changes nothing there, and the boxes keep the look of the window.
+TEST_F(WindowTest, ScoreBoxesTakeNoTyping)
+{
+    clickStart();
+    for (int n = 0; n < 10; ++n) {
+        type(char('0' + onScreen().Multiplier));
+        feedbackTicks(6);
+    }
+    form->ClockTick();
+    for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"}) {
+        SCOPED_TRACE(name);
+        auto* box = child<QLineEdit>(name);
+        const QString before = box->text();
+        box->setFocus();
+        box->setCursorPosition(before.size());
+        for (int key : {int(Qt::Key_7), int(Qt::Key_Backspace), int(Qt::Key_Delete), int(Qt::Key_Home), int(Qt::Key_Delete)})
+            QTest::keyClick(form->windowHandle(), Qt::Key(key));
+        box->selectAll();
+        QTest::keyClick(form->windowHandle(), Qt::Key_X, Qt::ControlModifier);
+        EXPECT_EQ(box->text(), before);
+        EXPECT_EQ(box->palette().color(QPalette::Base), QColor(0, 128, 0));
+    }
+}
+
+// Enter starts a drill while the start button takes clicks, and only then; the start button is a
+// tab stop; BackSpace and Delete clear as the key c does.
+TEST_F(WindowTest, KeyboardStartsAndClears)
+{
+    const auto focusReachedByTab = [this](const char* name) {
+        for (int i = 0; i < 12; ++i) {
+            if (QApplication::focusWidget() == child(name))
+                return true;
+            QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
+        }
+        return false;
+    };
+    EXPECT_TRUE(focusReachedByTab("Button31"));
+
+    for (const Qt::Key start : {Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(start);
+        SetUp();
+        QTest::keyClick(form->windowHandle(), start);
+        ASSERT_EQ(form->drillState().CurrentProblem, 1) << "the drill started";
+        type(char('0' + onScreen().Multiplier));
+        feedbackTicks(6);
+        QTest::keyClick(form->windowHandle(), start);
+        EXPECT_EQ(form->drillState().CurrentProblem, 2) << "a running drill goes on";
+    }
+
+    for (const Qt::Key clear : {Qt::Key_Backspace, Qt::Key_Delete}) {
+        SCOPED_TRACE(clear);
+        SetUp();
+        QTest::keyClick(form->windowHandle(), clear);
+        EXPECT_EQ(form->drillState().EntryStage, 0) << "nothing to clear before the first drill";
+        clickStart();
+        type(char('0' + (onScreen().Multiplier + 1) % 10));
+        ASSERT_TRUE(child("Label12")->isVisible());
+        QTest::keyClick(form->windowHandle(), clear);
+        EXPECT_EQ(form->drillState().EntryStage, 1);
+        type(char('0' + onScreen().Multiplier));
+        EXPECT_TRUE(child("Label13")->isVisible()) << "the right answer after clearing";
+    }
 }
 
 TEST_F(WindowTest, ResultLineStaysWhenTheWindowIsCoveredAndShownAgain)
