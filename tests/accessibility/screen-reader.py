@@ -144,6 +144,7 @@ def main():
         lines = run_until(lambda: result_lines(), 5) or []
         expected = f"{answer if left == '□' else given}×{given if left == '□' else answer}＝{product}"
         check(expected in lines, f"the result list holds the line {expected} (found {lines})")
+        print(f"screen-reader: heard {problem!r}, found the lines {lines}")
         later = run_until(lambda: sum(1 for _, r, n in events if r == "alert" and problem_pattern.match(n)) >= 2, 10)
         check(later, "the next problem is announced after the cheer")
     finally:

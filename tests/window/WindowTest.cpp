@@ -483,3 +483,37 @@ TEST_F(WindowTest, ScreenReaderReadsKeysProblemRowAndScore)
     EXPECT_EQ(rate->text(QAccessible::Value), QStringLiteral("100%"));
     EXPECT_EQ(window->text(QAccessible::Description), QString()) << "the row is blank after the drill";
 }
+
+// What a screen reader walks: no control that is never shown, the verdicts as alerts, the result
+// list as a list of its lines.
+TEST_F(WindowTest, ScreenReaderTreeHasTheListAndNoNeverShownControl)
+{
+    const auto interfaceOf = [](QObject* o) { return QAccessible::queryAccessibleInterface(o); };
+    QAccessibleInterface* window = interfaceOf(form.get());
+    QStringList names;
+    for (int i = 0; i < window->childCount(); ++i)
+        names << window->child(i)->object()->objectName();
+    for (const char* never : {"GroupBox1", "Button1", "Button6", "SpinEdit1", "Button32", "Button17", "Image23", "Image59"})
+        EXPECT_FALSE(names.contains(QString::fromLatin1(never))) << never;
+    for (const char* shown : {"Button31", "RadioGroup1", "Image50", "Edit2", "Label13"})
+        EXPECT_TRUE(names.contains(QString::fromLatin1(shown))) << shown;
+
+    clickStart();
+    const Problem p = onScreen();
+    type(char('0' + (p.Multiplier + 1) % 10));
+    EXPECT_EQ(interfaceOf(child("Label12"))->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(interfaceOf(child("Label12"))->text(QAccessible::Name), QString::fromUtf8("ちがうよ"));
+    type('c');
+    type(char('0' + p.Multiplier));
+    EXPECT_EQ(interfaceOf(child("Label13"))->text(QAccessible::Name), QString::fromUtf8("ＯＫ!"));
+
+    QAccessibleInterface* list = interfaceOf(child("ResultList"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    ASSERT_EQ(list->childCount(), 1);
+    EXPECT_EQ(list->child(0)->role(), QAccessible::ListItem);
+    EXPECT_EQ(list->child(0)->text(QAccessible::Name), interfaceOf(child("Label13"))->text(QAccessible::Description));
+    form->FinishDrill();
+    form->StartDrill();
+    EXPECT_EQ(list->childCount(), 0) << "a new drill wipes the list";
+}
