@@ -142,7 +142,7 @@ int drillLatency(bool fullScreen)
 {
     TForm1 form(2);
     if (fullScreen)
-        form.setWindowState(Qt::WindowFullScreen);
+        form.toggleFullScreen();
     showAndWait(form);
     if (fullScreen)
         std::printf("width %d\nheight %d\n", form.width(), form.height());

@@ -122,12 +122,13 @@ int main(int argc, char* argv[])
         Form1.resize(openingClientSize(available.size(), Form1.frameGeometry().size() - Form1.size()));
         Form1.move(available.center() - Form1.rect().center());
     }
-    if (wantsFullScreen(argc, argv))
-        Form1.setWindowState(Qt::WindowFullScreen);
     reportFirstFrameIfAsked(Form1);
     // The faces are checked once the window is up: the check need not hold up its first frame.
     QObject::connect(&Form1, &TForm1::startUpFinished, &Form1, [&Form1] { warnOfMissingFaces(Form1); });
-    Form1.show();
+    if (wantsFullScreen(argc, argv))
+        Form1.toggleFullScreen();
+    else
+        Form1.show();
 
     return app.exec();
 }

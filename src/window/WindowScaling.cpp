@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
@@ -32,10 +33,14 @@ void TForm1::resizeEvent(QResizeEvent* event)
 
 void TForm1::toggleFullScreen()
 {
-    if (isFullScreen())
+    if (isFullScreen()) {
         showNormal();
-    else
-        showFullScreen();
+        return;
+    }
+    showFullScreen();
+    // Without a window manager nothing else makes the window as large as its screen.
+    if (const QScreen* s = screen())
+        setGeometry(s->geometry());
 }
 
 // A control at the place, size and font its row and the drill give it, times the factor.

@@ -78,6 +78,7 @@ TEST_F(DrillTest, RandomEventsKeepTheRules)
         // Within a drill the wrong answers only add up; a drill starts counting from 0.
         if (started) {
             ASSERT_EQ(state.WrongCount, 0) << where();
+            lastWrongCount = 0;
         }
         ASSERT_GE(state.WrongCount, lastWrongCount) << where();
         lastWrongCount = state.WrongCount;

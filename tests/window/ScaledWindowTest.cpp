@@ -209,3 +209,23 @@ TEST_F(ScaledWindowTest, PicturesAtFactorOneAndAHalfComeFromTheLargeSet)
     const double fromSmall = meanDifference(grabbed, scaled(QStringLiteral(":/pictures/%1.jpg").arg(name)));
     EXPECT_LT(fromLarge, fromSmall) << "from the large set: " << fromLarge << ", from the small: " << fromSmall;
 }
+
+// F11 shows the window full screen, the layout filling the screen's height or width; F11 again or
+// Esc gives the window back. Esc in a window that is not full screen changes nothing.
+TEST_F(ScaledWindowTest, FullScreenByF11AndBack)
+{
+    const QSize screenSize = form->screen()->geometry().size();
+    for (const Qt::Key leave : {Qt::Key_F11, Qt::Key_Escape}) {
+        SCOPED_TRACE(leave);
+        SetUp();
+        QTest::keyClick(form->windowHandle(), Qt::Key_Escape);
+        EXPECT_FALSE(form->isFullScreen());
+        QTest::keyClick(form->windowHandle(), Qt::Key_F11);
+        ASSERT_TRUE(QTest::qWaitFor([this, screenSize] { return form->size() == screenSize; }));
+        EXPECT_TRUE(form->isFullScreen());
+        const double f = factorOf(screenSize);
+        EXPECT_NEAR(child("Image64")->width(), 233 * f, 1.5) << "the keypad cover scaled with the screen";
+        QTest::keyClick(form->windowHandle(), leave);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !form->isFullScreen(); }));
+    }
+}
