@@ -137,10 +137,15 @@ double timedKey(QWindow* window, char key)
     return millisecondsSince(start);
 }
 
-int childDrillLatency()
+// The drill at its own size, or full screen (the screen's size, 1920×1080 under bench/run.sh).
+int drillLatency(bool fullScreen)
 {
     TForm1 form(2);
+    if (fullScreen)
+        form.toggleFullScreen();
     showAndWait(form);
+    if (fullScreen)
+        std::printf("width %d\nheight %d\n", form.width(), form.height());
     selectDrillLength(form, 3);
     form.StartDrill();
     settle();
@@ -163,6 +168,9 @@ int childDrillLatency()
     std::printf("median-ms %.4f\np99-ms %.4f\n", median(samples), percentile(samples, 0.99));
     return 0;
 }
+
+int childDrillLatency() { return drillLatency(false); }
+int childDrillLatencyFullScreen() { return drillLatency(true); }
 
 // The baseline: a bare window whose one label shows the key typed.
 int childBareLatency()
@@ -419,6 +427,12 @@ int parent()
                     fixed(latency["median-ms"] / bareLatency["median-ms"], 1), "< 2 ms", latency["median-ms"] < 2});
     rows.push_back({"key to end of repaint, 99th percentile", fixed(latency["p99-ms"], 3) + " ms", fixed(bareLatency["p99-ms"], 3) + " ms",
                     fixed(latency["p99-ms"] / bareLatency["p99-ms"], 1), "< 8 ms", latency["p99-ms"] < 8});
+    // The whole content scaled to the screen: the same keys, against the figure at factor 1.
+    auto full = runChild(self, {"--child", "drill-latency-fullscreen"});
+    const std::string screen = std::to_string(int(full["width"])) + "×" + std::to_string(int(full["height"]));
+    rows.push_back({"key to end of repaint full screen " + screen + ", median of 1000", fixed(full["median-ms"], 3) + " ms",
+                    fixed(latency["median-ms"], 3) + " ms (at 818×684, factor 1)", fixed(full["median-ms"] / latency["median-ms"], 1),
+                    "within 2× of factor 1", full["median-ms"] <= 2 * latency["median-ms"]});
 
     for (Row& r : pictures())
         rows.push_back(r);
@@ -445,6 +459,7 @@ int main(int argc, char* argv[])
     if (args.size() == 3 && args[1] == QLatin1String("--child")) {
         const std::map<QString, std::function<int()>> children{
             {"drill-memory", childDrillMemory}, {"bare-memory", childBareMemory}, {"drill-latency", childDrillLatency},
+            {"drill-latency-fullscreen", childDrillLatencyFullScreen},
             {"bare-latency", childBareLatency}, {"clock", childClock}};
         const auto child = children.find(args[2]);
         return child == children.end() ? 2 : child->second();

@@ -13,4 +13,5 @@ if [[ -n "${DISPLAY:-}" ]]; then
   exec build/bench/velmora-bench
 fi
 command -v xvfb-run >/dev/null || { echo "bench/run.sh needs a display, or xvfb-run: sudo apt-get install xvfb" >&2; exit 1; }
-exec xvfb-run -a -s "-screen 0 1024x768x24" build/bench/velmora-bench
+# A classroom screen: the full-screen figure is taken at 1920×1080.
+exec xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/velmora-bench

@@ -8,6 +8,7 @@
 #include "qtsupport/AppIdentity.h"
 #include "qtsupport/Translations.h"
 #include "sheetwindow/WorksheetWindow.h"
+#include "window/LayoutScale.h"
 #include "window/Unit1.h"
 
 #include <QApplication>
@@ -115,13 +116,19 @@ int main(int argc, char* argv[])
     }
 
     TForm1 Form1;
-    // Centred on the screen when first shown.
-    if (const QScreen* screen = Form1.screen())
-        Form1.move(screen->availableGeometry().center() - Form1.rect().center());
+    // At the layout's own size where the screen has room, else as large as fits; centred.
+    if (const QScreen* screen = Form1.screen()) {
+        const QRect available = screen->availableGeometry();
+        Form1.resize(openingClientSize(available.size(), Form1.frameGeometry().size() - Form1.size()));
+        Form1.move(available.center() - Form1.rect().center());
+    }
     reportFirstFrameIfAsked(Form1);
     // The faces are checked once the window is up: the check need not hold up its first frame.
     QObject::connect(&Form1, &TForm1::startUpFinished, &Form1, [&Form1] { warnOfMissingFaces(Form1); });
-    Form1.show();
+    if (wantsFullScreen(argc, argv))
+        Form1.toggleFullScreen();
+    else
+        Form1.show();
 
     return app.exec();
 }

@@ -78,7 +78,8 @@
                         their N answer sheets
   --help, --version
 
-Without arguments velmora opens its window; with --worksheets, the worksheet window.</source>
+Without arguments velmora opens its window (F11 shows it full screen, Esc leaves); with
+--fullscreen, full screen; with --worksheets, the worksheet window.</source>
         <translation>オプション:
   --tables N,N,...      １から９のうち、この段だけ (times-tables、exact-division、hundred-grid と)。
                         問題の数は同じで、えらんだ問題をくりかえします
@@ -92,7 +93,8 @@ Without arguments velmora opens its window; with --worksheets, the worksheet win
                         つくります。N ページの PDF か印刷１つと、N まいの答えのプリント
   --help, --version
 
-引数なしで velmora を起動すると九九れんしゅうのウィンドウが、--worksheets ではプリントのウィンドウが開きます。</translation>
+引数なしで velmora を起動すると九九れんしゅうのウィンドウが開きます (F11 で全画面、Esc でもどります)。
+--fullscreen では全画面で、--worksheets ではプリントのウィンドウが開きます。</translation>
     </message>
     <message>
         <source>unknown option %1; options start with two dashes</source>

@@ -8,10 +8,11 @@
 namespace {
 
 // Looks at the arguments past the toolkit's own window options (-platform NAME, -reverse …):
-// whether there is one, and whether it is --worksheets.
+// whether there is one, and whether it is --worksheets or --fullscreen.
 struct ProgramArguments {
     bool any = false;
     bool worksheetWindow = false;
+    bool fullScreen = false;
 };
 
 ProgramArguments programArguments(int argc, char* argv[])
@@ -30,12 +31,14 @@ ProgramArguments programArguments(int argc, char* argv[])
         if (option == windowOptions.end()) {
             ++own;
             found.worksheetWindow = found.worksheetWindow || std::strcmp(argv[i], "--worksheets") == 0;
+            found.fullScreen = found.fullScreen || std::strcmp(argv[i], "--fullscreen") == 0;
         } else if (option->second) {
             ++i;
         }
     }
     found.any = own > 0;
     found.worksheetWindow = found.worksheetWindow && own == 1;
+    found.fullScreen = found.fullScreen && own == 1;
     return found;
 }
 
@@ -44,7 +47,9 @@ ProgramArguments programArguments(int argc, char* argv[])
 bool wantsCommandLine(int argc, char* argv[])
 {
     const ProgramArguments arguments = programArguments(argc, argv);
-    return arguments.any && !arguments.worksheetWindow;
+    return arguments.any && !arguments.worksheetWindow && !arguments.fullScreen;
 }
 
 bool wantsWorksheetWindow(int argc, char* argv[]) { return programArguments(argc, argv).worksheetWindow; }
+
+bool wantsFullScreen(int argc, char* argv[]) { return programArguments(argc, argv).fullScreen; }

@@ -80,7 +80,8 @@ void printHelp(std::ostream& out)
                                  "                        their N answer sheets\n"
                                  "  --help, --version\n"
                                  "\n"
-                                 "Without arguments velmora opens its window; with --worksheets, the worksheet window."))
+                                 "Without arguments velmora opens its window (F11 shows it full screen, Esc leaves); with\n"
+                                 "--fullscreen, full screen; with --worksheets, the worksheet window."))
         << "\n";
 }
 

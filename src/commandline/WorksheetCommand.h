@@ -14,6 +14,7 @@
 //           [--printer NAME] [--seed N]
 //   velmora --help | --version
 //   velmora --worksheets      opens the worksheet window instead
+//   velmora --fullscreen      opens the drill window full screen
 //
 // PRESET is times-tables, exact-division, remainder-division or hard-division.
 
@@ -23,6 +24,8 @@
 bool wantsCommandLine(int argc, char* argv[]);
 // True for --worksheets alone (beside the toolkit's window options): the worksheet window.
 bool wantsWorksheetWindow(int argc, char* argv[]);
+// True for --fullscreen alone (beside the toolkit's window options): the drill window full screen.
+bool wantsFullScreen(int argc, char* argv[]);
 
 inline constexpr int ExitOk = 0;
 inline constexpr int ExitFailed = 1;  // the printer, the output file or the system let us down

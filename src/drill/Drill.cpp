@@ -36,6 +36,8 @@ void Drill::StartDrill()
     view_.show(HoleFrame);
     s_.ClockState = ClockRunning;
     s_.ClockTicks = 0;
+    // The score counts the wrong answers of this drill.
+    s_.WrongCount = 0;
     // No second drill can start before this one ends.
     view_.disable(StartButton);
 

@@ -14,7 +14,7 @@ struct DrillState {
     std::int32_t ClockState = 0;      // ClockIdle, ClockRunning or ClockStopRequested
     std::int32_t ClockTicks = 0;      // 100 ms ticks counted while the clock runs
     std::int32_t CheckedUpTo = 0;     // CurrentProblem as of the last check: what the score covers
-    std::int32_t WrongCount = 0;      // wrong answers since the program started, over all drills
+    std::int32_t WrongCount = 0;      // wrong answers in this drill, from StartDrill on
     std::int32_t FeedbackActive = 0;  // FeedbackOn from a right answer until the period ends or the next check
     std::int32_t FeedbackTicks = 0;   // ticks counted in the feedback period
     std::int32_t CleanCount = 0;      // problems of the last drill solved at the first try

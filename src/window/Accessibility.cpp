@@ -33,7 +33,7 @@ QAccessibleInterface* keyInterface(const QString& className, QObject* object)
 {
     if (className == QLatin1String("PictureBox") && object->property(KeyProperty).toBool())
         return new KeyAccessible(static_cast<QWidget*>(object));
-    return nullptr;
+    return windowPartInterface(className, object);
 }
 
 QString keyName(const KeypadKey& key)
@@ -77,6 +77,8 @@ void makeAccessible(const WindowWidgets& widgets)
                                     std::pair{WrongCountBox, "まちがった回数"}, std::pair{CleanRateBox, "１発正解の割合"},
                                     std::pair{MinutesBox, "分"}, std::pair{SecondsBox, "秒"}})
         widgets[static_cast<std::size_t>(box)]->setAccessibleName(QString::fromUtf8(name));
+    for (Control verdict : {OkText, MissText})
+        makeAnnouncer(widgets[static_cast<std::size_t>(verdict)]);
 }
 
 bool isInProblemRow(Control control)

@@ -4,9 +4,12 @@
 #include "drill/Controls.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
+class QAccessibleInterface;
+class QObject;
 class QWidget;
 
 // What a screen reader finds in the window: the picture keys as buttons named by what they enter
@@ -22,3 +25,14 @@ QString problemRowText(const WindowWidgets& widgets);
 
 // True for the controls whose changes change the problem row.
 bool isInProblemRow(Control control);
+
+// The window's own parts for screen readers, made by windowPartInterface: the window, whose tree
+// leaves out what is never shown; announcers, which say their text each time they are shown or
+// announce; the result list, whose items are its lines.
+QAccessibleInterface* windowPartInterface(const QString& className, QObject* object);
+void hideFromScreenReaders(QWidget* widget);
+void makeAnnouncer(QWidget* widget);
+// Says text (or, when it is empty, the announcer's own text) again.
+void announce(QWidget* announcer, const QString& text = {});
+void makeResultList(QWidget* list);
+void setResultLines(QWidget* list, const QStringList& lines);

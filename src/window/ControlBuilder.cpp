@@ -2,6 +2,7 @@
 #include "window/ControlBuilder.h"
 
 #include "qtsupport/Text.h"
+#include "window/Accessibility.h"
 #include "window/WindowStyle.h"
 #include "window/PictureBox.h"
 #include "window/PictureDecoding.h"
@@ -18,37 +19,16 @@
 
 namespace {
 
-// A picture as the window's screen wants it: on a screen at 150 % or more the picture made at
-// twice the size, shown at the same logical size.
-QImage loadPicture(const ControlRow& row, const QWidget* form)
-{
-    const bool twice = form->devicePixelRatioF() > 1;
-    const QString name = (twice ? QStringLiteral("2x/") : QString()) + qText(controlName(row.name));
-    QImage image;
-    switch (row.picture) {
-    case PictureSource::Jpeg: {
-        QFile file(QStringLiteral(":/pictures/%1.jpg").arg(name));
-        file.open(QIODevice::ReadOnly);
-        image = decodeJpeg(file.readAll());
-        break;
-    }
-    case PictureSource::Bitmap:
-        image = QImage(QStringLiteral(":/pictures/%1.bmp").arg(name), "BMP").convertToFormat(QImage::Format_RGB32);
-        break;
-    case PictureSource::None:
-        break;
-    }
-    image.setDevicePixelRatio(twice ? 2 : 1);
-    return image;
-}
-
 QWidget* makePicture(QWidget* form, const ControlRow& row)
 {
     auto* box = new PictureBox(form, row.kind == ControlKind::StretchedPicture);
     if (row.picture != PictureSource::None)
-        box->setPictureToDecode([&row, form] { return loadPicture(row, form); });
-    // Hidden picture sources take their size from their picture once it is decoded.
+        box->setPictureToDecode([&row, form] { return loadPicture(row, wantsLargePictures(form->devicePixelRatioF(), 1)); });
+    // Hidden picture sources take their size from their picture once it is decoded; they are
+    // never shown.
     box->setGeometry(row.left, row.top, row.width, row.height);
+    if (row.width == 0)
+        hideFromScreenReaders(box);
     return box;
 }
 
@@ -72,6 +52,8 @@ QWidget* makeEdit(QWidget* form, const ControlRow& row, const QFont& font)
     palette.setColor(QPalette::Base, qColor(clGreen));
     palette.setColor(QPalette::Text, qColor(clWhite));
     edit->setPalette(palette);
+    // The boxes show the drill's numbers; nothing typed changes them.
+    edit->setReadOnly(true);
     edit->setGeometry(row.left, row.top, row.width, row.height);
     return edit;
 }
@@ -80,7 +62,6 @@ QWidget* makeButton(QWidget* form, const ControlRow& row, const QFont& font)
 {
     auto* button = new QPushButton(qText(row.text), form);
     button->setFont(font);
-    button->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
     button->setGeometry(row.left, row.top, row.width, row.height);
     return button;
 }
@@ -102,6 +83,30 @@ QWidget* makeRadioGroup(QWidget* form, const ControlRow& row, const QFont& font)
 }
 
 } // namespace
+
+bool wantsLargePictures(double deviceRatio, double factor) { return deviceRatio > 1 || deviceRatio * factor >= 1.5; }
+
+// The small set at assets/pictures/NAME, the large at assets/pictures/2x/NAME.
+QImage loadPicture(const ControlRow& row, bool large)
+{
+    const QString name = (large ? QStringLiteral("2x/") : QString()) + qText(controlName(row.name));
+    QImage image;
+    switch (row.picture) {
+    case PictureSource::Jpeg: {
+        QFile file(QStringLiteral(":/pictures/%1.jpg").arg(name));
+        file.open(QIODevice::ReadOnly);
+        image = decodeJpeg(file.readAll());
+        break;
+    }
+    case PictureSource::Bitmap:
+        image = QImage(QStringLiteral(":/pictures/%1.bmp").arg(name), "BMP").convertToFormat(QImage::Format_RGB32);
+        break;
+    case PictureSource::None:
+        break;
+    }
+    image.setDevicePixelRatio(large ? 2 : 1);
+    return image;
+}
 
 std::array<QWidget*, ControlCount> buildControls(QWidget* form)
 {

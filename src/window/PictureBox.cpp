@@ -32,6 +32,12 @@ void PictureBox::setPictureToDecode(std::function<QImage()> decode)
     update();
 }
 
+void PictureBox::setScale(double factor)
+{
+    scale_ = factor;
+    update();
+}
+
 void PictureBox::setTakesInput(bool takesInput)
 {
     setEnabled(takesInput);
@@ -58,8 +64,11 @@ void PictureBox::paintEvent(QPaintEvent*)
     if (stretch_) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(rect(), image);
-    } else {
+    } else if (scale_ == 1) {
         painter.drawImage(0, 0, image);
+    } else {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRectF(QPointF(0, 0), image.deviceIndependentSize() * scale_), image);
     }
 }
 

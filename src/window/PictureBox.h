@@ -33,6 +33,9 @@ public:
     // release that never reached it.
     void letGo();
 
+    // The factor of the window's layout: the picture is drawn at its own size times it, smoothly.
+    void setScale(double factor);
+
     // A disabled picture takes no mouse input: it goes to whatever lies beneath.
     void setTakesInput(bool takesInput);
 
@@ -53,6 +56,7 @@ private:
     mutable QImage picture_;
     mutable std::function<QImage()> decode_;
     bool stretch_;
+    double scale_ = 1;
     Qt::MouseButtons buttonsDown_;
     bool secondPressOfDoubleClick_ = false;
 };

@@ -23,6 +23,7 @@
 #include <QWindow>
 
 #include <stdexcept>
+#include <tuple>
 
 namespace {
 
@@ -45,7 +46,8 @@ constexpr HiddenButton HiddenButtons[]{
 } // namespace
 
 TForm1::TForm1(std::optional<std::uint32_t> seed)
-    : run_(*this, seed), worksheetPanelWidgets_(this, run_.worksheetPanel, run_.printCanvas)
+    : run_(*this, seed), worksheetPanelWidgets_(this, run_.worksheetPanel, run_.printCanvas),
+      surface_([this](Control source) { return picture(shownFrom_[static_cast<std::size_t>(source)])->picture(); })
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(qText(WindowCaption));
@@ -57,13 +59,28 @@ TForm1::TForm1(std::optional<std::uint32_t> seed)
     setPalette(palette);
     setAutoFillBackground(true);
 
-    // Kept at the screen's own resolution, so that the result list is as sharp as the rest.
-    const qreal ratio = devicePixelRatioF();
-    surface_ = QImage(resultRect().size() * ratio, QImage::Format_RGB32);
-    surface_.setDevicePixelRatio(ratio);
-    surface_.fill(qColor(clGreen));
+    surface_.setScale(scale_, devicePixelRatioF());
+    largePictures_ = wantsLargePictures(devicePixelRatioF(), 1);
+
+    // Below every control: what screen readers read of the result list and the problem row.
+    for (auto [part, name, area] : {std::tuple{&resultList_, "ResultList", resultRect()}, std::tuple{&problemRow_, "ProblemRow", problemRowRect()}}) {
+        *part = new QWidget(this);
+        (*part)->setObjectName(QString::fromLatin1(name));
+        (*part)->setAttribute(Qt::WA_TransparentForMouseEvents);
+        (*part)->setAttribute(Qt::WA_NoSystemBackground);
+        (*part)->setGeometry(area);
+    }
+    makeResultList(resultList_);
+    makeAnnouncer(problemRow_);
 
     widgets_ = buildControls(this);
+    for (const ControlRow& row : windowControls()) {
+        const auto i = static_cast<std::size_t>(row.name);
+        left_[i] = row.left;
+        fontPixels_[i] = row.fontPixels ? row.fontPixels : WindowFontPixels;
+        editWidth_[i] = row.width;
+        shownFrom_[i] = row.name;
+    }
     makeAccessible(widgets_);
     connect(qobject_cast<QPushButton*>(widget(StartButton)), &QPushButton::clicked, this, &TForm1::StartDrill);
     // The keyboard focus starts on the selected length.
@@ -114,6 +131,7 @@ void TForm1::createHiddenButtons()
         auto* button = new QPushButton(caption, this);
         button->setObjectName(QString::fromLatin1(name));
         button->hide();
+        hideFromScreenReaders(button);
         return button;
     };
     for (const KeypadKey& key : Keypad) {
@@ -159,6 +177,30 @@ void TForm1::FormKeyPress(QChar key)
         KeyClick(*k);
 }
 
+bool TForm1::FormKeyDown(int key)
+{
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (widget(StartButton)->isEnabled())
+            StartDrill();
+        return false;
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        KeyClick(*keyOfCharacter(u'c'));
+        return false;
+    case Qt::Key_F11:
+        toggleFullScreen();
+        return true;
+    case Qt::Key_Escape:
+        if (isFullScreen())
+            showNormal();
+        return false;
+    default:
+        return false;
+    }
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     // A key press travels from the control with the focus up to the window; it is previewed
@@ -168,9 +210,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         if (!first)
             first = this;
         if (watched == first && first->window() == this) {
-            const QString text = static_cast<QKeyEvent*>(event)->text();
-            if (text.size() == 1)
-                FormKeyPress(text.front());
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const bool usedUp = FormKeyDown(key->key());
+            if (key->text().size() == 1)
+                FormKeyPress(key->text().front());
+            if (usedUp)
+                return true;
         }
     }
     // Once every mouse button is up, or the window loses the mouse, no key may stay pressed,
@@ -196,11 +241,6 @@ void TForm1::paintEvent(QPaintEvent* event)
         QTimer::singleShot(0, this, &TForm1::finishStartUp);
     }
     // What the drill drew stays: it is kept in the surface image and painted under the controls.
-    const QRect area = event->rect() & resultRect();
-    if (!area.isEmpty()) {
-        const qreal ratio = surface_.devicePixelRatio();
-        const QRectF source = area.translated(-resultRect().topLeft());
-        QPainter(this).drawImage(area, surface_,
-                                 QRectF(source.topLeft() * ratio, source.size() * ratio));
-    }
+    QPainter painter(this);
+    surface_.paint(painter, event->rect());
 }

@@ -3,6 +3,8 @@
 
 #include "drill/Keypad.h"
 #include "drill/ProblemView.h"
+#include "window/LayoutScale.h"
+#include "window/ResultSurface.h"
 #include "window/Run.h"
 #include "window/WorksheetPanelWidgets.h"
 
@@ -14,6 +16,8 @@
 #include <optional>
 
 class PictureBox;
+class QLineEdit;
+struct ControlRow;
 
 // The program's one window: the problem row, feedback, result list, clock and score, the start
 // button with the choice of drill length, and the picture keypad. It holds the run's state and
@@ -71,6 +75,13 @@ public:
     // Every character typed while the window is active comes here first, whichever control has
     // the focus, and then goes on to that control.
     void FormKeyPress(QChar key);
+    // Keys that act by what they are rather than by a character, before FormKeyPress: Enter starts
+    // a drill while the start button takes clicks, BackSpace and Delete clear as c does, F11
+    // shows the window full screen or leaves it, as Esc does. True when the key is used up.
+    bool FormKeyDown(int key);
+
+    // Full screen for a classroom, or back to the window.
+    void toggleFullScreen();
 
 signals:
     // Start-up is complete: the first frame is painted and what it did not need is made.
@@ -78,6 +89,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -87,6 +99,11 @@ private:
     void raiseWindowedControls();
     void letGoOfKeys();
     void describeProblemRow(Control changed);
+    void announceProblem();
+    void placeControl(const ControlRow& row);
+    void growToFont(Control box);
+    void showWholeText(Control box);
+    void choosePictureSet();
     PictureBox* picture(Control control) const;
     QWidget* widget(Control control) const { return widgets_[static_cast<std::size_t>(control)]; }
 
@@ -94,9 +111,22 @@ private:
     WorksheetPanelWidgets worksheetPanelWidgets_;
 
     std::array<QWidget*, ControlCount> widgets_{};
-    // What the drill drew in the result area, from its top-left corner.
-    QImage surface_;
+    // The scale of the layout in the window, and what the drill set in layout terms: each
+    // control's left edge, font height and (for edit boxes) width, and the picture source whose
+    // picture each control shows, so that another scale can place and draw them all anew.
+    LayoutScale scale_;
+    std::array<std::int32_t, ControlCount> left_{};
+    std::array<std::int32_t, ControlCount> fontPixels_{};
+    std::array<std::int32_t, ControlCount> editWidth_{};
+    std::array<Control, ControlCount> shownFrom_{};
+    bool largePictures_ = false;
+    // What the drill drew in the result area.
+    ResultSurface surface_;
     Color pen_ = clGreen;
+    // Screen readers' view of the result list and of the problem row; neither paints anything.
+    QWidget* resultList_ = nullptr;
+    QWidget* problemRow_ = nullptr;
+    bool problemToAnnounce_ = false;
     bool startUpFinished_ = false;
     // Children of the window, named after their controls, so that tests can find them.
     QTimer timer1_{this};

@@ -8,6 +8,8 @@
 #include <QFont>
 #include <QRect>
 
+class QLineEdit;
+
 // The window font: the proportional gothic face, pixelSize pixels high, no style.
 QFont windowFont(int pixelSize);
 
@@ -22,3 +24,10 @@ inline QRect resultRect()
 {
     return QRect(QPoint(ResultArea.left, ResultArea.top), QPoint(ResultArea.right - 1, ResultArea.bottom - 1));
 }
+
+// The problem row, from the hole frame's left edge to the second-digit slot's right edge.
+inline QRect problemRowRect() { return QRect(QPoint(110, 43), QPoint(672, 127)); }
+
+// An edit box shows its whole text from its left edge: a box too narrow for its text grows to
+// the right just enough (nothing stands to the right of the boxes that can grow).
+void showWholeText(QLineEdit* edit);

@@ -13,26 +13,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QStyle>
+#include <QTimer>
 
 #include <stdexcept>
 
 namespace {
-
-// An edit box shows its whole text from its left edge: a box too narrow for its text grows to
-// the right just enough (nothing stands to the right of the boxes that can grow).
-void showWholeText(QLineEdit* edit)
-{
-    const int frame = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit) : 0;
-    const QMargins margins = edit->textMargins();
-    // Qt keeps two pixels each side of the text, and one for the cursor.
-    const int needed = edit->fontMetrics().horizontalAdvance(edit->text()) + 2 * frame + margins.left() +
-                       margins.right() + 2 * 2 + 1;
-    if (edit->width() < needed)
-        edit->resize(needed, edit->height());
-    edit->setCursorPosition(0);
-}
 
 void setTextColor(QWidget* w, QPalette::ColorRole role, const QColor& color)
 {
@@ -53,7 +38,12 @@ PictureBox* TForm1::picture(Control control) const
 
 void TForm1::show(Control control)
 {
-    widget(control)->setVisible(true);
+    QWidget* w = widget(control);
+    // A verdict shown again, as a second wrong answer shows it, is said again.
+    const bool sayAgain = w->isVisible() && (control == OkText || control == MissText);
+    w->setVisible(true);
+    if (sayAgain)
+        announce(w);
     describeProblemRow(control);
 }
 
@@ -63,11 +53,23 @@ void TForm1::hide(Control control)
     describeProblemRow(control);
 }
 
-// The window's accessible description reads the problem row as it stands.
+// The window's accessible description reads the problem row as it stands; a new problem is
+// announced once it stands whole, after the operation that shows it.
 void TForm1::describeProblemRow(Control changed)
 {
+    if (changed == ProblemNumberBox && !problemToAnnounce_) {
+        problemToAnnounce_ = true;
+        QTimer::singleShot(0, this, &TForm1::announceProblem);
+    }
     if (isInProblemRow(changed))
         setAccessibleDescription(problemRowText(widgets_));
+}
+
+void TForm1::announceProblem()
+{
+    problemToAnnounce_ = false;
+    if (const QString row = problemRowText(widgets_); !row.isEmpty())
+        announce(problemRow_, row);
 }
 
 void TForm1::enable(Control control)
@@ -89,7 +91,8 @@ void TForm1::disable(Control control)
 void TForm1::setLeft(Control control, std::int32_t left)
 {
     QWidget* w = widget(control);
-    w->move(left, w->y());
+    left_[static_cast<std::size_t>(control)] = left;
+    w->move(scale_.x(left), w->y());
     describeProblemRow(control);
 }
 
@@ -101,7 +104,7 @@ void TForm1::setText(Control control, std::string_view text)
         label->adjustSize();
     } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         edit->setText(qText(text));
-        showWholeText(edit);
+        showWholeText(control);
     }
     describeProblemRow(control);
 }
@@ -110,14 +113,14 @@ void TForm1::setFontSize(Control control, std::int32_t points)
 {
     QWidget* w = widget(control);
     QFont font = w->font();
-    font.setPixelSize(pointsToPixels(points));
+    fontPixels_[static_cast<std::size_t>(control)] = pointsToPixels(points);
+    font.setPixelSize(scale_.pixels(pointsToPixels(points)));
     w->setFont(font);
     if (auto* label = qobject_cast<QLabel*>(w)) {
         label->adjustSize();
-    } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-        // An edit box grows to show its text whole, as a box that sizes itself to its font does.
-        w->resize(w->width(), std::max(w->height(), w->sizeHint().height()));
-        showWholeText(edit);
+    } else if (qobject_cast<QLineEdit*>(w)) {
+        growToFont(control);
+        showWholeText(control);
     }
 }
 
@@ -130,6 +133,7 @@ void TForm1::setFontColor(Control control, Color color)
 void TForm1::copyPicture(Control target, Control source)
 {
     picture(target)->setPicture(picture(source)->picture());
+    shownFrom_[static_cast<std::size_t>(target)] = shownFrom_[static_cast<std::size_t>(source)];
     describeProblemRow(target);
 }
 
@@ -159,36 +163,19 @@ void TForm1::setPenColor(Color color) { pen_ = color; }
 
 void TForm1::drawRectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom)
 {
-    // Right and bottom are exclusive: the outline runs along left … right − 1, top … bottom − 1.
-    const QRect area(QPoint(left, top), QPoint(right - 1, bottom - 1));
-    QPainter painter(&surface_);
-    painter.translate(-resultRect().topLeft());
-    painter.setPen(QPen(qColor(pen_), 0));
-    painter.setBrush(qColor(clGreen));
-    painter.drawRect(area.adjusted(0, 0, -1, -1));
-    update(area);
+    update(surface_.rectangle(left, top, right, bottom, pen_));
+    setResultLines(resultList_, surface_.lines());
 }
 
 void TForm1::textOut(std::int32_t x, std::int32_t y, std::string_view text)
 {
-    QPainter painter(&surface_);
-    painter.translate(-resultRect().topLeft());
-    painter.setFont(font());
-    painter.setPen(qColor(clWhite));
-    painter.setBackgroundMode(Qt::OpaqueMode);
-    painter.setBackground(qColor(clGreen));
-    const QFontMetrics metrics(font());
-    painter.drawText(QPoint(x, y + metrics.ascent()), qText(text));
+    update(surface_.text(x, y, qText(text)));
     // The newest line of the result list, for screen readers, with the cheer that comes with it.
     widget(OkText)->setAccessibleDescription(qText(text));
-    update(QRect(x, y, metrics.horizontalAdvance(qText(text)) + 1, metrics.height()));
+    setResultLines(resultList_, surface_.lines());
 }
 
 void TForm1::drawPicture(std::int32_t x, std::int32_t y, Control source)
 {
-    const QImage& image = picture(source)->picture();
-    QPainter painter(&surface_);
-    painter.translate(-resultRect().topLeft());
-    painter.drawImage(x, y, image);
-    update(QRect(QPoint(x, y), image.size()));
+    update(surface_.picture(x, y, source));
 }

@@ -2,6 +2,7 @@
 #include "window/WorksheetPanelWidgets.h"
 
 #include "qtsupport/Text.h"
+#include "window/Accessibility.h"
 #include "window/WindowStyle.h"
 #include "window/WindowLayout.h"
 #include "worksheets/WorksheetPanel.h"
@@ -83,8 +84,10 @@ void WorksheetPanelWidgets::createControls()
             w->adjustSize();
         }
         // Widgets inside the hidden group stay hidden with it.
-        if (!row.inGroup)
+        if (!row.inGroup) {
             w->hide();
+            hideFromScreenReaders(w);
+        }
         if (row.state)
             widgets_[static_cast<std::size_t>(*row.state)] = w;
     }

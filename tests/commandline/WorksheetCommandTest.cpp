@@ -188,6 +188,16 @@ TEST(CommandLine, HelpVersionAndWhenToUseIt)
     char* oneDashOption[] = {program, oneDash};
     EXPECT_TRUE(wantsCommandLine(2, notOptions));
     EXPECT_TRUE(wantsCommandLine(2, oneDashOption));
+    // --fullscreen alone opens the drill window full screen; beside anything else it is refused.
+    char fullscreen[] = "--fullscreen";
+    char* fullScreenWindow[] = {program, fullscreen, platform, offscreen};
+    char* fullScreenAndMore[] = {program, fullscreen, file};
+    EXPECT_FALSE(wantsCommandLine(4, fullScreenWindow));
+    EXPECT_TRUE(wantsFullScreen(4, fullScreenWindow));
+    EXPECT_FALSE(wantsFullScreen(2, command));
+    EXPECT_TRUE(wantsCommandLine(3, fullScreenAndMore));
+    EXPECT_FALSE(wantsFullScreen(3, fullScreenAndMore));
+    EXPECT_NE(help.out.find("--fullscreen"), std::string::npos);
     EXPECT_EQ(answerSheetPath("/t/week 3.pdf"), "/t/week 3-answers.pdf");
     EXPECT_EQ(answerSheetPath("Week.PDF"), "Week-answers.PDF");
     EXPECT_EQ(answerSheetPath("sheet"), "sheet-answers.pdf");

@@ -25,7 +25,7 @@ protected:
     }
 };
 
-TEST_F(ScoreTest, WrongAnswersRunOnAcrossDrills)
+TEST_F(ScoreTest, WrongAnswersCountOnlyThisDrill)
 {
     // 10 problems, 7 at the first try, 4 wrong answers.
     const Score first = playDrill(Item10, {0, 2, 0, 0, 1, 0, 0, 1, 0, 0});
@@ -34,12 +34,17 @@ TEST_F(ScoreTest, WrongAnswersRunOnAcrossDrills)
     EXPECT_EQ(first.rate, "70%");
     EXPECT_EQ(state.CleanCount, 7);
 
-    // 20 problems, 12 at the first try, 9 wrong answers: 13 since start-up.
+    // 20 problems, 12 at the first try, 9 wrong answers: the first drill's 4 are not counted.
     const Score second =
         playDrill(Item20, {0, 1, 0, 2, 0, 0, 1, 0, 1, 0, 0, 1, 0, 1, 0, 0, 1, 1, 0, 0});
     EXPECT_EQ(second.clean, "12");
-    EXPECT_EQ(second.wrong, "13");
+    EXPECT_EQ(second.wrong, "9");
     EXPECT_EQ(second.rate, "60%");
+
+    // A perfect drill after one with mistakes reads no mistake.
+    const Score perfect = playDrill(Item10, std::vector<int>(10, 0));
+    EXPECT_EQ(perfect.clean, "10");
+    EXPECT_EQ(perfect.wrong, "0");
 }
 
 TEST_F(ScoreTest, RateIsWholePercentDroppingTheFraction)

@@ -67,12 +67,18 @@ TEST_F(DrillTest, RandomEventsKeepTheRules)
 
         const bool running = state.ClockState == ClockRunning;
         drillsEnded += wasRunning && !running;
+        const bool started = running && !wasRunning;
         wasRunning = running;
         const auto where = [&] { return ::testing::Message() << "seed " << seed << ", event " << event << " (kind " << kind << ")"; };
         if (state.CurrentProblem > 0) {
             ASSERT_GE(state.EntryStage, 1) << where();
             ASSERT_LE(state.EntryStage, 3) << where();
             ASSERT_LE(state.CurrentProblem, state.DrillLength) << where();
+        }
+        // Within a drill the wrong answers only add up; a drill starts counting from 0.
+        if (started) {
+            ASSERT_EQ(state.WrongCount, 0) << where();
+            lastWrongCount = 0;
         }
         ASSERT_GE(state.WrongCount, lastWrongCount) << where();
         lastWrongCount = state.WrongCount;

@@ -151,6 +151,9 @@ protected:
         const bool running = s.ClockState == ClockRunning;
         if (wasRunning && !running)
             drillEverEnded = true;
+        // A drill starts counting wrong answers from 0; within it they only add up.
+        if (running && !wasRunning)
+            lastWrongCount = 0;
         wasRunning = running;
         const auto where = [&] {
             return ::testing::Message() << "seed " << seed << ", event " << event << ": " << lastEvent;
@@ -208,7 +211,6 @@ TEST_F(RandomPlay, CompleteDrillsScoreWhatWasGiven)
 {
     const std::uint64_t seed = envNumber("VELMORA_PLAY_SEED", std::random_device{}());
     rng.seed(seed);
-    std::int32_t wrongSinceStart = 0;
     const std::pair<int, int> lengths[]{{0, 10}, {1, 20}, {2, 50}, {3, 100}};
     for (auto [item, length] : lengths) {
         SCOPED_TRACE(::testing::Message() << "seed " << seed << ", drill of " << length);
@@ -216,6 +218,7 @@ TEST_F(RandomPlay, CompleteDrillsScoreWhatWasGiven)
         QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, radio->mapTo(form.get(), radio->rect().center()));
         clickStart();
         int clean = 0;
+        int wrongThisDrill = 0;
         for (int n = 1; n <= length; ++n) {
             ASSERT_EQ(form->drillState().CurrentProblem, n);
             const int wrongs = pick(4) == 0 ? 1 + pick(3) : 0;
@@ -224,12 +227,12 @@ TEST_F(RandomPlay, CompleteDrillsScoreWhatWasGiven)
                 click(ClearKey);
             }
             clean += wrongs == 0;
-            wrongSinceStart += wrongs;
+            wrongThisDrill += wrongs;
             pick(2) ? click(keyOf(onScreen().Multiplier)) : type(char('0' + onScreen().Multiplier));
             feedbackTicks(6);
         }
         EXPECT_EQ(text("Edit2"), QString::number(clean));
-        EXPECT_EQ(text("Edit3"), QString::number(wrongSinceStart));
+        EXPECT_EQ(text("Edit3"), QString::number(wrongThisDrill));
         EXPECT_EQ(text("Edit4"), QString::number(clean * 100 / length) + "%");
         EXPECT_TRUE(child("Button31")->isEnabled());
     }

@@ -65,16 +65,6 @@ TEST_F(WindowTest, FirstAppearance)
     EXPECT_EQ(child<QLabel>("Label20")->text(), QStringLiteral("OpenMoji CC BY-SA"));
 }
 
-TEST_F(WindowTest, ResizingMovesNoControl)
-{
-    const QRect key = child("Image50")->geometry();
-    const QRect edit = child("Edit4")->geometry();
-    form->resize(1000, 800);
-    QTest::qWait(20);
-    EXPECT_EQ(child("Image50")->geometry(), key);
-    EXPECT_EQ(child("Edit4")->geometry(), edit);
-}
-
 TEST_F(WindowTest, WholeDrillWithTheMouse)
 {
     clickStart();
@@ -238,7 +228,7 @@ TEST_F(WindowTest, KeyboardEntersDigitsAndLowerCaseClears)
     EXPECT_EQ(form->drillState().EntryStage, 1);
 }
 
-TEST_F(WindowTest, KeyboardWorksUnderTheCoverAndTypesIntoTheFocusedBox)
+TEST_F(WindowTest, KeyboardWorksUnderTheCoverAndNotIntoTheFocusedBox)
 {
     // Before the first drill nothing happens, and nothing breaks.
     type('7');
@@ -251,7 +241,7 @@ TEST_F(WindowTest, KeyboardWorksUnderTheCoverAndTypesIntoTheFocusedBox)
     const QString before = edit1->text();
     type('3');
     EXPECT_EQ(form->drillState().FirstDigit, 3);
-    EXPECT_EQ(edit1->text(), before + "3");
+    EXPECT_EQ(edit1->text(), before) << "the problem's number only shows";
 }
 
 TEST_F(WindowTest, ResultLineStaysWhenTheWindowIsCoveredAndShownAgain)
@@ -427,3 +417,4 @@ TEST_F(WindowTest, ScreenReaderReadsKeysProblemRowAndScore)
     EXPECT_EQ(rate->text(QAccessible::Value), QStringLiteral("100%"));
     EXPECT_EQ(window->text(QAccessible::Description), QString()) << "the row is blank after the drill";
 }
+

@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: MIT
+// The window at any size: the layout table scaled by one factor, centred on green, with fonts at
+// the scaled size and pictures from the set the scale wants.
+#include "window/Unit1.h"
+
+#include "window/ControlBuilder.h"
+#include "window/PictureBox.h"
+#include "window/WindowLayout.h"
+#include "window/WindowStyle.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const LayoutScale scale = LayoutScale::forWindow(size());
+    if (scale == scale_)
+        return;
+    scale_ = scale;
+    for (const ControlRow& row : windowControls())
+        placeControl(row);
+    choosePictureSet();
+    surface_.setScale(scale_, devicePixelRatioF());
+    resultList_->setGeometry(scale_.rect(resultRect()));
+    problemRow_->setGeometry(scale_.rect(problemRowRect()));
+    update();
+}
+
+void TForm1::toggleFullScreen()
+{
+    if (isFullScreen()) {
+        showNormal();
+        return;
+    }
+    showFullScreen();
+    // Without a window manager nothing else makes the window as large as its screen.
+    if (const QScreen* s = screen())
+        setGeometry(s->geometry());
+}
+
+// A control at the place, size and font its row and the drill give it, times the factor.
+void TForm1::placeControl(const ControlRow& row)
+{
+    const auto i = static_cast<std::size_t>(row.name);
+    QWidget* w = widget(row.name);
+    const QRect place(left_[i], row.top, row.kind == ControlKind::Edit ? editWidth_[i] : row.width, row.height);
+    if (row.kind == ControlKind::Picture || row.kind == ControlKind::StretchedPicture) {
+        // Picture sources take their picture's size and are never shown.
+        if (row.width > 0)
+            w->setGeometry(scale_.rect(place));
+        static_cast<PictureBox*>(w)->setScale(scale_.factor);
+        return;
+    }
+    QFont font = w->font();
+    font.setPixelSize(scale_.pixels(fontPixels_[i]));
+    w->setFont(font);
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        label->move(scale_.point(place.topLeft()));
+        label->adjustSize();
+    } else if (qobject_cast<QLineEdit*>(w)) {
+        w->setGeometry(scale_.rect(place));
+        if (fontPixels_[i] != (row.fontPixels ? row.fontPixels : WindowFontPixels))
+            growToFont(row.name);
+        showWholeText(row.name);
+    } else {
+        w->setGeometry(scale_.rect(place));
+    }
+}
+
+// An edit box grows to show its text whole, as a box that sizes itself to its font does.
+void TForm1::growToFont(Control box)
+{
+    QWidget* w = widget(box);
+    w->resize(w->width(), std::max(w->height(), w->sizeHint().height()));
+}
+
+// Shows an edit box's whole text and remembers in layout pixels how wide it has grown.
+void TForm1::showWholeText(Control box)
+{
+    auto* edit = static_cast<QLineEdit*>(widget(box));
+    const int before = edit->width();
+    ::showWholeText(edit);
+    const auto i = static_cast<std::size_t>(box);
+    if (edit->width() > before)
+        editWidth_[i] = std::max(editWidth_[i], static_cast<std::int32_t>(std::ceil(edit->width() / scale_.factor)));
+}
+
+// The large pictures where a screen pixel is smaller than half a small picture's pixel, and
+// always on a screen that scales (as before the window scaled); each drawn smoothly at its size.
+void TForm1::choosePictureSet()
+{
+    const bool large = wantsLargePictures(devicePixelRatioF(), scale_.factor);
+    if (large == largePictures_)
+        return;
+    largePictures_ = large;
+    for (const ControlRow& row : windowControls())
+        if (row.picture != PictureSource::None)
+            picture(row.name)->setPictureToDecode([&row, large] { return loadPicture(row, large); });
+    for (const ControlRow& row : windowControls()) {
+        const Control from = shownFrom_[static_cast<std::size_t>(row.name)];
+        if (from != row.name)
+            picture(row.name)->setPicture(picture(from)->picture());
+    }
+}

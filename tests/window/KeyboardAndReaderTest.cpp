@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: MIT
+// The window for a child at the keyboard and through a screen reader: boxes that only show, keys
+// that start and clear, and a tree that holds what is shown and the result list.
+#include "WindowFixture.h"
+#include "drill/ControlRoles.h"
+
+#include <QAccessible>
+#include <QApplication>
+
+// The score shows what the child did: typing into its boxes, or into the problem's number,
+// changes nothing there, and the boxes keep the look of the window.
+TEST_F(WindowTest, ScoreBoxesTakeNoTyping)
+{
+    clickStart();
+    for (int n = 0; n < 10; ++n) {
+        type(char('0' + onScreen().Multiplier));
+        feedbackTicks(6);
+    }
+    form->ClockTick();
+    for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"}) {
+        SCOPED_TRACE(name);
+        auto* box = child<QLineEdit>(name);
+        const QString before = box->text();
+        box->setFocus();
+        box->setCursorPosition(before.size());
+        for (int key : {int(Qt::Key_7), int(Qt::Key_Backspace), int(Qt::Key_Delete), int(Qt::Key_Home), int(Qt::Key_Delete)})
+            QTest::keyClick(form->windowHandle(), Qt::Key(key));
+        box->selectAll();
+        QTest::keyClick(form->windowHandle(), Qt::Key_X, Qt::ControlModifier);
+        EXPECT_EQ(box->text(), before);
+        EXPECT_EQ(box->palette().color(QPalette::Base), QColor(0, 128, 0));
+    }
+}
+
+// Enter starts a drill while the start button takes clicks, and only then; the start button is a
+// tab stop; BackSpace and Delete clear as the key c does.
+TEST_F(WindowTest, KeyboardStartsAndClears)
+{
+    const auto focusReachedByTab = [this](const char* name) {
+        for (int i = 0; i < 12; ++i) {
+            if (QApplication::focusWidget() == child(name))
+                return true;
+            QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
+        }
+        return false;
+    };
+    EXPECT_TRUE(focusReachedByTab("Button31"));
+
+    for (const Qt::Key start : {Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(start);
+        SetUp();
+        QTest::keyClick(form->windowHandle(), start);
+        ASSERT_EQ(form->drillState().CurrentProblem, 1) << "the drill started";
+        type(char('0' + onScreen().Multiplier));
+        feedbackTicks(6);
+        QTest::keyClick(form->windowHandle(), start);
+        EXPECT_EQ(form->drillState().CurrentProblem, 2) << "a running drill goes on";
+    }
+
+    for (const Qt::Key clear : {Qt::Key_Backspace, Qt::Key_Delete}) {
+        SCOPED_TRACE(clear);
+        SetUp();
+        QTest::keyClick(form->windowHandle(), clear);
+        EXPECT_EQ(form->drillState().EntryStage, 0) << "nothing to clear before the first drill";
+        clickStart();
+        type(char('0' + (onScreen().Multiplier + 1) % 10));
+        ASSERT_TRUE(child("Label12")->isVisible());
+        QTest::keyClick(form->windowHandle(), clear);
+        EXPECT_EQ(form->drillState().EntryStage, 1);
+        type(char('0' + onScreen().Multiplier));
+        EXPECT_TRUE(child("Label13")->isVisible()) << "the right answer after clearing";
+    }
+}
+
+// What a screen reader walks: no control that is never shown, the verdicts as alerts, the result
+// list as a list of its lines.
+TEST_F(WindowTest, ScreenReaderTreeHasTheListAndNoNeverShownControl)
+{
+    const auto interfaceOf = [](QObject* o) { return QAccessible::queryAccessibleInterface(o); };
+    QAccessibleInterface* window = interfaceOf(form.get());
+    QStringList names;
+    for (int i = 0; i < window->childCount(); ++i)
+        names << window->child(i)->object()->objectName();
+    for (const char* never : {"GroupBox1", "Button1", "Button6", "SpinEdit1", "Button32", "Button17", "Image23", "Image59"})
+        EXPECT_FALSE(names.contains(QString::fromLatin1(never))) << never;
+    for (const char* shown : {"Button31", "RadioGroup1", "Image50", "Edit2", "Label13"})
+        EXPECT_TRUE(names.contains(QString::fromLatin1(shown))) << shown;
+
+    clickStart();
+    const Problem p = onScreen();
+    type(char('0' + (p.Multiplier + 1) % 10));
+    EXPECT_EQ(interfaceOf(child("Label12"))->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(interfaceOf(child("Label12"))->text(QAccessible::Name), QString::fromUtf8("ちがうよ"));
+    type('c');
+    type(char('0' + p.Multiplier));
+    EXPECT_EQ(interfaceOf(child("Label13"))->text(QAccessible::Name), QString::fromUtf8("ＯＫ!"));
+
+    QAccessibleInterface* list = interfaceOf(child("ResultList"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    ASSERT_EQ(list->childCount(), 1);
+    EXPECT_EQ(list->child(0)->role(), QAccessible::ListItem);
+    EXPECT_EQ(list->child(0)->text(QAccessible::Name), interfaceOf(child("Label13"))->text(QAccessible::Description));
+    form->FinishDrill();
+    form->StartDrill();
+    EXPECT_EQ(list->childCount(), 0) << "a new drill wipes the list";
+}
