@@ -181,12 +181,35 @@ TEST_F(OutputFault, FullFileSystemKeepsTheOldSheetAndSaysWhy)
     const std::size_t room = fs.f_bavail * fs.f_frsize;
     writeFile(in("filler"), std::string(room > 8192 ? room - 8192 : 0, 'x'));
 
-    const Outcome o = runProgram(writing(in("s1.pdf")));
+    // Without an answer sheet no later failure rolls a short sheet back: its own write must fail.
+    for (const bool answers : {true, false}) {
+        SCOPED_TRACE(answers ? "with --answers" : "without --answers");
+        std::vector<std::string> arguments = writing(in("s1.pdf"));
+        if (!answers)
+            arguments.erase(std::find(arguments.begin(), arguments.end(), "--answers"));
+        const Outcome o = runProgram(arguments);
+        EXPECT_EQ(exitCode(o), 1) << o.err;
+        EXPECT_NE(o.err.find("No space left on device"), std::string::npos) << o.err;
+        expectKeptAndNothingLeft();
+        EXPECT_FALSE(std::ifstream(in("s1-answers.pdf")).good());
+    }
+    ::umount(mnt.c_str());
+}
+
+// A file-size limit (SIGXFSZ ignored) also bounds the memory file Qt makes the PDF in: Qt ends
+// early without a word, and only the program's own look at the PDF can tell that it is not whole.
+TEST_F(OutputFault, SheetThatQtCouldNotFinishKeepsTheOldSheet)
+{
+    keep(in("s1.pdf"), "an older sheet the teacher still needs");
+    // 16 blocks of 512 bytes: less than a sheet.
+    std::vector<std::string> limited{"-c", "trap '' XFSZ && ulimit -f 16 && exec \"$0\" \"$@\"", VELMORA_PROGRAM};
+    for (const std::string& argument : writing(in("s1.pdf")))
+        limited.push_back(argument);
+    const Outcome o = runProgram(limited, {}, 0, "/dev/null", {}, "/bin/sh");
     EXPECT_EQ(exitCode(o), 1) << o.err;
-    EXPECT_NE(o.err.find("No space left on device"), std::string::npos) << o.err;
+    EXPECT_NE(o.err.find("the PDF for " + in("s1.pdf") + " was not made in full"), std::string::npos) << o.err;
     expectKeptAndNothingLeft();
     EXPECT_FALSE(std::ifstream(in("s1-answers.pdf")).good());
-    ::umount(mnt.c_str());
 }
 
 TEST_F(OutputFault, AnswerSheetOfAnotherUserInASharedFolderLeavesBothAlone)
