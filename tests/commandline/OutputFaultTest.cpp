@@ -69,6 +69,10 @@ bool leftTemporaries(const std::string& folder)
     return false;
 }
 
+// A run of the program that has not ended after this many seconds is killed (SIGALRM): a hang
+// fails its case instead of holding up the suite.
+constexpr unsigned TimeLimit = 60;
+
 // Runs the program with these argument bytes. With `paused`, the program stops itself just before
 // its files take their names; `paused` then runs and the program is continued.
 using Environment = std::map<std::string, std::optional<std::string>>;  // nothing: unset
@@ -91,6 +95,7 @@ Outcome runProgram(const std::vector<std::string>& arguments, const std::functio
             value ? ::setenv(name.c_str(), value->c_str(), 1) : ::unsetenv(name.c_str());
         if (user != 0 && (::setgid(user) != 0 || ::setuid(user) != 0))
             ::_exit(99);
+        ::alarm(TimeLimit);  // kept across exec
         std::vector<char*> argv{const_cast<char*>(program)};
         for (const std::string& a : arguments)
             argv.push_back(const_cast<char*>(a.c_str()));
@@ -111,6 +116,8 @@ Outcome runProgram(const std::vector<std::string>& arguments, const std::functio
     for (ssize_t n; (n = ::read(errPipe[0], buffer, sizeof buffer)) > 0;)
         err.append(buffer, static_cast<std::size_t>(n));
     ::close(errPipe[0]);
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM)
+        err += "(killed: still running after " + std::to_string(TimeLimit) + " s)";
     return {status, err};
 }
 
@@ -174,12 +181,35 @@ TEST_F(OutputFault, FullFileSystemKeepsTheOldSheetAndSaysWhy)
     const std::size_t room = fs.f_bavail * fs.f_frsize;
     writeFile(in("filler"), std::string(room > 8192 ? room - 8192 : 0, 'x'));
 
-    const Outcome o = runProgram(writing(in("s1.pdf")));
+    // Without an answer sheet no later failure rolls a short sheet back: its own write must fail.
+    for (const bool answers : {true, false}) {
+        SCOPED_TRACE(answers ? "with --answers" : "without --answers");
+        std::vector<std::string> arguments = writing(in("s1.pdf"));
+        if (!answers)
+            arguments.erase(std::find(arguments.begin(), arguments.end(), "--answers"));
+        const Outcome o = runProgram(arguments);
+        EXPECT_EQ(exitCode(o), 1) << o.err;
+        EXPECT_NE(o.err.find("No space left on device"), std::string::npos) << o.err;
+        expectKeptAndNothingLeft();
+        EXPECT_FALSE(std::ifstream(in("s1-answers.pdf")).good());
+    }
+    ::umount(mnt.c_str());
+}
+
+// A file-size limit (SIGXFSZ ignored) also bounds the memory file Qt makes the PDF in: Qt ends
+// early without a word, and only the program's own look at the PDF can tell that it is not whole.
+TEST_F(OutputFault, SheetThatQtCouldNotFinishKeepsTheOldSheet)
+{
+    keep(in("s1.pdf"), "an older sheet the teacher still needs");
+    // 16 blocks of 512 bytes: less than a sheet.
+    std::vector<std::string> limited{"-c", "trap '' XFSZ && ulimit -f 16 && exec \"$0\" \"$@\"", VELMORA_PROGRAM};
+    for (const std::string& argument : writing(in("s1.pdf")))
+        limited.push_back(argument);
+    const Outcome o = runProgram(limited, {}, 0, "/dev/null", {}, "/bin/sh");
     EXPECT_EQ(exitCode(o), 1) << o.err;
-    EXPECT_NE(o.err.find("No space left on device"), std::string::npos) << o.err;
+    EXPECT_NE(o.err.find("the PDF for " + in("s1.pdf") + " was not made in full"), std::string::npos) << o.err;
     expectKeptAndNothingLeft();
     EXPECT_FALSE(std::ifstream(in("s1-answers.pdf")).good());
-    ::umount(mnt.c_str());
 }
 
 TEST_F(OutputFault, AnswerSheetOfAnotherUserInASharedFolderLeavesBothAlone)
@@ -316,8 +346,10 @@ TEST_F(OutputFault, MissingFacesAndMissingDisplayAreSaid)
     EXPECT_EQ(exitCode(o), 0) << o.err;
     EXPECT_NE(o.err.find("velmora: The Japanese faces are missing"), std::string::npos) << o.err;
 
+    // A display that cannot exist: a socket in this case's own fresh folder, where no server
+    // listens (a libxcb that takes no socket path gives up on the name without connecting).
     for (const Environment& noDisplay : {Environment{{"QT_QPA_PLATFORM", {}}, {"DISPLAY", {}}, {"WAYLAND_DISPLAY", {}}},
-                                         Environment{{"QT_QPA_PLATFORM", {}}, {"DISPLAY", ":77"}, {"WAYLAND_DISPLAY", {}}}}) {
+                                         Environment{{"QT_QPA_PLATFORM", {}}, {"DISPLAY", in("X0")}, {"WAYLAND_DISPLAY", {}}}}) {
         o = runProgram({}, {}, 0, "/dev/null", noDisplay);
         EXPECT_EQ(exitCode(o), 1) << o.err;
         EXPECT_EQ(o.err.rfind("velmora: the window ", 0), 0u) << o.err;

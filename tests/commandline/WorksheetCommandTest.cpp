@@ -83,6 +83,7 @@ TEST_F(CommandTest, BadInputIsNamedAndLeavesNothingBehind)
         {{"--worksheet", "times-tables", "--tables", "0", "--output", out}, ExitUsage, "--tables takes tables from 1 to 9"},
         {{"--worksheet", "exact-division", "--tables", "10", "--output", out}, ExitUsage, "--tables takes tables from 1 to 9"},
         {{"--worksheet", "times-tables", "--tables", "2,a", "--output", out}, ExitUsage, "--tables takes tables from 1 to 9"},
+        {{"--worksheet", "times-tables", "--tables", "2,5,2", "--output", out}, ExitUsage, "--tables takes tables from 1 to 9"},
         {{"--worksheet", "hard-division", "--tables", "2,5", "--output", out}, ExitUsage, "--tables goes with times-tables or exact-division only"},
         {{"--worksheet", "hard-division", "--output", path("missing/sheet.pdf")}, ExitFailed, "does not exist"},
         {{"--worksheet", "hard-division", "--output", "/proc/sheet.pdf"}, ExitFailed, "cannot write to the folder /proc"},

@@ -38,8 +38,8 @@ done
 ok
 
 dpkg -x "$deb" "$work/root"
-"$work/root/usr/bin/velmora" --version | grep -q '^velmora ' || fail "the packaged binary does not say its version"
-"$work/root/usr/bin/velmora" --worksheet hard-division --answers --output "$work/sheet.pdf" >/dev/null ||
+timeout 60 "$work/root/usr/bin/velmora" --version | grep -q '^velmora ' || fail "the packaged binary does not say its version"
+timeout 60 "$work/root/usr/bin/velmora" --worksheet hard-division --answers --output "$work/sheet.pdf" >/dev/null ||
   fail "the packaged binary could not write a worksheet"
 [[ $(pdftotext "$work/sheet-answers.pdf" - | grep -o '÷' | wc -l) -eq 100 ]] || fail "the packaged worksheet is not whole"
 ok

@@ -118,7 +118,7 @@ for try in 1 2 3 4 5; do
   sleep 0.5
 done
 
-"$velmora" --worksheet times-tables --answers --printer "$queue" --seed 7 >"$work/stdout" || fail "velmora could not print"
+timeout 60 "$velmora" --worksheet times-tables --answers --printer "$queue" --seed 7 >"$work/stdout" || fail "velmora could not print"
 check "the program says what it sent" grep -q "sent the worksheet and its answer sheet to $queue" "$work/stdout"
 
 for _ in $(seq 300); do
@@ -152,7 +152,7 @@ refused() {
   local what=$1 message=$2
   shift 2
   local started=$SECONDS code=0
-  "${as_user[@]}" "$velmora" --worksheet hard-division --answers "$@" >"$work/stdout" 2>"$work/stderr" || code=$?
+  timeout 60 "${as_user[@]}" "$velmora" --worksheet hard-division --answers "$@" >"$work/stdout" 2>"$work/stderr" || code=$?
   check "$what: exit 1, not $code ($(cat "$work/stderr"))" test "$code" -eq 1
   check "$what: the message says \"$message\" ($(cat "$work/stderr"))" grep -q "$message" "$work/stderr"
   check "$what: nothing is reported as sent" test ! -s "$work/stdout"

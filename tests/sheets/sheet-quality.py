@@ -194,7 +194,7 @@ def check_presets(velmora):
         for preset in PRESETS:
             sheet = Path(folder) / f"{preset}.pdf"
             subprocess.run([velmora, "--worksheet", preset, "--answers", "--seed", "1", "--output", str(sheet)],
-                           check=True, capture_output=True)
+                           check=True, capture_output=True, timeout=60)
             for pdf, answers in ((sheet, False), (Path(folder) / f"{preset}-answers.pdf", True)):
                 m = measure(pdf, folder)
                 name = pdf.name

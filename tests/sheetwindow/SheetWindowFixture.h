@@ -51,7 +51,7 @@ protected:
 
     void setSeed(const char* seed)
     {
-        auto* edit = window.findChild<QLineEdit*>();
+        auto* edit = window.findChild<QLineEdit*>(QStringLiteral("SeedEdit"));
         edit->selectAll();
         QTest::keyClicks(edit, QString::fromLatin1(seed));
         ASSERT_EQ(window.choice().seed, std::stoul(seed));

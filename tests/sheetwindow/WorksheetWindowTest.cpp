@@ -25,7 +25,10 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include <functional>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 TEST_F(SheetWindowTest, PreviewShowsTheSheetAndItsAnswerSheet)
 {
@@ -37,6 +40,54 @@ TEST_F(SheetWindowTest, PreviewShowsTheSheetAndItsAnswerSheet)
     EXPECT_EQ(window.preview()->pageCount(), 2);
     withText<QCheckBox>(QStringLiteral("答え"))->click();
     EXPECT_EQ(window.preview()->pageCount(), 1);
+}
+
+// Every control redraws the preview by itself: each change, made alone as a user makes it, is
+// shown at once, and what is shown is what drawing the preview afresh shows.
+TEST_F(SheetWindowTest, EachControlOnItsOwnRedrawsThePreview)
+{
+    const auto shown = [this] { return window.preview()->grab().toImage(); };
+    const auto box = [this](const char* caption) {
+        return [this, caption] { withText<QCheckBox>(QString::fromUtf8(caption))->click(); };
+    };
+    const auto sheet = [this](const SheetKind& kind) {
+        return [this, &kind] { withText<QRadioButton>(QString::fromUtf8(kind.caption))->click(); };
+    };
+    const auto typeNumber = [this] {
+        auto* edit = window.findChild<QLineEdit*>(QStringLiteral("SeedEdit"));
+        edit->selectAll();
+        QTest::keyClicks(edit, edit->text() == QStringLiteral("4242") ? QStringLiteral("4243") : QStringLiteral("4242"));
+    };
+
+    // In an order where each change shows: the table boxes serve the sheets of chosen tables, and
+    // of those only 100マス計算 has a row for the zero table; 全部 only adds to a sheet missing
+    // one of them. (クリア leaves no sheet to preview: see the sheet-choice tests.)
+    std::vector<std::pair<std::string, std::function<void()>>> steps{
+        {"問題の番号", typeNumber},
+        {"べつの問題", [this] { withText<QPushButton>(QStringLiteral("べつの問題"))->click(); }},
+        {"名前欄", box("名前欄")},
+        {"答え", box("答え")},
+    };
+    for (const SheetKind* kind : {Presets[1].sheet, Presets[2].sheet, Presets[3].sheet, Presets[0].sheet,
+                                  &ChosenTimesTablesSheet, &ChosenDivisionSheet, &HundredGridSheet})
+        steps.emplace_back(kind->caption, sheet(*kind));
+    steps.emplace_back("０の段", box("０の段"));
+    for (const char* table : {"１の段", "２の段", "３の段", "４の段", "５の段", "６の段", "７の段", "８の段", "９の段"}) {
+        steps.emplace_back(std::string(table) + " off", box(table));
+        if (std::string_view(table) != "９の段")
+            steps.emplace_back(std::string(table) + " on", box(table));
+    }
+    steps.emplace_back("全部", box("全部"));
+
+    for (const auto& [what, change] : steps) {
+        SCOPED_TRACE(what);
+        const QImage before = shown();
+        change();
+        const QImage after = shown();
+        EXPECT_TRUE(after != before) << "the preview did not change";
+        window.preview()->updatePreview();
+        EXPECT_TRUE(after == shown()) << "the preview does not show the window's choice";
+    }
 }
 
 // Saved from the window with a seed, a sheet is the command line's sheet with that seed; so is a

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The window on a real Wayland compositor: a headless Weston of the test's own, on a socket of its
-# own in a scratch runtime folder; the program on Qt's Wayland platform must paint its first frame
-# and exit cleanly. Fails, rather than skips, when Weston cannot be started.
+# own in a scratch runtime folder; each of the program's windows on Qt's Wayland platform must paint
+# its first frame, carry its menu entry's name and exit cleanly. Fails, rather than skips, when
+# Weston cannot be started.
 #   wayland-window.sh PATH/TO/velmora
 set -euo pipefail
 
@@ -36,11 +37,19 @@ done
 [[ -S "$runtime/$socket" ]] || fail "weston made no socket"
 passed=$((passed + 1))
 
-code=0
-WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland VELMORA_REPORT_FIRST_FRAME=1 \
-  timeout 60 "$velmora" >"$runtime/stdout" 2>"$runtime/stderr" || code=$?
-[[ $code -eq 0 ]] || fail "the program exited with $code: $(cat "$runtime/stderr")"
-passed=$((passed + 1))
-grep -q '^first-frame [0-9]\+$' "$runtime/stdout" || fail "no first frame was painted: $(cat "$runtime/stdout")"
-passed=$((passed + 1))
+# Each window tells the compositor the menu entry's name as its app id, so that the dock puts it
+# with its launcher; the client's protocol log shows what the program itself sent.
+entry=$(basename "$(dirname "$0")"/../../packaging/*.desktop .desktop)
+for window in "" --worksheets; do
+  code=0
+  WAYLAND_DEBUG=client WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland VELMORA_REPORT_FIRST_FRAME=1 \
+    timeout 60 "$velmora" $window >"$runtime/stdout" 2>"$runtime/stderr" || code=$?
+  [[ $code -eq 0 ]] || fail "velmora${window:+ $window} exited with $code: $(grep -v '^\[' "$runtime/stderr")"
+  passed=$((passed + 1))
+  grep -q '^first-frame [0-9]\+$' "$runtime/stdout" || fail "velmora${window:+ $window} painted no first frame: $(cat "$runtime/stdout")"
+  passed=$((passed + 1))
+  app_ids=$(grep -o 'set_app_id(.*)' "$runtime/stderr" | sort -u)
+  [[ $app_ids == "set_app_id(\"$entry\")" ]] || fail "velmora${window:+ $window}: the window's app id is not $entry: ${app_ids:-none}"
+  passed=$((passed + 1))
+done
 echo "$passed passed, 0 failed"

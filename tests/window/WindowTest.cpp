@@ -333,6 +333,29 @@ int glyphsShownIn(const QImage& screen, const QWidget* box)
     return glyphs;
 }
 
+// Whether an edit box shows its text whole: the text's ink ends inside the box, clear of the two
+// columns at either edge that Qt keeps free. A text cut at the box's edge has ink up to that edge.
+::testing::AssertionResult inkEndsInside(const QImage& screen, const QWidget* box)
+{
+    const QRect area = box->geometry();
+    int first = -1, last = -1;
+    for (int x = area.left(); x <= area.right(); ++x) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            if (isYellow(screen.pixel(x, y))) {
+                first = first < 0 ? x : first;
+                last = x;
+                break;
+            }
+        }
+    }
+    if (first < 0)
+        return ::testing::AssertionFailure() << "no text in the box";
+    if (first - area.left() < 2 || area.right() - last < 2)
+        return ::testing::AssertionFailure() << "ink in columns " << first - area.left() << " to " << last - area.left()
+                                             << " of a box " << area.width() << " px wide: cut at its edge";
+    return ::testing::AssertionSuccess();
+}
+
 } // namespace
 
 // A child who got every answer right reads 100%, not 00%: every score box shows its whole text.
@@ -354,9 +377,9 @@ TEST_F(WindowTest, PerfectDrillShowsAHundredPercentWhole)
     for (const auto& [box, widest] : {std::pair{CleanCountBox, "100"}, std::pair{WrongCountBox, "999"}, std::pair{CleanRateBox, "100%"},
                                       std::pair{MinutesBox, "75"}, std::pair{SecondsBox, "59"}}) {
         form->setText(box, widest);
-        EXPECT_EQ(glyphsShownIn(form->grab().toImage(), child(controlName(box).data())),
-                  static_cast<int>(std::strlen(widest)))
-            << widest;
+        const QImage shown = form->grab().toImage();
+        EXPECT_EQ(glyphsShownIn(shown, child(controlName(box).data())), static_cast<int>(std::strlen(widest))) << widest;
+        EXPECT_TRUE(inkEndsInside(shown, child(controlName(box).data()))) << widest;
     }
     // The minutes box stays clear of its unit.
     EXPECT_LT(child("Edit5")->geometry().right(), child("Label14")->x());
