@@ -291,10 +291,15 @@ void WorksheetWindow::runPrinterSetup()
 bool WorksheetWindow::printOn(QtPrintCanvas& canvas)
 {
     std::string error;
+    canvas.forgetPrintJobs();
     if (!makeSheet(choice(), canvas, error)) {
         fail(QStringLiteral("印刷できませんでした。"), error);
         return false;
     }
-    status_->setText(QStringLiteral("印刷しました：") + canvas.printer().printerName());
+    // Sent is not printed: the queue, the job and whether it waits.
+    QStringList jobs;
+    for (const std::string& line : describeJobs(canvas.printJobs()))
+        jobs << qText(line);
+    status_->setText(jobs.join(QStringLiteral("\n")));
     return true;
 }
