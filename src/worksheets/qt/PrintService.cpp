@@ -135,6 +135,7 @@ int integerOf(const CupsLibrary* c, ipp_t* response, const char* name)
 struct Watched {
     int jobState = 0;
     std::string jobReasons;
+    std::string jobWhy;  // what the printer said while it tried the job
     int printerState = 0;
     std::string printerWhy;
 };
@@ -147,6 +148,7 @@ bool watch(const CupsLibrary* c, http_t* connection, const PrintJob& job, Watche
     ipp_t* response = ask(c, connection, request, error);
     seen.jobState = integerOf(c, response, "job-state");
     seen.jobReasons = stringOf(c, response, "job-state-reasons");
+    seen.jobWhy = stringOf(c, response, "job-printer-state-message");
     c->deleteIpp(response);
     request = c->newRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
     const std::string printerUri = "ipp://localhost/printers/" + job.queue.toStdString();
@@ -226,13 +228,19 @@ bool printPdf(const QString& queue, const QByteArray& pdf, int copies, bool twoS
     // A job that is printed, aborted, held or stuck at a stopped printer shows so within moments.
     Watched seen;
     for (int i = 0; i < WatchSteps && watch(c, connection, job, seen, error); ++i) {
-        if (seen.jobState >= IPP_JSTATE_CANCELED || seen.jobState == IPP_JSTATE_HELD || seen.printerState == IPP_PSTATE_STOPPED)
+        if (seen.jobState >= IPP_JSTATE_CANCELED || seen.jobState == IPP_JSTATE_HELD || seen.printerState == IPP_PSTATE_STOPPED ||
+            seen.jobReasons.find("resources-are-not-ready") != std::string::npos)
             break;
         QThread::msleep(WatchStepMilliseconds);
     }
     c->close(connection);
-    job.waits = seen.jobState == IPP_JSTATE_HELD || (seen.jobState < IPP_JSTATE_CANCELED && seen.printerState == IPP_PSTATE_STOPPED);
-    job.why = seen.jobState == IPP_JSTATE_HELD ? seen.jobReasons : seen.printerWhy;
+    job.waits = seen.jobState < IPP_JSTATE_CANCELED &&
+                (seen.jobState == IPP_JSTATE_HELD || seen.printerState == IPP_PSTATE_STOPPED ||
+                 seen.jobReasons.find("resources-are-not-ready") != std::string::npos);
+    // The most telling word first: what the printer said of this job, of itself, then the states.
+    for (const std::string* why : {&seen.jobWhy, &seen.printerWhy, &seen.jobReasons})
+        if (job.why.empty() && !why->empty() && (why != &seen.printerWhy || seen.printerState == IPP_PSTATE_STOPPED))
+            job.why = *why;
     if (seen.jobState == IPP_JSTATE_CANCELED || seen.jobState == IPP_JSTATE_ABORTED) {
         error = seen.printerWhy.empty() ? seen.jobReasons : seen.printerWhy;
         return false;

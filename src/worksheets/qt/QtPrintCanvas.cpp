@@ -184,7 +184,7 @@ bool QtPrintCanvas::BeginDoc()
         startJob();
         return true;
     }
-    if (pdf_) {
+    if (!pdfDevices_.isEmpty()) {
         if (jobsStarted_ > 0 && jobsStarted_ < pdfDevices_.size())
             beginPdf(pdfDevices_.at(jobsStarted_), pdfResolution_, pdfPage_);
         ++jobsStarted_;
