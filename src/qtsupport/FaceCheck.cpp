@@ -20,8 +20,8 @@ struct FaceNeed {
 
 constexpr FaceNeed Needs[]{
     {FaceUse::Window, WindowFace, "問題数１０題れんしゅうはじめキーボードの数字ちがうよＯＫ!×＝…分秒回正解割合", "fonts-ipafont-gothic", false},
-    {FaceUse::Sheets, SheetSignFace, "×＝÷…名前（）こたえ", "fonts-ipafont-gothic", false},
-    // The digits are the sheet's point: a child copies their shapes.
+    {FaceUse::Sheets, SheetSignFace, "×＝÷…名前（）こたえ", "fonts-ipafont-gothic", true},
+    // A sheet is laid out for its own faces; the digits are its point: a child copies their shapes.
     {FaceUse::Sheets, SheetDigitFace, "0123456789", "fonts-klee", true},
 };
 

@@ -118,7 +118,9 @@ TEST_F(HostileTarget, EachKindOfTargetAsSheetOrAnswers)
     }
 }
 
-// "-" is standard output, for a single sheet; /dev/stdout is the file standard output goes to.
+// "-" is standard output, for a single sheet; a link to standard output (as /dev/stdout is) means
+// the file standard output goes to. (The system's own /dev/stdout is not used: a program that
+// replaced the link would harm the machine.)
 TEST_F(HostileTarget, StandardOutputTakesOneSheet)
 {
     ProgramRun run = writing("-", false);
@@ -131,12 +133,13 @@ TEST_F(HostileTarget, StandardOutputTakesOneSheet)
     end = runProgram(writing("-", true));
     EXPECT_EQ(end.exitCode(), 2) << end.err;
 
-    run = writing("/dev/stdout", false);
+    ASSERT_EQ(::symlink("/proc/self/fd/1", in("stdout").c_str()), 0);
+    run = writing(in("stdout"), false);
     run.standardOutput = in("redirected.pdf");
     end = runProgram(run);
     EXPECT_EQ(end.exitCode(), 0) << end.err;
     EXPECT_TRUE(isPdf(in("redirected.pdf")));
-    EXPECT_EQ(kindOf("/dev/stdout"), S_IFLNK);
+    EXPECT_EQ(kindOf(in("stdout")), S_IFLNK);
     EXPECT_FALSE(leftTemporaries(folder));
 }
 
@@ -213,5 +216,37 @@ TEST_F(HostileTarget, ControlCharactersInNamesAreEscaped)
         EXPECT_NE(said.find("\\x1b]0;X\\x07\\x0aline.pdf"), std::string::npos) << said;
         EXPECT_EQ(said.find_first_of("\x1b\x07"), std::string::npos) << said;
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    }
+}
+
+// The faces a sheet needs: with none at all, or without the digits' face, the command line says
+// which package to install and writes nothing; with all of them it writes the sheet.
+TEST_F(HostileTarget, FacesTheSheetNeeds)
+{
+    struct Fonts {
+        const char* what;
+        const char* folders;  // <dir> entries of the font configuration
+        const char* missing;  // the package the message names; nullptr: the sheet is written
+    };
+    const Fonts cases[]{
+        {"no faces at all", "", "fonts-ipafont-gothic"},
+        {"no digit face", "<dir>/usr/share/fonts/opentype/ipafont-gothic</dir><dir>/usr/share/fonts/truetype/dejavu</dir>",
+         "fonts-klee"},
+        {"every face", "<dir>/usr/share/fonts</dir>", nullptr},
+    };
+    for (const Fonts& fonts : cases) {
+        SCOPED_TRACE(fonts.what);
+        const std::string conf = in(std::string(fonts.what) + ".conf");
+        writeFile(conf, std::string("<?xml version=\"1.0\"?><fontconfig>") + fonts.folders + "<cachedir>" + in("cache") +
+                            "</cachedir></fontconfig>");
+        ProgramRun run = writing(in("faces.pdf"), false);
+        run.environment["FONTCONFIG_FILE"] = conf;
+        const ProgramEnd end = runProgram(run);
+        EXPECT_EQ(end.exitCode(), fonts.missing ? 1 : 0) << end.err;
+        if (fonts.missing) {
+            EXPECT_NE(end.err.find(fonts.missing), std::string::npos) << end.err;
+        }
+        EXPECT_EQ(isPdf(in("faces.pdf")), !fonts.missing);
+        ::unlink(in("faces.pdf").c_str());
     }
 }
