@@ -123,6 +123,7 @@ QIODevice* PdfOutput::add(const std::string& target, std::string& error)
             return nullptr;
         }
         folders_.push_back(sheet.folder);
+        sheet.folderName = folder;
         for (const Sheet& other : sheets_) {
             struct stat a {}, b {};
             if (other.folder >= 0 && other.name == sheet.name && ::fstat(other.folder, &a) == 0 &&
@@ -160,7 +161,7 @@ bool PdfOutput::writeTemporary(Sheet& sheet, std::string& error)
     sheet.temporaryFd = ::openat(sheet.folder, sheet.temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (sheet.temporaryFd < 0) {
         sheet.temporary.clear();
-        return failed(error, CannotWrite, sheet.target);
+        return failed(error, QT_TRANSLATE_NOOP("velmora", "cannot write to the folder %1: %2"), sheet.folderName);
     }
     remember(sheet.folder, sheet.temporary);
     // Locked while this writer lives: a later writer removes only the temporary files of the dead.

@@ -44,6 +44,7 @@ private:
         std::string target;  // as the user named it, for messages
         std::string name;    // the final target's name in its folder
         int folder = -1;     // the final target's folder; -1: standard output
+        std::string folderName;
         std::unique_ptr<QBuffer> pdf = std::make_unique<QBuffer>();
         std::string temporary;
         int temporaryFd = -1;  // open, and locked, while the temporary file exists

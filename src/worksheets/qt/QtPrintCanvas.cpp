@@ -59,12 +59,10 @@ QPrinter& QtPrintCanvas::printer()
 
 bool QtPrintCanvas::usePrinter(const QString& name)
 {
+    // A print service that does not run or answer has no queue of that name either.
     PrintQueues queues;
     std::string error;
-    if (!askPrintQueues(queues, error)) {
-        error_ = qText(error);
-        return false;
-    }
+    askPrintQueues(queues, error);
     queue_ = queues.find(name);
     if (queue_.isEmpty()) {
         error_ = qText(say(QT_TRANSLATE_NOOP("velmora", "there is no printer named \"%1\""), shown(name.toStdString())));
@@ -152,10 +150,7 @@ bool QtPrintCanvas::hasPrinter()
         return true;
     PrintQueues queues;
     std::string error;
-    if (!askPrintQueues(queues, error)) {
-        error_ = qText(error);
-        return false;
-    }
+    askPrintQueues(queues, error);
     queue_ = queues.defaultName.isEmpty() && !queues.names.isEmpty() ? queues.names.front() : queues.defaultName;
     if (!queue_.isEmpty())
         return true;
