@@ -337,7 +337,10 @@ std::vector<Row> presets()
     std::vector<double> empty;
     for (int i = 0; i < 9; ++i) {
         QtPrintCanvas canvas;
-        canvas.printToPdf({dir.filePath(QStringLiteral("e.pdf")), dir.filePath(QStringLiteral("e2.pdf"))});
+        QFile first(dir.filePath(QStringLiteral("e.pdf"))), second(dir.filePath(QStringLiteral("e2.pdf")));
+        first.open(QIODevice::WriteOnly);
+        second.open(QIODevice::WriteOnly);
+        canvas.printToPdf({&first, &second});
         const auto start = Clock::now();
         canvas.BeginDoc();
         canvas.EndDoc();
@@ -356,13 +359,17 @@ std::vector<Row> presets()
             WorksheetState state;
             RandomSource random(static_cast<std::uint32_t>(i));
             QtPrintCanvas canvas;
-            canvas.printToPdf({sheet, answers});
+            QFile sheetFile(sheet), answersFile(answers);
+            sheetFile.open(QIODevice::WriteOnly);
+            answersFile.open(QIODevice::WriteOnly);
+            canvas.printToPdf({&sheetFile, &answersFile});
             WorksheetPanel panel(stores, state, random, canvas);
             panel.FormCreate();
             panel.setTicked(CheckBox13, true);
             const auto start = Clock::now();
             (panel.*preset)();
             times.push_back(millisecondsSince(start));
+            sheetFile.close();
         }
         const double t = median(times);
         rows.push_back({std::string("preset ") + name + " with answers to PDF (" + std::to_string(QFileInfo(sheet).size() / 1024) +

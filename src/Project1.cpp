@@ -74,9 +74,13 @@ int runCommandLine(int argc, char* argv[])
 
 // Missing faces draw the window's texts as empty boxes: the window says so, in words that need
 // no Japanese face, and goes on.
-void warnOfMissingFaces(QWidget& window)
+void warnOfMissingFaces(QWidget& window, bool sheetsToo)
 {
-    const QStringList packages = missingFacePackages(FaceUse::Window);
+    QStringList packages = missingFacePackages(FaceUse::Window);
+    if (sheetsToo)
+        for (const QString& package : missingFacePackages(FaceUse::Sheets))
+            if (!packages.contains(package))
+                packages << package;
     if (packages.isEmpty())
         return;
     const QString warning = QStringLiteral("The Japanese faces are missing, so texts show as empty boxes: install %1.")
@@ -111,7 +115,7 @@ int main(int argc, char* argv[])
         WorksheetWindow sheets;
         reportFirstFrameIfAsked(sheets);
         sheets.show();
-        QTimer::singleShot(0, &sheets, [&sheets] { warnOfMissingFaces(sheets); });
+        QTimer::singleShot(0, &sheets, [&sheets] { warnOfMissingFaces(sheets, true); });
         return app.exec();
     }
 
@@ -124,7 +128,7 @@ int main(int argc, char* argv[])
     }
     reportFirstFrameIfAsked(Form1);
     // The faces are checked once the window is up: the check need not hold up its first frame.
-    QObject::connect(&Form1, &TForm1::startUpFinished, &Form1, [&Form1] { warnOfMissingFaces(Form1); });
+    QObject::connect(&Form1, &TForm1::startUpFinished, &Form1, [&Form1] { warnOfMissingFaces(Form1, false); });
     if (wantsFullScreen(argc, argv))
         Form1.toggleFullScreen();
     else

@@ -177,14 +177,6 @@ Without arguments velmora opens its window (F11 shows it full screen, Esc leaves
         <translation>%1 を書きました</translation>
     </message>
     <message>
-        <source>sent the worksheet and its answer sheet to %1</source>
-        <translation>プリントと答えのプリントを %1 に送りました</translation>
-    </message>
-    <message>
-        <source>sent the worksheet to %1</source>
-        <translation>プリントを %1 に送りました</translation>
-    </message>
-    <message>
         <source>the print service (CUPS) is not running</source>
         <translation>印刷サービス (CUPS) が動いていません</translation>
     </message>
@@ -259,6 +251,42 @@ Without arguments velmora opens its window (F11 shows it full screen, Esc leaves
     <message>
         <source>the print service&apos;s library is missing; install libcups2</source>
         <translation>印刷サービスのライブラリーがありません。libcups2 をインストールしてください</translation>
+    </message>
+    <message>
+        <source>cannot write %1: another program keeps writing in its folder</source>
+        <translation>%1 を書けません: ほかのプログラムがそのフォルダーに書きつづけています</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are the same file</source>
+        <translation>%1 と %2 は同じファイルです</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>標準出力に書けません: %1</translation>
+    </message>
+    <message>
+        <source>--output - writes one sheet to standard output; --answers needs a file name</source>
+        <translation>--output - は1枚だけを標準出力に書きます。--answers にはファイル名が要ります</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; did not print job %2: %3</source>
+        <translation>プリンター「%1」はジョブ %2 を印刷しませんでした: %3</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; took the worksheet as job %2 but not the answer sheet: %3</source>
+        <translation>プリンター「%1」はプリントをジョブ %2 として受けつけましたが、答えのプリントは受けつけませんでした: %3</translation>
+    </message>
+    <message>
+        <source>sent the worksheet to %1 as job %2</source>
+        <translation>プリントを %1 にジョブ %2 として送りました</translation>
+    </message>
+    <message>
+        <source>sent the answer sheet to %1 as job %2</source>
+        <translation>答えのプリントを %1 にジョブ %2 として送りました</translation>
+    </message>
+    <message>
+        <source>; it waits: %1</source>
+        <translation>。印刷を待っています: %1</translation>
     </message>
 </context>
 </TS>

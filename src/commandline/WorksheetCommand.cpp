@@ -11,7 +11,6 @@
 #include "worksheets/qt/QtPrintCanvas.h"
 #include "worksheets/qt/SheetPdfs.h"
 
-#include <QPrinterInfo>
 
 #include <algorithm>
 #include <cstring>
@@ -220,6 +219,8 @@ Parsed parseArguments(const std::vector<std::string>& arguments)
         return fail(say(QT_TRANSLATE_NOOP("velmora", "--output and --printer cannot be used together")));
     if (options.count("output") && options["output"].empty())
         return fail(say(QT_TRANSLATE_NOOP("velmora", "--output needs a file name")));
+    if (options.count("output") && options["output"] == "-" && options.count("answers"))
+        return fail(say(QT_TRANSLATE_NOOP("velmora", "--output - writes one sheet to standard output; --answers needs a file name")));
     if (options.count("printer") && options["printer"].empty())
         return fail(say(QT_TRANSLATE_NOOP("velmora", "--printer needs a printer's name")));
     if (options.count("seed")) {
@@ -241,26 +242,24 @@ Parsed parseArguments(const std::vector<std::string>& arguments)
     return parsed;
 }
 
-// The printer named on the command line, or else the system's default one.
+// The printer named on the command line, or else the print service's default one.
 bool choosePrinter(QtPrintCanvas& canvas, const QString& requested, std::string& error)
 {
-    if (!printServiceAnswers(error))
+    PrintQueues queues;
+    if (!askPrintQueues(queues, error))
         return false;
-    const QStringList printers = QPrinterInfo::availablePrinterNames();
-    if (printers.isEmpty()) {
+    if (queues.names.isEmpty()) {
         error = say(QT_TRANSLATE_NOOP("velmora", "no printer is installed; write a PDF with --output FILE.pdf instead"));
         return false;
     }
-    QString name = requested;
-    if (name.isEmpty())
-        name = QPrinterInfo::defaultPrinterName();
+    const QString list = queues.names.join(QStringLiteral(", "));
+    const QString name = requested.isEmpty() ? queues.defaultName : requested;
     if (name.isEmpty()) {
-        error = say(QT_TRANSLATE_NOOP("velmora", "there is no default printer; name one with --printer (%1)"),
-                    printers.join(QStringLiteral(", ")));
+        error = say(QT_TRANSLATE_NOOP("velmora", "there is no default printer; name one with --printer (%1)"), shown(text(list)));
         return false;
     }
     if (!canvas.usePrinter(name)) {
-        error = canvas.errorMessage() + " (" + text(printers.join(QStringLiteral(", "))) + ")";
+        error = canvas.errorMessage() + " (" + shown(text(list)) + ")";
         return false;
     }
     return true;
@@ -302,20 +301,20 @@ int runWorksheetCommand(const std::vector<std::string>& arguments, std::ostream&
     if (request.output) {
         if (!writeSheetPdfs(request.choice, *request.output, error))
             return failure(err, error);
+        // On standard output the PDF is all there is to say.
+        if (*request.output == "-")
+            return ExitOk;
         out << "velmora: "
-            << (request.choice.answers ? say(QT_TRANSLATE_NOOP("velmora", "wrote %1 and %2"), *request.output,
-                                             answerSheetPath(*request.output))
-                                       : say(QT_TRANSLATE_NOOP("velmora", "wrote %1"), *request.output))
+            << (request.choice.answers ? say(QT_TRANSLATE_NOOP("velmora", "wrote %1 and %2"), shown(*request.output),
+                                             shown(answerSheetPath(*request.output)))
+                                       : say(QT_TRANSLATE_NOOP("velmora", "wrote %1"), shown(*request.output)))
             << "\n";
-        return ExitOk;
+        return printed(out, err);
     }
     QtPrintCanvas canvas;
     if (!choosePrinter(canvas, request.printer, error) || !makeSheets(request.choice, canvas, error))
         return failure(err, error);
-    const QString printer = canvas.printer().printerName();
-    out << "velmora: "
-        << (request.choice.answers ? say(QT_TRANSLATE_NOOP("velmora", "sent the worksheet and its answer sheet to %1"), printer)
-                                   : say(QT_TRANSLATE_NOOP("velmora", "sent the worksheet to %1"), printer))
-        << "\n";
-    return ExitOk;
+    for (const std::string& line : describeJobs(canvas.printJobs()))
+        out << "velmora: " << line << "\n";
+    return printed(out, err);
 }

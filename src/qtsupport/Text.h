@@ -14,6 +14,29 @@ inline QString qText(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A name as it may be shown in a message: control characters (a newline, an escape that a
+// terminal would obey, and their eight-bit kin) are written as \xNN; other bytes stay.
+inline std::string shown(std::string_view name)
+{
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string out;
+    const auto escape = [&out](unsigned char b) { out += std::string("\\x") + hex[b >> 4] + hex[b & 15]; };
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto b = static_cast<unsigned char>(name[i]);
+        const auto next = i + 1 < name.size() ? static_cast<unsigned char>(name[i + 1]) : 0;
+        if (b < 0x20 || b == 0x7f) {
+            escape(b);
+        } else if (b == 0xc2 && next >= 0x80 && next <= 0x9f) {
+            escape(b);
+            escape(next);
+            ++i;
+        } else {
+            out += static_cast<char>(b);
+        }
+    }
+    return out;
+}
+
 // A message in the user's language: the English text looked up in the program's translations
 // (context "velmora"; mark it QT_TRANSLATE_NOOP("velmora", …) where it is written), with %1, %2 …
 // filled in all at once. UTF-8.

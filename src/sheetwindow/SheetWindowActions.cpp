@@ -122,16 +122,17 @@ bool WorksheetWindow::printOn(QtPrintCanvas& canvas)
     const SheetChoice chosen = choice();
     const QString title = qText(sheetTitle(chosen));
     canvas.nameJobs({title, title + QStringLiteral(" こたえ")});
-    // The copies asked for are the sheet's; the answer sheet prints once, and the dialog shows the
-    // same copies next time.
-    const int copies = canvas.printer().copyCount();
+    // The copies asked for are the sheet's; the answer sheet prints once.
     std::string error;
-    const bool made = makeSheets(chosen, canvas, error);
-    canvas.printer().setCopyCount(copies);
-    if (!made) {
+    canvas.forgetPrintJobs();
+    if (!makeSheets(chosen, canvas, error)) {
         fail(QStringLiteral("印刷できませんでした。"), error);
         return false;
     }
-    announce(QStringLiteral("印刷しました：") + canvas.printer().printerName());
+    // Sent is not printed: the queue, the job and whether it waits.
+    QStringList jobs;
+    for (const std::string& line : describeJobs(canvas.printJobs()))
+        jobs << qText(line);
+    announce(jobs.join(QStringLiteral("\n")));
     return true;
 }

@@ -196,9 +196,10 @@ TEST_F(OutputFault, FullFileSystemKeepsTheOldSheetAndSaysWhy)
     ::umount(mnt.c_str());
 }
 
-// A file-size limit (SIGXFSZ ignored) also bounds the memory file Qt makes the PDF in: Qt ends
-// early without a word, and only the program's own look at the PDF can tell that it is not whole.
-TEST_F(OutputFault, SheetThatQtCouldNotFinishKeepsTheOldSheet)
+// A file-size limit (SIGXFSZ ignored) smaller than a sheet: Qt makes the PDF in memory, which no
+// file-size limit bounds, so the limit is met in writing the sheet beside its target. That write
+// fails, is said, and the old sheet stays.
+TEST_F(OutputFault, FileSizeLimitKeepsTheOldSheet)
 {
     keep(in("s1.pdf"), "an older sheet the teacher still needs");
     // 16 blocks of 512 bytes: less than a sheet.
@@ -207,7 +208,7 @@ TEST_F(OutputFault, SheetThatQtCouldNotFinishKeepsTheOldSheet)
         limited.push_back(argument);
     const Outcome o = runProgram(limited, {}, 0, "/dev/null", {}, "/bin/sh");
     EXPECT_EQ(exitCode(o), 1) << o.err;
-    EXPECT_NE(o.err.find("the PDF for " + in("s1.pdf") + " was not made in full"), std::string::npos) << o.err;
+    EXPECT_NE(o.err.find("cannot write " + in("s1.pdf") + ": File too large"), std::string::npos) << o.err;
     expectKeptAndNothingLeft();
     EXPECT_FALSE(std::ifstream(in("s1-answers.pdf")).good());
 }

@@ -47,6 +47,8 @@ socket="$work/cups.sock"
 cat > "$work/etc/cupsd.conf" <<CONF
 Listen $socket
 LogLevel warn
+# A queue that is stopped keeps the first of two jobs, and refuses the second.
+MaxJobsPerPrinter 1
 PreserveJobFiles Yes
 Browsing No
 <Location />
@@ -91,6 +93,14 @@ mkdir -p "$work/bin/backend"
 for part in /usr/lib/cups/*; do
   [[ "$(basename "$part")" == backend ]] || ln -s "$part" "$work/bin/"
 done
+cat > "$work/bin/backend/jam" <<'BACKEND'
+#!/bin/sh
+[ $# -eq 0 ] && { echo 'direct jam "Unknown" "Jams"'; exit 0; }
+cat >/dev/null
+echo "ERROR: paper jam" >&2
+exit 1
+BACKEND
+chmod 700 "$work/bin/backend/jam"
 cat > "$work/bin/backend/keep" <<BACKEND
 #!/bin/sh
 # Without arguments a backend names the devices it offers; with them it prints job \$1.
@@ -119,7 +129,8 @@ for try in 1 2 3 4 5; do
 done
 
 timeout 60 "$velmora" --worksheet times-tables --answers --printer "$queue" --seed 7 >"$work/stdout" || fail "velmora could not print"
-check "the program says what it sent" grep -q "sent the worksheet and its answer sheet to $queue" "$work/stdout"
+check "the program says what it sent, as which job" grep -q "sent the worksheet to $queue as job [0-9]" "$work/stdout"
+check "the program says where the answer sheet went" grep -q "sent the answer sheet to $queue as job [0-9]" "$work/stdout"
 
 for _ in $(seq 300); do
   [[ -z "$(lpstat -o "$queue" 2>/dev/null)" ]] && break
@@ -180,8 +191,50 @@ as_user=()
 velmora=${velmora_as_root:-$velmora}
 check "no job was made by the refusals" test "$(lpstat -W all -o | wc -l)" -eq "$jobs_before"
 
+# waits NAME PATTERN ARGUMENTS…: the job is sent (exit 0) and said to wait, with the reason.
+waits() {
+  local what=$1 pattern=$2 code=0
+  shift 2
+  timeout 20 "$velmora" --worksheet hard-division "$@" >"$work/stdout" 2>"$work/stderr" || code=$?
+  check "$what: exit 0, not $code ($(cat "$work/stderr"))" test "$code" -eq 0
+  check "$what: says \"$pattern\" ($(cat "$work/stdout"))" grep -q "$pattern" "$work/stdout"
+}
+# The print outcomes that are not "printed".
+lpadmin -p Jam -E -v jam:/ -m raw 2>/dev/null || fail "cannot add the jamming queue"
+waits "a queue whose backend fails" 'sent the worksheet to Jam as job [0-9]*; it waits: .*paper jam' --printer Jam
+lpadmin -p Stopped -E -v keep:/ -m raw 2>/dev/null && cupsdisable -r "out of paper" Stopped ||
+  fail "cannot add the stopped queue"
+waits "a disabled printer" 'sent the worksheet to Stopped as job [0-9]*; it waits: out of paper' --printer Stopped
+lpadmin -p Held -E -v keep:/ -m raw -o job-hold-until-default=indefinite 2>/dev/null || fail "cannot add the holding queue"
+waits "a held job" 'sent the worksheet to Held as job [0-9]*; it waits: job-hold-until' --printer Held
+waits "a queue named as the print service matches names" "sent the worksheet to $queue as job" --printer "${queue,,}"
+# The stopped queue keeps the worksheet; the answer sheet is refused (one job per queue).
+cancel -a Stopped
+refused "a refusal between the two jobs" 'took the worksheet as job [0-9]* but not the answer sheet' --printer Stopped
+
+# Another user prints to a queue that refuses every job of ours: that user's jobs are not ours.
+if ((EUID == 0)); then
+  lpadmin -p Busy -E -v keep:/ -m raw -o printer-op-policy=forbid 2>/dev/null || fail "cannot add the busy queue"
+  (for _ in $(seq 200); do lp -d Busy /dev/null >/dev/null 2>&1 || true; done) &
+  printing=$!
+  velmora=$work/velmora
+  as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  refused "a queue that refuses us while another user prints" 'the printer "Busy" did not take the sheet: Forbidden' --printer Busy
+  as_user=()
+  velmora=${velmora_as_root:-$velmora}
+  kill "$printing" 2>/dev/null || true
+  wait "$printing" 2>/dev/null || true
+else
+  echo "print-through-cups: skipped another user's printing: needs root"
+fi
+
 kill -STOP "$cupsd_pid"
 refused "a spooler that does not answer" 'the print service (CUPS) does not answer' --printer "$queue"
+# PDFs need no printer: a spooler that does not answer holds nothing up.
+started=$(date +%s%N)
+timeout 10 "$velmora" --worksheet hard-division --answers --output "$work/frozen.pdf" >/dev/null 2>&1 ||
+  fail "--output with a frozen spooler failed or was killed"
+check "--output with a frozen spooler takes under a second" test $(( ($(date +%s%N) - started) / 1000000 )) -lt 1000
 kill -CONT "$cupsd_pid"
 
 kill "$cupsd_pid" && wait "$cupsd_pid" 2>/dev/null || true

@@ -110,10 +110,11 @@ TEST(QtPrintCanvas, PdfWordsStandWhereTheSheetPutThem)
 
     // A page whose printable area is 4800 × 6800 dots at 600 dpi, as the recording canvas has.
     QtPrintCanvas canvas;
-    canvas.printToPdf({sheet, answers});
-    canvas.printer().setResolution(600);
-    canvas.printer().setPageLayout(QPageLayout(QPageSize(QSize(576, 816), QPageSize::Point, {}, QPageSize::ExactMatch),
-                                               QPageLayout::Portrait, QMarginsF()));
+    QFile sheetFile(sheet), answersFile(answers);
+    ASSERT_TRUE(sheetFile.open(QIODevice::WriteOnly) && answersFile.open(QIODevice::WriteOnly));
+    canvas.printToPdf({&sheetFile, &answersFile}, 600,
+                      QPageLayout(QPageSize(QSize(576, 816), QPageSize::Point, {}, QPageSize::ExactMatch),
+                                  QPageLayout::Portrait, QMarginsF()));
     ASSERT_EQ(canvas.printablePage()->width, 4800);
     ASSERT_EQ(canvas.printablePage()->height, 6800);
 
@@ -125,6 +126,8 @@ TEST(QtPrintCanvas, PdfWordsStandWhereTheSheetPutThem)
         panel->setTicked(CheckBox13, true);
         ASSERT_TRUE(panel->PresetHardDivision()) << panel->errorMessage();
     }
+    sheetFile.close();
+    answersFile.close();
 
     const std::vector<Word> words = wordsOf(sheet);
     ASSERT_FALSE(words.empty());

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QString>
+#include <QBuffer>
 
+#include <sys/stat.h>
+
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,11 +15,15 @@
 // a failure never leaves half a file or spoils an existing one. Paths are bytes as the user gave
 // them, whatever their encoding.
 //
-// A target may be a new name, a regular file or a symbolic link (the link itself is replaced and
-// what it points to is kept); anything else (a device, a FIFO, a folder) is refused untouched.
-// While the output lives, SIGINT, SIGTERM and SIGHUP remove its temporary files before the
-// program ends by the signal. With VELMORA_PAUSE_BEFORE_RENAME set, commit() stops the process
-// (SIGSTOP) after the temporary files are written, just before the names change, for tests.
+// A symbolic link means the file it points to: the link is followed to its final target, which
+// must be a regular file (replaced in its own folder, keeping its mode and, where allowed, its
+// owner) or a new name in an existing folder; anything else (a device, a FIFO, a socket, a
+// folder) is refused untouched. "-" is standard output. Writers of one folder take their names
+// one after another (a lock on the folder), and remove the temporary files that writers which
+// died left there. While the output lives, SIGINT, SIGTERM and SIGHUP (unless ignored when it was
+// made) remove its temporary files before the program ends by the signal. With
+// VELMORA_PAUSE_BEFORE_RENAME set, commit() stops the process (SIGSTOP) after the temporary files
+// are written, just before the names change; set to "between", after the first name changed.
 class PdfOutput {
 public:
     PdfOutput();
@@ -24,9 +31,9 @@ public:
     PdfOutput& operator=(const PdfOutput&) = delete;
     ~PdfOutput();
 
-    // Adds a target after checking that it can take a PDF (false, with error set, when not) and
-    // returns through pdfPath the name Qt writes that sheet's PDF to.
-    bool add(const std::string& target, QString& pdfPath, std::string& error);
+    // Adds a target after checking that it can take a PDF and returns the device Qt writes that
+    // sheet's PDF to; nullptr, with error set, when it cannot.
+    QIODevice* add(const std::string& target, std::string& error);
 
     // Writes every sheet and gives each its target's name. On failure (error set) no target
     // has changed and no temporary file is left.
@@ -34,17 +41,21 @@ public:
 
 private:
     struct Sheet {
-        std::string target;
-        int buffer = -1;  // where Qt writes the PDF
+        std::string target;  // as the user named it, for messages
+        std::string name;    // the final target's name in its folder
+        int folder = -1;     // the final target's folder; -1: standard output
+        std::string folderName;
+        std::unique_ptr<QBuffer> pdf = std::make_unique<QBuffer>();
+        std::string temporary;
+        int temporaryFd = -1;  // open, and locked, while the temporary file exists
     };
-    bool checkTarget(const std::string& target, std::string& error) const;
-    bool writeTemporary(const Sheet& sheet, std::string& temporary, std::string& error);
-    bool renameAll(const std::vector<std::string>& temporaries, std::string& error);
+    bool checkTarget(const Sheet& sheet, std::string& error) const;
+    bool writeTemporary(Sheet& sheet, std::string& error);
+    bool renameAll(std::string& error);
+    void removeTemporaries();
+    bool lockFolders(std::string& error);
 
-    std::string folder_;
-    int folderFd_ = -1;
     std::vector<Sheet> sheets_;
+    std::vector<int> folders_;  // each distinct folder once
+    std::vector<struct sigaction> before_;
 };
-
-// The folder part of a path in bytes: "." for a bare name, "/" for a name in the root.
-std::string folderOf(const std::string& path);

@@ -6,6 +6,8 @@
 #include <cups/cups.h>
 #include <dlfcn.h>
 
+#include <QThread>
+
 #include <algorithm>
 #include <memory>
 
@@ -13,6 +15,10 @@ namespace {
 
 constexpr int ConnectMilliseconds = 3000;
 constexpr double AnswerSeconds = 5.0;
+// How long a job is watched after it was sent: long enough for a stopped printer or a failing
+// backend to show, short enough not to keep the user waiting.
+constexpr int WatchSteps = 30;
+constexpr unsigned long WatchStepMilliseconds = 100;
 
 // The print service's library, opened on first use rather than at start: it brings some twenty
 // libraries of its own, which a drill, or a sheet written to PDF, never needs. Qt's own print
@@ -29,8 +35,19 @@ struct CupsLibrary {
     decltype(&::ippDelete) deleteIpp = nullptr;
     decltype(&::cupsLastError) lastError = nullptr;
     decltype(&::cupsLastErrorString) lastErrorString = nullptr;
-    decltype(&::cupsGetJobs2) getJobs = nullptr;
-    decltype(&::cupsFreeJobs) freeJobs = nullptr;
+    decltype(&::ippAddString) addString = nullptr;
+    decltype(&::ippAddInteger) addInteger = nullptr;
+    decltype(&::ippFindAttribute) findAttribute = nullptr;
+    decltype(&::ippFindNextAttribute) findNextAttribute = nullptr;
+    decltype(&::ippGetString) getString = nullptr;
+    decltype(&::ippGetInteger) getInteger = nullptr;
+    decltype(&::ippGetCount) getCount = nullptr;
+    decltype(&::cupsAddOption) addOption = nullptr;
+    decltype(&::cupsFreeOptions) freeOptions = nullptr;
+    decltype(&::cupsCreateJob) createJob = nullptr;
+    decltype(&::cupsStartDocument) startDocument = nullptr;
+    decltype(&::cupsWriteRequestData) writeRequestData = nullptr;
+    decltype(&::cupsFinishDocument) finishDocument = nullptr;
 };
 
 template <typename Function>
@@ -53,53 +70,197 @@ const CupsLibrary* cups()
                          find(handle, "ippNewRequest", c->newRequest) && find(handle, "cupsDoRequest", c->doRequest) &&
                          find(handle, "ippDelete", c->deleteIpp) && find(handle, "cupsLastError", c->lastError) &&
                          find(handle, "cupsLastErrorString", c->lastErrorString) &&
-                         find(handle, "cupsGetJobs2", c->getJobs) && find(handle, "cupsFreeJobs", c->freeJobs);
+                         find(handle, "ippAddString", c->addString) && find(handle, "ippAddInteger", c->addInteger) &&
+                         find(handle, "ippFindAttribute", c->findAttribute) &&
+                         find(handle, "ippFindNextAttribute", c->findNextAttribute) &&
+                         find(handle, "ippGetString", c->getString) && find(handle, "ippGetInteger", c->getInteger) &&
+                         find(handle, "ippGetCount", c->getCount) && find(handle, "cupsAddOption", c->addOption) &&
+                         find(handle, "cupsFreeOptions", c->freeOptions) && find(handle, "cupsCreateJob", c->createJob) &&
+                         find(handle, "cupsStartDocument", c->startDocument) &&
+                         find(handle, "cupsWriteRequestData", c->writeRequestData) &&
+                         find(handle, "cupsFinishDocument", c->finishDocument);
         return all ? std::move(c) : nullptr;
     }();
     return library.get();
 }
 
-} // namespace
 
-bool printServiceAnswers(std::string& error)
+// A connection to the print service whose every answer is awaited a few seconds at most; null,
+// with error set, when the service does not run.
+http_t* connectBounded(const CupsLibrary*& c, std::string& error)
 {
-    const CupsLibrary* c = cups();
+    c = cups();
     if (!c) {
         error = say(QT_TRANSLATE_NOOP("velmora", "the print service's library is missing; install libcups2"));
-        return false;
+        return nullptr;
     }
     http_t* connection = c->connect(c->server(), c->port(), nullptr, AF_UNSPEC, c->encryption(), 1, ConnectMilliseconds, nullptr);
     if (!connection) {
         error = say(QT_TRANSLATE_NOOP("velmora", "the print service (CUPS) is not running"));
-        return false;
+        return nullptr;
     }
     // A service that takes the connection but never answers gives up after the timeout.
     c->setTimeout(connection, AnswerSeconds, [](http_t*, void*) { return 0; }, nullptr);
-    ipp_t* response = c->doRequest(connection, c->newRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
-    const bool answered = response || c->lastError() < IPP_STATUS_ERROR_INTERNAL;
-    c->deleteIpp(response);
-    c->close(connection);
-    if (!answered)
+    return connection;
+}
+
+// Asks the service one question; null, with error set, when it does not answer.
+ipp_t* ask(const CupsLibrary* c, http_t* connection, ipp_t* request, std::string& error)
+{
+    ipp_t* response = c->doRequest(connection, request, "/");
+    if (!response && c->lastError() >= IPP_STATUS_ERROR_INTERNAL)
         error = say(QT_TRANSLATE_NOOP("velmora", "the print service (CUPS) does not answer"));
-    return answered;
+    return response;
 }
 
-int newestJobId(const QString& queue)
+std::string stringOf(const CupsLibrary* c, ipp_t* response, const char* name)
 {
-    const CupsLibrary* c = cups();
-    if (!c)
-        return 0;
-    cups_job_t* jobs = nullptr;
-    const int count = c->getJobs(CUPS_HTTP_DEFAULT, &jobs, queue.toLocal8Bit().constData(), 0, CUPS_WHICHJOBS_ALL);
-    int newest = 0;
-    for (int i = 0; i < count; ++i)
-        newest = std::max(newest, jobs[i].id);
-    c->freeJobs(count, jobs);
-    return newest;
+    std::string all;
+    ipp_attribute_t* a = response ? c->findAttribute(response, name, IPP_TAG_ZERO) : nullptr;
+    for (int i = 0; a && i < c->getCount(a); ++i) {
+        const char* value = c->getString(a, i, nullptr);
+        if (value && *value && std::string(value) != "none")
+            all += (all.empty() ? "" : ", ") + std::string(value);
+    }
+    return all;
 }
 
-std::string lastPrintServiceError()
+int integerOf(const CupsLibrary* c, ipp_t* response, const char* name)
 {
-    const CupsLibrary* c = cups();
-    return c ? c->lastErrorString() : std::string();
+    ipp_attribute_t* a = response ? c->findAttribute(response, name, IPP_TAG_ZERO) : nullptr;
+    return a ? c->getInteger(a, 0) : 0;
+}
+
+// The job's state, and its printer's, as the service tells them.
+struct Watched {
+    int jobState = 0;
+    std::string jobReasons;
+    std::string jobWhy;  // what the printer said while it tried the job
+    int printerState = 0;
+    std::string printerWhy;
+};
+
+bool watch(const CupsLibrary* c, http_t* connection, const PrintJob& job, Watched& seen, std::string& error)
+{
+    ipp_t* request = c->newRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    const std::string jobUri = "ipp://localhost/jobs/" + std::to_string(job.id);
+    c->addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, jobUri.c_str());
+    ipp_t* response = ask(c, connection, request, error);
+    seen.jobState = integerOf(c, response, "job-state");
+    seen.jobReasons = stringOf(c, response, "job-state-reasons");
+    seen.jobWhy = stringOf(c, response, "job-printer-state-message");
+    c->deleteIpp(response);
+    request = c->newRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    const std::string printerUri = "ipp://localhost/printers/" + job.queue.toStdString();
+    c->addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri.c_str());
+    response = ask(c, connection, request, error);
+    seen.printerState = integerOf(c, response, "printer-state");
+    seen.printerWhy = stringOf(c, response, "printer-state-message");
+    if (seen.printerWhy.empty())
+        seen.printerWhy = stringOf(c, response, "printer-state-reasons");
+    c->deleteIpp(response);
+    return error.empty();
+}
+
+} // namespace
+
+QString PrintQueues::find(const QString& name) const
+{
+    for (const QString& queue : names)
+        if (queue.compare(name, Qt::CaseInsensitive) == 0)
+            return queue;
+    return {};
+}
+
+bool printServiceAnswers(std::string& error)
+{
+    PrintQueues ignored;
+    return askPrintQueues(ignored, error);
+}
+
+bool askPrintQueues(PrintQueues& queues, std::string& error)
+{
+    const CupsLibrary* c = nullptr;
+    http_t* connection = connectBounded(c, error);
+    if (!connection)
+        return false;
+    ipp_t* request = c->newRequest(IPP_OP_CUPS_GET_PRINTERS);
+    c->addString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-name");
+    ipp_t* response = ask(c, connection, request, error);
+    for (ipp_attribute_t* a = response ? c->findAttribute(response, "printer-name", IPP_TAG_NAME) : nullptr; a;
+         a = c->findNextAttribute(response, "printer-name", IPP_TAG_NAME))
+        queues.names << QString::fromUtf8(c->getString(a, 0, nullptr));
+    c->deleteIpp(response);
+    if (error.empty()) {
+        response = ask(c, connection, c->newRequest(IPP_OP_CUPS_GET_DEFAULT), error);
+        queues.defaultName = QString::fromUtf8(stringOf(c, response, "printer-name").c_str());
+        c->deleteIpp(response);
+    }
+    c->close(connection);
+    for (const char* variable : {"PRINTER", "LPDEST"})
+        if (const QString named = queues.find(qEnvironmentVariable(variable)); !named.isEmpty())
+            queues.defaultName = named;
+    return error.empty();
+}
+
+bool printPdf(const QString& queue, const QByteArray& pdf, const QString& title, int copies, bool twoSided, PrintJob& job,
+              std::string& error)
+{
+    const CupsLibrary* c = nullptr;
+    http_t* connection = connectBounded(c, error);
+    if (!connection)
+        return false;
+    const QByteArray name = queue.toUtf8();
+    const QByteArray jobName = title.toUtf8();
+    cups_option_t* options = nullptr;
+    int count = c->addOption("copies", std::to_string(std::max(1, copies)).c_str(), 0, &options);
+    if (twoSided)
+        count = c->addOption("sides", "two-sided-long-edge", count, &options);
+    job = PrintJob{queue, c->createJob(connection, name.constData(), jobName.constData(), count, options), false, {}};
+    c->freeOptions(count, options);
+    const bool sent = job.id > 0 &&
+                      c->startDocument(connection, name.constData(), job.id, jobName.constData(), CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE &&
+                      c->writeRequestData(connection, pdf.constData(), static_cast<size_t>(pdf.size())) == HTTP_STATUS_CONTINUE &&
+                      c->finishDocument(connection, name.constData()) < IPP_STATUS_REDIRECTION_OTHER_SITE;
+    if (!sent) {
+        error = c->lastErrorString();
+        c->close(connection);
+        return false;
+    }
+    // A job that is printed, aborted, held or stuck at a stopped printer shows so within moments.
+    Watched seen;
+    for (int i = 0; i < WatchSteps && watch(c, connection, job, seen, error); ++i) {
+        if (seen.jobState >= IPP_JSTATE_CANCELED || seen.jobState == IPP_JSTATE_HELD || seen.printerState == IPP_PSTATE_STOPPED ||
+            seen.jobReasons.find("resources-are-not-ready") != std::string::npos)
+            break;
+        QThread::msleep(WatchStepMilliseconds);
+    }
+    c->close(connection);
+    job.waits = seen.jobState < IPP_JSTATE_CANCELED &&
+                (seen.jobState == IPP_JSTATE_HELD || seen.printerState == IPP_PSTATE_STOPPED ||
+                 seen.jobReasons.find("resources-are-not-ready") != std::string::npos);
+    // The most telling word first: what the printer said of this job, of itself, then the states.
+    for (const std::string* why : {&seen.jobWhy, &seen.printerWhy, &seen.jobReasons})
+        if (job.why.empty() && !why->empty() && (why != &seen.printerWhy || seen.printerState == IPP_PSTATE_STOPPED))
+            job.why = *why;
+    if (seen.jobState == IPP_JSTATE_CANCELED || seen.jobState == IPP_JSTATE_ABORTED) {
+        error = seen.printerWhy.empty() ? seen.jobReasons : seen.printerWhy;
+        return false;
+    }
+    error.clear();  // a job that was taken counts even if watching it was cut short
+    return true;
+}
+
+std::vector<std::string> describeJobs(const std::vector<PrintJob>& jobs)
+{
+    std::vector<std::string> lines;
+    for (const PrintJob& job : jobs) {
+        const char* sent = lines.empty() ? QT_TRANSLATE_NOOP("velmora", "sent the worksheet to %1 as job %2")
+                                         : QT_TRANSLATE_NOOP("velmora", "sent the answer sheet to %1 as job %2");
+        std::string line = say(sent, shown(job.queue.toStdString()), std::to_string(job.id));
+        if (job.waits)
+            line += say(QT_TRANSLATE_NOOP("velmora", "; it waits: %1"), shown(job.why.empty() ? "?" : job.why));
+        lines.push_back(line);
+    }
+    return lines;
 }

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <string>
+#include <vector>
 
 // What the system's print service (CUPS) says, asked directly, for what Qt's printer does not
 // tell: whether the service runs and answers at all, and whether a job it was sent exists.
@@ -12,8 +15,31 @@
 // with a one-line reason, when it does not run or does not answer.
 bool printServiceAnswers(std::string& error);
 
-// The highest id of the jobs of the queue, done or not; 0 when it has none or cannot be asked.
-int newestJobId(const QString& queue);
+// The queues the print service knows, and its default one (LPDEST or PRINTER first, as the print
+// service's own tools do); empty when there is none.
+struct PrintQueues {
+    QStringList names;
+    QString defaultName;
+    // The queue's name as the print service spells it, matched as the service matches names
+    // (without regard to case); empty when there is no such queue.
+    QString find(const QString& name) const;
+};
+// False, with a one-line reason, when the service does not run or answer in a few seconds.
+bool askPrintQueues(PrintQueues& queues, std::string& error);
 
-// The print service's own word on the last request made to it in this thread.
-std::string lastPrintServiceError();
+// A job of our own, as the print service knows it.
+struct PrintJob {
+    QString queue;
+    int id = 0;
+    bool waits = false;  // the printer is stopped or the job is held
+    std::string why;     // what the printer or the job says when it waits
+};
+
+// Sends a PDF to the queue as a job of our own and watches it for a moment: true when the
+// service took it (job.waits says whether it waits, and why); false, with the service's reason,
+// when the queue refused it or the job was stopped. Every question is bounded in time.
+bool printPdf(const QString& queue, const QByteArray& pdf, const QString& title, int copies, bool twoSided, PrintJob& job,
+              std::string& error);
+
+// One line for each job, the worksheet's first: its queue and id, and whether it waits, and why.
+std::vector<std::string> describeJobs(const std::vector<PrintJob>& jobs);

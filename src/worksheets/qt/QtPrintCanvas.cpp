@@ -8,7 +8,6 @@
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPrinterInfo>
 #include <QRawFont>
 
 #include <cmath>
@@ -36,6 +35,14 @@ QRectF inkOf(const QFont& font, const QString& text)
     return ink;
 }
 
+// A4 with margins where most printers can print.
+QPageLayout a4Page()
+{
+    const QMarginsF margins(MinimumMarginMillimetres, MinimumMarginMillimetres, MinimumMarginMillimetres,
+                            MinimumMarginMillimetres);
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, margins, QPageLayout::Millimeter);
+}
+
 } // namespace
 
 QtPrintCanvas::QtPrintCanvas() = default;
@@ -52,15 +59,20 @@ QPrinter& QtPrintCanvas::printer()
 
 bool QtPrintCanvas::usePrinter(const QString& name)
 {
-    if (!QPrinterInfo::availablePrinterNames().contains(name)) {
-        error_ = qText(say(QT_TRANSLATE_NOOP("velmora", "there is no printer named \"%1\""), name));
+    // A print service that does not run or answer has no queue of that name either.
+    PrintQueues queues;
+    std::string error;
+    askPrintQueues(queues, error);
+    queue_ = queues.find(name);
+    if (queue_.isEmpty()) {
+        error_ = qText(say(QT_TRANSLATE_NOOP("velmora", "there is no printer named \"%1\""), shown(name.toStdString())));
         return false;
     }
     finishPages();
-    pdfFiles_.clear();
-    printer().setOutputFormat(QPrinter::NativeFormat);
-    printer().setPrinterName(name);
-    keepMinimumMargins();
+    pdfDevices_.clear();
+    // The job is laid out as a PDF on A4; Qt's printer, which asks the print service without a
+    // time limit when it is made, is not needed.
+    beginPdf(&jobPdf_, 1200, a4Page());
     return true;
 }
 
@@ -73,14 +85,40 @@ void QtPrintCanvas::keepMinimumMargins()
                              QPageLayout::Millimeter);
 }
 
-void QtPrintCanvas::printToPdf(const QStringList& files)
+void QtPrintCanvas::printToPdf(const QList<QIODevice*>& devices, int resolution, const QPageLayout& page)
 {
     finishPages();
-    pdfFiles_ = files;
+    pdfDevices_ = devices;
     jobsStarted_ = 0;
-    printer().setOutputFormat(QPrinter::PdfFormat);
-    printer().setPageSize(QPageSize(QPageSize::A4));
-    keepMinimumMargins();
+    pdfResolution_ = resolution;
+    pdfPage_ = page.isValid() ? page : a4Page();
+    pdf_.reset();
+    if (!devices.isEmpty())
+        beginPdf(devices.front(), pdfResolution_, pdfPage_);
+}
+
+// A PDF document on the device, ready for a painter.
+bool QtPrintCanvas::beginPdf(QIODevice* device, int resolution, const QPageLayout& page)
+{
+    pdf_ = std::make_unique<QPdfWriter>(device);
+    pdf_->setResolution(resolution);
+    pdf_->setPageLayout(page);
+    // The name a viewer or a print queue shows for the document.
+    pdf_->setTitle(QStringLiteral("Velmora"));
+    pdf_->setCreator(QStringLiteral("Velmora"));
+    return true;
+}
+
+QPagedPaintDevice& QtPrintCanvas::target()
+{
+    if (pagesDevice_)
+        return *pagesDevice_;
+    if (pdf_)
+        return *pdf_;
+    if (printer_)
+        return *printer_;
+    beginPdf(&jobPdf_, 1200, a4Page());
+    return *pdf_;
 }
 
 void QtPrintCanvas::nameJobs(const QStringList& names)
@@ -107,11 +145,20 @@ bool QtPrintCanvas::hasPrinter()
 {
     // Qt's printer is a PDF printer by default when the system has none; it counts only with a
     // file to write.
-    if (pagesDevice_)
+    if (pagesDevice_ || !pdfDevices_.isEmpty())
         return true;
-    const bool toFile = printer().outputFormat() == QPrinter::PdfFormat &&
-                        (!pdfFiles_.isEmpty() || !printer().outputFileName().isEmpty());
-    if (toFile || !QPrinterInfo::availablePrinterNames().isEmpty())
+    // After a print dialog: the queue chosen there; else the one named, or the service's default.
+    if (printer_ && printer_->outputFormat() == QPrinter::NativeFormat && !printer_->printerName().isEmpty()) {
+        queue_ = printer_->printerName();
+        return true;
+    }
+    if (!queue_.isEmpty())
+        return true;
+    PrintQueues queues;
+    std::string error;
+    askPrintQueues(queues, error);
+    queue_ = queues.defaultName.isEmpty() && !queues.names.isEmpty() ? queues.names.front() : queues.defaultName;
+    if (!queue_.isEmpty())
         return true;
     error_ = qText(say(QT_TRANSLATE_NOOP("velmora", "no printer is installed")));
     return false;
@@ -138,19 +185,28 @@ bool QtPrintCanvas::BeginDoc()
         startJob();
         return true;
     }
-    if (!pdfFiles_.isEmpty())
-        printer().setOutputFileName(pdfFiles_.at(std::min<qsizetype>(jobsStarted_, pdfFiles_.size() - 1)));
-    if (!jobNames_.isEmpty())
-        printer().setDocName(jobNames_.at(std::min<qsizetype>(jobsStarted_, jobNames_.size() - 1)));
-    if (jobsStarted_ > 0)
-        printer().setCopyCount(1);
+    if (!pdfDevices_.isEmpty()) {
+        if (jobsStarted_ > 0 && jobsStarted_ < pdfDevices_.size())
+            beginPdf(pdfDevices_.at(jobsStarted_), pdfResolution_, pdfPage_);
+        ++jobsStarted_;
+        if (!painter_.begin(pdf_.get())) {
+            error_ = qText(say(QT_TRANSLATE_NOOP("velmora", "cannot draw the sheet")));
+            return false;
+        }
+        startJob();
+        return true;
+    }
+    // A job for a printer is laid out as a PDF in memory, on the page the print dialog chose.
     ++jobsStarted_;
-    if (printer().outputFormat() == QPrinter::NativeFormat)
-        newestJobBefore_ = newestJobId(printer().printerName());
-    if (!painter_.begin(&printer())) {
-        error_ = qText(printer().outputFormat() == QPrinter::PdfFormat
-                           ? say(QT_TRANSLATE_NOOP("velmora", "cannot write \"%1\""), printer().outputFileName())
-                           : say(QT_TRANSLATE_NOOP("velmora", "cannot print on \"%1\""), printer().printerName()));
+    jobPdf_.close();
+    jobPdf_.setData({});
+    jobPdf_.open(QIODevice::WriteOnly);
+    if (printer_)
+        beginPdf(&jobPdf_, printer_->resolution(), printer_->pageLayout());
+    else
+        beginPdf(&jobPdf_, 1200, a4Page());
+    if (!painter_.begin(pdf_.get())) {
+        error_ = qText(say(QT_TRANSLATE_NOOP("velmora", "cannot print on \"%1\""), queue_));
         return false;
     }
     startJob();
@@ -159,7 +215,7 @@ bool QtPrintCanvas::BeginDoc()
 
 void QtPrintCanvas::startJob()
 {
-    const int lineWidth = std::max(1, static_cast<int>(std::lround(LineMillimetres * target().resolution() / 25.4)));
+    const int lineWidth = std::max(1, static_cast<int>(std::lround(LineMillimetres * target().logicalDpiY() / 25.4)));
     painter_.setPen(QPen(Qt::black, lineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter_.setBrush(Qt::white);
     // The printer, and with it the resolution fonts are measured at, may have changed since.
@@ -175,14 +231,31 @@ bool QtPrintCanvas::EndDoc()
         error_ = qText(say(QT_TRANSLATE_NOOP("velmora", "cannot finish the sheet")));
         return false;
     }
-    if (printer().outputFormat() != QPrinter::NativeFormat)
+    if (!pdfDevices_.isEmpty())
         return true;
-    // Qt hands the job to the print service without saying whether it was taken: the job counts
-    // as printed only when the queue has it.
-    const std::string why = lastPrintServiceError();
-    if (newestJobId(printer().printerName()) > newestJobBefore_)
+    // The next job's page is read again from the printer, which a print dialog may change.
+    if (printer_)
+        pdf_.reset();
+    // Our own job, known by the id the print service gives it.
+    PrintJob job;
+    std::string why;
+    const int copies = printer_ && jobsStarted_ == 1 ? printer_->copyCount() : 1;
+    const QString title = jobNames_.isEmpty() ? QStringLiteral("Velmora")
+                                              : jobNames_.at(std::min<qsizetype>(jobsStarted_ - 1, jobNames_.size() - 1));
+    const bool twoSided = printer_ && printer_->duplex() != QPrinter::DuplexNone;
+    if (printPdf(queue_, jobPdf_.data(), title, copies, twoSided, job, why)) {
+        printJobs_.push_back(job);
         return true;
-    error_ = qText(say(QT_TRANSLATE_NOOP("velmora", "the printer \"%1\" did not take the sheet: %2"), printer().printerName(), why));
+    }
+    const std::string queue = shown(queue_.toStdString());
+    if (job.id > 0)
+        error_ = qText(say(QT_TRANSLATE_NOOP("velmora", "the printer \"%1\" did not print job %2: %3"), queue,
+                           std::to_string(job.id), why));
+    else if (!printJobs_.empty())
+        error_ = qText(say(QT_TRANSLATE_NOOP("velmora", "the printer \"%1\" took the worksheet as job %2 but not the answer sheet: %3"),
+                           queue, std::to_string(printJobs_.front().id), why));
+    else
+        error_ = qText(say(QT_TRANSLATE_NOOP("velmora", "the printer \"%1\" did not take the sheet: %2"), queue, why));
     return false;
 }
 

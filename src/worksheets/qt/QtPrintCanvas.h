@@ -3,9 +3,13 @@
 
 #include "qtsupport/FontSubstitutions.h"
 #include "worksheets/PrintCanvas.h"
+#include "worksheets/qt/PrintService.h"
 
+#include <QBuffer>
 #include <QFont>
+#include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPoint>
 #include <QPrinter>
 #include <QStringList>
@@ -13,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <utility>
+#include <vector>
 
 // The print canvas on Qt's printer at high resolution: the system's default printer, a named
 // printer, or PDF files. Each print job is one QPainter session on the printer.
@@ -25,12 +30,14 @@ public:
     // without.
     QPrinter& printer();
 
-    // Later jobs go to the named printer. Returns false, with errorMessage() set, when the
-    // system has no printer of that name.
+    // Later jobs go to the named print queue (named as the print service matches names, without
+    // regard to case). Returns false, with errorMessage() set, when the print service has no
+    // queue of that name or does not answer.
     bool usePrinter(const QString& name);
-    // Later jobs are written as PDF files on A4 paper: the first to files[0], the next to
-    // files[1], and so on; once the list is used up the last name serves again.
-    void printToPdf(const QStringList& files);
+    // Later jobs are written as PDF documents, on A4 paper at 1200 dpi unless told otherwise: the
+    // first to devices[0], the next to devices[1], and so on. Neither the printer nor the print
+    // service is asked anything.
+    void printToPdf(const QList<QIODevice*>& devices, int resolution = 1200, const QPageLayout& page = QPageLayout());
     // Later jobs are pages of one document on `device`, such as a print preview's printer: each
     // job after the first starts a new page. finishPages() ends the document; printToPdf() or
     // usePrinter() go back to printing jobs.
@@ -51,6 +58,9 @@ public:
     bool EndDoc() override;
     bool NewPage() override;
     std::string errorMessage() const override { return error_.toStdString(); }
+    // The jobs this canvas has sent to a printer, first to last.
+    const std::vector<PrintJob>& printJobs() const { return printJobs_; }
+    void forgetPrintJobs() { printJobs_.clear(); }
 
     void setFontName(std::string_view name) override;
     void setFontHeight(std::int32_t height) override;
@@ -64,17 +74,23 @@ public:
 private:
     bool hasPrinter();
     void startJob();
-    // Where jobs are painted: the pages' device, or the printer.
-    QPrinter& target() { return pagesDevice_ ? *pagesDevice_ : printer(); }
+    // Where jobs are painted: the pages' device, a PDF document, or the printer.
+    QPagedPaintDevice& target();
+    bool beginPdf(QIODevice* device, int resolution, const QPageLayout& page);
     void makeFont();
 
     std::unique_ptr<QPrinter> printer_;
     QPainter painter_;
     QPrinter* pagesDevice_ = nullptr;
-    QStringList pdfFiles_;
-    QStringList jobNames_;
+    QList<QIODevice*> pdfDevices_;
+    int pdfResolution_ = 0;
+    QPageLayout pdfPage_;
+    std::unique_ptr<QPdfWriter> pdf_;
     int jobsStarted_ = 0;
-    int newestJobBefore_ = 0;  // on a printer: the queue's newest job before this one
+    QStringList jobNames_;
+    QString queue_;     // the print queue jobs go to, as the print service spells it
+    QBuffer jobPdf_;    // a job for a printer, laid out as a PDF
+    std::vector<PrintJob> printJobs_;
     QString error_;
     QString fontName_ = QString::fromUtf8(SheetSignFace);
     std::int32_t fontHeight_ = 0;

@@ -12,12 +12,12 @@ namespace {
 bool setUpPdfs(const SheetChoice& choice, const std::string& target, QtPrintCanvas& canvas, PdfOutput& pdfs,
                std::string& error)
 {
-    QStringList files;
+    QList<QIODevice*> files;
     for (const std::string& file : {target, answerSheetPath(target)}) {
-        QString buffer;
-        if (!pdfs.add(file, buffer, error))
+        QIODevice* pdf = pdfs.add(file, error);
+        if (!pdf)
             return false;
-        files << buffer;
+        files << pdf;
         if (!choice.answers)
             break;
     }

@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: MIT
+#include "worksheets/qt/SafeFiles.h"
+
+#include "qtsupport/Text.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <random>
+
+namespace {
+
+// Only what a signal handler may safely touch: folder descriptors, fixed-size names, atomics.
+struct TemporaryName {
+    std::atomic<bool> used{false};
+    std::atomic<int> folder{-1};
+    char name[32]{};
+};
+std::array<TemporaryName, 8> temporaryNames;
+
+constexpr int LinksFollowedAtMost = 40;
+constexpr int LockWaitMilliseconds = 10000;
+constexpr int LockPollMilliseconds = 20;
+
+std::string reason() { return std::strerror(errno); }
+
+bool cannotWrite(const std::string& path, std::string& error)
+{
+    error = say(QT_TRANSLATE_NOOP("velmora", "cannot write %1: %2"), shown(path), reason());
+    return false;
+}
+
+} // namespace
+
+std::string folderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string baseName(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool finalTarget(const std::string& path, std::string& final, bool& exists, std::string& error)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0) {
+        if (S_ISDIR(info.st_mode)) {
+            error = say(QT_TRANSLATE_NOOP("velmora", "%1 is a folder"), shown(path));
+            return false;
+        }
+        if (!S_ISREG(info.st_mode)) {
+            error = say(QT_TRANSLATE_NOOP("velmora", "%1 is not a regular file; it is left as it is"), shown(path));
+            return false;
+        }
+        char resolved[PATH_MAX];
+        if (!::realpath(path.c_str(), resolved))
+            return cannotWrite(path, error);
+        final = resolved;
+        exists = true;
+        return true;
+    }
+    if (errno != ENOENT)
+        return cannotWrite(path, error);
+    // A new name, or a link that points to one: follow the links to the name that is missing.
+    final = path;
+    exists = false;
+    for (int links = 0; ::lstat(final.c_str(), &info) == 0; ++links) {
+        char link[PATH_MAX];
+        const ssize_t size = ::readlink(final.c_str(), link, sizeof link - 1);
+        if (!S_ISLNK(info.st_mode) || size <= 0 || links == LinksFollowedAtMost) {
+            errno = S_ISLNK(info.st_mode) ? ELOOP : ENOENT;
+            return cannotWrite(path, error);
+        }
+        const std::string next(link, static_cast<std::size_t>(size));
+        final = next[0] == '/' ? next : folderOf(final) + "/" + next;
+    }
+    return true;
+}
+
+bool writeAll(int fd, const char* data, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            if (written == 0)
+                errno = EIO;
+            return false;
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+std::string freshName(const char* suffix)
+{
+    static std::mt19937 random{std::random_device{}()};
+    static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::string name = TemporaryPrefix;
+    for (int i = 0; i < 6; ++i)
+        name += letters[random() % (sizeof letters - 1)];
+    return name + suffix;
+}
+
+void remember(int folder, const std::string& name)
+{
+    for (TemporaryName& t : temporaryNames) {
+        if (!t.used.load()) {
+            std::strncpy(t.name, name.c_str(), sizeof t.name - 1);
+            t.folder.store(folder);
+            t.used.store(true);
+            return;
+        }
+    }
+}
+
+void forget(int folder, const std::string& name)
+{
+    for (TemporaryName& t : temporaryNames)
+        if (t.used.load() && t.folder.load() == folder && name == t.name)
+            t.used.store(false);
+}
+
+void removeRememberedFiles()
+{
+    for (TemporaryName& t : temporaryNames)
+        if (t.used.load())
+            ::unlinkat(t.folder.load(), t.name, 0);
+}
+
+bool lockFolder(int folder)
+{
+    for (int waited = 0;; waited += LockPollMilliseconds) {
+        if (::flock(folder, LOCK_EX | LOCK_NB) == 0)
+            return true;
+        if (errno != EWOULDBLOCK || waited >= LockWaitMilliseconds)
+            return false;
+        const timespec pause{0, LockPollMilliseconds * 1000000L};
+        ::nanosleep(&pause, nullptr);
+    }
+}
+
+void removeStaleTemporaries(int folder)
+{
+    const int listing = ::dup(folder);
+    DIR* d = listing >= 0 ? ::fdopendir(listing) : nullptr;
+    if (!d) {
+        if (listing >= 0)
+            ::close(listing);
+        return;
+    }
+    ::rewinddir(d);
+    while (const dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        if (name.rfind(TemporaryPrefix, 0) != 0)
+            continue;
+        const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat info {};
+        const bool kindOk = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+        const bool kept = name.size() > 4 && name.compare(name.size() - 4, 4, ".old") == 0;
+        if (kindOk && (kept || ::flock(fd, LOCK_EX | LOCK_NB) == 0))
+            ::unlinkat(folder, name.c_str(), 0);
+        ::close(fd);
+    }
+    ::closedir(d);
+}
+
+void pauseIfAsked(const char* where)
+{
+    const char* asked = std::getenv("VELMORA_PAUSE_BEFORE_RENAME");
+    if (asked && (std::strcmp(asked, "between") == 0) == (std::strcmp(where, "between") == 0))
+        ::raise(SIGSTOP);
+}
+

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+// Loaded into the program under test with LD_PRELOAD: system calls that fail or take their time
+// when the test asks for it through the environment.
+//   VELMORA_SLOW_RENAME=SUFFIX       a rename to a name ending in SUFFIX first waits 1.5 s
+//   VELMORA_FAIL_FOLDER_FSYNC=1      fsync of a folder fails with EIO
+//   VELMORA_FAIL_OLD_REMOVAL=1       removing a ".old" file fails with EBUSY
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+namespace {
+
+template <typename Function>
+Function real(const char* name)
+{
+    return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
+}
+
+bool endsWith(const char* text, const char* suffix)
+{
+    const std::size_t t = std::strlen(text), s = std::strlen(suffix);
+    return t >= s && std::strcmp(text + t - s, suffix) == 0;
+}
+
+} // namespace
+
+extern "C" int renameat(int from, const char* oldName, int to, const char* newName)
+{
+    const char* slow = std::getenv("VELMORA_SLOW_RENAME");
+    if (slow && *slow && endsWith(newName, slow)) {
+        const timespec pause{1, 500000000L};
+        ::nanosleep(&pause, nullptr);
+    }
+    return real<int (*)(int, const char*, int, const char*)>("renameat")(from, oldName, to, newName);
+}
+
+extern "C" int fsync(int fd)
+{
+    struct stat info {};
+    if (std::getenv("VELMORA_FAIL_FOLDER_FSYNC") && ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        errno = EIO;
+        return -1;
+    }
+    return real<int (*)(int)>("fsync")(fd);
+}
+
+extern "C" int unlinkat(int folder, const char* name, int flags)
+{
+    if (std::getenv("VELMORA_FAIL_OLD_REMOVAL") && endsWith(name, ".old")) {
+        errno = EBUSY;
+        return -1;
+    }
+    return real<int (*)(int, const char*, int)>("unlinkat")(folder, name, flags);
+}

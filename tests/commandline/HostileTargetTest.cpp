@@ -1,0 +1,252 @@
+// SPDX-License-Identifier: MIT
+// The command line's PDF output against targets a hostile or unlucky machine offers: links to
+// files, devices and nothing, special files, standard output, a kept mode, a small file-size limit,
+// a hang-up signal the caller ignored, no /proc, names that a terminal would obey. The real program,
+// each case in a scratch folder of its own, within a time limit.
+#include "FileFaultHelpers.h"
+#include "ProgramRun.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+
+namespace {
+
+class HostileTarget : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        ASSERT_TRUE(scratch.isValid());
+        folder = scratch.path().toStdString();
+    }
+    std::string in(const std::string& name) const { return folder + "/" + name; }
+
+    ProgramRun writing(const std::string& target, bool answers) const
+    {
+        ProgramRun run;
+        run.arguments = {"--worksheet", "times-tables", "--seed", "5", "--output", target};
+        if (answers)
+            run.arguments.push_back("--answers");
+        return run;
+    }
+
+    QTemporaryDir scratch;
+    std::string folder;
+};
+
+mode_t kindOf(const std::string& path)
+{
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 ? info.st_mode & S_IFMT : 0;
+}
+
+} // namespace
+
+// Each kind of target, as the sheet's name and as the answer sheet's: what is written where, and
+// what is left as it was.
+TEST_F(HostileTarget, EachKindOfTargetAsSheetOrAnswers)
+{
+    struct Kind {
+        const char* what;
+        std::function<void(HostileTarget&, const std::string&)> make;  // makes the target at this path
+        bool written;            // the program writes (exit 0) or refuses (exit 1)
+        const char* pdfLandsIn;  // where the PDF ends up, in the folder; the target itself when empty
+    };
+    const Kind kinds[]{
+        {"a regular file", [](HostileTarget&, const std::string& p) { writeFile(p, "old"); }, true, ""},
+        {"a link to a regular file",
+         [](HostileTarget& t, const std::string& p) {
+             writeFile(t.in("real.pdf"), "old");
+             ::symlink("real.pdf", p.c_str());
+         },
+         true, "real.pdf"},
+        {"a link into a device folder",
+         [](HostileTarget&, const std::string& p) { ::symlink("/dev/stdout", p.c_str()); }, false, nullptr},
+        {"a dangling link",
+         [](HostileTarget& t, const std::string& p) {
+             ::mkdir(t.in("sub").c_str(), 0755);
+             ::symlink("sub/new.pdf", p.c_str());
+         },
+         true, "sub/new.pdf"},
+        {"a FIFO", [](HostileTarget&, const std::string& p) { ::mkfifo(p.c_str(), 0644); }, false, nullptr},
+        {"a socket",
+         [](HostileTarget&, const std::string& p) {
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             std::strncpy(address.sun_path, p.c_str(), sizeof address.sun_path - 1);
+             const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             ::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
+             ::close(s);
+         },
+         false, nullptr},
+        {"a device",
+         [](HostileTarget&, const std::string& p) {
+             if (!isRoot() || ::mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+                 ::symlink("/dev/null", p.c_str());
+         },
+         false, nullptr},
+    };
+    for (const Kind& kind : kinds) {
+        for (const bool answers : {false, true}) {
+            SCOPED_TRACE(std::string(kind.what) + (answers ? " as the answer sheet" : " as the sheet"));
+            QTemporaryDir caseDir(scratch.filePath(QStringLiteral("case")));
+            folder = caseDir.path().toStdString();
+            const std::string target = in(answers ? "w-answers.pdf" : "w.pdf");
+            kind.make(*this, target);
+            const mode_t before = kindOf(target);
+            const ProgramEnd end = runProgram(writing(in("w.pdf"), answers));
+            ASSERT_FALSE(end.killedForTime);
+            EXPECT_EQ(end.exitCode(), kind.written ? 0 : 1) << end.err;
+            EXPECT_EQ(kindOf(target), before) << "the target itself changed kind";
+            if (kind.written) {
+                EXPECT_TRUE(isPdf(in(*kind.pdfLandsIn ? kind.pdfLandsIn : (answers ? "w-answers.pdf" : "w.pdf"))));
+            } else {
+                EXPECT_NE(end.err.find("is not a regular file; it is left as it is"), std::string::npos) << end.err;
+                EXPECT_EQ(kindOf(in("w.pdf")), answers ? 0 : before) << "the sheet was written beside a refused answer sheet";
+            }
+            EXPECT_FALSE(leftTemporaries(folder));
+        }
+    }
+}
+
+// "-" is standard output, for a single sheet; a link to standard output (as /dev/stdout is) means
+// the file standard output goes to. (The system's own /dev/stdout is not used: a program that
+// replaced the link would harm the machine.)
+TEST_F(HostileTarget, StandardOutputTakesOneSheet)
+{
+    ProgramRun run = writing("-", false);
+    run.standardOutput = in("out.pdf");
+    ProgramEnd end = runProgram(run);
+    EXPECT_EQ(end.exitCode(), 0) << end.err;
+    EXPECT_NE(textOf(in("out.pdf")).find("×"), std::string::npos) << "standard output holds no sheet";
+    EXPECT_EQ(namesIn(folder), std::vector<std::string>{"out.pdf"});
+
+    end = runProgram(writing("-", true));
+    EXPECT_EQ(end.exitCode(), 2) << end.err;
+
+    ASSERT_EQ(::symlink("/proc/self/fd/1", in("stdout").c_str()), 0);
+    run = writing(in("stdout"), false);
+    run.standardOutput = in("redirected.pdf");
+    end = runProgram(run);
+    EXPECT_EQ(end.exitCode(), 0) << end.err;
+    EXPECT_TRUE(isPdf(in("redirected.pdf")));
+    EXPECT_EQ(kindOf(in("stdout")), S_IFLNK);
+    EXPECT_FALSE(leftTemporaries(folder));
+}
+
+// A replaced file keeps its mode, and its owner where the program may set it (as root).
+TEST_F(HostileTarget, ReplacedFileKeepsModeAndOwner)
+{
+    writeFile(in("w.pdf"), "private");
+    ASSERT_EQ(::chmod(in("w.pdf").c_str(), 0600), 0);
+    const uid_t owner = isRoot() ? 65534 : ::getuid();
+    if (isRoot()) {
+        ASSERT_EQ(::chown(in("w.pdf").c_str(), owner, owner), 0);
+    }
+    const ProgramEnd end = runProgram(writing(in("w.pdf"), false));
+    EXPECT_EQ(end.exitCode(), 0) << end.err;
+    struct stat info {};
+    ASSERT_EQ(::stat(in("w.pdf").c_str(), &info), 0);
+    EXPECT_TRUE(isPdf(in("w.pdf")));
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    EXPECT_EQ(info.st_uid, owner);
+}
+
+// Under `ulimit -f` the write fails and is said; under nohup a hang-up does not end the program.
+TEST_F(HostileTarget, FileSizeLimitAndIgnoredHangUp)
+{
+    writeFile(in("w.pdf"), "old sheet");
+    ProgramRun limited = writing(in("w.pdf"), true);
+    limited.fileSizeLimit = 4096;
+    ProgramEnd end = runProgram(limited);
+    EXPECT_EQ(end.exitCode(), 1) << "status " << end.status << ": " << end.err;
+    EXPECT_NE(end.err.find("File too large"), std::string::npos) << end.err;
+    EXPECT_TRUE(contentOf(in("w.pdf")) == "old sheet") << "the old sheet changed";
+    EXPECT_FALSE(leftTemporaries(folder));
+
+    ProgramRun nohup = writing(in("w.pdf"), true);
+    nohup.ignoredSignals = {SIGHUP};
+    nohup.environment["VELMORA_PAUSE_BEFORE_RENAME"] = "1";
+    end = runProgram(nohup, [](pid_t child) {
+        int status = 0;
+        ::waitpid(child, &status, WUNTRACED);
+        ::kill(child, SIGHUP);
+        ::kill(child, SIGCONT);
+    });
+    EXPECT_EQ(end.exitCode(), 0) << "status " << end.status << ": " << end.err;
+    EXPECT_TRUE(isPdf(in("w.pdf")) && isPdf(in("w-answers.pdf")));
+}
+
+// PDFs are made in memory without /proc; a failure's message names no internal path.
+TEST_F(HostileTarget, NoProcNeeded)
+{
+    if (!isRoot())
+        GTEST_SKIP() << "hiding /proc from the program needs root";
+    ProgramRun run = writing(in("w.pdf"), true);
+    run.withoutProc = true;
+    const ProgramEnd end = runProgram(run);
+    if (end.exitCode() == 97)
+        GTEST_SKIP() << "this machine does not let /proc be hidden";
+    EXPECT_EQ(end.exitCode(), 0) << end.err;
+    EXPECT_EQ(end.err.find("/proc"), std::string::npos) << end.err;
+    EXPECT_TRUE(isPdf(in("w.pdf")) && isPdf(in("w-answers.pdf")));
+}
+
+// A name with control characters is shown escaped, in a failure and in a success.
+TEST_F(HostileTarget, ControlCharactersInNamesAreEscaped)
+{
+    const std::string name = "\x1b]0;X\x07\nline.pdf";
+    ASSERT_EQ(::mkfifo(in(name).c_str(), 0644), 0);
+    ProgramEnd end = runProgram(writing(in(name), false));
+    EXPECT_EQ(end.exitCode(), 1) << end.err;
+    ProgramRun run = writing(in("ok" + name), false);
+    run.standardOutput = in("said");
+    const ProgramEnd written = runProgram(run);
+    EXPECT_EQ(written.exitCode(), 0) << written.err;
+    for (const std::string& said : {end.err, contentOf(in("said"))}) {
+        EXPECT_NE(said.find("\\x1b]0;X\\x07\\x0aline.pdf"), std::string::npos) << said;
+        EXPECT_EQ(said.find_first_of("\x1b\x07"), std::string::npos) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    }
+}
+
+// The faces a sheet needs: with none at all, or without the digits' face, the command line says
+// which package to install and writes nothing; with all of them it writes the sheet.
+TEST_F(HostileTarget, FacesTheSheetNeeds)
+{
+    struct Fonts {
+        const char* what;
+        const char* folders;  // <dir> entries of the font configuration
+        const char* missing;  // the package the message names; nullptr: the sheet is written
+    };
+    const Fonts cases[]{
+        {"no faces at all", "", "fonts-ipafont-gothic"},
+        {"no digit face", "<dir>/usr/share/fonts/opentype/ipafont-gothic</dir><dir>/usr/share/fonts/truetype/dejavu</dir>",
+         "fonts-klee"},
+        {"every face", "<dir>/usr/share/fonts</dir>", nullptr},
+    };
+    for (const Fonts& fonts : cases) {
+        SCOPED_TRACE(fonts.what);
+        const std::string conf = in(std::string(fonts.what) + ".conf");
+        writeFile(conf, std::string("<?xml version=\"1.0\"?><fontconfig>") + fonts.folders + "<cachedir>" + in("cache") +
+                            "</cachedir></fontconfig>");
+        ProgramRun run = writing(in("faces.pdf"), false);
+        run.environment["FONTCONFIG_FILE"] = conf;
+        const ProgramEnd end = runProgram(run);
+        EXPECT_EQ(end.exitCode(), fonts.missing ? 1 : 0) << end.err;
+        if (fonts.missing) {
+            EXPECT_NE(end.err.find(fonts.missing), std::string::npos) << end.err;
+        }
+        EXPECT_EQ(isPdf(in("faces.pdf")), !fonts.missing);
+        ::unlink(in("faces.pdf").c_str());
+    }
+}
