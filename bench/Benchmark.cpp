@@ -406,6 +406,32 @@ Row previewRedraw()
             fixed(p, 1) + " ms (the same sheets to PDF)", fixed(r / p, 2), "< 100 ms", r < 100};
 }
 
+// A class set of 40 different sheets with their answers, two PDFs of 40 pages, against one sheet
+// and its answers written the same way in the same run.
+Row classSet()
+{
+    QTemporaryDir dir;
+    SheetChoice choice;
+    choice.answers = true;
+    choice.seed = 1;
+    std::vector<double> one, forty;
+    for (int i = 0; i < 7; ++i) {
+        std::string error;
+        choice.sheets = 1;
+        auto start = Clock::now();
+        writeSheetPdfs(choice, dir.filePath(QStringLiteral("one.pdf")).toStdString(), error);
+        one.push_back(millisecondsSince(start));
+        choice.sheets = 40;
+        start = Clock::now();
+        if (!writeSheetPdfs(choice, dir.filePath(QStringLiteral("class.pdf")).toStdString(), error))
+            std::fprintf(stderr, "velmora-bench: %s\n", error.c_str());
+        forty.push_back(millisecondsSince(start));
+    }
+    const double f = median(forty), o = median(one);
+    return {"class set of 40 times-tables sheets with answers to PDF (median of 7)", fixed(f, 1) + " ms",
+            fixed(o, 1) + " ms (one sheet with answers)", fixed(f / o, 1), "< 1000 ms", f < 1000};
+}
+
 int parent()
 {
     const QString self = QCoreApplication::applicationFilePath();
@@ -445,6 +471,7 @@ int parent()
         rows.push_back(r);
     for (Row& r : presets())
         rows.push_back(r);
+    rows.push_back(classSet());
 
     if (!qEnvironmentVariableIsSet("VELMORA_BENCH_QUICK")) {
         auto clock = runChild(self, {"--child", "clock"});
