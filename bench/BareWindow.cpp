@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The baseline of the benchmarks: a bare Qt window of the drill window's size and colour.
+// The baselines of the benchmarks: a bare Qt window of the drill window's size and colour, and,
+// built with JAPANESE_LABEL, the same window with one Japanese label in the windows' face.
 #include "BareWindow.h"
 #include "qtsupport/FirstFrameReport.h"
 
@@ -12,6 +13,9 @@ int main(int argc, char* argv[])
     QWidget window;
     window.setWindowTitle(QStringLiteral("Velmora bare window"));
     makeBareWindow(window);
+#ifdef JAPANESE_LABEL
+    addJapaneseLabel(window);
+#endif
     reportFirstFrameIfAsked(window);
     window.show();
     return app.exec();

@@ -5,15 +5,67 @@
 
 #include "qtsupport/Text.h"
 #include "qtsupport/Translations.h"
+#include "worksheets/qt/PrintService.h"
 
 #include <QLabel>
+#include <QPageSize>
 #include <QPrintPreviewWidget>
 #include <QStackedWidget>
+#include <QThread>
 #include <QTimer>
 
-void WorksheetWindow::buildPreview()
+// Until the preview is made the area stays empty; "段をえらんでください" takes it when no table is
+// ticked for a sheet of chosen tables.
+void WorksheetWindow::buildPreviewArea()
 {
     previewArea_ = new QStackedWidget(this);
+    previewArea_->addWidget(new QWidget(previewArea_));
+    noTables_ = new QLabel(QStringLiteral("段をえらんでください"), previewArea_);
+    noTables_->setObjectName(QStringLiteral("NoTables"));
+    noTables_->setAlignment(Qt::AlignCenter);
+    previewArea_->addWidget(noTables_);
+}
+
+WorksheetWindow::~WorksheetWindow()
+{
+    if (printServiceQuestion_)
+        printServiceQuestion_->wait();
+}
+
+// The preview waits for the window's first frame, and its printer for the print service's answer:
+// Qt's printer asks the service for its printers when it is made, without a time limit.
+void WorksheetWindow::paintEvent(QPaintEvent* event)
+{
+    if (!firstFramePainted_) {
+        firstFramePainted_ = true;
+        QTimer::singleShot(0, this, &WorksheetWindow::askPrintServiceForPreview);
+    }
+    QWidget::paintEvent(event);
+}
+
+void WorksheetWindow::askPrintServiceForPreview()
+{
+    printServiceQuestion_.reset(QThread::create([this] {
+        std::string ignored;
+        printServiceAnswered_ = printServiceAnswers(ignored);
+    }));
+    connect(printServiceQuestion_.get(), &QThread::finished, this, [this] { makePreview(printServiceAnswered_); });
+    printServiceQuestion_->start();
+}
+
+// A service that does not answer in time is left out while the printer is made: the preview
+// prints to PDF then, and a service that answers gives the printer its default printer's page.
+void WorksheetWindow::makePreview(bool printServiceAnswers)
+{
+    const auto makePrinter = [this] {
+        previewCanvas_.printer().setOutputFormat(QPrinter::PdfFormat);
+        previewCanvas_.printer().setPageSize(QPageSize(QPageSize::A4));
+        previewCanvas_.keepMinimumMargins();
+    };
+    if (printServiceAnswers)
+        makePrinter();
+    else
+        withoutPrintService(makePrinter);
     preview_ = new QPrintPreviewWidget(&previewCanvas_.printer(), previewArea_);
     preview_->setObjectName(QStringLiteral("Preview"));
     // The preview only shows: it is no stop of the Tab key, and a screen reader hears what it shows.
@@ -26,26 +78,14 @@ void WorksheetWindow::buildPreview()
     preview_->setZoomMode(QPrintPreviewWidget::FitInView);
     preview_->setMinimumSize(160, 120);
     connect(preview_, &QPrintPreviewWidget::paintRequested, this, &WorksheetWindow::paintPreview);
-    noTables_ = new QLabel(QStringLiteral("段をえらんでください"), previewArea_);
-    noTables_->setObjectName(QStringLiteral("NoTables"));
-    noTables_->setAlignment(Qt::AlignCenter);
     previewArea_->addWidget(preview_);
-    previewArea_->addWidget(noTables_);
-    // Laying out the sheets for the preview waits until the window's first frame is painted.
-    preview_->hide();
-}
-
-void WorksheetWindow::paintEvent(QPaintEvent* event)
-{
-    if (preview_->isHidden() && !previewShown_) {
-        previewShown_ = true;
-        QTimer::singleShot(0, preview_, &QWidget::show);
-    }
-    QWidget::paintEvent(event);
+    choiceChanged();
 }
 
 void WorksheetWindow::describePreview()
 {
+    if (!preview_)
+        return;
     const SheetChoice chosen = choice();
     QString description = qText(chosen.sheet->caption) + QStringLiteral("、") + holds_->text();
     if (chosen.answers)

@@ -13,7 +13,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPageSize>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -25,6 +24,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QThread>
 #include <QVBoxLayout>
 
 namespace {
@@ -45,9 +45,6 @@ WorksheetWindow::WorksheetWindow(QWidget* parent) : QWidget(parent)
     font.setPixelSize(14);
     setFont(font);
 
-    previewCanvas_.printer().setOutputFormat(QPrinter::PdfFormat);
-    previewCanvas_.printer().setPageSize(QPageSize(QPageSize::A4));
-    previewCanvas_.keepMinimumMargins();
     saveFolder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 
     panel_.FormCreate();
@@ -62,7 +59,7 @@ WorksheetWindow::WorksheetWindow(QWidget* parent) : QWidget(parent)
     auto* column = new QVBoxLayout;
     column->addWidget(scroll, 1);
     column->addWidget(buildActions());
-    buildPreview();
+    buildPreviewArea();
     auto* row = new QHBoxLayout(this);
     row->addLayout(column);
     auto* previewColumn = new QVBoxLayout;
@@ -291,7 +288,8 @@ void WorksheetWindow::setTicked(PanelControl box, bool ticked)
 // sheet and the tables chosen; the choice itself stays.
 void WorksheetWindow::choiceChanged()
 {
-    if (!preview_)
+    // The first choice is made while the window is being built.
+    if (!previewArea_)
         return;
     const SheetChoice chosen = choice();
     const bool tablesCount = ofChosenTables(chosen);
@@ -310,7 +308,9 @@ void WorksheetWindow::choiceChanged()
     }
     printButton_->setEnabled(makeable);
     saveButton_->setEnabled(makeable);
-    previewArea_->setCurrentWidget(makeable ? static_cast<QWidget*>(preview_) : noTables_);
+    previewArea_->setCurrentWidget(!makeable ? static_cast<QWidget*>(noTables_)
+                                 : preview_ ? static_cast<QWidget*>(preview_)
+                                            : previewArea_->widget(0));
     followers_->setText(chosen.sheets > 1 ? QStringLiteral("1まいめ（番号 %1）。このあと %2まい、番号 %3 まで")
                                                 .arg(seed_)
                                                 .arg(chosen.sheets - 1)

@@ -14,6 +14,8 @@
 #include <QWidget>
 
 #include <array>
+#include <atomic>
+#include <memory>
 #include <vector>
 
 class QCheckBox;
@@ -25,6 +27,7 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QStackedWidget;
+class QThread;
 
 // The worksheet window for parents and teachers: the choice of sheet on the left (the four
 // presets and the two sheets of chosen tables), the table boxes with "全部" and "クリア" kept by
@@ -39,6 +42,8 @@ class WorksheetWindow : public QWidget, public PanelView {
     Q_OBJECT
 public:
     explicit WorksheetWindow(QWidget* parent = nullptr);
+    // Waits for the question to the print service, which is bounded, when it is still out.
+    ~WorksheetWindow() override;
 
     // What the window would print now.
     SheetChoice choice() const;
@@ -55,6 +60,7 @@ public:
     // copies set there, the answer sheet once, each job named by what it holds.
     bool printOn(QtPrintCanvas& canvas);
 
+    // The preview, made once the window's first frame is painted (null until then); see makePreview.
     QPrintPreviewWidget* preview() const { return preview_; }
 
     // PanelView: the panel's bookkeeping shows itself here.
@@ -77,7 +83,9 @@ private:
     QWidget* buildSeedRow(QWidget* parent);
     QWidget* buildSheetCountRow(QWidget* parent);
     QWidget* buildActions();
-    void buildPreview();
+    void buildPreviewArea();
+    void askPrintServiceForPreview();
+    void makePreview(bool printServiceAnswers);
     void fitIntoScreen();
     void choiceChanged();
     void paintPreview(QPrinter* printer);
@@ -111,6 +119,10 @@ private:
     QSpinBox* sheetCount_ = nullptr;
     QLabel* noTables_ = nullptr;
     QPrintPreviewWidget* preview_ = nullptr;
-    bool previewShown_ = false;
+    bool firstFramePainted_ = false;
+    // Asks the print service, bounded in time, whether it answers, before the preview's printer
+    // (which asks it without a time limit) is made.
+    std::unique_ptr<QThread> printServiceQuestion_;
+    std::atomic<bool> printServiceAnswered_ = false;
     QPointer<QAbstractButton> announcedOn_;
 };

@@ -36,7 +36,7 @@ protected:
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         // The preview comes right after the window's first frame.
-        ASSERT_TRUE(QTest::qWaitFor([this] { return window.preview()->isVisible(); }));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window.preview() && window.preview()->isVisible(); }));
     }
 
     template <typename T>

@@ -25,6 +25,7 @@ constexpr unsigned long WatchStepMilliseconds = 100;
 // support opens the same library when it prints, so both share its state.
 struct CupsLibrary {
     decltype(&::cupsServer) server = nullptr;
+    decltype(&::cupsSetServer) setServer = nullptr;
     decltype(&::ippPort) port = nullptr;
     decltype(&::cupsEncryption) encryption = nullptr;
     decltype(&::httpConnect2) connect = nullptr;
@@ -59,12 +60,14 @@ bool find(void* handle, const char* name, Function& function)
 
 const CupsLibrary* cups()
 {
-    static const std::unique_ptr<CupsLibrary> library = []() -> std::unique_ptr<CupsLibrary> {
+    // Never destroyed: a question still bounded on another thread as the program ends may use it.
+    static const CupsLibrary* const library = []() -> CupsLibrary* {
         void* handle = ::dlopen("libcups.so.2", RTLD_NOW | RTLD_GLOBAL);
         if (!handle)
             return nullptr;
         auto c = std::make_unique<CupsLibrary>();
-        const bool all = find(handle, "cupsServer", c->server) && find(handle, "ippPort", c->port) &&
+        const bool all = find(handle, "cupsServer", c->server) && find(handle, "cupsSetServer", c->setServer) &&
+                         find(handle, "ippPort", c->port) &&
                          find(handle, "cupsEncryption", c->encryption) && find(handle, "httpConnect2", c->connect) &&
                          find(handle, "httpClose", c->close) && find(handle, "httpSetTimeout", c->setTimeout) &&
                          find(handle, "ippNewRequest", c->newRequest) && find(handle, "cupsDoRequest", c->doRequest) &&
@@ -79,9 +82,9 @@ const CupsLibrary* cups()
                          find(handle, "cupsStartDocument", c->startDocument) &&
                          find(handle, "cupsWriteRequestData", c->writeRequestData) &&
                          find(handle, "cupsFinishDocument", c->finishDocument);
-        return all ? std::move(c) : nullptr;
+        return all ? c.release() : nullptr;
     }();
-    return library.get();
+    return library;
 }
 
 
@@ -170,6 +173,20 @@ QString PrintQueues::find(const QString& name) const
         if (queue.compare(name, Qt::CaseInsensitive) == 0)
             return queue;
     return {};
+}
+
+void withoutPrintService(const std::function<void()>& work)
+{
+    const CupsLibrary* c = cups();
+    if (!c) {
+        work();  // without the library Qt's printer asks no service either
+        return;
+    }
+    // A socket under a file cannot exist: every connection fails at once. The setting is the
+    // calling thread's own, and is given back to the system's (CUPS_SERVER, client.conf) after.
+    c->setServer("/dev/null/velmora-no-print-service");
+    work();
+    c->setServer(nullptr);
 }
 
 bool printServiceAnswers(std::string& error)

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,11 @@
 // True when the print service runs and answers within a few seconds (ten at the most). False,
 // with a one-line reason, when it does not run or does not answer.
 bool printServiceAnswers(std::string& error);
+
+// Runs `work` with the print service out of the calling thread's reach: whatever Qt's printer asks
+// it meanwhile fails at once, as with no print service at all (Qt's printer then prints to PDF).
+// For a printer made only as a page device while the service does not answer.
+void withoutPrintService(const std::function<void()>& work);
 
 // The queues the print service knows, and its default one (LPDEST or PRINTER first, as the print
 // service's own tools do); empty when there is none.

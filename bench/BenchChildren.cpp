@@ -1,0 +1,175 @@
+// SPDX-License-Identifier: MIT
+// The measurements that run in a child process of the benchmark, each from a fresh process; they
+// print "name value" lines for the parent.
+#include "BareWindow.h"
+#include "BenchSupport.h"
+#include "window/Unit1.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+void selectDrillLength(TForm1& form, int item)
+{
+    form.findChild<QGroupBox*>(QStringLiteral("RadioGroup1"))->findChildren<QRadioButton*>()[item]->setChecked(true);
+}
+
+char rightDigit(const TForm1& form)
+{
+    return char('0' + form.stores().ProblemStore(form.drillState().CurrentProblem).Multiplier);
+}
+
+int childDrillMemory()
+{
+    TForm1 form(1);
+    showAndWait(form);
+    selectDrillLength(form, 3);
+    form.StartDrill();
+    for (int n = 0; n < 100; ++n) {
+        form.FormKeyPress(QChar(rightDigit(form)));
+        settle(1);
+        for (int t = 0; t < 6; ++t)
+            form.FeedbackTick();
+        settle(1);
+    }
+    form.ClockTick();
+    settle();
+    std::printf("peak-kb %ld\n", peakKilobytes());
+    return 0;
+}
+
+// The baselines: the bare window, and the floor, the bare window with one Japanese label.
+int windowMemory(bool japaneseLabel)
+{
+    QWidget window;
+    makeBareWindow(window);
+    if (japaneseLabel)
+        addJapaneseLabel(window);
+    showAndWait(window);
+    settle();
+    std::printf("peak-kb %ld\n", peakKilobytes());
+    return 0;
+}
+
+int childBareMemory() { return windowMemory(false); }
+int childLabelMemory() { return windowMemory(true); }
+
+// One key event into the window, then the repaint it causes.
+double timedKey(QWindow* window, char key)
+{
+    const auto start = Clock::now();
+    QTest::keyClick(window, key);
+    QCoreApplication::processEvents();
+    return millisecondsSince(start);
+}
+
+// The drill at its own size, or full screen (the screen's size, 1920×1080 under bench/run.sh).
+int drillLatency(bool fullScreen)
+{
+    TForm1 form(2);
+    if (fullScreen)
+        form.toggleFullScreen();
+    showAndWait(form);
+    if (fullScreen)
+        std::printf("width %d\nheight %d\n", form.width(), form.height());
+    selectDrillLength(form, 3);
+    form.StartDrill();
+    settle();
+    std::vector<double> samples;
+    while (samples.size() < 1000) {
+        if (form.drillState().CurrentProblem == 100)
+            form.StartDrill();  // a new drill once this one is over
+        const char wrong = char('0' + (rightDigit(form) - '0' + 1) % 10);
+        samples.push_back(timedKey(form.windowHandle(), wrong));
+        samples.push_back(timedKey(form.windowHandle(), 'c'));
+        samples.push_back(timedKey(form.windowHandle(), rightDigit(form)));
+        for (int t = 0; t < 6; ++t)
+            form.FeedbackTick();
+        settle();
+    }
+    if (form.drillState().WrongCount == 0) {
+        std::fprintf(stderr, "velmora-bench: the keys never reached the drill\n");
+        return 1;
+    }
+    std::printf("median-ms %.4f\np99-ms %.4f\n", median(samples), percentile(samples, 0.99));
+    return 0;
+}
+
+int childDrillLatency() { return drillLatency(false); }
+int childDrillLatencyFullScreen() { return drillLatency(true); }
+
+// The baseline: a bare window whose one label shows the key typed.
+int childBareLatency()
+{
+    QWidget window;
+    window.resize(818, 684);
+    auto* label = new QLabel(&window);
+    label->move(100, 100);
+    showAndWait(window);
+    struct Filter : QObject {
+        QLabel* label;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::KeyPress) {
+                label->setText(static_cast<QKeyEvent*>(e)->text());
+                label->adjustSize();
+            }
+            return false;
+        }
+    } filter;
+    filter.label = label;
+    window.installEventFilter(&filter);
+    std::vector<double> samples;
+    for (int i = 0; i < 1000; ++i)
+        samples.push_back(timedKey(window.windowHandle(), char('0' + i % 10)));
+    std::printf("median-ms %.4f\np99-ms %.4f\n", median(samples), percentile(samples, 0.99));
+    return 0;
+}
+
+// A 10-problem drill stretched over 60 seconds by the real timers: one right answer every six
+// seconds. Prints the drill clock's reading and the wall clock's.
+int childClock()
+{
+    TForm1 form(3);
+    showAndWait(form);
+    form.StartDrill();
+    const auto start = Clock::now();
+    double wallSeconds = 0;
+    QTimer answer;
+    answer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        form.FormKeyPress(QChar(rightDigit(form)));
+        if (form.drillState().ClockState != ClockRunning) {
+            wallSeconds = millisecondsSince(start) / 1000.0;
+            answer.stop();
+            // The time shows on the next clock tick.
+            QTimer::singleShot(250, [] { QCoreApplication::quit(); });
+        }
+    });
+    answer.start(6000);
+    QApplication::exec();
+    std::printf("drill-seconds %.2f\nwall-seconds %.3f\n", form.drillState().ClockTicks / 10.0, wallSeconds);
+    return 0;
+}
+
+
+} // namespace
+
+int runBenchChild(const QString& mode)
+{
+    const std::map<QString, std::function<int()>> children{
+        {"drill-memory", childDrillMemory}, {"bare-memory", childBareMemory}, {"label-memory", childLabelMemory},
+        {"drill-latency", childDrillLatency}, {"drill-latency-fullscreen", childDrillLatencyFullScreen},
+        {"bare-latency", childBareLatency}, {"clock", childClock}};
+    const auto child = children.find(mode);
+    return child == children.end() ? 2 : child->second();
+}

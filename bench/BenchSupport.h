@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+// What the benchmarks share: clocks, medians, the table of rows and running a measurement in a
+// child process of the benchmark itself.
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start);
+double median(std::vector<double> v);
+double percentile(std::vector<double> v, double p);
+// The process's peak resident memory so far.
+long peakKilobytes();
+void settle(int rounds = 5);
+// Shows the window and waits until it is exposed and active; ends the process when it never is.
+void showAndWait(QWidget& window);
+
+std::string fixed(double v, int decimals);
+
+struct Row {
+    std::string measure, value, baseline, ratio, target;
+    std::optional<bool> met;  // none for a figure that has no target of its own
+};
+void printTable(const std::vector<Row>& rows);
+
+// Runs the program and reads the "name value" lines it prints.
+std::map<std::string, double> runChild(const QString& program, const QStringList& arguments,
+                                       const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment());
+
+// The measurements run in a child process ("--child MODE"); 2 for an unknown mode.
+int runBenchChild(const QString& mode);
+
+// The start-up rows: each window against the bare window and the Japanese-label floor, all three
+// started alternately in the same run; then the floor itself against the bare window.
+struct StartUpPrograms {
+    QString velmora, bare, label;
+};
+std::vector<Row> startUpRows(const StartUpPrograms& programs, int runs);

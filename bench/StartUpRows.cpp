@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+// Start-up to the first painted frame, as the user waits for it: from starting the process to the
+// end of the paint pass that shows the window's content (VELMORA_REPORT_FIRST_FRAME).
+#include "BenchSupport.h"
+
+#include <QProcess>
+
+namespace {
+
+// Milliseconds from starting the program to its first painted frame; none when it reported none.
+std::optional<double> firstFrame(const QString& program, const QStringList& arguments, const QProcessEnvironment& env)
+{
+    QProcess child;
+    child.setProcessEnvironment(env);
+    const auto start = Clock::now();
+    child.start(program, arguments);
+    child.waitForFinished(30000);
+    const QByteArray out = child.readAllStandardOutput();
+    const qsizetype at = out.indexOf("first-frame ");
+    if (at < 0)
+        return std::nullopt;
+    const long long painted = out.mid(at + 12).trimmed().toLongLong();
+    const long long started = std::chrono::duration_cast<std::chrono::nanoseconds>(start.time_since_epoch()).count();
+    return static_cast<double>(painted - started) / 1e6;
+}
+
+struct Medians {
+    double window, bare, label;
+};
+
+// The three programs started alternately, so that a noisy machine treats them alike.
+Medians measure(const StartUpPrograms& programs, int runs, int scale, const QStringList& arguments)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VELMORA_REPORT_FIRST_FRAME"), QStringLiteral("1"));
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
+    std::vector<double> window, bare, label;
+    for (int i = 0; i < runs; ++i) {
+        for (auto [program, args, samples] : {std::tuple{&programs.velmora, arguments, &window},
+                                              std::tuple{&programs.bare, QStringList(), &bare},
+                                              std::tuple{&programs.label, QStringList(), &label}})
+            if (const std::optional<double> ms = firstFrame(*program, args, env))
+                samples->push_back(*ms);
+    }
+    return {median(window), median(bare), median(label)};
+}
+
+} // namespace
+
+std::vector<Row> startUpRows(const StartUpPrograms& programs, int runs)
+{
+    struct Case {
+        const char* which;
+        int scale;
+        QStringList arguments;
+        double target;  // the most the window may take, as a multiple of the Japanese-label floor
+    };
+    const Case cases[]{
+        {"", 1, {}, 1.1},
+        {"", 2, {}, 1.1},
+        {" of the worksheet window", 1, {QStringLiteral("--worksheets")}, 1.2},
+    };
+    std::vector<Row> rows;
+    for (const Case& c : cases) {
+        const Medians m = measure(programs, runs, c.scale, c.arguments);
+        const std::string at = " at " + std::to_string(100 * c.scale) + " % (median of " + std::to_string(runs) + ")";
+        rows.push_back({"start-up to first painted frame" + std::string(c.which) + at, fixed(m.window, 1) + " ms",
+                        fixed(m.bare, 1) + " ms bare / " + fixed(m.label, 1) + " ms Japanese label",
+                        fixed(m.window / m.bare, 2) + " / " + fixed(m.window / m.label, 2),
+                        "≤ " + fixed(c.target, 1) + " × Japanese label", m.window <= c.target * m.label});
+        rows.push_back({"the floor: the bare window with one Japanese label in the windows' face" + at,
+                        fixed(m.label, 1) + " ms", fixed(m.bare, 1) + " ms bare", fixed(m.label / m.bare, 2), "— (measured beside the row above)",
+                        std::nullopt});
+    }
+    return rows;
+}
