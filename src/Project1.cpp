@@ -16,7 +16,6 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
-#include <QTimer>
 
 #include <cstdlib>
 #include <cstring>
@@ -115,7 +114,8 @@ int main(int argc, char* argv[])
         WorksheetWindow sheets;
         reportFirstFrameIfAsked(sheets);
         sheets.show();
-        QTimer::singleShot(0, &sheets, [&sheets] { warnOfMissingFaces(sheets, true); });
+        // As in the drill window, the faces are checked once the first frame is up.
+        QObject::connect(&sheets, &WorksheetWindow::firstFramePainted, &sheets, [&sheets] { warnOfMissingFaces(sheets, true); });
         return app.exec();
     }
 

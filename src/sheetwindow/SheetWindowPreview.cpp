@@ -38,7 +38,10 @@ void WorksheetWindow::paintEvent(QPaintEvent* event)
 {
     if (!firstFramePainted_) {
         firstFramePainted_ = true;
-        QTimer::singleShot(0, this, &WorksheetWindow::askPrintServiceForPreview);
+        QTimer::singleShot(0, this, [this] {
+            askPrintServiceForPreview();
+            emit firstFramePainted();
+        });
     }
     QWidget::paintEvent(event);
 }

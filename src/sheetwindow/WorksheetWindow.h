@@ -72,6 +72,8 @@ public:
 signals:
     // The preview has been drawn again.
     void previewUpdated();
+    // The window's first frame is painted: what start-up left for later may run now.
+    void firstFramePainted();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

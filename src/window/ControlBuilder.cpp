@@ -15,15 +15,41 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QThreadPool>
 #include <QVBoxLayout>
+
+#include <exception>
+#include <future>
+#include <memory>
 
 namespace {
 
-QWidget* makePicture(QWidget* form, const ControlRow& row)
+// A picture of the first frame is decoded on a thread of the pool while the window is built and
+// shown; its first paint waits for it only if it is not ready by then.
+std::shared_future<QImage> decodeAhead(const ControlRow& row, bool large)
+{
+    auto promise = std::make_shared<std::promise<QImage>>();
+    std::shared_future<QImage> picture = promise->get_future().share();
+    QThreadPool::globalInstance()->start([promise, &row, large] {
+        try {
+            promise->set_value(loadPicture(row, large));
+        } catch (...) {
+            promise->set_exception(std::current_exception());
+        }
+    });
+    return picture;
+}
+
+QWidget* makePicture(QWidget* form, const ControlRow& row, const std::shared_future<QImage>& ahead, bool aheadLarge)
 {
     auto* box = new PictureBox(form, row.kind == ControlKind::StretchedPicture);
+    // The set the screen wants when the picture is first painted; one decoded ahead for another
+    // screen is not used.
     if (row.picture != PictureSource::None)
-        box->setPictureToDecode([&row, form] { return loadPicture(row, wantsLargePictures(form->devicePixelRatioF(), 1)); });
+        box->setPictureToDecode([&row, form, ahead, aheadLarge] {
+            const bool large = wantsLargePictures(form->devicePixelRatioF(), 1);
+            return ahead.valid() && large == aheadLarge ? ahead.get() : loadPicture(row, large);
+        });
     // Hidden picture sources take their size from their picture once it is decoded; they are
     // never shown.
     box->setGeometry(row.left, row.top, row.width, row.height);
@@ -110,13 +136,21 @@ QImage loadPicture(const ControlRow& row, bool large)
 
 std::array<QWidget*, ControlCount> buildControls(QWidget* form)
 {
+    // The pictures the first frame shows start decoding before any widget is made: the making
+    // loads the window's face, which takes longer than the decoding.
+    const bool large = wantsLargePictures(form->devicePixelRatioF(), 1);
+    std::array<std::shared_future<QImage>, ControlCount> ahead;
+    for (const ControlRow& row : windowControls())
+        if (row.visible && row.picture != PictureSource::None)
+            ahead[static_cast<std::size_t>(row.name)] = decodeAhead(row, large);
+
     std::array<QWidget*, ControlCount> widgets{};
     for (const ControlRow& row : windowControls()) {
         QWidget* w = nullptr;
         const QFont font = windowFont(row.fontPixels ? row.fontPixels : WindowFontPixels);
         switch (row.kind) {
         case ControlKind::Picture:
-        case ControlKind::StretchedPicture: w = makePicture(form, row); break;
+        case ControlKind::StretchedPicture: w = makePicture(form, row, ahead[static_cast<std::size_t>(row.name)], large); break;
         case ControlKind::Label: w = makeLabel(form, row, font); break;
         case ControlKind::Edit: w = makeEdit(form, row, font); break;
         case ControlKind::Button: w = makeButton(form, row, font); break;
