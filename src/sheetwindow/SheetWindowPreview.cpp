@@ -3,6 +3,7 @@
 // on every change, and described for a screen reader.
 #include "sheetwindow/WorksheetWindow.h"
 
+#include "qtsupport/AppIdentity.h"
 #include "qtsupport/Text.h"
 #include "qtsupport/Translations.h"
 #include "worksheets/qt/PrintService.h"
@@ -40,6 +41,8 @@ void WorksheetWindow::paintEvent(QPaintEvent* event)
         firstFramePainted_ = true;
         QTimer::singleShot(0, this, [this] {
             askPrintServiceForPreview();
+            // Decoding the icon's sizes can wait until the window is on the screen.
+            setWindowIcon(programIcon());
             emit firstFramePainted();
         });
     }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "sheetwindow/WorksheetWindow.h"
 
-#include "qtsupport/AppIdentity.h"
 #include "qtsupport/FontSubstitutions.h"
 #include "qtsupport/Text.h"
 #include "sheetwindow/SeedValidator.h"
@@ -40,7 +39,6 @@ WorksheetWindow::WorksheetWindow(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("WorksheetWindow"));
     setWindowTitle(QStringLiteral("Velmora　プリントをつくる"));
-    setWindowIcon(programIcon());
     QFont font = fontByName(QString::fromUtf8(WindowFace));
     font.setPixelSize(14);
     setFont(font);

@@ -287,3 +287,11 @@ TEST_F(SheetWindowUseTest, ScreenReaderHearsTheFieldThePreviewAndEveryStatus)
               QStringLiteral("段をえらんでください"))
         << "spoken where the focus is, after クリア";
 }
+
+// The window shows the program's icon in every size once it is up (it is set after the first
+// frame, as the drill window's is).
+TEST_F(SheetWindowUseTest, WindowCarriesTheProgramsIcon)
+{
+    EXPECT_FALSE(window.windowIcon().isNull());
+    EXPECT_EQ(window.windowIcon().availableSizes().size(), 6);
+}

@@ -11,7 +11,10 @@ work=$(mktemp -d /tmp/velmora-frozen-cups.XXXXXX)
 listener_pid=
 passed=0
 cleanup() {
-  [[ -n "$listener_pid" ]] && kill "$listener_pid" 2>/dev/null && wait "$listener_pid" 2>/dev/null
+  if [[ -n "$listener_pid" ]]; then
+    kill "$listener_pid" 2>/dev/null || true
+    wait "$listener_pid" 2>/dev/null || true
+  fi
   rm -rf "$work"
 }
 trap cleanup EXIT
