@@ -6,7 +6,8 @@ a noisy machine treats them alike: the median time from launch to first painted 
     bench/compare-startup.py [--runs N] PROGRAM [PROGRAM ...]
 
 For two builds of Velmora, for example the one before a change and the one after it, and
-build/bench/bare-window beside them. Needs a display: run it under xvfb-run."""
+build/bench/bare-window and build/bench/label-window (the floor: the bare window with one
+Japanese label in the windows' face) beside them. Needs a display: run it under xvfb-run."""
 
 import os
 import statistics
