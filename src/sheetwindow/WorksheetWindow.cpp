@@ -164,17 +164,33 @@ QWidget* WorksheetWindow::buildTables(QWidget* parent)
     return tables;
 }
 
+namespace {
+
+// A row of the choices: a caption, its field (named for screen readers as the caption says, with
+// a description of what it does) and what else the row holds.
+QWidget* labelledRow(QWidget* parent, const QString& caption, QWidget* field, const QString& description,
+                     QWidget* beside = nullptr)
+{
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(caption, row);
+    label->setBuddy(field);
+    field->setAccessibleName(caption);
+    field->setAccessibleDescription(description);
+    layout->addWidget(label);
+    layout->addWidget(field, 1);
+    if (beside)
+        layout->addWidget(beside);
+    return row;
+}
+
+} // namespace
+
 QWidget* WorksheetWindow::buildSeedRow(QWidget* parent)
 {
-    auto* seedRow = new QWidget(parent);
-    auto* layout = new QHBoxLayout(seedRow);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* label = new QLabel(QStringLiteral("問題の番号"), seedRow);
-    seedEdit_ = new QLineEdit(seedRow);
+    seedEdit_ = new QLineEdit;
     seedEdit_->setObjectName(QStringLiteral("SeedEdit"));
-    seedEdit_->setAccessibleName(QStringLiteral("問題の番号"));
-    seedEdit_->setAccessibleDescription(QStringLiteral("同じ番号なら同じ問題になります（0〜4294967295）"));
-    label->setBuddy(seedEdit_);
     seedEdit_->setValidator(new SeedValidator(seedEdit_));
     connect(seedEdit_, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (const std::optional<std::uint32_t> seed = SeedValidator::seedOf(text)) {
@@ -182,31 +198,21 @@ QWidget* WorksheetWindow::buildSeedRow(QWidget* parent)
             choiceChanged();
         }
     });
-    auto* another = new QPushButton(QStringLiteral("べつの問題"), seedRow);
+    auto* another = new QPushButton(QStringLiteral("べつの問題"));
     connect(another, &QPushButton::clicked, this, &WorksheetWindow::drawNewSeed);
-    layout->addWidget(label);
-    layout->addWidget(seedEdit_, 1);
-    layout->addWidget(another);
-    return seedRow;
+    return labelledRow(parent, QStringLiteral("問題の番号"), seedEdit_,
+                       QStringLiteral("同じ番号なら同じ問題になります（0〜4294967295）"), another);
 }
 
 // A class set: this many different sheets, from the problem number on, each with its answer sheet.
 QWidget* WorksheetWindow::buildSheetCountRow(QWidget* parent)
 {
-    auto* countRow = new QWidget(parent);
-    auto* layout = new QHBoxLayout(countRow);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* label = new QLabel(QStringLiteral("まい数"), countRow);
-    sheetCount_ = new QSpinBox(countRow);
+    sheetCount_ = new QSpinBox;
     sheetCount_->setObjectName(QStringLiteral("SheetCount"));
     sheetCount_->setRange(1, MaxSheets);
-    sheetCount_->setAccessibleName(QStringLiteral("まい数"));
-    sheetCount_->setAccessibleDescription(QStringLiteral("ちがう問題のプリントを、問題の番号から順につくります"));
-    label->setBuddy(sheetCount_);
     connect(sheetCount_, &QSpinBox::valueChanged, this, &WorksheetWindow::choiceChanged);
-    layout->addWidget(label);
-    layout->addWidget(sheetCount_, 1);
-    return countRow;
+    return labelledRow(parent, QStringLiteral("まい数"), sheetCount_,
+                       QStringLiteral("ちがう問題のプリントを、問題の番号から順につくります"));
 }
 
 QWidget* WorksheetWindow::buildActions()
