@@ -10,7 +10,10 @@ scripts/install-deps.sh test
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVELMORA_WITH_QT=ON -DVELMORA_SANITIZE=ON -DVELMORA_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build build-sanitize --parallel "$(nproc)"
 
-export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0
+# The tests' fault library is preloaded ahead of the sanitizer's runtime in some runs of the program.
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0:verify_asan_link_order=0
+# Checks that bound a time allow this much more for the slower build.
+export VELMORA_TIME_SCALE=5
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer-suppressions.txt:print_suppressions=0"
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export QT_QPA_PLATFORM=offscreen

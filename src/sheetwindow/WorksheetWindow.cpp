@@ -33,21 +33,6 @@ namespace {
 constexpr QSize WantedSize(1200, 680);
 constexpr QSize FrameAllowance(16, 48);
 
-// A row of the choices: its caption, and the field the caption names, for a screen reader too.
-QWidget* captionedRow(QWidget* parent, const QString& caption, QWidget* field, const QString& description)
-{
-    auto* row = new QWidget(parent);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* label = new QLabel(caption, row);
-    field->setAccessibleName(caption);
-    field->setAccessibleDescription(description);
-    label->setBuddy(field);
-    layout->addWidget(label);
-    layout->addWidget(field, 1);
-    return row;
-}
-
 } // namespace
 
 WorksheetWindow::WorksheetWindow(QWidget* parent) : QWidget(parent)
@@ -174,6 +159,29 @@ QWidget* WorksheetWindow::buildTables(QWidget* parent)
     return tables;
 }
 
+namespace {
+
+// A row of the choices: a caption, its field (named for screen readers as the caption says, with
+// a description of what it does) and what else the row holds.
+QWidget* labelledRow(QWidget* parent, const QString& caption, QWidget* field, const QString& description,
+                     QWidget* beside = nullptr)
+{
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel(caption, row);
+    label->setBuddy(field);
+    field->setAccessibleName(caption);
+    field->setAccessibleDescription(description);
+    layout->addWidget(label);
+    layout->addWidget(field, 1);
+    if (beside)
+        layout->addWidget(beside);
+    return row;
+}
+
+} // namespace
+
 QWidget* WorksheetWindow::buildSeedRow(QWidget* parent)
 {
     seedEdit_ = new QLineEdit;
@@ -185,12 +193,10 @@ QWidget* WorksheetWindow::buildSeedRow(QWidget* parent)
             choiceChanged();
         }
     });
-    QWidget* seedRow = captionedRow(parent, QStringLiteral("問題の番号"), seedEdit_,
-                                    QStringLiteral("同じ番号なら同じ問題になります（0〜4294967295）"));
-    auto* another = new QPushButton(QStringLiteral("べつの問題"), seedRow);
+    auto* another = new QPushButton(QStringLiteral("べつの問題"));
     connect(another, &QPushButton::clicked, this, &WorksheetWindow::drawNewSeed);
-    seedRow->layout()->addWidget(another);
-    return seedRow;
+    return labelledRow(parent, QStringLiteral("問題の番号"), seedEdit_,
+                       QStringLiteral("同じ番号なら同じ問題になります（0〜4294967295）"), another);
 }
 
 // A class set: this many different sheets, from the problem number on, each with its answer sheet.
@@ -200,8 +206,8 @@ QWidget* WorksheetWindow::buildSheetCountRow(QWidget* parent)
     sheetCount_->setObjectName(QStringLiteral("SheetCount"));
     sheetCount_->setRange(1, MaxSheets);
     connect(sheetCount_, &QSpinBox::valueChanged, this, &WorksheetWindow::choiceChanged);
-    return captionedRow(parent, QStringLiteral("まい数"), sheetCount_,
-                        QStringLiteral("ちがう問題のプリントを、問題の番号から順につくります"));
+    return labelledRow(parent, QStringLiteral("まい数"), sheetCount_,
+                       QStringLiteral("ちがう問題のプリントを、問題の番号から順につくります"));
 }
 
 QWidget* WorksheetWindow::buildActions()

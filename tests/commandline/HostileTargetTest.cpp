@@ -191,6 +191,9 @@ TEST_F(HostileTarget, NoProcNeeded)
 {
     if (!isRoot())
         GTEST_SKIP() << "hiding /proc from the program needs root";
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer itself reads /proc";
+#endif
     ProgramRun run = writing(in("w.pdf"), true);
     run.withoutProc = true;
     const ProgramEnd end = runProgram(run);

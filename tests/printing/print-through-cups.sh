@@ -234,7 +234,9 @@ refused "a spooler that does not answer" 'the print service (CUPS) does not answ
 started=$(date +%s%N)
 timeout 10 "$velmora" --worksheet hard-division --answers --output "$work/frozen.pdf" >/dev/null 2>&1 ||
   fail "--output with a frozen spooler failed or was killed"
-check "--output with a frozen spooler takes under a second" test $(( ($(date +%s%N) - started) / 1000000 )) -lt 1000
+# A build with sanitizers runs several times slower: VELMORA_TIME_SCALE widens the bound for it.
+check "--output with a frozen spooler takes under a second" \
+  test $(( ($(date +%s%N) - started) / 1000000 )) -lt $(( 1000 * ${VELMORA_TIME_SCALE:-1} ))
 kill -CONT "$cupsd_pid"
 
 kill "$cupsd_pid" && wait "$cupsd_pid" 2>/dev/null || true

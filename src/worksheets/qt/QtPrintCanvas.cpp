@@ -121,12 +121,6 @@ QPagedPaintDevice& QtPrintCanvas::target()
     return *pdf_;
 }
 
-void QtPrintCanvas::nameJobs(const QStringList& names)
-{
-    jobNames_ = names;
-    jobsStarted_ = 0;
-}
-
 void QtPrintCanvas::paintPagesOn(QPrinter* device)
 {
     finishPages();

@@ -47,7 +47,11 @@ public:
     // Names the print jobs that follow, as the print queue lists them: the first name for the first
     // job, the next for the next, the last serving again. Only the first job prints in the copies
     // set on the printer; every later one (the answer sheet) prints once.
-    void nameJobs(const QStringList& names);
+    void nameJobs(const QStringList& names)
+    {
+        jobNames_ = names;
+        jobsStarted_ = 0;
+    }
 
     // Widens the printer's page margins to at least 8 mm, where most printers can print. Printing
     // to a printer or to PDF does this itself; call it again after a print dialog.
