@@ -50,7 +50,7 @@ ok
 
 # The manual page tells every option and preset of --help, standard output as a target, and the
 # exit codes.
-manual=$(MANWIDTH=100 man -P cat -l "$work/root/usr/share/man/man1/velmora.1.gz" 2>&1) || fail "man cannot show velmora(1): $manual"
+manual=$(LC_ALL=C MANWIDTH=100 man -P cat -l "$work/root/usr/share/man/man1/velmora.1.gz" 2>&1) || fail "man cannot show velmora(1): $manual"
 help=$(timeout 60 "$work/root/usr/bin/velmora" --help)
 told=("--output -")
 mapfile -t -O 1 told < <(grep -o -- '--[a-z][a-z-]*' <<<"$help" | sort -u)
@@ -61,7 +61,7 @@ for word in "${told[@]}"; do
 done
 exits=$(sed -n '/^EXIT STATUS/,/^[A-Z]/p' <<<"$manual")
 for code in 0 1 2; do
-  grep -qE "^ +$code$" <<<"$exits" || fail "the manual page does not tell exit code $code"
+  grep -qE "^ +$code +[A-Z]" <<<"$exits" || fail "the manual page does not tell exit code $code"
 done
 ok
 
