@@ -48,16 +48,17 @@ timeout 60 "$work/root/usr/bin/velmora" --worksheet hard-division --answers --ou
 [[ $(pdftotext "$work/sheet-answers.pdf" - | grep -o '÷' | wc -l) -eq 100 ]] || fail "the packaged worksheet is not whole"
 ok
 
-# The manual page tells every option and preset of --help, standard output as a target, and the
-# exit codes.
+# The manual page has an entry for every option and preset of --help and for standard output as
+# a target, and tells the exit codes.
 manual=$(LC_ALL=C MANWIDTH=100 man -P cat -l "$work/root/usr/share/man/man1/velmora.1.gz" 2>&1) || fail "man cannot show velmora(1): $manual"
 help=$(timeout 60 "$work/root/usr/bin/velmora" --help)
 told=("--output -")
 mapfile -t -O 1 told < <(grep -o -- '--[a-z][a-z-]*' <<<"$help" | sort -u)
 mapfile -t -O "${#told[@]}" told < <(sed -n '/^Presets:/,/^$/s/^  \([a-z-]*\) .*/\1/p' <<<"$help")
 ((${#told[@]} > 12)) || fail "--help names too few options and presets to compare: ${told[*]}"
+options=$(sed -n '/^OPTIONS/,/^[A-Z]/p' <<<"$manual")
 for word in "${told[@]}"; do
-  grep -qF -- "$word" <<<"$manual" || fail "the manual page does not tell $word"
+  grep -qE -- "^ +$word( |$)" <<<"$options" || fail "the manual page has no entry for $word among its options"
 done
 exits=$(sed -n '/^EXIT STATUS/,/^[A-Z]/p' <<<"$manual")
 for code in 0 1 2; do
@@ -69,7 +70,7 @@ ok
 # in a hardened build.
 suppressed=()
 [[ $hardened == hardened ]] || suppressed=(--suppress-tags hardening-no-bindnow,hardening-no-fortify-functions,hardening-no-relro)
-lint=$(lintian --pedantic --tag-display-limit 0 "${suppressed[@]}" "$deb" 2>&1) || fail "lintian failed to run: $lint"
+lint=$(lintian --fail-on none --pedantic --display-info --tag-display-limit 0 "${suppressed[@]}" "$deb" 2>&1) || fail "lintian failed to run: $lint"
 grep -E '^[EW]: |hardening' <<<"$lint" && fail "lintian finds fault with the package"
 ok
 
