@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
@@ -32,16 +31,11 @@ std::string environment(const char* name)
     return value ? value : "";
 }
 
-// The platforms the toolkit tries, in its order: -platform, else QT_QPA_PLATFORM, else the
-// session's type before the default.
+// The platforms the toolkit (Qt 6.4) tries, in its order: -platform, else QT_QPA_PLATFORM, else
+// a Wayland session's wayland before the default xcb.
 std::vector<std::string> platformsTried(int argc, char* argv[])
 {
-    std::string list = "xcb";
-    const std::string session = environment("XDG_SESSION_TYPE");
-    std::string desktops = environment("XDG_CURRENT_DESKTOP") + environment("XDG_SESSION_DESKTOP");
-    std::transform(desktops.begin(), desktops.end(), desktops.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (session == "wayland" && desktops.find("gnome") == std::string::npos)
-        list = "wayland;xcb";
+    std::string list = environment("XDG_SESSION_TYPE") == "wayland" ? "wayland;xcb" : "xcb";
     if (!environment("QT_QPA_PLATFORM").empty())
         list = environment("QT_QPA_PLATFORM");
     for (int i = 1; i + 1 < argc; ++i)

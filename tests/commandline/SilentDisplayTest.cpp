@@ -76,21 +76,28 @@ TEST_P(SilentDisplay, IsSaidInOneLineWithinSeconds)
     run.secondsAllowed = 30;
     if (*c.window)
         run.arguments = {c.window};
-    run.environment = {{"QT_QPA_PLATFORM", {}}, {"XDG_CURRENT_DESKTOP", {}}, {"XDG_SESSION_DESKTOP", {}}};
-    std::optional<Listener> listener;
+    run.environment = {{"QT_QPA_PLATFORM", {}}};
+    // An X display on a number nobody uses, on the abstract socket only: nothing on the file system.
+    const auto xDisplay = [](std::optional<Listener>& x, bool answers) {
+        std::string name;
+        for (int number = 700; number < 800 && !(x && x->listening()); ++number) {
+            x.emplace("/tmp/.X11-unix/X" + std::to_string(number), true, answers);
+            name = ":" + std::to_string(number);
+        }
+        return name;
+    };
+    std::optional<Listener> listener, x;
     std::string named;
     if (c.wayland) {
-        // Chosen as the toolkit chooses: the session's type, the display's name in the runtime folder.
+        // Chosen as the toolkit chooses: the session's type, also on GNOME and with an X display
+        // that answers beside it; the display's name in the runtime folder.
         listener.emplace(scratch.filePath("wayland-7").toStdString(), false, c.answers);
-        run.environment.insert({{"XDG_SESSION_TYPE", "wayland"}, {"XDG_RUNTIME_DIR", scratch.path().toStdString()},
-                                {"WAYLAND_DISPLAY", "wayland-7"}, {"DISPLAY", {}}});
+        run.environment.insert({{"XDG_SESSION_TYPE", "wayland"}, {"XDG_CURRENT_DESKTOP", "GNOME"},
+                                {"XDG_RUNTIME_DIR", scratch.path().toStdString()},
+                                {"WAYLAND_DISPLAY", "wayland-7"}, {"DISPLAY", xDisplay(x, true)}});
         named = "WAYLAND_DISPLAY=" + scratch.filePath("wayland-7").toStdString();
     } else {
-        // A display number nobody uses, on the abstract socket only: nothing on the file system.
-        for (int number = 700; number < 800 && !(listener && listener->listening()); ++number) {
-            listener.emplace("/tmp/.X11-unix/X" + std::to_string(number), true, c.answers);
-            named = "DISPLAY=:" + std::to_string(number);
-        }
+        named = "DISPLAY=" + xDisplay(listener, c.answers);
         run.environment.insert({{"XDG_SESSION_TYPE", {}}, {"DISPLAY", named.substr(8)}, {"WAYLAND_DISPLAY", {}}});
     }
     ASSERT_TRUE(listener->listening());
