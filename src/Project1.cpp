@@ -2,10 +2,12 @@
 // The main routine: the drill window until it is closed, the worksheet window with --worksheets,
 // or, with other arguments of its own, a worksheet from the command line. Nothing is saved.
 #include "commandline/WorksheetCommand.h"
+#include "qtsupport/DisplayCheck.h"
 #include "qtsupport/FaceCheck.h"
 #include "qtsupport/FirstFrameReport.h"
 #include "qtsupport/FontSubstitutions.h"
 #include "qtsupport/AppIdentity.h"
+#include "qtsupport/Text.h"
 #include "qtsupport/Translations.h"
 #include "sheetwindow/WorksheetWindow.h"
 #include "window/LayoutScale.h"
@@ -100,6 +102,12 @@ int main(int argc, char* argv[])
     if (!platformNamed(argc, argv) && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
         std::cerr << NoDisplay << std::endl;
+        return ExitFailed;
+    }
+    // A display that accepts but never answers would hold the toolkit's first read forever.
+    if (const SilentDisplay display = findSilentDisplay(argc, argv, std::chrono::seconds(5)); display.silent) {
+        std::cerr << "velmora: the display " << shown(display.name) << " does not answer (nothing in 5 seconds); "
+                  << "worksheets can be made without one with --worksheet PRESET --output FILE.pdf (see --help)" << std::endl;
         return ExitFailed;
     }
     const QtMessageHandler toolkitMessages = qInstallMessageHandler(stopWithoutDisplay);

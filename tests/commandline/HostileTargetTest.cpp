@@ -14,10 +14,13 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/xattr.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -66,15 +69,15 @@ TEST_F(HostileTarget, EachKindOfTargetAsSheetOrAnswers)
         {"a link to a regular file",
          [](HostileTarget& t, const std::string& p) {
              writeFile(t.in("real.pdf"), "old");
-             ::symlink("real.pdf", p.c_str());
+             EXPECT_EQ(::symlink("real.pdf", p.c_str()), 0);
          },
          true, "real.pdf"},
         {"a link into a device folder",
-         [](HostileTarget&, const std::string& p) { ::symlink("/dev/stdout", p.c_str()); }, false, nullptr},
+         [](HostileTarget&, const std::string& p) { EXPECT_EQ(::symlink("/dev/stdout", p.c_str()), 0); }, false, nullptr},
         {"a dangling link",
          [](HostileTarget& t, const std::string& p) {
              ::mkdir(t.in("sub").c_str(), 0755);
-             ::symlink("sub/new.pdf", p.c_str());
+             EXPECT_EQ(::symlink("sub/new.pdf", p.c_str()), 0);
          },
          true, "sub/new.pdf"},
         {"a FIFO", [](HostileTarget&, const std::string& p) { ::mkfifo(p.c_str(), 0644); }, false, nullptr},
@@ -90,8 +93,9 @@ TEST_F(HostileTarget, EachKindOfTargetAsSheetOrAnswers)
          false, nullptr},
         {"a device",
          [](HostileTarget&, const std::string& p) {
-             if (!isRoot() || ::mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
-                 ::symlink("/dev/null", p.c_str());
+             if (!isRoot() || ::mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+                 EXPECT_EQ(::symlink("/dev/null", p.c_str()), 0);
+             }
          },
          false, nullptr},
     };
@@ -159,6 +163,39 @@ TEST_F(HostileTarget, ReplacedFileKeepsModeAndOwner)
     EXPECT_TRUE(isPdf(in("w.pdf")));
     EXPECT_EQ(info.st_mode & 07777, 0600u);
     EXPECT_EQ(info.st_uid, owner);
+}
+
+// A replaced file keeps its access list (another user may read it, the group may not write it) and
+// its other extended attributes, sheet and answer sheet alike.
+TEST_F(HostileTarget, ReplacedFileKeepsAccessListAndAttributes)
+{
+    // The access list as the kernel stores it: version 2, then (tag, permissions, id) sorted by tag:
+    // owner rw, user 65534 r, owning group r, mask r, others nothing; entries without an id have -1.
+    constexpr std::uint32_t none = 0xffffffff;
+    const std::uint32_t acl[11]{2, 0x01 | 6u << 16, none, 0x02 | 4u << 16, 65534, 0x04 | 4u << 16, none,
+                                0x10 | 4u << 16, none, 0x20, none};
+    const std::map<std::string, std::string> attributes{
+        {"system.posix_acl_access", std::string(reinterpret_cast<const char*>(acl), sizeof acl)},
+        {"user.velmora.class", "3-2"}};
+    const auto attribute = [](const std::string& path, const std::string& name) {
+        char value[256];
+        const ssize_t size = ::getxattr(path.c_str(), name.c_str(), value, sizeof value);
+        return size < 0 ? std::string("(none)") : std::string(value, static_cast<std::size_t>(size));
+    };
+    for (const char* name : {"w.pdf", "w-answers.pdf"}) {
+        writeFile(in(name), "old");
+        ASSERT_EQ(::chmod(in(name).c_str(), 0640), 0);
+        for (const auto& [key, value] : attributes)
+            if (::setxattr(in(name).c_str(), key.c_str(), value.data(), value.size(), 0) != 0)
+                GTEST_SKIP() << "the file system here takes no " << key << ": " << std::strerror(errno);
+    }
+    const ProgramEnd end = runProgram(writing(in("w.pdf"), true));
+    EXPECT_EQ(end.exitCode(), 0) << end.err;
+    for (const char* name : {"w.pdf", "w-answers.pdf"}) {
+        EXPECT_TRUE(isPdf(in(name))) << name;
+        for (const auto& [key, value] : attributes)
+            EXPECT_EQ(attribute(in(name), key), value) << name << " lost " << key;
+    }
 }
 
 // Under `ulimit -f` the write fails and is said; under nohup a hang-up does not end the program.

@@ -146,7 +146,7 @@ TEST_F(PairWriters, ReplacingAPairOnEachFileSystem)
         if (fs.mount.empty()) {
             mounted = ::mount("tmpfs", mnt.c_str(), "tmpfs", 0, "size=4m") == 0;
         } else {
-            ::truncate((writeFile(image, ""), image).c_str(), 8 << 20);
+            EXPECT_EQ(::truncate((writeFile(image, ""), image).c_str(), 8 << 20), 0);
             mounted = std::system(("sh -c '" + fs.mount + "' sh '" + mnt + "' '" + image + "'").c_str()) == 0;
         }
         if (!mounted) {
@@ -176,7 +176,8 @@ TEST_F(PairWriters, ReplacingAPairOnEachFileSystem)
         EXPECT_FALSE(leftTemporaries(folder));
         folder = scratch.path().toStdString();
         ::umount2(mnt.c_str(), MNT_DETACH);
-        if (!fs.mount.empty())
-            std::system(("losetup -j '" + image + "' | cut -d: -f1 | xargs -r -n1 losetup -d").c_str());
+        if (!fs.mount.empty()) {
+            EXPECT_EQ(std::system(("losetup -j '" + image + "' | cut -d: -f1 | xargs -r -n1 losetup -d").c_str()), 0);
+        }
     }
 }

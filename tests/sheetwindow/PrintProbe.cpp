@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The worksheet window's printing, driven without its dialogs for a test with a real print
-// service: print-from-window.sh runs it against a spooler of its own.
+// The worksheet window's printing and saving, driven without its dialogs: print-from-window.sh
+// runs it against a spooler of its own, SaveHangUpTest sends it signals after a save.
 //   sheetwindow-print-probe print QUEUE COPIES   the times tables with answers, COPIES of the sheet
 //   sheetwindow-print-probe setup                "印刷…" where the service has no printer
+//   sheetwindow-print-probe save PATH SECONDS    "PDFに保存…" to PATH, then the window runs on for
+//                                                SECONDS and says "still running"
 // Prints what the window said (its status, or its failure's reason) on standard output.
 #include "qtsupport/FontSubstitutions.h"
 #include "qtsupport/Translations.h"
@@ -12,6 +14,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTimer>
 
 #include <cstring>
 #include <iostream>
@@ -42,6 +45,16 @@ int main(int argc, char* argv[])
         std::cout << (failure ? failure->informativeText().toStdString() : std::string("no failure")) << std::endl;
         return 0;
     }
-    std::cerr << "usage: sheetwindow-print-probe print QUEUE COPIES | setup\n";
+    if (argc == 4 && std::strcmp(argv[1], "save") == 0) {
+        if (!window.savePdf(QString::fromLocal8Bit(argv[2])))
+            return 1;
+        std::cout << "saved" << std::endl;
+        QTimer::singleShot(std::atoi(argv[3]) * 1000, &app, [] {
+            std::cout << "still running" << std::endl;
+            QCoreApplication::quit();
+        });
+        return app.exec();
+    }
+    std::cerr << "usage: sheetwindow-print-probe print QUEUE COPIES | setup | save PATH SECONDS\n";
     return 2;
 }

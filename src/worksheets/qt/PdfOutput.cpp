@@ -166,21 +166,22 @@ bool PdfOutput::writeTemporary(Sheet& sheet, std::string& error)
     remember(sheet.folder, sheet.temporary);
     // Locked while this writer lives: a later writer removes only the temporary files of the dead.
     ::flock(sheet.temporaryFd, LOCK_SH);
-    // A replaced file keeps its mode, owner and group (as far as this user may set them); a new
-    // one gets the permissions of a newly made file, not the private ones of a temporary.
+    // A replaced file keeps mode, owner and group (where allowed), then its extended attributes and access lists;
+    // a new one gets the permissions of a newly made file, not the private ones of a temporary.
     struct stat old {};
-    mode_t mode = 0;
-    if (::fstatat(sheet.folder, sheet.name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode)) {
-        if (::fchown(sheet.temporaryFd, old.st_uid, old.st_gid) != 0 && errno == EPERM)
-            (void)::fchown(sheet.temporaryFd, static_cast<uid_t>(-1), old.st_gid);
-        mode = old.st_mode & 07777;
-    } else {
+    const bool replacing = ::fstatat(sheet.folder, sheet.name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode);
+    mode_t mode = old.st_mode & 07777;
+    if (replacing && ::fchown(sheet.temporaryFd, old.st_uid, old.st_gid) != 0 && errno == EPERM)
+        (void)!::fchown(sheet.temporaryFd, static_cast<uid_t>(-1), old.st_gid);
+    if (!replacing) {
         const mode_t mask = ::umask(0);
         ::umask(mask);
         mode = 0666 & ~mask;
     }
     if (!writeAll(sheet.temporaryFd, pdf.constData(), static_cast<std::size_t>(pdf.size())) ||
-        ::fchmod(sheet.temporaryFd, mode) != 0 || ::fsync(sheet.temporaryFd) != 0)
+        ::fchmod(sheet.temporaryFd, mode) != 0 ||
+        (replacing && !copyExtendedAttributes(sheet.folderName + "/" + sheet.name, sheet.temporaryFd)) ||
+        ::fsync(sheet.temporaryFd) != 0)
         return failed(error, CannotWrite, sheet.target);
     // The close is checked too; a second descriptor keeps the lock meanwhile.
     const int kept = ::openat(sheet.folder, sheet.temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);

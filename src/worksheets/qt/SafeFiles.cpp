@@ -7,8 +7,10 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -17,7 +19,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <functional>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -107,6 +111,33 @@ bool writeAll(int fd, const char* data, std::size_t size)
         }
         data += written;
         size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+bool copyExtendedAttributes(const std::string& from, int to)
+{
+    // A list can grow between asking its size and reading it: ask again then.
+    const auto read = [](const std::function<ssize_t(char*, std::size_t)>& get, std::vector<char>& into) {
+        ssize_t size;
+        do {
+            size = get(nullptr, 0);
+            into.resize(static_cast<std::size_t>(std::max<ssize_t>(size, 0)));
+            size = size < 0 ? size : get(into.data(), into.size());
+        } while (size < 0 && errno == ERANGE);
+        into.resize(static_cast<std::size_t>(std::max<ssize_t>(size, 0)));
+        return size >= 0;
+    };
+    std::vector<char> names;
+    if (!read([&](char* list, std::size_t size) { return ::llistxattr(from.c_str(), list, size); }, names))
+        return errno == ENOTSUP;  // a file system without them
+    for (std::size_t at = 0; at < names.size(); at += std::strlen(names.data() + at) + 1) {
+        const char* name = names.data() + at;
+        std::vector<char> value;
+        const bool kept = read([&](char* v, std::size_t size) { return ::lgetxattr(from.c_str(), name, v, size); }, value) &&
+                          ::fsetxattr(to, name, value.data(), value.size(), 0) == 0;
+        if (!kept && std::strncmp(name, "system.posix_acl_", 17) == 0)
+            return false;
     }
     return true;
 }

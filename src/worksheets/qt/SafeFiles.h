@@ -19,6 +19,11 @@ bool finalTarget(const std::string& path, std::string& final, bool& exists, std:
 // Writes all of data to fd, however many calls it takes; false with errno set on failure.
 bool writeAll(int fd, const char* data, std::size_t size);
 
+// Gives the open file `to` the extended attributes of the file at `from` (not following a link),
+// its access lists among them, as far as this user may set them. False with errno set when an
+// access list cannot be kept: without it the group could get what the list withheld.
+bool copyExtendedAttributes(const std::string& from, int to);
+
 // A name for a new file in a folder that no one else picks: ".velmora-XXXXXX<suffix>".
 std::string freshName(const char* suffix);
 constexpr const char* TemporaryPrefix = ".velmora-";
