@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "problems/ChosenTables.h"
 
+#include "StoreHelpers.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,14 +12,6 @@
 #include <vector>
 
 namespace {
-
-TableChoice only(std::initializer_list<std::int32_t> boxes)
-{
-    TableChoice choice;
-    for (std::int32_t box = 1; box <= TableChoice::BoxCount; ++box)
-        choice.setChecked(box, std::find(boxes.begin(), boxes.end(), box) != boxes.end());
-    return choice;
-}
 
 using Fact = std::tuple<std::int32_t, std::int32_t, std::int32_t>;  // factor, multiplier, product
 

@@ -1,23 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "problems/HundredGrid.h"
 
+#include "StoreHelpers.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 #include <vector>
-
-namespace {
-
-TableChoice only(std::initializer_list<std::int32_t> boxes)
-{
-    TableChoice choice;
-    for (std::int32_t box = 1; box <= TableChoice::BoxCount; ++box)
-        choice.setChecked(box, std::find(boxes.begin(), boxes.end(), box) != boxes.end());
-    return choice;
-}
-
-} // namespace
 
 // The top is always 0 to 9 once each; the left holds only the ticked tables, each as often as the
 // rounds allow, never twice in a row; every cell's product is its row's number times its column's.

@@ -3,9 +3,11 @@
 #pragma once
 
 #include "problems/ProblemStores.h"
+#include "problems/TableChoice.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <tuple>
 #include <vector>
 
@@ -60,4 +62,13 @@ inline std::vector<Fields> all81Facts()
         for (std::int32_t m = 1; m <= 9; ++m)
             out.emplace_back(f, m, f * m, 0);
     return out;
+}
+
+// A choice of exactly these table boxes (1 to 10, the tenth the zero table).
+inline TableChoice only(std::initializer_list<std::int32_t> boxes)
+{
+    TableChoice choice;
+    for (std::int32_t box = 1; box <= TableChoice::BoxCount; ++box)
+        choice.setChecked(box, std::find(boxes.begin(), boxes.end(), box) != boxes.end());
+    return choice;
 }
