@@ -41,16 +41,16 @@ public:
     // Sets a spin edit's value; runs its change handler if the value changes.
     void setValue(PanelControl spinEdit, std::int32_t value);
 
-    // CheckBox1Click … CheckBox10Click.
+    // A table box (１の段 … ０の段) was ticked or un-ticked: 全部, the weight and the presets follow.
     void TableBoxChanged(PanelControl box);
-    // CheckBox11Click: ticking "全部" ticks every table box.
+    // "全部" changed: ticking it ticks every table box.
     void SelectAllTables();
-    // Button8Click: un-ticks every table box.
+    // "クリア": un-ticks every table box.
     void ClearTableChoice();
-    // SpinEdit1Change … SpinEdit4Change: copies the spin edit's value into its layout variable
+    // A grid value changed: copies the spin edit's value into its layout variable
     // (GridRows, GridColumns, GlyphsDown, GlyphsAcross) and does nothing else.
     void GridValueChanged(PanelControl spinEdit);
-    // Button3Click.
+    // "ＰＲＩＮＴＥＲ設定": the printer set-up dialog.
     void OpenPrinterSetup();
 
     // The single steps behind the panel's buttons, on the panel's stores and random source: the

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "FileFaultHelpers.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/mount.h>
@@ -35,39 +37,6 @@ struct Outcome {
     int status = 0;  // as waitpid gives it
     std::string err;
 };
-
-std::string contentOf(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-void writeFile(const std::string& path, const std::string& content)
-{
-    std::ofstream(path, std::ios::binary) << content;
-}
-
-std::vector<std::string> namesIn(const std::string& folder)
-{
-    std::vector<std::string> names;
-    if (DIR* d = ::opendir(folder.c_str())) {
-        while (const dirent* e = ::readdir(d))
-            if (std::string(e->d_name) != "." && std::string(e->d_name) != "..")
-                names.push_back(e->d_name);
-        ::closedir(d);
-    }
-    return names;
-}
-
-bool leftTemporaries(const std::string& folder)
-{
-    for (const std::string& name : namesIn(folder))
-        if (name.rfind(".velmora-", 0) == 0)
-            return true;
-    return false;
-}
 
 // A run of the program that has not ended after this many seconds is killed (SIGALRM): a hang
 // fails its case instead of holding up the suite.
@@ -123,7 +92,6 @@ Outcome runProgram(const std::vector<std::string>& arguments, const std::functio
 
 int exitCode(const Outcome& o) { return WIFEXITED(o.status) ? WEXITSTATUS(o.status) : -1; }
 
-bool isRoot() { return ::geteuid() == 0; }
 
 class OutputFault : public ::testing::Test {
 public:

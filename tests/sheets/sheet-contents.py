@@ -14,6 +14,8 @@ import sys
 import tempfile
 from pathlib import Path
 
+from pdfwords import rows_of, words_of
+
 MM_PER_PT = 25.4 / 72
 MARGIN_MM = 8.0
 TITLES = {"times-tables": "かけ算", "exact-division": "わり算", "remainder-division": "あまりのあるわり算",
@@ -30,30 +32,9 @@ def check(what, ok):
         print(f"sheet-contents: {what}", file=sys.stderr)
 
 
-def words_of(pdf, page):
-    """(text, xMin, yMin, xMax, yMax) in points of one page, from pdftotext -bbox."""
-    html = subprocess.run(["pdftotext", "-bbox", "-f", str(page), "-l", str(page), str(pdf), "-"],
-                          check=True, capture_output=True, text=True).stdout
-    pattern = r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>'
-    return [(m[4], float(m[0]), float(m[1]), float(m[2]), float(m[3])) for m in re.findall(pattern, html)]
-
-
 def pages_of(pdf):
     info = subprocess.run(["pdfinfo", str(pdf)], check=True, capture_output=True, text=True).stdout
     return int(re.search(r"^Pages:\s+(\d+)", info, re.M).group(1))
-
-
-def rows_of(words):
-    """Words grouped into lines: those of one line overlap in height; each line left to right."""
-    rows = []
-    for word in sorted(words, key=lambda w: (w[2], w[1])):
-        for row in rows:
-            if word[2] < row[0][4] and word[4] > row[0][2]:
-                row.append(word)
-                break
-        else:
-            rows.append([word])
-    return [sorted(row, key=lambda w: w[1]) for row in rows]
 
 
 def band_of(words):

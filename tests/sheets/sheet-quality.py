@@ -16,6 +16,8 @@ import tempfile
 import zlib
 from pathlib import Path
 
+from pdfwords import rows_of, words_of
+
 from PIL import Image
 
 DPI = 600
@@ -28,13 +30,6 @@ MARGIN_MM = 8.0
 GRID_CELL_MM = 14.0          # 100マス計算's cells on A4
 GRID_INK_SHARE = 0.40        # of the grid's cell, for a number written in it
 PRESETS = ("times-tables", "exact-division", "remainder-division", "hard-division")
-
-
-def words_of(pdf):
-    """(text, xMin, yMin, xMax, yMax) in points, from pdftotext -bbox."""
-    html = subprocess.run(["pdftotext", "-bbox", str(pdf), "-"], check=True, capture_output=True, text=True).stdout
-    pattern = r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>'
-    return [(m[4], float(m[0]), float(m[1]), float(m[2]), float(m[3])) for m in re.findall(pattern, html)]
 
 
 def page_of(pdf, folder):
@@ -75,19 +70,6 @@ def sign_ink(image, word):
     quarter = (px(word[3]) - px(word[1])) // 4
     rows = [y for y in range(px(word[2]), px(word[4])) if inked(pixels, px(word[1]) + quarter, px(word[3]) - quarter, y)]
     return (rows[0], rows[-1]) if rows else None
-
-
-def rows_of(words):
-    """Words grouped into rows of the grid: those of one row overlap in height."""
-    rows = []
-    for word in sorted(words, key=lambda w: (w[2], w[1])):
-        for row in rows:
-            if word[2] < row[0][4] and word[4] > row[0][2]:
-                row.append(word)
-                break
-        else:
-            rows.append([word])
-    return rows
 
 
 def problems_of(row):
@@ -153,8 +135,7 @@ def measure_grid(pdf, folder):
     with each other, the line widths and the ink's distance from the paper's left edge."""
     words = words_of(pdf)
     image = page_of(pdf, folder)
-    lines = [sorted(row, key=lambda w: w[1]) for row in rows_of(words)
-             if all(w[0].isdigit() or w[0] == "×" for w in row)]
+    lines = [row for row in rows_of(words) if all(w[0].isdigit() or w[0] == "×" for w in row)]
     header = next(row for row in lines if row[0][0] == "×")
     centres = sorted((w[1] + w[3]) / 2 for w in header[1:])
     cell = (centres[-1] - centres[0]) / (len(centres) - 1)

@@ -17,15 +17,6 @@ QImage pictureFile(const QString& path)
     return decodeJpeg(file.readAll());
 }
 
-// How far two images of one size differ, as the mean difference of their green channels.
-double meanDifference(const QImage& a, const QImage& b)
-{
-    double sum = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            sum += std::abs(qGreen(a.pixel(x, y)) - qGreen(b.pixel(x, y)));
-    return sum / (a.width() * a.height());
-}
 
 } // namespace
 

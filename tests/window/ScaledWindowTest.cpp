@@ -31,14 +31,6 @@ int differingPixels(const QImage& a, const QImage& b)
     return count;
 }
 
-double meanDifference(const QImage& a, const QImage& b)
-{
-    double sum = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            sum += std::abs(qGreen(a.pixel(x, y)) - qGreen(b.pixel(x, y)));
-    return sum / (a.width() * a.height());
-}
 
 QImage pictureFile(const QString& path)
 {

@@ -86,3 +86,13 @@ protected:
 
     std::unique_ptr<TForm1> form;
 };
+
+// How far two images of one size differ, as the mean difference of their green channels.
+inline double meanDifference(const QImage& a, const QImage& b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            sum += std::abs(qGreen(a.pixel(x, y)) - qGreen(b.pixel(x, y)));
+    return sum / (a.width() * a.height());
+}
