@@ -38,32 +38,15 @@ check() {
   passed=$((passed + 1))
 }
 
+# shellcheck source=own-cupsd.sh
+source "$(dirname "$0")/own-cupsd.sh"
 command -v cupsd >/dev/null || fail "cupsd is not installed (Debian package cups)"
 command -v pdftotext >/dev/null || fail "pdftotext is not installed (Debian package poppler-utils)"
 
-mkdir -p "$work"/{etc,spool,cache,state,log,out}
-chmod 755 "$work" "$work"/spool
-socket="$work/cups.sock"
-cat > "$work/etc/cupsd.conf" <<CONF
-Listen $socket
-LogLevel warn
+own_cupsd_configure "$work" "$(cat <<'CONF'
 # A queue that is stopped keeps the first of two jobs, and refuses the second.
 MaxJobsPerPrinter 1
 PreserveJobFiles Yes
-Browsing No
-<Location />
-  Order allow,deny
-  Allow all
-</Location>
-<Location /admin>
-  Order allow,deny
-  Allow all
-</Location>
-<Policy default>
-  <Limit All>
-    Order deny,allow
-  </Limit>
-</Policy>
 # A queue with this policy takes jobs only from the system's administrators.
 <Policy forbid>
   <Limit Create-Job Print-Job Print-URI Validate-Job Send-Document>
@@ -76,23 +59,9 @@ Browsing No
   </Limit>
 </Policy>
 CONF
-cat > "$work/etc/cups-files.conf" <<CONF
-ServerRoot $work/etc
-RequestRoot $work/spool
-CacheDir $work/cache
-StateDir $work/state
-ErrorLog $work/log/error_log
-AccessLog $work/log/access_log
-PageLog $work/log/page_log
-SystemGroup root lpadmin
-CONF
+)"
 # The PDF queue's backend is the test's own: it keeps each document it is given, as the program
-# sent it, in the scratch folder. The spooler finds it through a server folder of the test's own
-# that lends the system's filters and helpers.
-mkdir -p "$work/bin/backend"
-for part in /usr/lib/cups/*; do
-  [[ "$(basename "$part")" == backend ]] || ln -s "$part" "$work/bin/"
-done
+# sent it, in the scratch folder.
 cat > "$work/bin/backend/jam" <<'BACKEND'
 #!/bin/sh
 [ $# -eq 0 ] && { echo 'direct jam "Unknown" "Jams"'; exit 0; }
@@ -108,17 +77,7 @@ cat > "$work/bin/backend/keep" <<BACKEND
 if [ -n "\$6" ]; then cat "\$6"; else cat; fi > "$work/out/job-\$1.pdf"
 BACKEND
 chmod 700 "$work/bin/backend/keep"
-echo "ServerBin $work/bin" >> "$work/etc/cups-files.conf"
-
-cupsd -f -c "$work/etc/cupsd.conf" -s "$work/etc/cups-files.conf" &
-cupsd_pid=$!
-export CUPS_SERVER="$socket"
-for _ in $(seq 100); do
-  lpstat -r >/dev/null 2>&1 && break
-  kill -0 "$cupsd_pid" 2>/dev/null || fail "cupsd did not start"
-  sleep 0.1
-done
-lpstat -r >/dev/null 2>&1 || fail "cupsd did not answer on $socket"
+own_cupsd_start "$work"
 
 queue=VelmoraTestPDF
 # A spooler that has just started may not take a new queue at once.

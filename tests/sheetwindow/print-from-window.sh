@@ -28,43 +28,11 @@ check() {
   "$@" || fail "$what"
   passed=$((passed + 1))
 }
+# shellcheck source=../printing/own-cupsd.sh
+source "$(dirname "$0")/../printing/own-cupsd.sh"
 command -v cupsd >/dev/null || fail "cupsd is not installed (Debian package cups)"
 
-mkdir -p "$work"/{etc,spool,cache,state,log,out,bin/backend}
-chmod 755 "$work" "$work"/spool
-socket="$work/cups.sock"
-cat > "$work/etc/cupsd.conf" <<CONF
-Listen $socket
-LogLevel warn
-Browsing No
-<Location />
-  Order allow,deny
-  Allow all
-</Location>
-<Location /admin>
-  Order allow,deny
-  Allow all
-</Location>
-<Policy default>
-  <Limit All>
-    Order deny,allow
-  </Limit>
-</Policy>
-CONF
-for part in /usr/lib/cups/*; do
-  [[ "$(basename "$part")" == backend ]] || ln -s "$part" "$work/bin/"
-done
-cat > "$work/etc/cups-files.conf" <<CONF
-ServerRoot $work/etc
-RequestRoot $work/spool
-CacheDir $work/cache
-StateDir $work/state
-ErrorLog $work/log/error_log
-AccessLog $work/log/access_log
-PageLog $work/log/page_log
-SystemGroup root lpadmin
-ServerBin $work/bin
-CONF
+own_cupsd_configure "$work"
 # The queue's backend keeps what each job asks for: its copies and its name (arguments 4 and 3).
 cat > "$work/bin/backend/keep" <<BACKEND
 #!/bin/sh
@@ -74,14 +42,7 @@ cat "\${6:-/dev/stdin}" > /dev/null
 BACKEND
 chmod 700 "$work/bin/backend/keep"
 
-cupsd -f -c "$work/etc/cupsd.conf" -s "$work/etc/cups-files.conf" &
-cupsd_pid=$!
-export CUPS_SERVER="$socket"
-for _ in $(seq 100); do
-  lpstat -r >/dev/null 2>&1 && break
-  kill -0 "$cupsd_pid" 2>/dev/null || fail "cupsd did not start"
-  sleep 0.1
-done
+own_cupsd_start "$work"
 
 said=$(timeout 60 "$probe" setup) || fail "the window could not be asked to print"
 check "with no printer the window says so in Japanese ($said)" \
