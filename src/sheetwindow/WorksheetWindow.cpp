@@ -110,22 +110,25 @@ QWidget* WorksheetWindow::buildChoices()
     column->addWidget(sheets);
     column->addWidget(buildTables(choices));
 
-    const auto addOption = [this, choices, column](PanelControl control) {
-        auto* box = new QCheckBox(qText(boxCaption(control)), choices);
-        box->setChecked(panel_.isTicked(control));
-        boxes_[static_cast<std::size_t>(control)] = box;
-        connect(box, &QCheckBox::clicked, this, [this, control](bool ticked) {
-            panel_.setTicked(control, ticked);
-            choiceChanged();
-        });
-        column->addWidget(box);
-    };
-    addOption(CheckBox12);
-    addOption(CheckBox13);
+    column->addWidget(addBox(choices, CheckBox12));
+    column->addWidget(addBox(choices, CheckBox13));
     column->addWidget(buildSeedRow(choices));
     column->addWidget(buildSheetCountRow(choices));
     column->addStretch();
     return choices;
+}
+
+// One of the panel's boxes: it shows the panel's state, and a click goes to the panel's rules.
+QCheckBox* WorksheetWindow::addBox(QWidget* parent, PanelControl control)
+{
+    auto* box = new QCheckBox(qText(boxCaption(control)), parent);
+    box->setChecked(panel_.isTicked(control));
+    boxes_[static_cast<std::size_t>(control)] = box;
+    connect(box, &QCheckBox::clicked, this, [this, control](bool ticked) {
+        panel_.setTicked(control, ticked);
+        choiceChanged();
+    });
+    return box;
 }
 
 QWidget* WorksheetWindow::buildTables(QWidget* parent)
@@ -136,20 +139,10 @@ QWidget* WorksheetWindow::buildTables(QWidget* parent)
     holds_->setObjectName(QStringLiteral("SheetHolds"));
     holds_->setWordWrap(true);
     grid->addWidget(holds_, 0, 0, 1, 2);
-    const auto addBox = [this, tables](PanelControl control) {
-        auto* box = new QCheckBox(qText(boxCaption(control)), tables);
-        box->setChecked(panel_.isTicked(control));
-        boxes_[static_cast<std::size_t>(control)] = box;
-        connect(box, &QCheckBox::clicked, this, [this, control](bool ticked) {
-            panel_.setTicked(control, ticked);
-            choiceChanged();
-        });
-        return box;
-    };
     // Reading order, as Tab goes: 1 to 5 down the left column, then 6 to 9 and 0 down the right.
     for (int n = 1; n <= TableChoice::BoxCount; ++n)
-        grid->addWidget(addBox(tableBox(n)), 1 + (n - 1) % 5, (n - 1) / 5);
-    grid->addWidget(addBox(CheckBox11), 6, 0);
+        grid->addWidget(addBox(tables, tableBox(n)), 1 + (n - 1) % 5, (n - 1) / 5);
+    grid->addWidget(addBox(tables, CheckBox11), 6, 0);
     clearButton_ = new QPushButton(qText(ClearTablesCaption), tables);
     connect(clearButton_, &QPushButton::clicked, this, [this] {
         panel_.ClearTableChoice();

@@ -81,6 +81,7 @@ protected:
 
 private:
     QWidget* buildChoices();
+    QCheckBox* addBox(QWidget* parent, PanelControl control);
     QWidget* buildTables(QWidget* parent);
     QWidget* buildSeedRow(QWidget* parent);
     QWidget* buildSheetCountRow(QWidget* parent);
