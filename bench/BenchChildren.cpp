@@ -3,7 +3,7 @@
 // print "name value" lines for the parent.
 #include "BareWindow.h"
 #include "BenchSupport.h"
-#include "window/Unit1.h"
+#include "drillwindow/DrillWindow.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -18,19 +18,19 @@
 
 namespace {
 
-void selectDrillLength(TForm1& form, int item)
+void selectDrillLength(DrillWindow& form, int item)
 {
     form.findChild<QGroupBox*>(QStringLiteral("RadioGroup1"))->findChildren<QRadioButton*>()[item]->setChecked(true);
 }
 
-char rightDigit(const TForm1& form)
+char rightDigit(const DrillWindow& form)
 {
     return char('0' + form.stores().ProblemStore(form.drillState().CurrentProblem).Multiplier);
 }
 
 int childDrillMemory()
 {
-    TForm1 form(1);
+    DrillWindow form(1);
     showAndWait(form);
     selectDrillLength(form, 3);
     form.StartDrill();
@@ -75,7 +75,7 @@ double timedKey(QWindow* window, char key)
 // The drill at its own size, or full screen (the screen's size, 1920×1080 under bench/run.sh).
 int drillLatency(bool fullScreen)
 {
-    TForm1 form(2);
+    DrillWindow form(2);
     if (fullScreen)
         form.toggleFullScreen();
     showAndWait(form);
@@ -139,7 +139,7 @@ int childBareLatency()
 // seconds. Prints the drill clock's reading and the wall clock's.
 int childClock()
 {
-    TForm1 form(3);
+    DrillWindow form(3);
     showAndWait(form);
     form.StartDrill();
     const auto start = Clock::now();

@@ -6,7 +6,7 @@
 #include "BenchSupport.h"
 #include "qtsupport/FontSubstitutions.h"
 #include "sheetwindow/WorksheetWindow.h"
-#include "window/PictureDecoding.h"
+#include "drillwindow/PictureDecoding.h"
 #include "worksheets/WorksheetPanel.h"
 #include "worksheets/qt/QtPrintCanvas.h"
 #include "worksheets/qt/SheetPdfs.h"

@@ -5,7 +5,7 @@
 #include "qtsupport/FaceCheck.h"
 #include "qtsupport/Translations.h"
 #include "worksheets/SheetJob.h"
-#include "worksheets/Sheets.h"
+#include "worksheets/SheetKind.h"
 #include "worksheets/WorksheetPanel.h"
 #include "worksheets/qt/PrintService.h"
 #include "worksheets/qt/QtPrintCanvas.h"

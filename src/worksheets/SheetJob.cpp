@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "worksheets/SheetJob.h"
 
-#include "worksheets/ClassSet.h"
+#include "worksheets/PagesOfOneJob.h"
 
 #include <random>
 

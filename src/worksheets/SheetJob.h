@@ -3,7 +3,7 @@
 
 #include "problems/TableChoice.h"
 #include "worksheets/PrintCanvas.h"
-#include "worksheets/Sheets.h"
+#include "worksheets/SheetKind.h"
 
 #include <cstdint>
 #include <optional>

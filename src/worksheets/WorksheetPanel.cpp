@@ -5,7 +5,7 @@
 #include "problems/HundredGrid.h"
 #include "problems/ProblemSets.h"
 #include "worksheets/PageGeometry.h"
-#include "worksheets/Sheets.h"
+#include "worksheets/SheetKind.h"
 
 namespace {
 

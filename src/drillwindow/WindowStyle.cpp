@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "window/WindowStyle.h"
+#include "drillwindow/WindowStyle.h"
 
-#include "window/WindowLayout.h"
+#include "drillwindow/WindowLayout.h"
 #include "qtsupport/FontSubstitutions.h"
 #include "qtsupport/Text.h"
 

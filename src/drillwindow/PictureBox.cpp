@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/PictureBox.h"
+#include "drillwindow/PictureBox.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -4,8 +4,8 @@
 #include "WindowFixture.h"
 #include "drill/ControlRoles.h"
 
-#include "window/PictureDecoding.h"
-#include "window/WindowLayout.h"
+#include "drillwindow/PictureDecoding.h"
+#include "drillwindow/WindowLayout.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The drill's view of the window: what the drill shows, hides, moves, writes and draws.
-#include "window/Unit1.h"
+#include "drillwindow/DrillWindow.h"
 #include "drill/ControlRoles.h"
 
 #include "qtsupport/Text.h"
-#include "window/Accessibility.h"
-#include "window/PictureBox.h"
-#include "window/WindowLayout.h"
-#include "window/WindowStyle.h"
+#include "drillwindow/Accessibility.h"
+#include "drillwindow/PictureBox.h"
+#include "drillwindow/WindowLayout.h"
+#include "drillwindow/WindowStyle.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -28,7 +28,7 @@ void setTextColor(QWidget* w, QPalette::ColorRole role, const QColor& color)
 
 } // namespace
 
-PictureBox* TForm1::picture(Control control) const
+PictureBox* DrillWindow::picture(Control control) const
 {
     auto* box = qobject_cast<PictureBox*>(widget(control));
     if (!box)
@@ -36,7 +36,7 @@ PictureBox* TForm1::picture(Control control) const
     return box;
 }
 
-void TForm1::show(Control control)
+void DrillWindow::show(Control control)
 {
     QWidget* w = widget(control);
     // A verdict shown again, as a second wrong answer shows it, is said again.
@@ -47,7 +47,7 @@ void TForm1::show(Control control)
     describeProblemRow(control);
 }
 
-void TForm1::hide(Control control)
+void DrillWindow::hide(Control control)
 {
     widget(control)->setVisible(false);
     describeProblemRow(control);
@@ -55,24 +55,24 @@ void TForm1::hide(Control control)
 
 // The window's accessible description reads the problem row as it stands; a new problem is
 // announced once it stands whole, after the operation that shows it.
-void TForm1::describeProblemRow(Control changed)
+void DrillWindow::describeProblemRow(Control changed)
 {
     if (changed == ProblemNumberBox && !problemToAnnounce_) {
         problemToAnnounce_ = true;
-        QTimer::singleShot(0, this, &TForm1::announceProblem);
+        QTimer::singleShot(0, this, &DrillWindow::announceProblem);
     }
     if (isInProblemRow(changed))
         setAccessibleDescription(problemRowText(widgets_));
 }
 
-void TForm1::announceProblem()
+void DrillWindow::announceProblem()
 {
     problemToAnnounce_ = false;
     if (const QString row = problemRowText(widgets_); !row.isEmpty())
         announce(problemRow_, row);
 }
 
-void TForm1::enable(Control control)
+void DrillWindow::enable(Control control)
 {
     if (auto* box = qobject_cast<PictureBox*>(widget(control)))
         box->setTakesInput(true);
@@ -80,7 +80,7 @@ void TForm1::enable(Control control)
         widget(control)->setEnabled(true);
 }
 
-void TForm1::disable(Control control)
+void DrillWindow::disable(Control control)
 {
     if (auto* box = qobject_cast<PictureBox*>(widget(control)))
         box->setTakesInput(false);
@@ -88,7 +88,7 @@ void TForm1::disable(Control control)
         widget(control)->setEnabled(false);
 }
 
-void TForm1::setLeft(Control control, std::int32_t left)
+void DrillWindow::setLeft(Control control, std::int32_t left)
 {
     QWidget* w = widget(control);
     left_[static_cast<std::size_t>(control)] = left;
@@ -96,7 +96,7 @@ void TForm1::setLeft(Control control, std::int32_t left)
     describeProblemRow(control);
 }
 
-void TForm1::setText(Control control, std::string_view text)
+void DrillWindow::setText(Control control, std::string_view text)
 {
     QWidget* w = widget(control);
     if (auto* label = qobject_cast<QLabel*>(w)) {
@@ -109,7 +109,7 @@ void TForm1::setText(Control control, std::string_view text)
     describeProblemRow(control);
 }
 
-void TForm1::setFontSize(Control control, std::int32_t points)
+void DrillWindow::setFontSize(Control control, std::int32_t points)
 {
     QWidget* w = widget(control);
     QFont font = w->font();
@@ -124,27 +124,27 @@ void TForm1::setFontSize(Control control, std::int32_t points)
     }
 }
 
-void TForm1::setFontColor(Control control, Color color)
+void DrillWindow::setFontColor(Control control, Color color)
 {
     QWidget* w = widget(control);
     setTextColor(w, qobject_cast<QLineEdit*>(w) ? QPalette::Text : QPalette::WindowText, qColor(color));
 }
 
-void TForm1::copyPicture(Control target, Control source)
+void DrillWindow::copyPicture(Control target, Control source)
 {
     picture(target)->setPicture(picture(source)->picture());
     shownFrom_[static_cast<std::size_t>(target)] = shownFrom_[static_cast<std::size_t>(source)];
     describeProblemRow(target);
 }
 
-void TForm1::bringToFront(Control control)
+void DrillWindow::bringToFront(Control control)
 {
     widget(control)->raise();
     raiseWindowedControls();
 }
 
 // Edit boxes, buttons and the radio group always lie above every picture and label.
-void TForm1::raiseWindowedControls()
+void DrillWindow::raiseWindowedControls()
 {
     for (const ControlRow& row : windowControls()) {
         if (row.kind == ControlKind::Edit || row.kind == ControlKind::Button || row.kind == ControlKind::RadioGroup)
@@ -152,22 +152,22 @@ void TForm1::raiseWindowedControls()
     }
 }
 
-std::int32_t TForm1::itemIndex(Control radioGroup)
+std::int32_t DrillWindow::itemIndex(Control radioGroup)
 {
     const auto* group = qobject_cast<QGroupBox*>(widget(radioGroup));
     const auto* items = group ? group->findChild<QButtonGroup*>() : nullptr;
     return items ? items->checkedId() : -1;
 }
 
-void TForm1::setPenColor(Color color) { pen_ = color; }
+void DrillWindow::setPenColor(Color color) { pen_ = color; }
 
-void TForm1::drawRectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom)
+void DrillWindow::drawRectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom)
 {
     update(surface_.rectangle(left, top, right, bottom, pen_));
     setResultLines(resultList_, surface_.lines());
 }
 
-void TForm1::textOut(std::int32_t x, std::int32_t y, std::string_view text)
+void DrillWindow::textOut(std::int32_t x, std::int32_t y, std::string_view text)
 {
     update(surface_.text(x, y, qText(text)));
     // The newest line of the result list, for screen readers, with the cheer that comes with it.
@@ -175,7 +175,7 @@ void TForm1::textOut(std::int32_t x, std::int32_t y, std::string_view text)
     setResultLines(resultList_, surface_.lines());
 }
 
-void TForm1::drawPicture(std::int32_t x, std::int32_t y, Control source)
+void DrillWindow::drawPicture(std::int32_t x, std::int32_t y, Control source)
 {
     update(surface_.picture(x, y, source));
 }

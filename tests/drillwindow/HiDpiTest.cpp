@@ -4,7 +4,7 @@
 #include "WindowFixture.h"
 #include "drill/ControlRoles.h"
 
-#include "window/PictureDecoding.h"
+#include "drillwindow/PictureDecoding.h"
 
 #include <QFile>
 

@@ -3,7 +3,7 @@
 #include "drill/ControlRoles.h"
 
 #include "qtsupport/AppIdentity.h"
-#include "window/WindowLayout.h"
+#include "drillwindow/WindowLayout.h"
 #include "worksheets/WorksheetPanel.h"
 
 #include <QAccessible>
@@ -295,7 +295,7 @@ TEST_F(WindowTest, HiddenWorksheetPanelFollowsItsState)
 // answer's feedback period ends and the next problem comes by them alone.
 TEST(WindowTimers, FeedbackPeriodEndsAndTheNextProblemComesByTheRealClock)
 {
-    TForm1 window(7u);
+    DrillWindow window(7u);
     window.QWidget::show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     for (const char* name : {"Timer1", "Timer2"}) {

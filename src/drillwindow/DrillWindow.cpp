@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
-#include "window/Unit1.h"
+#include "drillwindow/DrillWindow.h"
 #include "drill/ControlRoles.h"
 
 #include "problems/ProblemSets.h"
 #include "qtsupport/AppIdentity.h"
 #include "qtsupport/Text.h"
-#include "window/Accessibility.h"
-#include "window/ControlBuilder.h"
-#include "window/PictureBox.h"
-#include "window/WindowLayout.h"
-#include "window/WindowStyle.h"
+#include "drillwindow/Accessibility.h"
+#include "drillwindow/ControlBuilder.h"
+#include "drillwindow/PictureBox.h"
+#include "drillwindow/WindowLayout.h"
+#include "drillwindow/WindowStyle.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -33,19 +33,19 @@ constexpr int TickMilliseconds = 100;
 struct HiddenButton {
     const char* name;
     const char* caption;
-    void (TForm1::*handler)();
+    void (DrillWindow::*handler)();
 };
 
 constexpr HiddenButton HiddenButtons[]{
-    {"Button27", "問題余りなし", &TForm1::BuildPracticeSet},
-    {"Button32", "問題表示", &TForm1::PresentNextProblem},
-    {"Button33", "答え合わせ", &TForm1::CheckAnswer},
-    {"Button34", "", &TForm1::FinishDrill},
+    {"Button27", "問題余りなし", &DrillWindow::BuildPracticeSet},
+    {"Button32", "問題表示", &DrillWindow::PresentNextProblem},
+    {"Button33", "答え合わせ", &DrillWindow::CheckAnswer},
+    {"Button34", "", &DrillWindow::FinishDrill},
 };
 
 } // namespace
 
-TForm1::TForm1(std::optional<std::uint32_t> seed)
+DrillWindow::DrillWindow(std::optional<std::uint32_t> seed)
     : run_(*this, seed), worksheetPanelWidgets_(this, run_.worksheetPanel, run_.printCanvas),
       surface_([this](Control source) { return picture(shownFrom_[static_cast<std::size_t>(source)])->picture(); })
 {
@@ -82,7 +82,7 @@ TForm1::TForm1(std::optional<std::uint32_t> seed)
         shownFrom_[i] = row.name;
     }
     makeAccessible(widgets_);
-    connect(qobject_cast<QPushButton*>(widget(StartButton)), &QPushButton::clicked, this, &TForm1::StartDrill);
+    connect(qobject_cast<QPushButton*>(widget(StartButton)), &QPushButton::clicked, this, &DrillWindow::StartDrill);
     // The keyboard focus starts on the selected length.
     widget(DrillLengthChoice)->findChild<QButtonGroup*>()->checkedButton()->setFocus();
     connectKeypad();
@@ -93,7 +93,7 @@ TForm1::TForm1(std::optional<std::uint32_t> seed)
 
     timer1_.setObjectName(QStringLiteral("Timer1"));
     timer2_.setObjectName(QStringLiteral("Timer2"));
-    for (auto [timer, handler] : {std::pair{&timer1_, &TForm1::FeedbackTick}, std::pair{&timer2_, &TForm1::ClockTick}}) {
+    for (auto [timer, handler] : {std::pair{&timer1_, &DrillWindow::FeedbackTick}, std::pair{&timer2_, &DrillWindow::ClockTick}}) {
         timer->setTimerType(Qt::PreciseTimer);
         timer->setInterval(TickMilliseconds);
         connect(timer, &QTimer::timeout, this, handler);
@@ -105,7 +105,7 @@ TForm1::TForm1(std::optional<std::uint32_t> seed)
 // Every picture is decoded once, at start-up: those of the first frame while it is painted, the
 // rest here. The hidden buttons, the hidden worksheet panel and the window's icon are made here
 // too.
-void TForm1::finishStartUp()
+void DrillWindow::finishStartUp()
 {
     for (const ControlRow& row : windowControls()) {
         if (auto* box = qobject_cast<PictureBox*>(widget(row.name))) {
@@ -121,11 +121,11 @@ void TForm1::finishStartUp()
     emit startUpFinished();
 }
 
-void TForm1::FormCreate() { run_.worksheetPanel.FormCreate(); }
+void DrillWindow::FormCreate() { run_.worksheetPanel.FormCreate(); }
 
-TForm1::~TForm1() { qApp->removeEventFilter(this); }
+DrillWindow::~DrillWindow() { qApp->removeEventFilter(this); }
 
-void TForm1::createHiddenButtons()
+void DrillWindow::createHiddenButtons()
 {
     const auto addButton = [this](const char* name, const QString& caption) {
         auto* button = new QPushButton(caption, this);
@@ -142,7 +142,7 @@ void TForm1::createHiddenButtons()
         connect(addButton(b.name, qText(b.caption)), &QPushButton::clicked, this, b.handler);
 }
 
-void TForm1::connectKeypad()
+void DrillWindow::connectKeypad()
 {
     for (const KeypadKey& key : Keypad) {
         PictureBox* box = picture(key.picture);
@@ -152,16 +152,16 @@ void TForm1::connectKeypad()
     }
 }
 
-void TForm1::BuildPracticeSet() { ::BuildPracticeSet(run_.stores, run_.random); }
+void DrillWindow::BuildPracticeSet() { ::BuildPracticeSet(run_.stores, run_.random); }
 
 // The key remembers its normal look in the one scratch picture and shows itself pressed.
-void TForm1::KeyMouseDown(const KeypadKey& key)
+void DrillWindow::KeyMouseDown(const KeypadKey& key)
 {
     copyPicture(KeypadScratchPicture, key.picture);
     copyPicture(key.picture, key.pressedPicture);
 }
 
-void TForm1::KeyClick(const KeypadKey& key)
+void DrillWindow::KeyClick(const KeypadKey& key)
 {
     if (key.digit == ClearKey)
         run_.drill.ClearDigit();
@@ -169,15 +169,15 @@ void TForm1::KeyClick(const KeypadKey& key)
         run_.drill.EnterDigit(key.digit);
 }
 
-void TForm1::KeyMouseUp(const KeypadKey& key) { copyPicture(key.picture, KeypadScratchPicture); }
+void DrillWindow::KeyMouseUp(const KeypadKey& key) { copyPicture(key.picture, KeypadScratchPicture); }
 
-void TForm1::FormKeyPress(QChar key)
+void DrillWindow::FormKeyPress(QChar key)
 {
     if (const KeypadKey* k = keyOfCharacter(key.unicode()))
         KeyClick(*k);
 }
 
-bool TForm1::FormKeyDown(int key)
+bool DrillWindow::FormKeyDown(int key)
 {
     switch (key) {
     case Qt::Key_Return:
@@ -201,7 +201,7 @@ bool TForm1::FormKeyDown(int key)
     }
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event)
+bool DrillWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // A key press travels from the control with the focus up to the window; it is previewed
     // once, when it reaches the first of them.
@@ -223,22 +223,22 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     const bool allButtonsUp = event->type() == QEvent::MouseButtonRelease &&
                               static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton;
     if ((allButtonsUp && watched == windowHandle()) || (event->type() == QEvent::WindowDeactivate && watched == this))
-        QTimer::singleShot(0, this, &TForm1::letGoOfKeys);
+        QTimer::singleShot(0, this, &DrillWindow::letGoOfKeys);
     return QWidget::eventFilter(watched, event);
 }
 
-void TForm1::letGoOfKeys()
+void DrillWindow::letGoOfKeys()
 {
     for (const KeypadKey& key : Keypad)
         picture(key.picture)->letGo();
 }
 
-void TForm1::paintEvent(QPaintEvent* event)
+void DrillWindow::paintEvent(QPaintEvent* event)
 {
     // The first frame waits only for what it shows; the rest of start-up follows right after it.
     if (!startUpFinished_) {
         startUpFinished_ = true;
-        QTimer::singleShot(0, this, &TForm1::finishStartUp);
+        QTimer::singleShot(0, this, &DrillWindow::finishStartUp);
     }
     // What the drill drew stays: it is kept in the surface image and painted under the controls.
     QPainter painter(this);

@@ -3,10 +3,10 @@
 
 #include "drill/Keypad.h"
 #include "drill/ProblemView.h"
-#include "window/LayoutScale.h"
-#include "window/ResultSurface.h"
-#include "window/Run.h"
-#include "window/WorksheetPanelWidgets.h"
+#include "drillwindow/LayoutScale.h"
+#include "drillwindow/ResultSurface.h"
+#include "drillwindow/Run.h"
+#include "drillwindow/WorksheetPanelWidgets.h"
 
 #include <QImage>
 #include <QTimer>
@@ -23,12 +23,12 @@ struct ControlRow;
 // button with the choice of drill length, and the picture keypad. It holds the run's state and
 // provides the drill's view of the window. Operations are called by what they do; the controls keep
 // their names as object names.
-class TForm1 : public QWidget, public ProblemView {
+class DrillWindow : public QWidget, public ProblemView {
     Q_OBJECT
 public:
     // seed fixes the run's random numbers (tests); without it they come from the clock.
-    explicit TForm1(std::optional<std::uint32_t> seed = std::nullopt);
-    ~TForm1() override;
+    explicit DrillWindow(std::optional<std::uint32_t> seed = std::nullopt);
+    ~DrillWindow() override;
 
     // The run's state, for tests and benchmarks to read.
     const ProblemStores& stores() const { return run_.stores; }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // What the window adds for screen readers beside its widgets' own: announcements, the result list
 // as a list of its lines, and a tree without the controls that are never shown.
-#include "window/Accessibility.h"
+#include "drillwindow/Accessibility.h"
+#include "drillwindow/DrillWindow.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -124,9 +125,9 @@ private:
 
 } // namespace
 
-QAccessibleInterface* windowPartInterface(const QString& className, QObject* object)
+QAccessibleInterface* windowPartInterface(QObject* object)
 {
-    if (className == QLatin1String("TForm1"))
+    if (qobject_cast<DrillWindow*>(object))
         return new WindowAccessible(static_cast<QWidget*>(object));
     if (object->property(AnnouncerProperty).toBool())
         return new AnnouncerAccessible(static_cast<QWidget*>(object));

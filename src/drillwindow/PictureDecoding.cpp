@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/PictureDecoding.h"
+#include "drillwindow/PictureDecoding.h"
 
 #include <csetjmp>
 #include <cstdio>

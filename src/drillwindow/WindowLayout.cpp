@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "window/WindowLayout.h"
+#include "drillwindow/WindowLayout.h"
 
-#include "worksheets/Sheets.h"
+#include "worksheets/SheetKind.h"
 
 #include <array>
 

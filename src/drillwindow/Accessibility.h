@@ -29,7 +29,7 @@ bool isInProblemRow(Control control);
 // The window's own parts for screen readers, made by windowPartInterface: the window, whose tree
 // leaves out what is never shown; announcers, which say their text each time they are shown or
 // announce; the result list, whose items are its lines.
-QAccessibleInterface* windowPartInterface(const QString& className, QObject* object);
+QAccessibleInterface* windowPartInterface(QObject* object);
 void hideFromScreenReaders(QWidget* widget);
 void makeAnnouncer(QWidget* widget);
 // Says text (or, when it is empty, the announcer's own text) again.

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "window/WorksheetPanelWidgets.h"
+#include "drillwindow/WorksheetPanelWidgets.h"
 
 #include "qtsupport/Text.h"
-#include "window/Accessibility.h"
-#include "window/WindowStyle.h"
-#include "window/WindowLayout.h"
+#include "drillwindow/Accessibility.h"
+#include "drillwindow/WindowStyle.h"
+#include "drillwindow/WindowLayout.h"
 #include "worksheets/WorksheetPanel.h"
 #include "worksheets/qt/QtPrintCanvas.h"
 

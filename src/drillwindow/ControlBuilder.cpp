@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "window/ControlBuilder.h"
+#include "drillwindow/ControlBuilder.h"
 
 #include "qtsupport/Text.h"
-#include "window/Accessibility.h"
-#include "window/WindowStyle.h"
-#include "window/PictureBox.h"
-#include "window/PictureDecoding.h"
-#include "window/WindowLayout.h"
+#include "drillwindow/Accessibility.h"
+#include "drillwindow/WindowStyle.h"
+#include "drillwindow/PictureBox.h"
+#include "drillwindow/PictureDecoding.h"
+#include "drillwindow/WindowLayout.h"
 
 #include <QButtonGroup>
 #include <QFile>

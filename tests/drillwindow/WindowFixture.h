@@ -2,8 +2,8 @@
 #pragma once
 
 #include "drill/ControlRoles.h"
-#include "window/PictureBox.h"
-#include "window/Unit1.h"
+#include "drillwindow/PictureBox.h"
+#include "drillwindow/DrillWindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -22,7 +22,7 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        form = std::make_unique<TForm1>(20120416u);
+        form = std::make_unique<DrillWindow>(20120416u);
         // The tests tick the timers themselves: a real tick in the middle of a test would change
         // what it sees, the more so on a loaded machine.
         for (const char* timer : {"Timer1", "Timer2"}) {
@@ -84,7 +84,7 @@ protected:
     }
     static constexpr Control ClearKey = keyPicture(u'c');
 
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<DrillWindow> form;
 };
 
 // How far two images of one size differ, as the mean difference of their green channels.

@@ -10,8 +10,8 @@
 #include "qtsupport/Text.h"
 #include "qtsupport/Translations.h"
 #include "sheetwindow/WorksheetWindow.h"
-#include "window/LayoutScale.h"
-#include "window/Unit1.h"
+#include "drillwindow/LayoutScale.h"
+#include "drillwindow/DrillWindow.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -127,7 +127,7 @@ int main(int argc, char* argv[])
         return app.exec();
     }
 
-    TForm1 Form1;
+    DrillWindow Form1;
     // At the layout's own size where the screen has room, else as large as fits; centred.
     if (const QScreen* screen = Form1.screen()) {
         const QRect available = screen->availableGeometry();
@@ -136,7 +136,7 @@ int main(int argc, char* argv[])
     }
     reportFirstFrameIfAsked(Form1);
     // The faces are checked once the window is up: the check need not hold up its first frame.
-    QObject::connect(&Form1, &TForm1::startUpFinished, &Form1, [&Form1] { warnOfMissingFaces(Form1, false); });
+    QObject::connect(&Form1, &DrillWindow::startUpFinished, &Form1, [&Form1] { warnOfMissingFaces(Form1, false); });
     if (wantsFullScreen(argc, argv))
         Form1.toggleFullScreen();
     else

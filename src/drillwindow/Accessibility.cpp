@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "window/Accessibility.h"
+#include "drillwindow/Accessibility.h"
 
 #include "drill/ControlRoles.h"
 #include "drill/Keypad.h"
-#include "window/PictureBox.h"
+#include "drillwindow/PictureBox.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -29,11 +29,13 @@ public:
 
 constexpr const char* KeyProperty = "velmoraKey";
 
-QAccessibleInterface* keyInterface(const QString& className, QObject* object)
+// Installed as a factory, so it is asked about every object; it answers by type, never by a
+// class-name string, so that renaming a class cannot cut the screen reader off.
+QAccessibleInterface* keyInterface(const QString&, QObject* object)
 {
-    if (className == QLatin1String("PictureBox") && object->property(KeyProperty).toBool())
-        return new KeyAccessible(static_cast<QWidget*>(object));
-    return windowPartInterface(className, object);
+    if (auto* key = qobject_cast<PictureBox*>(object); key && key->property(KeyProperty).toBool())
+        return new KeyAccessible(key);
+    return windowPartInterface(object);
 }
 
 QString keyName(const KeypadKey& key)

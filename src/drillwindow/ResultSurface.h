@@ -3,7 +3,7 @@
 
 #include "drill/Color.h"
 #include "drill/Controls.h"
-#include "window/LayoutScale.h"
+#include "drillwindow/LayoutScale.h"
 
 #include <QImage>
 #include <QStringList>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The window at any size: the layout table scaled by one factor, centred on green, with fonts at
 // the scaled size and pictures from the set the scale wants.
-#include "window/Unit1.h"
+#include "drillwindow/DrillWindow.h"
 
-#include "window/ControlBuilder.h"
-#include "window/PictureBox.h"
-#include "window/WindowLayout.h"
-#include "window/WindowStyle.h"
+#include "drillwindow/ControlBuilder.h"
+#include "drillwindow/PictureBox.h"
+#include "drillwindow/WindowLayout.h"
+#include "drillwindow/WindowStyle.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
-void TForm1::resizeEvent(QResizeEvent* event)
+void DrillWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     const LayoutScale scale = LayoutScale::forWindow(size());
@@ -31,7 +31,7 @@ void TForm1::resizeEvent(QResizeEvent* event)
     update();
 }
 
-void TForm1::toggleFullScreen()
+void DrillWindow::toggleFullScreen()
 {
     if (isFullScreen()) {
         showNormal();
@@ -44,7 +44,7 @@ void TForm1::toggleFullScreen()
 }
 
 // A control at the place, size and font its row and the drill give it, times the factor.
-void TForm1::placeControl(const ControlRow& row)
+void DrillWindow::placeControl(const ControlRow& row)
 {
     const auto i = static_cast<std::size_t>(row.name);
     QWidget* w = widget(row.name);
@@ -73,14 +73,14 @@ void TForm1::placeControl(const ControlRow& row)
 }
 
 // An edit box grows to show its text whole, as a box that sizes itself to its font does.
-void TForm1::growToFont(Control box)
+void DrillWindow::growToFont(Control box)
 {
     QWidget* w = widget(box);
     w->resize(w->width(), std::max(w->height(), w->sizeHint().height()));
 }
 
 // Shows an edit box's whole text and remembers in layout pixels how wide it has grown.
-void TForm1::showWholeText(Control box)
+void DrillWindow::showWholeText(Control box)
 {
     auto* edit = static_cast<QLineEdit*>(widget(box));
     const int before = edit->width();
@@ -91,8 +91,8 @@ void TForm1::showWholeText(Control box)
 }
 
 // The large pictures where a screen pixel is smaller than half a small picture's pixel, and
-// always on a screen that scales (as before the window scaled); each drawn smoothly at its size.
-void TForm1::choosePictureSet()
+// always on a screen that scales; each drawn smoothly at its size.
+void DrillWindow::choosePictureSet()
 {
     const bool large = wantsLargePictures(devicePixelRatioF(), scale_.factor);
     if (large == largePictures_)

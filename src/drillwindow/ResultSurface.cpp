@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "window/ResultSurface.h"
+#include "drillwindow/ResultSurface.h"
 
-#include "window/WindowStyle.h"
-#include "window/WindowLayout.h"
+#include "drillwindow/WindowStyle.h"
+#include "drillwindow/WindowLayout.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "window/LayoutScale.h"
+#include "drillwindow/LayoutScale.h"
 
-#include "window/WindowLayout.h"
+#include "drillwindow/WindowLayout.h"
 
 #include <algorithm>
 #include <cmath>
