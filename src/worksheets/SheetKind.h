@@ -1,16 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "common/Translatable.h"
 #include "problems/ChosenTables.h"
 #include "worksheets/SheetSteps.h"
 
 #include <cstdint>
 
-// Marks a text for the program's translations, which the windows and the command line look it up
-// in; this layer itself knows no toolkit. Spelled as the toolkit spells it.
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(scope, x) x
-#endif
 
 // Which tables a sheet's problems are drawn from: the ticked ones, or a fixed set whatever is
 // ticked (the panel ticks the boxes of that set when it makes the sheet, so they show it).
