@@ -68,7 +68,7 @@ int runCommandLine(int argc, char* argv[])
             std::cerr << message.toStdString() << "\n";
     });
     QGuiApplication app(argc, argv);
-    installTranslations(app, QLocale());
+    installTranslations(app, commandLineLocale());
     installFontSubstitutions();
     return runWorksheetCommand(arguments, std::cout, std::cerr);
 }
@@ -113,8 +113,7 @@ int main(int argc, char* argv[])
     const QtMessageHandler toolkitMessages = qInstallMessageHandler(stopWithoutDisplay);
     QApplication app(argc, argv);
     qInstallMessageHandler(toolkitMessages);
-    // The windows speak Japanese, also in what they pass on from the layers below.
-    installTranslations(app, QLocale(QLocale::Japanese, QLocale::Japan));
+    installTranslations(app, windowLocale());
     identifyApplication();
     installFontSubstitutions();
 

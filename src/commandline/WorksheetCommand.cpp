@@ -31,13 +31,6 @@ constexpr const char* Switches[]{"answers", "no-name", "help", "version"};
 
 std::string text(const QString& s) { return s.toStdString(); }
 
-// Messages of the layers below that know no translations, for the translations to find.
-[[maybe_unused]] constexpr const char* MessagesFromBelow[]{
-    QT_TRANSLATE_NOOP("velmora", "the worksheet grid needs rows, columns and glyphs"),
-    QT_TRANSLATE_NOOP("velmora", "the worksheet has no columns to place problems in"),
-    QT_TRANSLATE_NOOP("velmora", "choose at least one table from 1 to 9"),
-};
-
 // In the user's language; a message that is already, or that has no translation, stays as it is.
 std::string translated(const std::string& message) { return translatedMessage(message); }
 

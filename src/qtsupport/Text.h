@@ -22,6 +22,9 @@ inline QString translatedText(std::string_view text)
     return QCoreApplication::translate("velmora", std::string(text).c_str());
 }
 
+// The same, as UTF-8 again: a word for a sheet or a title.
+inline std::string translatedWord(const char* text) { return translatedText(text).toStdString(); }
+
 // A name as it may be shown in a message: control characters (a newline, an escape that a
 // terminal would obey, and their eight-bit kin) are written as \xNN; other bytes stay.
 inline std::string shown(std::string_view name)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "worksheets/PageGeometry.h"
 
+#include "common/Translatable.h"
+
 #include <cstdint>
 
 namespace {
@@ -54,7 +56,7 @@ bool layOutPage(WorksheetLayout& layout, const GridValues& grid, PrintCanvas& ca
         error = canvas.errorMessage();
         return false;
     case GeometryResult::ZeroDivisor:
-        error = "the worksheet grid needs rows, columns and glyphs";
+        error = QT_TRANSLATE_NOOP("velmora", "the worksheet grid needs rows, columns and glyphs");
         return false;
     }
     return false;

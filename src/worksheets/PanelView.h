@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/NamedEnum.h"
+#include "common/Translatable.h"
 
 #include <cstdint>
 
@@ -37,10 +38,14 @@ constexpr std::int32_t tableOfBox(PanelControl box) { return box - CheckBox1 + 1
 
 // The captions of the panel's boxes CheckBox1 to CheckBox13 and of its clear button, as every
 // window that shows the panel writes them. UTF-8.
-inline constexpr const char* BoxCaptions[]{"１の段", "２の段", "３の段", "４の段", "５の段", "６の段", "７の段",
-                                           "８の段", "９の段", "０の段", "全部",   "名前欄", "答え"};
+inline constexpr const char* BoxCaptions[]{
+    QT_TRANSLATE_NOOP("velmora", "１の段"), QT_TRANSLATE_NOOP("velmora", "２の段"), QT_TRANSLATE_NOOP("velmora", "３の段"),
+    QT_TRANSLATE_NOOP("velmora", "４の段"), QT_TRANSLATE_NOOP("velmora", "５の段"), QT_TRANSLATE_NOOP("velmora", "６の段"),
+    QT_TRANSLATE_NOOP("velmora", "７の段"), QT_TRANSLATE_NOOP("velmora", "８の段"), QT_TRANSLATE_NOOP("velmora", "９の段"),
+    QT_TRANSLATE_NOOP("velmora", "０の段"), QT_TRANSLATE_NOOP("velmora", "全部"),   QT_TRANSLATE_NOOP("velmora", "名前欄"),
+    QT_TRANSLATE_NOOP("velmora", "答え")};
 constexpr const char* boxCaption(PanelControl box) { return BoxCaptions[box - CheckBox1]; }
-inline constexpr const char* ClearTablesCaption = "クリア";  // Button8
+inline constexpr const char* ClearTablesCaption = QT_TRANSLATE_NOOP("velmora", "クリア");  // Button8
 
 // How the panel's state reaches its widgets, where there are any. The panel's own state is the
 // truth; a view only shows it.

@@ -6,26 +6,40 @@
 
 #include <random>
 
-std::string chosenTablesText(const TableChoice& tables)
+namespace {
+
+constexpr const char* AllTablesText = QT_TRANSLATE_NOOP("velmora", "1〜9の段");
+
+// The pattern with "%1" replaced by the numbers.
+std::string replaceNumbers(std::string pattern, const std::string& numbers)
 {
-    std::string text;
+    const std::size_t at = pattern.find("%1");
+    return at == std::string::npos ? pattern : pattern.replace(at, 2, numbers);
+}
+
+} // namespace
+
+std::string chosenTablesText(const TableChoice& tables, const SheetWords& word)
+{
+    std::string numbers;
     std::int32_t count = 0;
     for (std::int32_t table = 1; table <= 9; ++table) {
         if (tables.isChecked(table)) {
-            text += (text.empty() ? "" : "・") + std::to_string(table);
+            numbers += (numbers.empty() ? "" : word(QT_TRANSLATE_NOOP("velmora", "・"))) + std::to_string(table);
             ++count;
         }
     }
-    if (count == 9)
-        return "1〜9の段";
-    return text.empty() ? text : text + "の段";
+    if (numbers.empty())
+        return numbers;
+    return count == 9 ? word(AllTablesText) : replaceNumbers(word(QT_TRANSLATE_NOOP("velmora", "%1の段")), numbers);
 }
 
-std::string sheetTitle(const SheetChoice& choice)
+std::string sheetTitle(const SheetChoice& choice, const SheetWords& word)
 {
     // Every table from 1 to 9 is the full sheet: its title says enough.
-    const std::string tables = ofChosenTables(choice) ? chosenTablesText(choice.tables) : std::string();
-    return tables.empty() || tables == "1〜9の段" ? choice.sheet->title : std::string(choice.sheet->title) + " " + tables;
+    const std::string title = word(choice.sheet->title);
+    const std::string tables = ofChosenTables(choice) ? chosenTablesText(choice.tables, word) : std::string();
+    return tables.empty() || tables == word(AllTablesText) ? title : title + " " + tables;
 }
 
 bool makeSheet(const SheetChoice& choice, PrintCanvas& canvas, std::string& error)
@@ -39,7 +53,7 @@ bool makeSheet(const SheetChoice& choice, PrintCanvas& canvas, std::string& erro
         || !layOutPage(layout, gridOf(sheet), canvas, error))
         return false;
     WorksheetPrinter printer(stores, layout, random, canvas);
-    printer.setBand({sheetTitle(choice), seed});
+    printer.setBand({sheetTitle(choice, [&canvas](const char* text) { return canvas.word(text); }), seed});
     if (sheet.print(printer, sheet.count, {choice.nameField, choice.answers}))
         return true;
     error = printer.errorMessage();

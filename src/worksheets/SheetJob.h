@@ -6,6 +6,7 @@
 #include "worksheets/SheetKind.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -26,13 +27,18 @@ inline constexpr std::int32_t MaxSheets = 50;
 // True when the sheet is one of chosen tables.
 inline bool ofChosenTables(const SheetChoice& choice) { return choice.sheet->holds == nullptr; }
 
+// How the words of a title reach the language they are shown in: a text as written (UTF-8, marked
+// for translation) in, its words out.
+using SheetWords = std::function<std::string(const char* text)>;
+inline std::string asWritten(const char* text) { return text; }
+
 // The chosen tables 1 to 9 as a line, "2・5・7の段" ("1〜9の段" for all); empty when none is ticked.
 // UTF-8.
-std::string chosenTablesText(const TableChoice& tables);
+std::string chosenTablesText(const TableChoice& tables, const SheetWords& word = asWritten);
 
 // The sheet's short title, printed above its problems and naming its print job: "かけ算 2・5・7の段"
 // for a sheet of chosen tables, the sheet's title alone otherwise. UTF-8.
-std::string sheetTitle(const SheetChoice& choice);
+std::string sheetTitle(const SheetChoice& choice, const SheetWords& word = asWritten);
 
 // Makes one sheet, and its answer sheet when asked, as a print job each on the canvas: the steps
 // of the sheet's row on stores and a random source of their own, seeded with the sheet's number,

@@ -41,30 +41,30 @@ struct SheetKind {
 };
 
 inline constexpr SheetKind BlankTimesTablesSheet{
-    "times-tables", "かけ算九九逆８１題", QT_TRANSLATE_NOOP("velmora", "the 81 multiplications 1 x 1 to 9 x 9, one factor blank"),
-    "かけ算", "１〜９の段の81題", 81, 21, 6, SheetTables::All, sheetsteps::blankTimesTables, sheetsteps::printMultiplications};
+    "times-tables", QT_TRANSLATE_NOOP("velmora", "かけ算九九逆８１題"), QT_TRANSLATE_NOOP("velmora", "the 81 multiplications 1 x 1 to 9 x 9, one factor blank"),
+    QT_TRANSLATE_NOOP("velmora", "かけ算"), QT_TRANSLATE_NOOP("velmora", "１〜９の段の81題"), 81, 21, 6, SheetTables::All, sheetsteps::blankTimesTables, sheetsteps::printMultiplications};
 inline constexpr SheetKind ExactDivisionSheet{
-    "exact-division", "余りのないわり算９０題", QT_TRANSLATE_NOOP("velmora", "90 divisions without remainder"),
-    "わり算", "１〜９でわる、余りのない90題", 90, 22, 7, SheetTables::OneToNine, sheetsteps::exactDivision, sheetsteps::printDivisions};
+    "exact-division", QT_TRANSLATE_NOOP("velmora", "余りのないわり算９０題"), QT_TRANSLATE_NOOP("velmora", "90 divisions without remainder"),
+    QT_TRANSLATE_NOOP("velmora", "わり算"), QT_TRANSLATE_NOOP("velmora", "１〜９でわる、余りのない90題"), 90, 22, 7, SheetTables::OneToNine, sheetsteps::exactDivision, sheetsteps::printDivisions};
 inline constexpr SheetKind RemainderDivisionSheet{
-    "remainder-division", "余りのあるわり算１００題", QT_TRANSLATE_NOOP("velmora", "100 divisions with a remainder"),
-    "あまりのあるわり算", "１〜９でわる、余りのある100題", 100, 25, 8, SheetTables::None, sheetsteps::remainderDivision, sheetsteps::printDivisions};
+    "remainder-division", QT_TRANSLATE_NOOP("velmora", "余りのあるわり算１００題"), QT_TRANSLATE_NOOP("velmora", "100 divisions with a remainder"),
+    QT_TRANSLATE_NOOP("velmora", "あまりのあるわり算"), QT_TRANSLATE_NOOP("velmora", "１〜９でわる、余りのある100題"), 100, 25, 8, SheetTables::None, sheetsteps::remainderDivision, sheetsteps::printDivisions};
 inline constexpr SheetKind HardDivisionSheet{
-    "hard-division", "難しいのだけ１００題", QT_TRANSLATE_NOOP("velmora", "the 100 hard divisions"),
-    "むずかしいわり算", "くり下がりのある難しいわり算100題", 100, 25, 8, SheetTables::None, sheetsteps::hardDivision, sheetsteps::printHardDivisions};
+    "hard-division", QT_TRANSLATE_NOOP("velmora", "難しいのだけ１００題"), QT_TRANSLATE_NOOP("velmora", "the 100 hard divisions"),
+    QT_TRANSLATE_NOOP("velmora", "むずかしいわり算"), QT_TRANSLATE_NOOP("velmora", "くり下がりのある難しいわり算100題"), 100, 25, 8, SheetTables::None, sheetsteps::hardDivision, sheetsteps::printHardDivisions};
 // The first two again, of the ticked tables 1 to 9 only, in as many problems and on the same grid.
 inline constexpr SheetKind ChosenTimesTablesSheet{
-    "times-tables", "えらんだ段のかけ算", QT_TRANSLATE_NOOP("velmora", "the chosen tables, one factor blank"),
-    "かけ算", nullptr, ChosenTimesTablesCount, 21, 6, SheetTables::Ticked, sheetsteps::chosenTimesTables, sheetsteps::printMultiplications};
+    "times-tables", QT_TRANSLATE_NOOP("velmora", "えらんだ段のかけ算"), QT_TRANSLATE_NOOP("velmora", "the chosen tables, one factor blank"),
+    QT_TRANSLATE_NOOP("velmora", "かけ算"), nullptr, ChosenTimesTablesCount, 21, 6, SheetTables::Ticked, sheetsteps::chosenTimesTables, sheetsteps::printMultiplications};
 inline constexpr SheetKind ChosenDivisionSheet{
-    "exact-division", "えらんだ段のわり算", QT_TRANSLATE_NOOP("velmora", "divisions by the chosen tables"),
-    "わり算", nullptr, ChosenDivisionCount, 22, 7, SheetTables::Ticked, sheetsteps::chosenDivision, sheetsteps::printDivisions};
+    "exact-division", QT_TRANSLATE_NOOP("velmora", "えらんだ段のわり算"), QT_TRANSLATE_NOOP("velmora", "divisions by the chosen tables"),
+    QT_TRANSLATE_NOOP("velmora", "わり算"), nullptr, ChosenDivisionCount, 22, 7, SheetTables::Ticked, sheetsteps::chosenDivision, sheetsteps::printDivisions};
 
 // 100マス計算 of the ticked tables (every table, 0 to 9, unless chosen). Its grid values only give
 // the band above it its height.
 inline constexpr SheetKind HundredGridSheet{
-    "hundred-grid", "100マス計算", QT_TRANSLATE_NOOP("velmora", "100マス計算: a 10 x 10 grid of products against the clock"),
-    "100マス計算", nullptr, 100, 21, 6, SheetTables::Ticked, sheetsteps::hundredGrid, sheetsteps::printHundredGrid};
+    "hundred-grid", QT_TRANSLATE_NOOP("velmora", "100マス計算"), QT_TRANSLATE_NOOP("velmora", "100マス計算: a 10 x 10 grid of products against the clock"),
+    QT_TRANSLATE_NOOP("velmora", "100マス計算"), nullptr, 100, 21, 6, SheetTables::Ticked, sheetsteps::hundredGrid, sheetsteps::printHundredGrid};
 
 // The grid a sheet prints on: its rows of four columns, one glyph line a row.
 constexpr GridValues gridOf(const SheetKind& sheet) { return {sheet.rows, 4, 1, sheet.glyphsAcross}; }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "worksheets/SheetSteps.h"
 
+#include "common/Translatable.h"
+
 #include "problems/ChosenTables.h"
 #include "problems/HardDivisionSet.h"
 #include "problems/HundredGrid.h"
@@ -9,7 +11,7 @@
 namespace sheetsteps {
 namespace {
 
-constexpr const char* NoTableChosen = "choose at least one table from 1 to 9";
+constexpr const char* NoTableChosen = QT_TRANSLATE_NOOP("velmora", "choose at least one table from 1 to 9");
 
 bool someProblems(const ProblemStores& stores, std::string& error)
 {
