@@ -111,7 +111,7 @@ TEST_F(SheetWindowTest, SavedPdfsAreTheCommandLinesForTheSameSeed)
         window.findChild<QSpinBox*>(QStringLiteral("SheetCount"))->setValue(c.sheets);
         setSeed("4242");
         const auto* followers = window.findChild<QLabel*>(QStringLiteral("Followers"));
-        EXPECT_EQ(followers->isVisible() ? followers->text() : QString(), QString::fromUtf8(c.followers));
+        EXPECT_EQ((followers->isVisible() ? followers->text() : QString()).toStdString(), c.followers);
         const QString ours = path(c.name) + QStringLiteral("-window");
         ASSERT_TRUE(window.savePdf(ours + QStringLiteral(".pdf")));
 
