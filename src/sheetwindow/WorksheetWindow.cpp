@@ -110,8 +110,8 @@ QWidget* WorksheetWindow::buildChoices()
     column->addWidget(sheets);
     column->addWidget(buildTables(choices));
 
-    column->addWidget(addBox(choices, CheckBox12));
-    column->addWidget(addBox(choices, CheckBox13));
+    column->addWidget(addBox(choices, NameFieldBox));
+    column->addWidget(addBox(choices, AnswerSheetBox));
     column->addWidget(buildSeedRow(choices));
     column->addWidget(buildSheetCountRow(choices));
     column->addStretch();
@@ -142,7 +142,7 @@ QWidget* WorksheetWindow::buildTables(QWidget* parent)
     // Reading order, as Tab goes: 1 to 5 down the left column, then 6 to 9 and 0 down the right.
     for (int n = 1; n <= TableChoice::BoxCount; ++n)
         grid->addWidget(addBox(tables, tableBox(n)), 1 + (n - 1) % 5, (n - 1) / 5);
-    grid->addWidget(addBox(tables, CheckBox11), 6, 0);
+    grid->addWidget(addBox(tables, AllTablesBox), 6, 0);
     clearButton_ = new QPushButton(qText(ClearTablesCaption), tables);
     connect(clearButton_, &QPushButton::clicked, this, [this] {
         panel_.ClearTableChoice();
@@ -253,8 +253,8 @@ SheetChoice WorksheetWindow::choice() const
             choice.sheet = kind;
     for (std::int32_t box = 1; box <= TableChoice::BoxCount; ++box)
         choice.tables.setChecked(box, panel_.isTicked(tableBox(box)));
-    choice.nameField = panel_.isTicked(CheckBox12);
-    choice.answers = panel_.isTicked(CheckBox13);
+    choice.nameField = panel_.isTicked(NameFieldBox);
+    choice.answers = panel_.isTicked(AnswerSheetBox);
     choice.seed = seed_;
     choice.sheets = sheetCount_ ? sheetCount_->value() : 1;
     return choice;
@@ -292,7 +292,7 @@ void WorksheetWindow::choiceChanged()
     const bool tablesCount = ofChosenTables(chosen);
     for (std::int32_t box = 1; box <= TableChoice::BoxCount; ++box)
         boxes_[static_cast<std::size_t>(tableBox(box))]->setEnabled(tablesCount);
-    boxes_[static_cast<std::size_t>(CheckBox11)]->setEnabled(tablesCount);
+    boxes_[static_cast<std::size_t>(AllTablesBox)]->setEnabled(tablesCount);
     clearButton_->setEnabled(tablesCount);
 
     const bool makeable = canMakeSheet();

@@ -44,3 +44,18 @@ GeometryResult ComputePageGeometry(WorksheetLayout& l, const GridValues& grid, P
     l.GlyphSize = l.GlyphHeight <= l.GlyphWidth ? l.GlyphHeight : l.GlyphWidth;
     return GeometryResult::Computed;
 }
+
+bool layOutPage(WorksheetLayout& layout, const GridValues& grid, PrintCanvas& canvas, std::string& error)
+{
+    switch (ComputePageGeometry(layout, grid, canvas)) {
+    case GeometryResult::Computed:
+        return true;
+    case GeometryResult::NoPage:
+        error = canvas.errorMessage();
+        return false;
+    case GeometryResult::ZeroDivisor:
+        error = "the worksheet grid needs rows, columns and glyphs";
+        return false;
+    }
+    return false;
+}

@@ -14,6 +14,22 @@
 
 VELMORA_NAMED_ENUM(PanelControl, PanelControlCount, panelControlName, VELMORA_PANEL_CONTROLS)
 
+// The panel's controls by their role; their control names stand only here and in the windows'
+// binding tables.
+inline constexpr PanelControl AllTablesBox = CheckBox11;     // 全部
+inline constexpr PanelControl NameFieldBox = CheckBox12;     // 名前欄
+inline constexpr PanelControl AnswerSheetBox = CheckBox13;   // 答え
+// The presets whose enabling follows the ticked tables: all ten for the times tables, two for
+// the divisions with a remainder, three for those without.
+inline constexpr PanelControl TimesTablesButton = Button4;
+inline constexpr PanelControl RemainderDivisionButton = Button7;
+inline constexpr PanelControl ExactDivisionButton = Button9;
+// The four grid values.
+inline constexpr PanelControl RowsField = SpinEdit1;
+inline constexpr PanelControl ColumnsField = SpinEdit2;
+inline constexpr PanelControl GlyphsDownField = SpinEdit3;
+inline constexpr PanelControl GlyphsAcrossField = SpinEdit4;
+
 // CheckBox1 … CheckBox10 are the boxes of the tables 1 … 10 (the tenth is the zero table).
 constexpr PanelControl tableBox(std::int32_t table) { return static_cast<PanelControl>(CheckBox1 + table - 1); }
 constexpr bool isTableBox(PanelControl box) { return box >= CheckBox1 && box <= CheckBox10; }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "worksheets/SheetJob.h"
 
+#include "worksheets/PageGeometry.h"
 #include "worksheets/PagesOfOneJob.h"
 
 #include <random>
@@ -29,20 +30,19 @@ std::string sheetTitle(const SheetChoice& choice)
 
 bool makeSheet(const SheetChoice& choice, PrintCanvas& canvas, std::string& error)
 {
-    ProblemStores stores;
-    WorksheetState state;
+    const SheetKind& sheet = *choice.sheet;
     const std::uint32_t seed = choice.seed ? *choice.seed : std::random_device{}();
+    ProblemStores stores;
+    WorksheetLayout layout;
     RandomSource random(seed);
-    WorksheetPanel panel(stores, state, random, canvas);
-    panel.FormCreate();
-    panel.setBand({sheetTitle(choice), seed});
-    panel.setTicked(CheckBox12, choice.nameField);
-    panel.setTicked(CheckBox13, choice.answers);
-    for (std::int32_t box = 1; box <= TableChoice::BoxCount; ++box)
-        panel.setTicked(tableBox(box), choice.tables.isChecked(box));
-    if (panel.makeSheet(*choice.sheet))
+    if (!sheet.generate(stores, random, tablesOfSheet(sheet, choice.tables), error)
+        || !layOutPage(layout, gridOf(sheet), canvas, error))
+        return false;
+    WorksheetPrinter printer(stores, layout, random, canvas);
+    printer.setBand({sheetTitle(choice), seed});
+    if (sheet.print(printer, sheet.count, {choice.nameField, choice.answers}))
         return true;
-    error = panel.errorMessage();
+    error = printer.errorMessage();
     return false;
 }
 

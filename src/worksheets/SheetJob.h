@@ -34,10 +34,10 @@ std::string chosenTablesText(const TableChoice& tables);
 // for a sheet of chosen tables, the sheet's title alone otherwise. UTF-8.
 std::string sheetTitle(const SheetChoice& choice);
 
-// Makes one sheet, and its answer sheet when asked, as a print job each on the canvas: the
-// panel's own steps on a run of their own, its boxes set as chosen, the sheet's title and number
-// (its seed) above the problems. choice.sheets is not read. False, with error set, when a step
-// fails.
+// Makes one sheet, and its answer sheet when asked, as a print job each on the canvas: the steps
+// of the sheet's row on stores and a random source of their own, seeded with the sheet's number,
+// its title and number above the problems. choice.sheets is not read. False, with error set, when
+// a step fails.
 bool makeSheet(const SheetChoice& choice, PrintCanvas& canvas, std::string& error);
 
 // Makes choice.sheets different sheets from the numbers seed, seed + 1, …: all of them as the

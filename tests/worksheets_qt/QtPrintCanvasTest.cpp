@@ -123,7 +123,7 @@ TEST(QtPrintCanvas, PdfWordsStandWhereTheSheetPutThem)
     WorksheetPanel paper(onPaper.stores, onPaper.state, onPaper.random, canvas);
     WorksheetPanel script(recorded.stores, recorded.state, recorded.random, record);
     for (WorksheetPanel* panel : {&paper, &script}) {
-        panel->setTicked(CheckBox13, true);
+        panel->setTicked(AnswerSheetBox, true);
         ASSERT_TRUE(panel->PresetHardDivision()) << panel->errorMessage();
     }
     sheetFile.close();
