@@ -4,6 +4,7 @@
 //   VELMORA_SLOW_RENAME=SUFFIX       a rename to a name ending in SUFFIX first waits 1.5 s
 //   VELMORA_FAIL_FOLDER_FSYNC=1      fsync of a folder fails with EIO
 //   VELMORA_FAIL_OLD_REMOVAL=1       removing a ".old" file fails with EBUSY
+//   VELMORA_FAIL_SECOND_RENAME=E     the second rename of the run fails with errno E (EIO, ENOSPC)
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string_view>
 
 namespace {
 
@@ -32,6 +34,12 @@ bool endsWith(const char* text, const char* suffix)
 
 extern "C" int renameat(int from, const char* oldName, int to, const char* newName)
 {
+    static int renames = 0;
+    const char* failing = std::getenv("VELMORA_FAIL_SECOND_RENAME");
+    if (failing && ++renames == 2) {
+        errno = std::string_view(failing) == "ENOSPC" ? ENOSPC : EIO;
+        return -1;
+    }
     const char* slow = std::getenv("VELMORA_SLOW_RENAME");
     if (slow && *slow && endsWith(newName, slow)) {
         const timespec pause{1, 500000000L};
