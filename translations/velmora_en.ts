@@ -6,149 +6,149 @@
     <message>
         <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="+35"/>
         <source> と </source>
-        <translation type="unfinished"></translation>
+        <translation> and </translation>
     </message>
     <message>
         <location line="+16"/>
         <source>PDFに保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Save as PDF</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>プリント.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>worksheet.pdf</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>つぎのファイルはもうあります。置きかえますか？</source>
-        <translation type="unfinished"></translation>
+        <translation>These files already exist. Replace them?</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>置きかえる</source>
-        <translation type="unfinished"></translation>
+        <translation>Replace</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>やめる</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>PDFを保存できませんでした。</source>
-        <translation type="unfinished"></translation>
+        <translation>The PDF could not be saved.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>保存しました：</source>
-        <translation type="unfinished"></translation>
+        <translation>Saved: </translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+4"/>
         <location line="+25"/>
         <source>印刷できませんでした。</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not print.</translation>
     </message>
     <message>
         <location line="-5"/>
         <source> こたえ</source>
-        <translation type="unfinished"></translation>
+        <translation> answers</translation>
     </message>
     <message>
         <location filename="../src/sheetwindow/SheetWindowPreview.cpp" line="+24"/>
         <source>段をえらんでください</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the tables</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>プレビュー</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>、</source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>、答えのプリントつき</source>
-        <translation type="unfinished"></translation>
+        <translation>, with an answer sheet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>、問題の番号 </source>
-        <translation type="unfinished"></translation>
+        <translation>, sheet number </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>、ほかに %1まい</source>
-        <translation type="unfinished"></translation>
+        <translation>, and %1 more</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>このプリントはつくれません：</source>
-        <translation type="unfinished"></translation>
+        <translation>This sheet cannot be made: </translation>
     </message>
     <message>
         <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+41"/>
         <source>Velmora&#x3000;プリントをつくる</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora – make worksheets</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>プリント</source>
-        <translation type="unfinished"></translation>
+        <translation>Worksheet</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>段</source>
-        <translation type="unfinished"></translation>
+        <translation>Tables</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>べつの問題</source>
-        <translation type="unfinished"></translation>
+        <translation>New problems</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>問題の番号</source>
-        <translation type="unfinished"></translation>
+        <translation>Sheet number</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>同じ番号なら同じ問題になります（0〜4294967295）</source>
-        <translation type="unfinished"></translation>
+        <translation>The same number gives the same problems (0 to 4294967295)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>まい数</source>
-        <translation type="unfinished"></translation>
+        <translation>Sheets</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ちがう問題のプリントを、問題の番号から順につくります</source>
-        <translation type="unfinished"></translation>
+        <translation>Different sheets, numbered on from the sheet number</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>印刷…</source>
-        <translation type="unfinished"></translation>
+        <translation>Print…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>PDFに保存…</source>
-        <translation type="unfinished"></translation>
+        <translation>Save as PDF…</translation>
     </message>
     <message>
         <location line="+86"/>
         <source>%1の問題</source>
-        <translation type="unfinished"></translation>
+        <translation>Problems of %1</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>1まいめ（番号 %1）。このあと %2まい、番号 %3 まで</source>
-        <translation type="unfinished"></translation>
+        <translation>Sheet 1 (number %1), then %2 more, up to number %3</translation>
     </message>
 </context>
 <context>
@@ -316,158 +316,158 @@ Without arguments velmora opens its window (F11 shows it full screen, Esc leaves
     <message>
         <location filename="../src/drill/ControlRoles.h" line="+51"/>
         <source>１回で正解した数&#x3000;</source>
-        <translation type="unfinished"></translation>
+        <translation>Right first time </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>まちがった回数&#x3000;</source>
-        <translation type="unfinished"></translation>
+        <translation>Mistakes </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>１発正解の割合&#x3000;</source>
-        <translation type="unfinished"></translation>
+        <translation>First-try rate </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>分</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>秒</source>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>問題の番号</source>
-        <translation type="unfinished"></translation>
+        <translation>Sheet number</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../src/worksheets/PanelView.h" line="+48"/>
         <source>クリア</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ＯＫ!</source>
-        <translation type="unfinished"></translation>
+        <translation>OK!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ちがうよ</source>
-        <translation type="unfinished"></translation>
+        <translation>Try again</translation>
     </message>
     <message>
         <location filename="../src/drill/DrillLengths.h" line="+25"/>
         <source>１０題</source>
-        <translation type="unfinished"></translation>
+        <translation>10</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>２０題</source>
-        <translation type="unfinished"></translation>
+        <translation>20</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>５０題</source>
-        <translation type="unfinished"></translation>
+        <translation>50</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>１００題</source>
-        <translation type="unfinished"></translation>
+        <translation>100</translation>
     </message>
     <message>
         <location filename="../src/drillwindow/WindowLayout.cpp" line="+43"/>
         <source>キーボードの数字キーからも入力できます。消すときはＣのキーです。</source>
-        <translation type="unfinished"></translation>
+        <translation>You can also type the digits on the keyboard. C takes one back.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>れんしゅうはじめ</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>問題数</source>
-        <translation type="unfinished"></translation>
+        <translation>Problems</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>問題作成</source>
-        <translation type="unfinished"></translation>
+        <translation>Make problems</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>問題０なし</source>
-        <translation type="unfinished"></translation>
+        <translation>Without 0</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>問題余りあり</source>
-        <translation type="unfinished"></translation>
+        <translation>With remainder</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>問題難</source>
-        <translation type="unfinished"></translation>
+        <translation>Hard</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>問題列撹拌</source>
-        <translation type="unfinished"></translation>
+        <translation>Shuffle problems</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>難撹拌</source>
-        <translation type="unfinished"></translation>
+        <translation>Shuffle hard</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ＰＲＩＮＴ準備</source>
-        <translation type="unfinished"></translation>
+        <translation>Page setup</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ＰＲＩＮＴ実行１</source>
-        <translation type="unfinished"></translation>
+        <translation>Print 1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PRINT実行２</source>
-        <translation type="unfinished"></translation>
+        <translation>Print 2</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PRINT実行３</source>
-        <translation type="unfinished"></translation>
+        <translation>Print 3</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ＰＲＩＮＴＥＲ設定</source>
-        <translation type="unfinished"></translation>
+        <translation>Printer setup</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>行数(G)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rows (G)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>列数(L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Columns (L)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>縦文字数(TA)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lines (TA)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>横文字数(YO)</source>
-        <translation type="unfinished"></translation>
+        <translation>Across (YO)</translation>
     </message>
     <message>
         <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="-19"/>
@@ -477,102 +477,102 @@ Without arguments velmora opens its window (F11 shows it full screen, Esc leaves
     <message>
         <location filename="../src/worksheets/HundredGridSheet.cpp" line="+83"/>
         <source>&#x3000;&#x3000;月&#x3000;&#x3000;日</source>
-        <translation type="unfinished"></translation>
+        <translation>Date:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&#x3000;&#x3000;分&#x3000;&#x3000;秒</source>
-        <translation type="unfinished"></translation>
+        <translation>Time:　　min　　s</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&#x3000;&#x3000;&#x3000;／100</source>
-        <translation type="unfinished"></translation>
+        <translation>Score:　　／100</translation>
     </message>
     <message>
         <location filename="../src/worksheets/PanelView.h" line="-6"/>
         <source>１の段</source>
-        <translation type="unfinished"></translation>
+        <translation>1 table</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>２の段</source>
-        <translation type="unfinished"></translation>
+        <translation>2 table</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>３の段</source>
-        <translation type="unfinished"></translation>
+        <translation>3 table</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>４の段</source>
-        <translation type="unfinished"></translation>
+        <translation>4 table</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>５の段</source>
-        <translation type="unfinished"></translation>
+        <translation>5 table</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>６の段</source>
-        <translation type="unfinished"></translation>
+        <translation>6 table</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>７の段</source>
-        <translation type="unfinished"></translation>
+        <translation>7 table</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>８の段</source>
-        <translation type="unfinished"></translation>
+        <translation>8 table</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>９の段</source>
-        <translation type="unfinished"></translation>
+        <translation>9 table</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>０の段</source>
-        <translation type="unfinished"></translation>
+        <translation>0 table</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>全部</source>
-        <translation type="unfinished"></translation>
+        <translation>All</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>名前欄</source>
-        <translation type="unfinished"></translation>
+        <translation>Name field</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>答え</source>
-        <translation type="unfinished"></translation>
+        <translation>Answers</translation>
     </message>
     <message>
         <location filename="../src/worksheets/SheetJob.cpp" line="+11"/>
         <source>1〜9の段</source>
-        <translation type="unfinished"></translation>
+        <translation>tables 1 to 9</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>・</source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1の段</source>
-        <translation type="unfinished"></translation>
+        <translation>tables %1</translation>
     </message>
     <message>
         <location filename="../src/worksheets/SheetKind.h" line="+44"/>
         <source>かけ算九九逆８１題</source>
-        <translation type="unfinished"></translation>
+        <translation>81 times-table facts</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -583,17 +583,17 @@ Without arguments velmora opens its window (F11 shows it full screen, Esc leaves
         <location line="+1"/>
         <location line="+13"/>
         <source>かけ算</source>
-        <translation type="unfinished"></translation>
+        <translation>Times tables</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>１〜９の段の81題</source>
-        <translation type="unfinished"></translation>
+        <translation>The 81 facts of the tables 1 to 9</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>余りのないわり算９０題</source>
-        <translation type="unfinished"></translation>
+        <translation>90 exact divisions</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -604,17 +604,17 @@ Without arguments velmora opens its window (F11 shows it full screen, Esc leaves
         <location line="+1"/>
         <location line="+13"/>
         <source>わり算</source>
-        <translation type="unfinished"></translation>
+        <translation>Division</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>１〜９でわる、余りのない90題</source>
-        <translation type="unfinished"></translation>
+        <translation>90 divisions by 1 to 9, no remainder</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>余りのあるわり算１００題</source>
-        <translation type="unfinished"></translation>
+        <translation>100 divisions with remainder</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -624,17 +624,17 @@ Without arguments velmora opens its window (F11 shows it full screen, Esc leaves
     <message>
         <location line="+1"/>
         <source>あまりのあるわり算</source>
-        <translation type="unfinished"></translation>
+        <translation>Division with remainder</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>１〜９でわる、余りのある100題</source>
-        <translation type="unfinished"></translation>
+        <translation>100 divisions by 1 to 9 with a remainder</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>難しいのだけ１００題</source>
-        <translation type="unfinished"></translation>
+        <translation>100 hard divisions</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -644,17 +644,17 @@ Without arguments velmora opens its window (F11 shows it full screen, Esc leaves
     <message>
         <location line="+1"/>
         <source>むずかしいわり算</source>
-        <translation type="unfinished"></translation>
+        <translation>Hard division</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>くり下がりのある難しいわり算100題</source>
-        <translation type="unfinished"></translation>
+        <translation>100 hard divisions that need borrowing</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>えらんだ段のかけ算</source>
-        <translation type="unfinished"></translation>
+        <translation>Chosen times tables</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -664,7 +664,7 @@ Without arguments velmora opens its window (F11 shows it full screen, Esc leaves
     <message>
         <location line="+3"/>
         <source>えらんだ段のわり算</source>
-        <translation type="unfinished"></translation>
+        <translation>Division by chosen tables</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -675,32 +675,32 @@ Without arguments velmora opens its window (F11 shows it full screen, Esc leaves
         <location line="+6"/>
         <location line="+1"/>
         <source>100マス計算</source>
-        <translation type="unfinished"></translation>
+        <translation>100-square grid</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>100マス計算: a 10 x 10 grid of products against the clock</source>
-        <translation type="unfinished"></translation>
+        <translation>100-square grid: a 10 x 10 grid of products against the clock</translation>
     </message>
     <message>
         <location filename="../src/worksheets/WorksheetPrinter.cpp" line="+16"/>
         <source>名前（</source>
-        <translation type="unfinished"></translation>
+        <translation>Name (</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>）</source>
-        <translation type="unfinished"></translation>
+        <translation>)</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>番号 </source>
-        <translation type="unfinished"></translation>
+        <translation>No. </translation>
     </message>
     <message>
         <location line="+11"/>
         <source>こたえ</source>
-        <translation type="unfinished"></translation>
+        <translation>Answers</translation>
     </message>
     <message>
         <location filename="../src/worksheets/qt/PdfOutput.cpp" line="+45"/>

@@ -6,149 +6,149 @@
     <message>
         <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="+35"/>
         <source> と </source>
-        <translation type="unfinished"></translation>
+        <translation> と </translation>
     </message>
     <message>
         <location line="+16"/>
         <source>PDFに保存</source>
-        <translation type="unfinished"></translation>
+        <translation>PDFに保存</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>プリント.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>プリント.pdf</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>つぎのファイルはもうあります。置きかえますか？</source>
-        <translation type="unfinished"></translation>
+        <translation>つぎのファイルはもうあります。置きかえますか？</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>置きかえる</source>
-        <translation type="unfinished"></translation>
+        <translation>置きかえる</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>やめる</source>
-        <translation type="unfinished"></translation>
+        <translation>やめる</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>PDFを保存できませんでした。</source>
-        <translation type="unfinished"></translation>
+        <translation>PDFを保存できませんでした。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>保存しました：</source>
-        <translation type="unfinished"></translation>
+        <translation>保存しました：</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+4"/>
         <location line="+25"/>
         <source>印刷できませんでした。</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷できませんでした。</translation>
     </message>
     <message>
         <location line="-5"/>
         <source> こたえ</source>
-        <translation type="unfinished"></translation>
+        <translation> こたえ</translation>
     </message>
     <message>
         <location filename="../src/sheetwindow/SheetWindowPreview.cpp" line="+24"/>
         <source>段をえらんでください</source>
-        <translation type="unfinished"></translation>
+        <translation>段をえらんでください</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>プレビュー</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビュー</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>、</source>
-        <translation type="unfinished"></translation>
+        <translation>、</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>、答えのプリントつき</source>
-        <translation type="unfinished"></translation>
+        <translation>、答えのプリントつき</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>、問題の番号 </source>
-        <translation type="unfinished"></translation>
+        <translation>、問題の番号 </translation>
     </message>
     <message>
         <location line="+2"/>
         <source>、ほかに %1まい</source>
-        <translation type="unfinished"></translation>
+        <translation>、ほかに %1まい</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>このプリントはつくれません：</source>
-        <translation type="unfinished"></translation>
+        <translation>このプリントはつくれません：</translation>
     </message>
     <message>
         <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+41"/>
         <source>Velmora&#x3000;プリントをつくる</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora　プリントをつくる</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>プリント</source>
-        <translation type="unfinished"></translation>
+        <translation>プリント</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>段</source>
-        <translation type="unfinished"></translation>
+        <translation>段</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>べつの問題</source>
-        <translation type="unfinished"></translation>
+        <translation>べつの問題</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>問題の番号</source>
-        <translation type="unfinished"></translation>
+        <translation>問題の番号</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>同じ番号なら同じ問題になります（0〜4294967295）</source>
-        <translation type="unfinished"></translation>
+        <translation>同じ番号なら同じ問題になります（0〜4294967295）</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>まい数</source>
-        <translation type="unfinished"></translation>
+        <translation>まい数</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ちがう問題のプリントを、問題の番号から順につくります</source>
-        <translation type="unfinished"></translation>
+        <translation>ちがう問題のプリントを、問題の番号から順につくります</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>印刷…</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>PDFに保存…</source>
-        <translation type="unfinished"></translation>
+        <translation>PDFに保存…</translation>
     </message>
     <message>
         <location line="+86"/>
         <source>%1の問題</source>
-        <translation type="unfinished"></translation>
+        <translation>%1の問題</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>1まいめ（番号 %1）。このあと %2まい、番号 %3 まで</source>
-        <translation type="unfinished"></translation>
+        <translation>1まいめ（番号 %1）。このあと %2まい、番号 %3 まで</translation>
     </message>
 </context>
 <context>
@@ -408,7 +408,7 @@ Without arguments velmora opens its window (F11 shows it full screen, Esc leaves
     <message>
         <location line="+0"/>
         <source>えらんだ段のかけ算</source>
-        <translation type="unfinished"></translation>
+        <translation>えらんだ段のかけ算</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -423,18 +423,18 @@ Without arguments velmora opens its window (F11 shows it full screen, Esc leaves
     <message>
         <location line="+0"/>
         <source>かけ算九九逆８１題</source>
-        <translation type="unfinished"></translation>
+        <translation>かけ算九九逆８１題</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+13"/>
         <source>かけ算</source>
-        <translation type="unfinished"></translation>
+        <translation>かけ算</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>１〜９の段の81題</source>
-        <translation type="unfinished"></translation>
+        <translation>１〜９の段の81題</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -444,18 +444,18 @@ Without arguments velmora opens its window (F11 shows it full screen, Esc leaves
     <message>
         <location line="+0"/>
         <source>余りのないわり算９０題</source>
-        <translation type="unfinished"></translation>
+        <translation>余りのないわり算９０題</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+13"/>
         <source>わり算</source>
-        <translation type="unfinished"></translation>
+        <translation>わり算</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>１〜９でわる、余りのない90題</source>
-        <translation type="unfinished"></translation>
+        <translation>１〜９でわる、余りのない90題</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -465,17 +465,17 @@ Without arguments velmora opens its window (F11 shows it full screen, Esc leaves
     <message>
         <location line="+0"/>
         <source>余りのあるわり算１００題</source>
-        <translation type="unfinished"></translation>
+        <translation>余りのあるわり算１００題</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>あまりのあるわり算</source>
-        <translation type="unfinished"></translation>
+        <translation>あまりのあるわり算</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>１〜９でわる、余りのある100題</source>
-        <translation type="unfinished"></translation>
+        <translation>１〜９でわる、余りのある100題</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -485,28 +485,28 @@ Without arguments velmora opens its window (F11 shows it full screen, Esc leaves
     <message>
         <location line="+0"/>
         <source>難しいのだけ１００題</source>
-        <translation type="unfinished"></translation>
+        <translation>難しいのだけ１００題</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>むずかしいわり算</source>
-        <translation type="unfinished"></translation>
+        <translation>むずかしいわり算</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>くり下がりのある難しいわり算100題</source>
-        <translation type="unfinished"></translation>
+        <translation>くり下がりのある難しいわり算100題</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>えらんだ段のわり算</source>
-        <translation type="unfinished"></translation>
+        <translation>えらんだ段のわり算</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+1"/>
         <source>100マス計算</source>
-        <translation type="unfinished"></translation>
+        <translation>100マス計算</translation>
     </message>
     <message>
         <location filename="../src/commandline/WorksheetCommand.cpp" line="-76"/>
@@ -521,7 +521,7 @@ Without arguments velmora opens its window (F11 shows it full screen, Esc leaves
     <message>
         <location filename="../src/worksheets/SheetKind.h" line="-1"/>
         <source>100マス計算: a 10 x 10 grid of products against the clock</source>
-        <translation>100マス計算: 10×10 のます目に九九の答えを書く、時間をはかる計算</translation>
+        <translation>100マス計算: a 10 x 10 grid of products against the clock</translation>
     </message>
     <message>
         <location filename="../src/worksheets/qt/PrintService.cpp" line="-18"/>
@@ -576,273 +576,273 @@ Without arguments velmora opens its window (F11 shows it full screen, Esc leaves
     <message>
         <location filename="../src/drill/ControlRoles.h" line="+51"/>
         <source>１回で正解した数&#x3000;</source>
-        <translation type="unfinished"></translation>
+        <translation>１回で正解した数　</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>まちがった回数&#x3000;</source>
-        <translation type="unfinished"></translation>
+        <translation>まちがった回数　</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>１発正解の割合&#x3000;</source>
-        <translation type="unfinished"></translation>
+        <translation>１発正解の割合　</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>分</source>
-        <translation type="unfinished"></translation>
+        <translation>分</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>秒</source>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>問題の番号</source>
-        <translation type="unfinished"></translation>
+        <translation>問題の番号</translation>
     </message>
     <message>
         <location line="+3"/>
         <location filename="../src/worksheets/PanelView.h" line="+48"/>
         <source>クリア</source>
-        <translation type="unfinished"></translation>
+        <translation>クリア</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>ＯＫ!</source>
-        <translation type="unfinished"></translation>
+        <translation>ＯＫ!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ちがうよ</source>
-        <translation type="unfinished"></translation>
+        <translation>ちがうよ</translation>
     </message>
     <message>
         <location filename="../src/drill/DrillLengths.h" line="+25"/>
         <source>１０題</source>
-        <translation type="unfinished"></translation>
+        <translation>１０題</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>２０題</source>
-        <translation type="unfinished"></translation>
+        <translation>２０題</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>５０題</source>
-        <translation type="unfinished"></translation>
+        <translation>５０題</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>１００題</source>
-        <translation type="unfinished"></translation>
+        <translation>１００題</translation>
     </message>
     <message>
         <location filename="../src/drillwindow/WindowLayout.cpp" line="+43"/>
         <source>キーボードの数字キーからも入力できます。消すときはＣのキーです。</source>
-        <translation type="unfinished"></translation>
+        <translation>キーボードの数字キーからも入力できます。消すときはＣのキーです。</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>れんしゅうはじめ</source>
-        <translation type="unfinished"></translation>
+        <translation>れんしゅうはじめ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>問題数</source>
-        <translation type="unfinished"></translation>
+        <translation>問題数</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>問題作成</source>
-        <translation type="unfinished"></translation>
+        <translation>問題作成</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>問題０なし</source>
-        <translation type="unfinished"></translation>
+        <translation>問題０なし</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>問題余りあり</source>
-        <translation type="unfinished"></translation>
+        <translation>問題余りあり</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>問題難</source>
-        <translation type="unfinished"></translation>
+        <translation>問題難</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>問題列撹拌</source>
-        <translation type="unfinished"></translation>
+        <translation>問題列撹拌</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>難撹拌</source>
-        <translation type="unfinished"></translation>
+        <translation>難撹拌</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ＰＲＩＮＴ準備</source>
-        <translation type="unfinished"></translation>
+        <translation>ＰＲＩＮＴ準備</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ＰＲＩＮＴ実行１</source>
-        <translation type="unfinished"></translation>
+        <translation>ＰＲＩＮＴ実行１</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PRINT実行２</source>
-        <translation type="unfinished"></translation>
+        <translation>PRINT実行２</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PRINT実行３</source>
-        <translation type="unfinished"></translation>
+        <translation>PRINT実行３</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ＰＲＩＮＴＥＲ設定</source>
-        <translation type="unfinished"></translation>
+        <translation>ＰＲＩＮＴＥＲ設定</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>行数(G)</source>
-        <translation type="unfinished"></translation>
+        <translation>行数(G)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>列数(L)</source>
-        <translation type="unfinished"></translation>
+        <translation>列数(L)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>縦文字数(TA)</source>
-        <translation type="unfinished"></translation>
+        <translation>縦文字数(TA)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>横文字数(YO)</source>
-        <translation type="unfinished"></translation>
+        <translation>横文字数(YO)</translation>
     </message>
     <message>
         <location filename="../src/worksheets/HundredGridSheet.cpp" line="+83"/>
         <source>&#x3000;&#x3000;月&#x3000;&#x3000;日</source>
-        <translation type="unfinished"></translation>
+        <translation>　　月　　日</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&#x3000;&#x3000;分&#x3000;&#x3000;秒</source>
-        <translation type="unfinished"></translation>
+        <translation>　　分　　秒</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&#x3000;&#x3000;&#x3000;／100</source>
-        <translation type="unfinished"></translation>
+        <translation>　　　／100</translation>
     </message>
     <message>
         <location filename="../src/worksheets/PanelView.h" line="-6"/>
         <source>１の段</source>
-        <translation type="unfinished"></translation>
+        <translation>１の段</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>２の段</source>
-        <translation type="unfinished"></translation>
+        <translation>２の段</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>３の段</source>
-        <translation type="unfinished"></translation>
+        <translation>３の段</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>４の段</source>
-        <translation type="unfinished"></translation>
+        <translation>４の段</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>５の段</source>
-        <translation type="unfinished"></translation>
+        <translation>５の段</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>６の段</source>
-        <translation type="unfinished"></translation>
+        <translation>６の段</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>７の段</source>
-        <translation type="unfinished"></translation>
+        <translation>７の段</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>８の段</source>
-        <translation type="unfinished"></translation>
+        <translation>８の段</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>９の段</source>
-        <translation type="unfinished"></translation>
+        <translation>９の段</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>０の段</source>
-        <translation type="unfinished"></translation>
+        <translation>０の段</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>全部</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>名前欄</source>
-        <translation type="unfinished"></translation>
+        <translation>名前欄</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>答え</source>
-        <translation type="unfinished"></translation>
+        <translation>答え</translation>
     </message>
     <message>
         <location filename="../src/worksheets/SheetJob.cpp" line="+11"/>
         <source>1〜9の段</source>
-        <translation type="unfinished"></translation>
+        <translation>1〜9の段</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>・</source>
-        <translation type="unfinished"></translation>
+        <translation>・</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1の段</source>
-        <translation type="unfinished"></translation>
+        <translation>%1の段</translation>
     </message>
     <message>
         <location filename="../src/worksheets/WorksheetPrinter.cpp" line="+16"/>
         <source>名前（</source>
-        <translation type="unfinished"></translation>
+        <translation>名前（</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>）</source>
-        <translation type="unfinished"></translation>
+        <translation>）</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>番号 </source>
-        <translation type="unfinished"></translation>
+        <translation>番号 </translation>
     </message>
     <message>
         <location line="+11"/>
         <source>こたえ</source>
-        <translation type="unfinished"></translation>
+        <translation>こたえ</translation>
     </message>
 </context>
 </TS>
