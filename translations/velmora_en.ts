@@ -154,11 +154,6 @@
 <context>
     <name>velmora</name>
     <message>
-        <location filename="../src/commandline/WorksheetCommand.cpp" line="+24"/>
-        <source>usage: velmora --worksheet PRESET [--tables N,N,...] [--answers] [--no-name] [--output FILE.pdf] [--printer NAME] [--seed N] [--sheets N]</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../src/worksheets/PageGeometry.cpp" line="+59"/>
         <source>the worksheet grid needs rows, columns and glyphs</source>
         <translation type="unfinished"></translation>
@@ -174,7 +169,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/commandline/WorksheetCommand.cpp" line="+28"/>
+        <location filename="../src/commandline/WorksheetCommand.cpp" line="+123"/>
         <source>Lays out a one-page worksheet, and its answer sheet when asked, without opening the window.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -184,27 +179,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Options:
-  --tables N,N,...      only these tables, 1 to 9, with times-tables, exact-division or
-                        hundred-grid; the sheet holds as many problems, in rounds of the chosen facts
-  --answers             also print the answer sheet, as a second job
-  --no-name             leave out the name field
-  --output FILE.pdf     write PDFs on A4 instead of printing; the answer sheet goes
-                        to FILE-answers.pdf
-  --printer NAME        print on this printer instead of the default one
-  --seed N              the same N gives the same sheet again; printed on the sheet as its number
-  --sheets N            a class set: N different sheets (1 to 50) from the numbers
-                        seed, seed + 1, ...; one PDF or print job of N pages, and one of
-                        their N answer sheets
-  --help, --version
-
-Without arguments velmora opens its window (F11 shows it full screen, Esc leaves); with
---fullscreen, full screen; with --worksheets, the worksheet window.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+83"/>
+        <location line="+74"/>
         <source>unknown option %1; options start with two dashes</source>
         <translation type="unfinished"></translation>
     </message>
@@ -214,7 +189,7 @@ Without arguments velmora opens its window (F11 shows it full screen, Esc leaves
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>unknown option --%1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -244,8 +219,74 @@ Without arguments velmora opens its window (F11 shows it full screen, Esc leaves
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>--tables goes with times-tables or exact-division only</source>
+        <location line="-224"/>
+        <source>PRESET</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>only these tables, 1 to 9, with one of %1; the sheet holds as many problems, in rounds of the chosen facts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>also print the answer sheet, as a second job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>leave out the name field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FILE.pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>write PDFs on A4 instead of printing; the answer sheet goes to FILE-answers.pdf; --output - writes one sheet to standard output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>NAME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>print on this printer instead of the default one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the same N gives the same sheet again; printed on the sheet as its number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a class set: N different sheets (1 to 50) from the numbers seed, seed + 1, ...; one PDF or print job of N pages, and one of their N answer sheets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>usage: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Options:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Without arguments velmora opens its window (F11 shows it full screen, Esc leaves); with
+--fullscreen, full screen; with --worksheets, the worksheet window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+128"/>
+        <source>--tables goes with %1 only</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -482,12 +523,12 @@ Without arguments velmora opens its window (F11 shows it full screen, Esc leaves
     <message>
         <location line="+1"/>
         <source>&#x3000;&#x3000;分&#x3000;&#x3000;秒</source>
-        <translation>Time:　　min　　s</translation>
+        <translation>Time:&#x3000;&#x3000;min&#x3000;&#x3000;s</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&#x3000;&#x3000;&#x3000;／100</source>
-        <translation>Score:　　／100</translation>
+        <translation>Score:&#x3000;&#x3000;／100</translation>
     </message>
     <message>
         <location filename="../src/worksheets/PanelView.h" line="-6"/>
@@ -583,7 +624,7 @@ Without arguments velmora opens its window (F11 shows it full screen, Esc leaves
         <location line="+1"/>
         <location line="+13"/>
         <source>かけ算</source>
-        <translation>Times tables</translation>
+        <translation>Multiplication</translation>
     </message>
     <message>
         <location line="-13"/>

@@ -93,7 +93,7 @@
     <message>
         <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+41"/>
         <source>Velmora&#x3000;プリントをつくる</source>
-        <translation>Velmora　プリントをつくる</translation>
+        <translation>Velmora&#x3000;プリントをつくる</translation>
     </message>
     <message>
         <location line="+52"/>
@@ -195,11 +195,6 @@
         <translation>%1 の PDF を最後までつくれませんでした</translation>
     </message>
     <message>
-        <location filename="../src/commandline/WorksheetCommand.cpp" line="+24"/>
-        <source>usage: velmora --worksheet PRESET [--tables N,N,...] [--answers] [--no-name] [--output FILE.pdf] [--printer NAME] [--seed N] [--sheets N]</source>
-        <translation>使いかた: velmora --worksheet プリント [--tables N,N,...] [--answers] [--no-name] [--output ファイル.pdf] [--printer プリンター] [--seed N] [--sheets N]</translation>
-    </message>
-    <message>
         <location filename="../src/worksheets/PageGeometry.cpp" line="+59"/>
         <source>the worksheet grid needs rows, columns and glyphs</source>
         <translation>プリントのます目には、行数・列数・文字数が要ります</translation>
@@ -215,7 +210,7 @@
         <translation>１の段から９の段のうち、ひとつ以上えらんでください</translation>
     </message>
     <message>
-        <location filename="../src/commandline/WorksheetCommand.cpp" line="+28"/>
+        <location filename="../src/commandline/WorksheetCommand.cpp" line="+123"/>
         <source>Lays out a one-page worksheet, and its answer sheet when asked, without opening the window.</source>
         <translation>ウィンドウを開かずに、１枚のプリントと、たのまれたときは答えのプリントをつくります。</translation>
     </message>
@@ -225,41 +220,7 @@
         <translation>プリント:</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>Options:
-  --tables N,N,...      only these tables, 1 to 9, with times-tables, exact-division or
-                        hundred-grid; the sheet holds as many problems, in rounds of the chosen facts
-  --answers             also print the answer sheet, as a second job
-  --no-name             leave out the name field
-  --output FILE.pdf     write PDFs on A4 instead of printing; the answer sheet goes
-                        to FILE-answers.pdf
-  --printer NAME        print on this printer instead of the default one
-  --seed N              the same N gives the same sheet again; printed on the sheet as its number
-  --sheets N            a class set: N different sheets (1 to 50) from the numbers
-                        seed, seed + 1, ...; one PDF or print job of N pages, and one of
-                        their N answer sheets
-  --help, --version
-
-Without arguments velmora opens its window (F11 shows it full screen, Esc leaves); with
---fullscreen, full screen; with --worksheets, the worksheet window.</source>
-        <translation>オプション:
-  --tables N,N,...      １から９のうち、この段だけ (times-tables、exact-division、hundred-grid と)。
-                        問題の数は同じで、えらんだ問題をくりかえします
-  --answers             答えのプリントも、２つめの印刷としてつくります
-  --no-name             名前欄をつけません
-  --output ファイル.pdf   印刷するかわりに A4 の PDF を書きます。答えのプリントは
-                        ファイル-answers.pdf になります
-  --printer プリンター    いつものプリンターのかわりに、このプリンターで印刷します
-  --seed N              同じ N なら同じプリントがもう一度できます。プリントに番号として出ます
-  --sheets N            クラスの分: ちがうプリントを N まい (1〜50) 、番号 seed, seed + 1, … で
-                        つくります。N ページの PDF か印刷１つと、N まいの答えのプリント
-  --help, --version
-
-引数なしで velmora を起動すると九九れんしゅうのウィンドウが開きます (F11 で全画面、Esc でもどります)。
---fullscreen では全画面で、--worksheets ではプリントのウィンドウが開きます。</translation>
-    </message>
-    <message>
-        <location line="+83"/>
+        <location line="+74"/>
         <source>unknown option %1; options start with two dashes</source>
         <translation>%1 というオプションはありません。オプションはダッシュ２つではじまります</translation>
     </message>
@@ -269,7 +230,7 @@ Without arguments velmora opens its window (F11 shows it full screen, Esc leaves
         <translation>%1 は使えない引数です</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>unknown option --%1</source>
         <translation>--%1 というオプションはありません</translation>
     </message>
@@ -299,9 +260,76 @@ Without arguments velmora opens its window (F11 shows it full screen, Esc leaves
         <translation>「%1」というプリントはありません。%2 からえらんでください</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>--tables goes with times-tables or exact-division only</source>
-        <translation>--tables は times-tables か exact-division といっしょにだけ使えます</translation>
+        <location line="-224"/>
+        <source>PRESET</source>
+        <translation>プリント</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>only these tables, 1 to 9, with one of %1; the sheet holds as many problems, in rounds of the chosen facts</source>
+        <translation>１から９のうち、この段だけ (%1 のどれかと)。問題の数は同じで、えらんだ問題をくりかえします</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>also print the answer sheet, as a second job</source>
+        <translation>答えのプリントも、２つめの印刷としてつくります</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>leave out the name field</source>
+        <translation>名前欄をつけません</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FILE.pdf</source>
+        <translation>ファイル.pdf</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>write PDFs on A4 instead of printing; the answer sheet goes to FILE-answers.pdf; --output - writes one sheet to standard output</source>
+        <translation>印刷するかわりに A4 の PDF を書きます。答えのプリントは ファイル-answers.pdf になります。--output - では１まいを標準出力に書きます</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>NAME</source>
+        <translation>プリンター</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>print on this printer instead of the default one</source>
+        <translation>いつものプリンターのかわりに、このプリンターで印刷します</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the same N gives the same sheet again; printed on the sheet as its number</source>
+        <translation>同じ N なら同じプリントがもう一度できます。プリントに番号として出ます</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a class set: N different sheets (1 to 50) from the numbers seed, seed + 1, ...; one PDF or print job of N pages, and one of their N answer sheets</source>
+        <translation>クラスの分: ちがうプリントを N まい (1〜50) 、番号 seed, seed + 1, … でつくります。N ページの PDF か印刷１つと、N まいの答えのプリント</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>usage: %1</source>
+        <translation>使いかた: %1</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Options:</source>
+        <translation>オプション:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Without arguments velmora opens its window (F11 shows it full screen, Esc leaves); with
+--fullscreen, full screen; with --worksheets, the worksheet window.</source>
+        <translation>引数なしで velmora を起動すると九九れんしゅうのウィンドウが開きます (F11 で全画面、Esc でもどります)。
+--fullscreen では全画面で、--worksheets ではプリントのウィンドウが開きます。</translation>
+    </message>
+    <message>
+        <location line="+128"/>
+        <source>--tables goes with %1 only</source>
+        <translation>--tables は %1 のどれかといっしょにだけ使えます</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -576,17 +604,17 @@ Without arguments velmora opens its window (F11 shows it full screen, Esc leaves
     <message>
         <location filename="../src/drill/ControlRoles.h" line="+51"/>
         <source>１回で正解した数&#x3000;</source>
-        <translation>１回で正解した数　</translation>
+        <translation>１回で正解した数&#x3000;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>まちがった回数&#x3000;</source>
-        <translation>まちがった回数　</translation>
+        <translation>まちがった回数&#x3000;</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>１発正解の割合&#x3000;</source>
-        <translation>１発正解の割合　</translation>
+        <translation>１発正解の割合&#x3000;</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -732,17 +760,17 @@ Without arguments velmora opens its window (F11 shows it full screen, Esc leaves
     <message>
         <location filename="../src/worksheets/HundredGridSheet.cpp" line="+83"/>
         <source>&#x3000;&#x3000;月&#x3000;&#x3000;日</source>
-        <translation>　　月　　日</translation>
+        <translation>&#x3000;&#x3000;月&#x3000;&#x3000;日</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&#x3000;&#x3000;分&#x3000;&#x3000;秒</source>
-        <translation>　　分　　秒</translation>
+        <translation>&#x3000;&#x3000;分&#x3000;&#x3000;秒</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&#x3000;&#x3000;&#x3000;／100</source>
-        <translation>　　　／100</translation>
+        <translation>&#x3000;&#x3000;&#x3000;／100</translation>
     </message>
     <message>
         <location filename="../src/worksheets/PanelView.h" line="-6"/>

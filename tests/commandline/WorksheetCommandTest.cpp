@@ -84,7 +84,7 @@ TEST_F(CommandTest, BadInputIsNamedAndLeavesNothingBehind)
         {{"--worksheet", "exact-division", "--tables", "10", "--output", out}, ExitUsage, "--tables takes tables from 1 to 9"},
         {{"--worksheet", "times-tables", "--tables", "2,a", "--output", out}, ExitUsage, "--tables takes tables from 1 to 9"},
         {{"--worksheet", "times-tables", "--tables", "2,5,2", "--output", out}, ExitUsage, "--tables takes tables from 1 to 9"},
-        {{"--worksheet", "hard-division", "--tables", "2,5", "--output", out}, ExitUsage, "--tables goes with times-tables or exact-division only"},
+        {{"--worksheet", "hard-division", "--tables", "2,5", "--output", out}, ExitUsage, "--tables goes with times-tables, exact-division, hundred-grid only"},
         {{"--worksheet", "hard-division", "--output", out, "--sheets", "0"}, ExitUsage, "--sheets takes a number of sheets from 1 to 50"},
         {{"--worksheet", "hard-division", "--output", out, "--sheets", "51"}, ExitUsage, "--sheets takes a number of sheets from 1 to 50"},
         {{"--worksheet", "hard-division", "--output", out, "--sheets", "-1"}, ExitUsage, "--sheets takes a number of sheets from 1 to 50"},
@@ -178,7 +178,7 @@ TEST(CommandLine, HelpVersionAndWhenToUseIt)
 {
     const Outcome help = run({"--help"});
     EXPECT_EQ(help.exitCode, ExitOk);
-    for (const char* preset : {"times-tables", "exact-division", "remainder-division", "hard-division", "--answers"})
+    for (const char* preset : {"times-tables", "exact-division", "remainder-division", "hard-division", "hundred-grid", "--answers", "--output -"})
         EXPECT_NE(help.out.find(preset), std::string::npos) << preset;
     EXPECT_EQ(run({"--version"}).out, "velmora 1.0.1\n");
 
@@ -219,4 +219,51 @@ int main(int argc, char* argv[])
     installFontSubstitutions();
     ::testing::AddGlobalTestEnvironment(new Prerequisites({FaceUse::Sheets}, true));
     return RUN_ALL_TESTS();
+}
+
+// The locale's language decides the windows' language (English or Japanese) and the command
+// line's (Japanese, English, or its own English messages beside Japanese sheets); LANGUAGE comes
+// first, then LC_ALL, LC_MESSAGES and LANG, as gettext reads them.
+TEST(CommandLine, LocaleNamesTheLanguageOfWindowsAndCommandLine)
+{
+    struct Row {
+        const char *language, *all, *messages, *lang;
+        const char *windows, *commandLine;  // the locale's language: "en", "ja", "C"
+    };
+    const Row rows[]{
+        {"", "", "", "en_US.UTF-8", "en", "en"},    {"", "", "", "ja_JP.UTF-8", "ja", "ja"},
+        {"", "", "", "C.UTF-8", "ja", "C"},         {"", "", "", "de_DE.UTF-8", "ja", "C"},
+        {"", "", "", "", "ja", "C"},                {"", "C", "", "en_US.UTF-8", "ja", "C"},
+        {"en:ja", "", "", "ja_JP.UTF-8", "en", "en"}, {"", "", "en_GB.UTF-8", "ja_JP.UTF-8", "en", "en"},
+        {"", "POSIX", "", "ja_JP.UTF-8", "ja", "C"},
+    };
+    const auto languageOf = [](const QLocale& locale) {
+        return locale.language() == QLocale::C ? std::string("C") : locale.name().left(2).toStdString();
+    };
+    for (const Row& row : rows) {
+        qputenv("LANGUAGE", row.language);
+        qputenv("LC_ALL", row.all);
+        qputenv("LC_MESSAGES", row.messages);
+        qputenv("LANG", row.lang);
+        SCOPED_TRACE(std::string(row.language) + " | " + row.all + " | " + row.messages + " | " + row.lang);
+        EXPECT_EQ(languageOf(windowLocale()), row.windows);
+        EXPECT_EQ(languageOf(commandLineLocale()), row.commandLine);
+    }
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        qunsetenv(variable);
+}
+
+// Under an English locale the sheets' printed words are English too: the name field, the
+// number, the answer sheet's heading and the title of a sheet of chosen tables.
+TEST_F(CommandTest, EnglishLocalePrintsEnglishSheets)
+{
+    installTranslations(*QCoreApplication::instance(), QLocale(QLocale::English, QLocale::UnitedStates));
+    const Outcome made = run({"--worksheet", "times-tables", "--tables", "2,5", "--answers", "--seed", "7", "--output", path("en.pdf")});
+    installTranslations(*QCoreApplication::instance(), QLocale::c());
+    ASSERT_EQ(made.exitCode, ExitOk) << made.err;
+    const QString sheet = textOf(path("en.pdf")), answers = textOf(path("en-answers.pdf"));
+    for (const char* word : {"Name (", "No. 7", "Multiplication tables 2, 5"})
+        EXPECT_TRUE(sheet.contains(QString::fromUtf8(word))) << word << "\n" << sheet.toStdString();
+    EXPECT_TRUE(answers.contains(QStringLiteral("Answers"))) << answers.toStdString();
+    EXPECT_FALSE(sheet.contains(QStringLiteral("名前"))) << sheet.toStdString();
 }
