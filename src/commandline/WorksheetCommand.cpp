@@ -161,17 +161,6 @@ struct Parsed {
     std::string error;
 };
 
-// A whole number from 0 to 4294967295 in decimal digits only.
-std::optional<std::uint32_t> seedOf(const std::string& value)
-{
-    if (value.empty() || value.size() > 10 || value.find_first_not_of("0123456789") != std::string::npos)
-        return std::nullopt;
-    const unsigned long long n = std::stoull(value);
-    if (n > 0xFFFFFFFFull)
-        return std::nullopt;
-    return static_cast<std::uint32_t>(n);
-}
-
 // "2,5,7": tables 1 to 9, each once, separated by commas.
 std::optional<TableChoice> tablesOf(const std::string& list)
 {

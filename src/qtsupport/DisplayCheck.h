@@ -14,6 +14,10 @@
 // wayland-0 in XDG_RUNTIME_DIR) and sends a sync. Any reply, or a refusal (which the toolkit
 // reports at once), passes. No reply within `patience` names that display; other platforms are not
 // checked.
+// The platforms named for the toolkit, as written: -platform LIST (or --platform) among the
+// arguments, else QT_QPA_PLATFORM; empty when neither names one.
+std::string namedPlatforms(int argc, char* argv[]);
+
 struct SilentDisplay {
     bool silent = false;
     std::string name;  // e.g. "DISPLAY=:5"

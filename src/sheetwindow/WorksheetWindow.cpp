@@ -181,7 +181,7 @@ QWidget* WorksheetWindow::buildSeedRow(QWidget* parent)
     seedEdit_->setObjectName(QStringLiteral("SeedEdit"));
     seedEdit_->setValidator(new SeedValidator(seedEdit_));
     connect(seedEdit_, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (const std::optional<std::uint32_t> seed = SeedValidator::seedOf(text)) {
+        if (const std::optional<std::uint32_t> seed = seedOf(text.toStdString())) {
             seed_ = *seed;
             choiceChanged();
         }

@@ -19,6 +19,16 @@ std::string replaceNumbers(std::string pattern, const std::string& numbers)
 
 } // namespace
 
+std::optional<std::uint32_t> seedOf(std::string_view text)
+{
+    if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    const unsigned long long n = std::stoull(std::string(text));
+    if (n > 0xFFFFFFFFull)
+        return std::nullopt;
+    return static_cast<std::uint32_t>(n);
+}
+
 std::string chosenTablesText(const TableChoice& tables, const SheetWords& word)
 {
     std::string numbers;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // Everything that decides a printed sheet: which one, the tables of a sheet of chosen tables, the
 // two print options and the seed. The same choice gives the same sheet, on paper, in a PDF or in
@@ -23,6 +24,10 @@ struct SheetChoice {
 };
 
 inline constexpr std::int32_t MaxSheets = 50;
+
+// A sheet's number as a person writes it: a whole number from 0 to 4294967295 in decimal digits
+// only (no sign, no spaces); nothing for anything else.
+std::optional<std::uint32_t> seedOf(std::string_view text);
 
 // True when the sheet is one of chosen tables.
 inline bool ofChosenTables(const SheetChoice& choice) { return choice.sheet->holds == nullptr; }
