@@ -3,6 +3,7 @@
 #include "qtsupport/FontSubstitutions.h"
 #include "qtsupport/Translations.h"
 #include "worksheets/qt/SheetPdfs.h"
+#include "../support/PdfText.h"
 #include "../support/Prerequisites.h"
 
 #include <QDir>
@@ -36,12 +37,8 @@ Outcome run(const QStringList& arguments)
 
 QString textOf(const QString& pdf)
 {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    EXPECT_TRUE(pdftotext.waitForFinished(20000)) << "pdftotext did not finish on " << pdf.toStdString();
-    EXPECT_EQ(pdftotext.exitCode(), 0) << "pdftotext failed on " << pdf.toStdString();
-    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
-    EXPECT_FALSE(text.trimmed().isEmpty()) << "no text in " << pdf.toStdString();
+    const QString text = pdfText(pdf, {QStringLiteral("-layout")});
+    EXPECT_FALSE(text.trimmed().isEmpty()) << "no text read from " << pdf.toStdString();
     return text;
 }
 
