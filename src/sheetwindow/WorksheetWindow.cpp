@@ -93,10 +93,12 @@ QWidget* WorksheetWindow::buildChoices()
     auto* sheets = new QGroupBox(tr("プリント"), choices);
     auto* sheetColumn = new QVBoxLayout(sheets);
     std::vector<const SheetKind*> kinds;
+    // The presets, then the sheets of chosen tables that are sheets of their own.
     for (const Preset& p : Presets)
         kinds.push_back(p.sheet);
-    kinds.push_back(&ChosenTimesTablesSheet);
-    kinds.push_back(&ChosenDivisionSheet);
+    for (const Preset& p : Presets)
+        if (p.ofChosenTables && p.ofChosenTables != p.sheet)
+            kinds.push_back(p.ofChosenTables);
     for (const SheetKind* kind : kinds) {
         auto* choice = new QRadioButton(translatedText(kind->caption), sheets);
         sheetColumn->addWidget(choice);
