@@ -4,6 +4,7 @@
 #include "qtsupport/Text.h"
 #include "qtsupport/FaceCheck.h"
 #include "qtsupport/Translations.h"
+#include "worksheets/ClassList.h"
 #include "worksheets/SheetJob.h"
 #include "worksheets/SheetKind.h"
 #include "worksheets/WorksheetPanel.h"
@@ -45,6 +46,9 @@ constexpr CommandOption Options[]{
     {"sheets", "N",
      QT_TRANSLATE_NOOP("velmora", "a class set: N different sheets (1 to 50) from the numbers seed, seed + 1, ...; one PDF or "
                                   "print job of N pages, and one of their N answer sheets")},
+    {"names", QT_TRANSLATE_NOOP("velmora", "FILE"),
+     QT_TRANSLATE_NOOP("velmora", "a class set from a class list: one sheet for each name of FILE (UTF-8 text, a name a line, "
+                                  "at most 50), the name printed on the sheet and its answer sheet")},
     {"help", nullptr, nullptr},
     {"version", nullptr, nullptr},
 };
@@ -151,6 +155,7 @@ struct Request {
     SheetChoice choice;
     std::optional<std::string> output;  // nothing: print
     QString printer;                    // empty: the default printer
+    std::optional<std::string> names;   // the class list's file
 };
 
 // The arguments read: help or version asked for, a request, or a usage error's message.
@@ -275,6 +280,13 @@ Parsed parseArguments(const std::vector<std::string>& arguments)
             return fail(say(QT_TRANSLATE_NOOP("velmora", "--sheets takes a number of sheets from 1 to 50")));
         choice.sheets = static_cast<std::int32_t>(*sheets);
     }
+    if (options.count("names")) {
+        if (options.count("sheets"))
+            return fail(say(QT_TRANSLATE_NOOP("velmora", "--sheets and --names cannot be used together; a class list makes a sheet for each name")));
+        if (options["names"].empty())
+            return fail(say(QT_TRANSLATE_NOOP("velmora", "--names needs a file name")));
+        request.names = options["names"];
+    }
     choice.answers = options.count("answers");
     choice.nameField = !options.count("no-name");
     if (options.count("output"))
@@ -337,8 +349,10 @@ int runWorksheetCommand(const std::vector<std::string>& arguments, std::ostream&
         return failure(err, say(QT_TRANSLATE_NOOP("velmora", "the faces for worksheets are missing; install %1"),
                                 packages.join(QStringLiteral(" "))));
 
-    const Request& request = parsed.request;
+    Request request = parsed.request;
     std::string error;
+    if (request.names && !readClassList(*request.names, request.choice.names, error))
+        return failure(err, shown(*request.names) + ": " + translated(error));
     if (request.output) {
         if (!writeSheetPdfs(request.choice, *request.output, error))
             return failure(err, error);
@@ -353,6 +367,8 @@ int runWorksheetCommand(const std::vector<std::string>& arguments, std::ostream&
         return printed(out, err);
     }
     QtPrintCanvas canvas;
+    // The queue names the jobs as the worksheet window does: by what they hold.
+    canvas.nameJobs({qText(sheetTitle(request.choice, translatedWord)), qText(answerSheetTitle(request.choice, translatedWord))});
     if (!choosePrinter(canvas, request.printer, error) || !makeSheets(request.choice, canvas, error))
         return failure(err, error);
     for (const std::string& line : describeJobs(canvas.printJobs()))

@@ -54,7 +54,8 @@ void WorksheetWindow::saveWithDialog()
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     // The question before replacing comes once, for both files of the pair, after the dialog.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.selectFile(tr("プリント.pdf"));
+    // Named after the sheet, "100マス計算 6・7の段.pdf".
+    dialog.selectFile(qText(sheetTitle(choice(), translatedWord)) + QStringLiteral(".pdf"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     saveFolder_ = dialog.directory().absolutePath();

@@ -97,8 +97,8 @@ void WorksheetWindow::describePreview()
     if (chosen.answers)
         description += tr("、答えのプリントつき");
     description += tr("、問題の番号 ") + QString::number(seed_);
-    if (chosen.sheets > 1)
-        description += tr("、ほかに %1まい").arg(chosen.sheets - 1);
+    if (sheetCount(chosen) > 1)
+        description += tr("、ほかに %1まい").arg(sheetCount(chosen) - 1);
     preview_->setAccessibleDescription(description);
 }
 

@@ -116,6 +116,7 @@ QWidget* WorksheetWindow::buildChoices()
     column->addWidget(addBox(choices, AnswerSheetBox));
     column->addWidget(buildSeedRow(choices));
     column->addWidget(buildSheetCountRow(choices));
+    column->addWidget(buildClassListRow(choices));
     column->addStretch();
     return choices;
 }
@@ -126,7 +127,9 @@ QCheckBox* WorksheetWindow::addBox(QWidget* parent, PanelControl control)
     auto* box = new QCheckBox(translatedText(boxCaption(control)), parent);
     box->setChecked(panel_.isTicked(control));
     boxes_[static_cast<std::size_t>(control)] = box;
-    connect(box, &QCheckBox::clicked, this, [this, control](bool ticked) {
+    // Every change of the box, a click, a key or an assistive tool's toggle; the panel's own
+    // changes are shown with the box's signals blocked.
+    connect(box, &QCheckBox::toggled, this, [this, control](bool ticked) {
         panel_.setTicked(control, ticked);
         choiceChanged();
     });
@@ -182,8 +185,10 @@ QWidget* WorksheetWindow::buildSeedRow(QWidget* parent)
     seedEdit_ = new QLineEdit;
     seedEdit_->setObjectName(QStringLiteral("SeedEdit"));
     seedEdit_->setValidator(new SeedValidator(seedEdit_));
-    connect(seedEdit_, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (const std::optional<std::uint32_t> seed = seedOf(text.toStdString())) {
+    // Typed, pasted or set by an assistive tool alike.
+    connect(seedEdit_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        const std::optional<std::uint32_t> seed = seedOf(text.toStdString());
+        if (seed && *seed != seed_) {
             seed_ = *seed;
             choiceChanged();
         }
@@ -259,6 +264,7 @@ SheetChoice WorksheetWindow::choice() const
     choice.answers = panel_.isTicked(AnswerSheetBox);
     choice.seed = seed_;
     choice.sheets = sheetCount_ ? sheetCount_->value() : 1;
+    choice.names = names_;
     return choice;
 }
 
@@ -296,6 +302,7 @@ void WorksheetWindow::choiceChanged()
         boxes_[static_cast<std::size_t>(tableBox(box))]->setEnabled(tablesCount);
     boxes_[static_cast<std::size_t>(AllTablesBox)]->setEnabled(tablesCount);
     clearButton_->setEnabled(tablesCount);
+    showTablesOfSheet(chosen);
 
     const bool makeable = canMakeSheet();
     const QString holds = !tablesCount ? translatedText(chosen.sheet->holds)
@@ -310,14 +317,39 @@ void WorksheetWindow::choiceChanged()
     previewArea_->setCurrentWidget(!makeable ? static_cast<QWidget*>(noTables_)
                                  : preview_ ? static_cast<QWidget*>(preview_)
                                             : previewArea_->widget(0));
-    followers_->setText(chosen.sheets > 1 ? tr("1まいめ（番号 %1）。このあと %2まい、番号 %3 まで")
-                                                .arg(seed_)
-                                                .arg(chosen.sheets - 1)
-                                                .arg(seed_ + static_cast<std::uint32_t>(chosen.sheets) - 1)
-                                          : QString());
-    followers_->setVisible(chosen.sheets > 1);
+    const std::int32_t sheets = sheetCount(chosen);
+    followers_->setText(sheets > 1 ? tr("1まいめ（番号 %1）。このあと %2まい、番号 %3 まで")
+                                         .arg(seed_)
+                                         .arg(sheets - 1)
+                                         .arg(seed_ + static_cast<std::uint32_t>(sheets) - 1)
+                                   : QString());
+    followers_->setVisible(sheets > 1);
     describePreview();
     updatePreview();
+}
+
+// The table boxes show the tables the sheet holds: the ticked ones for a sheet of chosen tables,
+// the sheet's own for a fixed one (1 to 9 for the sheets of the tables, none for the divisions
+// with a remainder), while the ticks stay the panel's for the next sheet of chosen tables. Each
+// sheet's choice carries what that sheet holds as its description.
+void WorksheetWindow::showTablesOfSheet(const SheetChoice& chosen)
+{
+    const bool fixed = !ofChosenTables(chosen);
+    const auto shows = [&](PanelControl box) {
+        if (!fixed)
+            return panel_.isTicked(box);
+        if (chosen.sheet->tables == SheetTables::None)
+            return false;
+        return box == AllTablesBox ? false : box != tableBox(TableChoice::ZeroTableBox);
+    };
+    for (std::int32_t n = 1; n <= TableChoice::BoxCount; ++n)
+        setTicked(tableBox(n), shows(tableBox(n)));
+    setTicked(AllTablesBox, shows(AllTablesBox));
+    const QString tables = qText(chosenTablesText(chosen.tables, translatedWord));
+    for (const auto& [button, kind] : sheets_)
+        button->setAccessibleDescription(kind->holds ? translatedText(kind->holds)
+                                         : tables.isEmpty() ? noTables_->text()
+                                                            : tr("%1の問題").arg(tables));
 }
 
 // A change the user should hear of: shown in the status line, and given for the while to the
@@ -328,7 +360,8 @@ void WorksheetWindow::announce(const QString& status)
     status_->setText(status);
     if (announcedOn_)
         announcedOn_->setAccessibleDescription(QString());
-    announcedOn_ = qobject_cast<QAbstractButton*>(focusWidget());
+    // A sheet's choice keeps its own description, what that sheet holds.
+    announcedOn_ = qobject_cast<QRadioButton*>(focusWidget()) ? nullptr : qobject_cast<QAbstractButton*>(focusWidget());
     if (announcedOn_)
         announcedOn_->setAccessibleDescription(status);
 }

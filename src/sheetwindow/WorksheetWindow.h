@@ -59,6 +59,9 @@ public:
     // Prints on the printer as set up, as "印刷…" does after its print dialog: the sheet in the
     // copies set there, the answer sheet once, each job named by what it holds.
     bool printOn(QtPrintCanvas& canvas);
+    // Reads a class list as "名簿…" does after its file dialog: a sheet for each name from then on.
+    // A list that cannot be read is said in a message box and changes nothing.
+    bool readClassListFile(const QString& path);
 
     // The preview, made once the window's first frame is painted (null until then); see makePreview.
     QPrintPreviewWidget* preview() const { return preview_; }
@@ -85,6 +88,10 @@ private:
     QWidget* buildTables(QWidget* parent);
     QWidget* buildSeedRow(QWidget* parent);
     QWidget* buildSheetCountRow(QWidget* parent);
+    QWidget* buildClassListRow(QWidget* parent);
+    void chooseClassList();
+    void useClassList(const std::vector<std::string>& names, const QString& file);
+    void showTablesOfSheet(const SheetChoice& chosen);
     QWidget* buildActions();
     void buildPreviewArea();
     void askPrintServiceForPreview();
@@ -120,6 +127,9 @@ private:
     QStackedWidget* previewArea_ = nullptr;
     QLabel* followers_ = nullptr;  // above the preview: how many sheets follow the one shown
     QSpinBox* sheetCount_ = nullptr;
+    std::vector<std::string> names_;  // of the class list; empty: none
+    QLabel* classList_ = nullptr;
+    QPushButton* dropClassList_ = nullptr;
     QLabel* noTables_ = nullptr;
     QPrintPreviewWidget* preview_ = nullptr;
     bool firstFramePainted_ = false;

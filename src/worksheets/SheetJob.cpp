@@ -52,10 +52,18 @@ std::string sheetTitle(const SheetChoice& choice, const SheetWords& word)
     return tables.empty() || tables == word(AllTablesText) ? title : title + " " + tables;
 }
 
-bool makeSheet(const SheetChoice& choice, PrintCanvas& canvas, std::string& error)
+std::string answerSheetTitle(const SheetChoice& choice, const SheetWords& word)
+{
+    return sheetTitle(choice, word) + " " + word(QT_TRANSLATE_NOOP("velmora", "こたえ"));
+}
+
+namespace {
+
+// Sheet `place` (from 0) of the set the choice makes, from the number seed.
+bool makeSheetAt(const SheetChoice& choice, std::uint32_t seed, std::int32_t place, PrintCanvas& canvas,
+                 std::string& error)
 {
     const SheetKind& sheet = *choice.sheet;
-    const std::uint32_t seed = choice.seed ? *choice.seed : std::random_device{}();
     ProblemStores stores;
     WorksheetLayout layout;
     RandomSource random(seed);
@@ -63,11 +71,27 @@ bool makeSheet(const SheetChoice& choice, PrintCanvas& canvas, std::string& erro
         || !layOutPage(layout, gridOf(sheet), canvas, error))
         return false;
     WorksheetPrinter printer(stores, layout, random, canvas);
-    printer.setBand({sheetTitle(choice, [&canvas](const char* text) { return canvas.word(text); }), seed});
+    SheetBand band;
+    band.title = sheetTitle(choice, [&canvas](const char* text) { return canvas.word(text); });
+    band.number = seed;
+    if (sheetCount(choice) > 1) {
+        band.place = place + 1;
+        band.of = sheetCount(choice);
+    }
+    if (static_cast<std::size_t>(place) < choice.names.size())
+        band.name = choice.names[static_cast<std::size_t>(place)];
+    printer.setBand(band);
     if (sheet.print(printer, sheet.count, {choice.nameField, choice.answers}))
         return true;
     error = printer.errorMessage();
     return false;
+}
+
+} // namespace
+
+bool makeSheet(const SheetChoice& choice, PrintCanvas& canvas, std::string& error)
+{
+    return makeSheetAt(choice, choice.seed ? *choice.seed : std::random_device{}(), 0, canvas, error);
 }
 
 bool makeSheets(const SheetChoice& choice, PrintCanvas& canvas, std::string& error)
@@ -76,10 +100,8 @@ bool makeSheets(const SheetChoice& choice, PrintCanvas& canvas, std::string& err
     const std::int32_t jobsPerSheet = choice.answers ? 2 : 1;
     for (std::int32_t kept = 0; kept < jobsPerSheet; ++kept) {
         PagesOfOneJob pages(canvas, jobsPerSheet, kept);
-        for (std::int32_t i = 0; i < choice.sheets; ++i) {
-            SheetChoice one = choice;
-            one.seed = first + static_cast<std::uint32_t>(i);
-            if (!makeSheet(one, pages, error))
+        for (std::int32_t i = 0; i < sheetCount(choice); ++i) {
+            if (!makeSheetAt(choice, first + static_cast<std::uint32_t>(i), i, pages, error))
                 return false;
         }
         if (!pages.finish()) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Everything that decides a printed sheet: which one, the tables of a sheet of chosen tables, the
 // two print options and the seed. The same choice gives the same sheet, on paper, in a PDF or in
@@ -21,6 +22,9 @@ struct SheetChoice {
     bool answers = false;
     std::optional<std::uint32_t> seed;  // nothing: from the clock
     std::int32_t sheets = 1;             // a class set: this many different sheets, 1 to MaxSheets
+    // A class list: a sheet for each name, in order, the name printed in its name field and on
+    // its answer sheet; when there are names, there are as many sheets whatever `sheets` says.
+    std::vector<std::string> names;
 };
 
 inline constexpr std::int32_t MaxSheets = 50;
@@ -28,6 +32,12 @@ inline constexpr std::int32_t MaxSheets = 50;
 // A sheet's number as a person writes it: a whole number from 0 to 4294967295 in decimal digits
 // only (no sign, no spaces); nothing for anything else.
 std::optional<std::uint32_t> seedOf(std::string_view text);
+
+// How many different sheets the choice makes: one for each name of a class list, else `sheets`.
+inline std::int32_t sheetCount(const SheetChoice& choice)
+{
+    return choice.names.empty() ? choice.sheets : static_cast<std::int32_t>(choice.names.size());
+}
 
 // True when the sheet is one of chosen tables.
 inline bool ofChosenTables(const SheetChoice& choice) { return choice.sheet->holds == nullptr; }
@@ -45,13 +55,17 @@ std::string chosenTablesText(const TableChoice& tables, const SheetWords& word =
 // for a sheet of chosen tables, the sheet's title alone otherwise. UTF-8.
 std::string sheetTitle(const SheetChoice& choice, const SheetWords& word = asWritten);
 
-// Makes one sheet, and its answer sheet when asked, as a print job each on the canvas: the steps
-// of the sheet's row on stores and a random source of their own, seeded with the sheet's number,
-// its title and number above the problems. choice.sheets is not read. False, with error set, when
-// a step fails.
+// The answer sheet's title, naming its print job: the sheet's title and "こたえ". UTF-8.
+std::string answerSheetTitle(const SheetChoice& choice, const SheetWords& word = asWritten);
+
+// Makes the first sheet of the choice, and its answer sheet when asked, as a print job each on
+// the canvas: the steps of the sheet's row on stores and a random source of their own, seeded
+// with the sheet's number, its title and number above the problems and, in a set of more than
+// one sheet, its place in the set ("1／30") and the first name of a class list. False, with error
+// set, when a step fails.
 bool makeSheet(const SheetChoice& choice, PrintCanvas& canvas, std::string& error);
 
-// Makes choice.sheets different sheets from the numbers seed, seed + 1, …: all of them as the
+// Makes sheetCount(choice) different sheets from the numbers seed, seed + 1, …: all of them as the
 // pages of one print job, then, when asked, all their answer sheets, in the same order, as the
 // pages of a second one. The same choice gives the same pages.
 bool makeSheets(const SheetChoice& choice, PrintCanvas& canvas, std::string& error);

@@ -20,6 +20,20 @@ bool hasRemainder(const Problem& p)
     return p.Factor != 0 && p.Product % p.Factor != 0;
 }
 
+// How wide a text prints, in halves of its characters' height: two for a wide (Japanese)
+// character, one for others. An estimate for placing texts beside each other, on the wide side.
+std::int32_t halfEmsOf(const std::string& text)
+{
+    std::int32_t halves = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        halves += length >= 3 ? 2 : 1;
+        i += length;
+    }
+    return halves;
+}
+
 } // namespace
 
 WorksheetPrinter::WorksheetPrinter(ProblemStores& stores, WorksheetLayout& layout, RandomSource& random,
@@ -64,8 +78,25 @@ void WorksheetPrinter::printNameField()
 {
     canvas_.setFontHeight(l_.TopMargin / 2);
     canvas_.setFontName(SheetSignFace);
-    canvas_.textOut(l_.PageWidth / 3, l_.GlyphSize / 2, canvas_.word(QT_TRANSLATE_NOOP("velmora", "名前（")));
+    const std::string opening = canvas_.word(QT_TRANSLATE_NOOP("velmora", "名前（"));
+    canvas_.textOut(l_.PageWidth / 3, l_.GlyphSize / 2, opening);
     canvas_.textOut(l_.PageWidth - 4 - l_.GlyphSize, l_.GlyphSize / 2, canvas_.word(QT_TRANSLATE_NOOP("velmora", "）")));
+    printName(l_.PageWidth / 3 + halfEmsOf(opening) * l_.TopMargin / 4, l_.PageWidth - 4 - l_.GlyphSize);
+}
+
+// The child's name of a class list between left and right, on the line of the name field, as
+// large as the field's words unless it needs smaller characters to fit. The font is left as the
+// name field's.
+void WorksheetPrinter::printName(std::int32_t left, std::int32_t right)
+{
+    if (band_.name.empty())
+        return;
+    const std::int32_t height = canvas_.fontHeight();
+    const std::int32_t halves = std::max(halfEmsOf(band_.name), 1);
+    const std::int32_t size = std::min(l_.TopMargin * 2 / 5, (right - left) * 2 / halves);
+    canvas_.setFontHeight(-size);
+    canvas_.textOut(left, l_.GlyphSize / 2 + (l_.TopMargin * 2 / 5 - size) / 2, band_.name);
+    canvas_.setFontHeight(height);
 }
 
 // Left of the name field, on two lines: the sheet's title and its number, the same on a sheet and
@@ -79,9 +110,20 @@ void WorksheetPrinter::printBand()
     const std::int32_t dpi = verticalDpi();
     const std::int32_t line = std::max(l_.TopMargin / 4, dpi * 35 / 254);
     canvas_.setFontName(SheetSignFace);
+    // In a class set the sheet's place comes first, at least 5 mm high and as high as the two
+    // lines beside it, to sort sheets and answer sheets by at a glance.
+    std::int32_t left = 0;
+    if (band_.of > 1) {
+        const std::string place = std::to_string(band_.place) + canvas_.word(QT_TRANSLATE_NOOP("velmora", "／"))
+                                  + std::to_string(band_.of);
+        const std::int32_t large = std::max(line * 2, dpi * 55 / 254);
+        canvas_.setFontHeight(-large);
+        canvas_.textOut(0, l_.TopMargin / 10, place);
+        left = (halfEmsOf(place) + 1) * large / 2;
+    }
     canvas_.setFontHeight(-line);
-    canvas_.textOut(0, l_.TopMargin / 10, band_.title);
-    canvas_.textOut(0, l_.TopMargin / 10 + line * 5 / 4,
+    canvas_.textOut(left, l_.TopMargin / 10, band_.title);
+    canvas_.textOut(left, l_.TopMargin / 10 + line * 5 / 4,
                     canvas_.word(QT_TRANSLATE_NOOP("velmora", "番号 ")) + std::to_string(band_.number));
     canvas_.setFontHeight(height);
 }
@@ -93,7 +135,9 @@ void WorksheetPrinter::printAnswerSheetTitle()
     const std::int32_t height = canvas_.fontHeight();
     canvas_.setFontHeight(l_.TopMargin / 2);
     canvas_.setFontName(SheetSignFace);
-    canvas_.textOut(l_.PageWidth / 3, l_.GlyphSize / 2, canvas_.word(QT_TRANSLATE_NOOP("velmora", "こたえ")));
+    const std::string title = canvas_.word(QT_TRANSLATE_NOOP("velmora", "こたえ"));
+    canvas_.textOut(l_.PageWidth / 3, l_.GlyphSize / 2, title);
+    printName(l_.PageWidth / 3 + (halfEmsOf(title) + 2) * l_.TopMargin / 4, l_.PageWidth - 4 - l_.GlyphSize);
     canvas_.setFontHeight(height);
 }
 

@@ -62,6 +62,7 @@ private:
     std::int32_t verticalDpi();
     void printBand();
     void printNameField();
+    void printName(std::int32_t left, std::int32_t right);
     void printAnswerSheetTitle();
     void moveToCell(std::int32_t i, std::int32_t indent);
     struct GridPlace {

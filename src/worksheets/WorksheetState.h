@@ -46,9 +46,14 @@ struct SheetOptions {
 };
 
 // What tells printed sheets apart, in the band above the problems of a sheet and of its answer
-// sheet alike: a short title of what the sheet holds (UTF-8) and the number it was made from.
-// Without a title the band holds only the name field, as the panel prints.
+// sheet alike: a short title of what the sheet holds (UTF-8) and the number it was made from; in
+// a class set, the sheet's place in it ("3／30", large enough to read across a desk) and the
+// child's name from a class list. Without a title the band holds only the name field, as the
+// panel prints.
 struct SheetBand {
     std::string title;
     std::uint32_t number = 0;
+    std::int32_t place = 0;  // from 1; 0: a sheet on its own
+    std::int32_t of = 0;
+    std::string name;        // printed in the name field, and beside "こたえ"; UTF-8
 };
