@@ -103,6 +103,27 @@ check "the queue wrote two files into its scratch folder" test "$(find "$work/ou
 # queue.
 mapfile -t sent < <(ls "$work"/spool/d*-001 | sort)
 check "two documents are in the spool" test ${#sent[@]} -eq 2
+# The queue lists the jobs by what they hold, as the worksheet window names them.
+cat > "$work/job-names.test" <<'IPP'
+{
+  OPERATION Get-Jobs
+  GROUP operation-attributes-tag
+  ATTR charset attributes-charset utf-8
+  ATTR naturalLanguage attributes-natural-language en
+  ATTR uri printer-uri $uri
+  ATTR keyword which-jobs completed
+  ATTR name requesting-user-name $user
+  ATTR keyword requested-attributes job-id,job-name
+  STATUS successful-ok
+  DISPLAY job-name
+}
+IPP
+socket_uri="ipp://$(sed 's|/|%2F|g' <<<"$CUPS_SERVER")/printers/$queue"
+names=$(ipptool -t -v "$socket_uri" "$work/job-names.test" 2>&1 |
+  awk -F' = ' '/job-id \(integer\)/ { id = $2 } /job-name \(/ { print id "\t" $2 }' | sort -n | cut -f2) ||
+  fail "ipptool cannot ask the spooler for the jobs' names"
+check "the jobs are named as the worksheet window names them, not $names" \
+  test "$names" = $'かけ算\nかけ算 こたえ'
 check "the queue wrote what the program sent" cmp -s "${sent[0]}" "$work/out/job-1.pdf"
 sheet=$(pdftotext "${sent[0]}" -) || fail "pdftotext cannot read the worksheet sent"
 answers=$(pdftotext "${sent[1]}" -) || fail "pdftotext cannot read the answer sheet sent"
