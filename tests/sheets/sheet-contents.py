@@ -37,13 +37,33 @@ def pages_of(pdf):
     return int(re.search(r"^Pages:\s+(\d+)", info, re.M).group(1))
 
 
+PLACE = re.compile(r"^\d+／\d+$")
+
+
+def place_of(words):
+    """A class set's sheet's place, "3／30", left of the name field, with its word; else None."""
+    return next((w for w in words if w[1] < 150 and PLACE.match(w[0])), None)
+
+
 def band_of(words):
-    """The title and the number left of the name field: the first two lines' words at the left."""
-    left = [w for w in words if w[1] < 150]
+    """The title and the number left of the name field: the first two lines' words at the left,
+    beside the place of a sheet of a class set."""
+    place = place_of(words)
+    left = [w for w in words if w[1] < 150 and w is not place]
     lines = rows_of(left)[:2]
     title = " ".join(w[0] for w in lines[0]) if lines else ""
     number = " ".join(w[0] for w in lines[1]) if len(lines) > 1 else ""
     return title, number, [w for line in lines for w in line]
+
+
+def name_of(words, field):
+    """What is written in the name field, 名前（…）, or beside こたえ on an answer sheet."""
+    top = [w for w in words if w[1] >= 150 and w[2] < 60]
+    line = next((row for row in rows_of(top) if any(w[0].startswith(field) for w in row)), [])
+    texts = [w[0] for w in line]
+    if texts and texts[0].startswith(field):
+        texts[0] = texts[0][len(field):]
+    return " ".join(t for t in texts if t and t != "）").strip()
 
 
 def make(velmora, folder, name, *arguments):
@@ -83,6 +103,18 @@ def divisions_of(words):
     return found
 
 
+def check_place(what, words, want):
+    """The sheet's place in its set, "3／30", large enough to read across a desk, left of the title."""
+    place = place_of(words)
+    check(f"{what}: the place {want} is printed, not {place}", place is not None and place[0] == want)
+    if place:
+        _, _, band = band_of(words)
+        check(f"{what}: the place is {(place[4] - place[2]) * MM_PER_PT:.2f} mm high, at least 5",
+              (place[4] - place[2]) * MM_PER_PT >= 5.0)
+        check(f"{what}: the place stands beside the title, not over it",
+              all(place[3] <= w[1] for w in band) and band and place[2] < band[0][4])
+
+
 def check_class_set(velmora, folder):
     sheets, answers = make(velmora, folder, "class", "exact-division", "--sheets", "4", "--seed", "100")
     check("a class set of 4 has 4 sheets and 4 answer sheets", pages_of(sheets) == 4 and pages_of(answers) == 4)
@@ -92,6 +124,7 @@ def check_class_set(velmora, folder):
         for words, which in ((sheet_words, "sheet"), (answer_words, "answer sheet")):
             check(f"class set page {page}: the {which} says number {99 + page}",
                   band_of(words)[1] == f"番号 {99 + page}")
+            check_place(f"class set page {page}, the {which}", words, f"{page}／4")
         problems = [d[:2] for d in divisions_of(sheet_words)]
         solved = divisions_of(answer_words)
         check(f"class set page {page}: 90 problems", len(problems) == 90)
@@ -101,6 +134,35 @@ def check_class_set(velmora, folder):
               all(q is not None and int(q) * b == a for a, b, q in solved))
         seen.append(problems)
     check("the sheets of a class set all differ", len({tuple(p) for p in seen}) == 4)
+
+
+# A class list as a teacher writes it: blank lines, spaces around a name, a name with a space in
+# it, Latin letters, a Windows line end.
+CLASS_LIST = "山田 花子\n\n  佐藤　太郎  \r\nJohn Smith\nアリス\n鈴木一郎"
+CLASS_NAMES = ["山田 花子", "佐藤　太郎", "John Smith", "アリス", "鈴木一郎"]
+
+
+def check_class_list(velmora, folder):
+    names = Path(folder) / "names.txt"
+    names.write_text(CLASS_LIST, encoding="utf-8")
+    for arguments in (["hundred-grid", "--tables", "6,7"], ["times-tables"]):
+        sheets, answers = make(velmora, folder, "named", *arguments, "--names", str(names), "--seed", "30")
+        what = " ".join(arguments)
+        check(f"class list {what}: 5 sheets and 5 answer sheets",
+              pages_of(sheets) == 5 and pages_of(answers) == 5)
+        for page, name in enumerate(CLASS_NAMES, 1):
+            sheet_words, answer_words = words_of(sheets, page), words_of(answers, page)
+            # pdftotext reads the space inside a name as a gap between words.
+            said = "".join(name_of(sheet_words, "名前（").split())
+            check(f"class list {what} page {page}: the name field says {name!r}, not {said!r}",
+                  said == "".join(name.split()))
+            said = "".join(name_of(answer_words, "こたえ").split())
+            check(f"class list {what} page {page}: the answer sheet says {name!r}, not {said!r}",
+                  said == "".join(name.split()))
+            for words, which in ((sheet_words, "sheet"), (answer_words, "answer sheet")):
+                check(f"class list {what} page {page}: the {which} says number {29 + page}",
+                      band_of(words)[1] == f"番号 {29 + page}")
+                check_place(f"class list {what} page {page}, the {which}", words, f"{page}／5")
 
 
 def grid_of(words):
@@ -150,6 +212,7 @@ def main():
     with tempfile.TemporaryDirectory() as folder:
         check_bands(sys.argv[1], folder)
         check_class_set(sys.argv[1], folder)
+        check_class_list(sys.argv[1], folder)
         check_hundred_grid(sys.argv[1], folder)
     print(f"{passed} passed, {failed} failed")
     return 1 if failed else 0
