@@ -60,6 +60,17 @@ TEST_F(CommandTest, BadInputIsNamedAndLeavesNothingBehind)
         const char* message;
     };
     const QString out = path("sheet.pdf");
+    // Class lists beside the folder that must stay empty: names, a binary file and an over-long one.
+    QTemporaryDir lists;
+    const auto list = [&lists](const char* name, const QByteArray& bytes) {
+        QFile file(lists.filePath(QString::fromLatin1(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    const QString names = list("names.txt", "Ann\nBob\n");
+    const QString binary = list("binary.txt", QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0", 10));
+    const QString overLong = list("long.txt", QByteArray(16 * 1024 + 1, 'a'));
     const Case cases[]{
         {{"--worksheet", "nope", "--output", out}, ExitUsage, "unknown worksheet \"nope\""},
         {{"--worksheet"}, ExitUsage, "--worksheet needs a value"},
@@ -87,6 +98,11 @@ TEST_F(CommandTest, BadInputIsNamedAndLeavesNothingBehind)
         {{"--worksheet", "hard-division", "--output", out, "--sheets", "-1"}, ExitUsage, "--sheets takes a number of sheets from 1 to 50"},
         {{"--worksheet", "hard-division", "--output", out, "--sheets", "x"}, ExitUsage, "--sheets takes a number of sheets from 1 to 50"},
         {{"--worksheet", "hard-division", "--output", out, "--sheets", ""}, ExitUsage, "--sheets takes a number of sheets from 1 to 50"},
+        {{"--worksheet", "hard-division", "--output", out, "--sheets", "2", "--names", names}, ExitUsage, "--sheets and --names cannot be used together"},
+        {{"--worksheet", "hard-division", "--output", out, "--names", ""}, ExitUsage, "--names needs a file name"},
+        {{"--worksheet", "hard-division", "--output", out, "--names", path("none.txt")}, ExitFailed, "none.txt: the class list cannot be read"},
+        {{"--worksheet", "hard-division", "--output", out, "--names", binary}, ExitFailed, "binary.txt: this is not a class list"},
+        {{"--worksheet", "hard-division", "--output", out, "--names", overLong}, ExitFailed, "long.txt: the class list is longer than 16 KiB"},
         {{"--worksheet", "hard-division", "--output", path("missing/sheet.pdf")}, ExitFailed, "does not exist"},
         {{"--worksheet", "hard-division", "--output", "/proc/sheet.pdf"}, ExitFailed, "cannot write to the folder /proc"},
         {{"--worksheet", "hard-division", "--output", dir.path()}, ExitFailed, "is a folder"},
