@@ -14,12 +14,7 @@
         <translation>Save as PDF</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>プリント.pdf</source>
-        <translation>worksheet.pdf</translation>
-    </message>
-    <message>
-        <location line="+15"/>
+        <location line="+22"/>
         <source>つぎのファイルはもうあります。置きかえますか？</source>
         <translation>These files already exist. Replace them?</translation>
     </message>
@@ -101,12 +96,12 @@
         <translation>Worksheet</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+48"/>
         <source>段</source>
         <translation>Tables</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+55"/>
         <source>べつの問題</source>
         <translation>New problems</translation>
     </message>
@@ -141,14 +136,60 @@
         <translation>Save as PDF…</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+88"/>
+        <location line="+43"/>
         <source>%1の問題</source>
         <translation>Problems of %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-31"/>
         <source>1まいめ（番号 %1）。このあと %2まい、番号 %3 まで</source>
         <translation>Sheet 1 (number %1), then %2 more, up to number %3</translation>
+    </message>
+    <message>
+        <location filename="../src/sheetwindow/SheetWindowClassList.cpp" line="+22"/>
+        <source>名簿…</source>
+        <translation>Class list…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>名前を1行に1つ書いたテキストファイルから、1人に1まいずつつくります</source>
+        <translation>From a text file with one name a line: one sheet for each child</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>名簿をはずす</source>
+        <translation>Drop the class list</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>名簿をえらぶ</source>
+        <translation>Choose a class list</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>名簿 (*.txt);;すべてのファイル (*)</source>
+        <translation>Class lists (*.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>名簿を読めませんでした。</source>
+        <translation>The class list could not be read.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1（%2人）</source>
+        <translation>%1 (%2 children)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>名簿：%1人、1人に1まいずつ</source>
+        <translation>Class list: %1 children, one sheet each</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>名簿をはずしました</source>
+        <translation>The class list is dropped</translation>
     </message>
 </context>
 <context>
@@ -159,7 +200,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/worksheets/WorksheetPrinter.cpp" line="+51"/>
+        <location filename="../src/worksheets/WorksheetPrinter.cpp" line="+65"/>
         <source>the worksheet has no columns to place problems in</source>
         <translation type="unfinished"></translation>
     </message>
@@ -169,7 +210,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/commandline/WorksheetCommand.cpp" line="+123"/>
+        <location filename="../src/commandline/WorksheetCommand.cpp" line="+127"/>
         <source>Lays out a one-page worksheet, and its answer sheet when asked, without opening the window.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -179,7 +220,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+64"/>
         <source>unknown option %1; options start with two dashes</source>
         <translation type="unfinished"></translation>
     </message>
@@ -219,7 +260,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-224"/>
+        <location line="-217"/>
         <source>PRESET</source>
         <translation type="unfinished"></translation>
     </message>
@@ -269,6 +310,16 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a class set from a class list: one sheet for each name of FILE (UTF-8 text, a name a line, at most 50), the name printed on the sheet and its answer sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+49"/>
         <source>usage: %1</source>
         <translation type="unfinished"></translation>
@@ -285,7 +336,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+118"/>
         <source>--tables goes with %1 only</source>
         <translation type="unfinished"></translation>
     </message>
@@ -325,6 +376,16 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>--sheets and --names cannot be used together; a class list makes a sheet for each name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--names needs a file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+18"/>
         <source>no printer is installed; write a PDF with --output FILE.pdf instead</source>
         <translation type="unfinished"></translation>
@@ -345,7 +406,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>wrote %1 and %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -601,7 +662,7 @@
         <translation>tables 1 to 9</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+27"/>
         <source>・</source>
         <translation>, </translation>
     </message>
@@ -729,17 +790,23 @@
         <translation>Name (</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>）</source>
         <translation>)</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+34"/>
+        <source>／</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>番号 </source>
         <translation>No. </translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../src/worksheets/SheetJob.cpp" line="+13"/>
+        <location filename="../src/worksheets/WorksheetPrinter.cpp" line="+11"/>
         <source>こたえ</source>
         <translation>Answers</translation>
     </message>
@@ -869,6 +936,37 @@
     <message>
         <location line="+3"/>
         <source>the printer &quot;%1&quot; did not take the sheet: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/worksheets/ClassList.cpp" line="+58"/>
+        <source>a name in the class list is longer than 20 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>this is not a class list: a class list is UTF-8 text, a name a line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>the class list has more than 50 names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the class list has no names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+6"/>
+        <source>the class list cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the class list is longer than 16 KiB; it holds at most 50 names</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -14,12 +14,7 @@
         <translation>PDFに保存</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>プリント.pdf</source>
-        <translation>プリント.pdf</translation>
-    </message>
-    <message>
-        <location line="+15"/>
+        <location line="+22"/>
         <source>つぎのファイルはもうあります。置きかえますか？</source>
         <translation>つぎのファイルはもうあります。置きかえますか？</translation>
     </message>
@@ -101,12 +96,12 @@
         <translation>プリント</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+48"/>
         <source>段</source>
         <translation>段</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+55"/>
         <source>べつの問題</source>
         <translation>べつの問題</translation>
     </message>
@@ -141,14 +136,60 @@
         <translation>PDFに保存…</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+88"/>
+        <location line="+43"/>
         <source>%1の問題</source>
         <translation>%1の問題</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-31"/>
         <source>1まいめ（番号 %1）。このあと %2まい、番号 %3 まで</source>
         <translation>1まいめ（番号 %1）。このあと %2まい、番号 %3 まで</translation>
+    </message>
+    <message>
+        <location filename="../src/sheetwindow/SheetWindowClassList.cpp" line="+22"/>
+        <source>名簿…</source>
+        <translation>名簿…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>名前を1行に1つ書いたテキストファイルから、1人に1まいずつつくります</source>
+        <translation>名前を1行に1つ書いたテキストファイルから、1人に1まいずつつくります</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>名簿をはずす</source>
+        <translation>名簿をはずす</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>名簿をえらぶ</source>
+        <translation>名簿をえらぶ</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>名簿 (*.txt);;すべてのファイル (*)</source>
+        <translation>名簿 (*.txt);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>名簿を読めませんでした。</source>
+        <translation>名簿を読めませんでした。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1（%2人）</source>
+        <translation>%1（%2人）</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>名簿：%1人、1人に1まいずつ</source>
+        <translation>名簿：%1人、1人に1まいずつ</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>名簿をはずしました</source>
+        <translation>名簿をはずしました</translation>
     </message>
 </context>
 <context>
@@ -200,7 +241,7 @@
         <translation>プリントのます目には、行数・列数・文字数が要ります</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/WorksheetPrinter.cpp" line="+51"/>
+        <location filename="../src/worksheets/WorksheetPrinter.cpp" line="+65"/>
         <source>the worksheet has no columns to place problems in</source>
         <translation>問題をならべる列がありません</translation>
     </message>
@@ -210,7 +251,7 @@
         <translation>１の段から９の段のうち、ひとつ以上えらんでください</translation>
     </message>
     <message>
-        <location filename="../src/commandline/WorksheetCommand.cpp" line="+123"/>
+        <location filename="../src/commandline/WorksheetCommand.cpp" line="+127"/>
         <source>Lays out a one-page worksheet, and its answer sheet when asked, without opening the window.</source>
         <translation>ウィンドウを開かずに、１枚のプリントと、たのまれたときは答えのプリントをつくります。</translation>
     </message>
@@ -220,7 +261,7 @@
         <translation>プリント:</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+64"/>
         <source>unknown option %1; options start with two dashes</source>
         <translation>%1 というオプションはありません。オプションはダッシュ２つではじまります</translation>
     </message>
@@ -260,7 +301,7 @@
         <translation>「%1」というプリントはありません。%2 からえらんでください</translation>
     </message>
     <message>
-        <location line="-224"/>
+        <location line="-217"/>
         <source>PRESET</source>
         <translation>プリント</translation>
     </message>
@@ -310,6 +351,16 @@
         <translation>クラスの分: ちがうプリントを N まい (1〜50) 、番号 seed, seed + 1, … でつくります。N ページの PDF か印刷１つと、N まいの答えのプリント</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>FILE</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a class set from a class list: one sheet for each name of FILE (UTF-8 text, a name a line, at most 50), the name printed on the sheet and its answer sheet</source>
+        <translation>名簿からクラス分のプリント: ファイル（UTF-8 のテキスト、1行に名前1つ、50人まで）の名前ごとに1まい、名前はプリントと答えに印刷</translation>
+    </message>
+    <message>
         <location line="+49"/>
         <source>usage: %1</source>
         <translation>使いかた: %1</translation>
@@ -327,7 +378,7 @@
 --fullscreen では全画面で、--worksheets ではプリントのウィンドウが開きます。</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+118"/>
         <source>--tables goes with %1 only</source>
         <translation>--tables は %1 のどれかといっしょにだけ使えます</translation>
     </message>
@@ -357,7 +408,17 @@
         <translation>--seed には 0 から 4294967295 までの整数を書きます</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+10"/>
+        <source>--sheets and --names cannot be used together; a class list makes a sheet for each name</source>
+        <translation>--sheets と --names はいっしょに使えません。名簿からは名前ごとに1まいつくります</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--names needs a file name</source>
+        <translation>--names にはファイル名が要ります</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>no printer is installed; write a PDF with --output FILE.pdf instead</source>
         <translation>プリンターがありません。かわりに --output ファイル.pdf で PDF をつくってください</translation>
     </message>
@@ -377,7 +438,7 @@
         <translation>プリントの書体がありません。%1 をインストールしてください</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+14"/>
         <source>wrote %1 and %2</source>
         <translation>%1 と %2 を書きました</translation>
     </message>
@@ -537,7 +598,7 @@
         <translation>100マス計算</translation>
     </message>
     <message>
-        <location filename="../src/commandline/WorksheetCommand.cpp" line="-76"/>
+        <location filename="../src/commandline/WorksheetCommand.cpp" line="-85"/>
         <source>--sheets takes a number of sheets from 1 to 50</source>
         <translation>--sheets には 1 から 50 までのまい数を書きます</translation>
     </message>
@@ -843,7 +904,7 @@
         <translation>1〜9の段</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+27"/>
         <source>・</source>
         <translation>・</translation>
     </message>
@@ -858,19 +919,56 @@
         <translation>名前（</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>）</source>
         <translation>）</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+34"/>
+        <source>／</source>
+        <translation>／</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>番号 </source>
         <translation>番号 </translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../src/worksheets/SheetJob.cpp" line="+13"/>
+        <location filename="../src/worksheets/WorksheetPrinter.cpp" line="+11"/>
         <source>こたえ</source>
         <translation>こたえ</translation>
+    </message>
+    <message>
+        <location filename="../src/worksheets/ClassList.cpp" line="+58"/>
+        <source>a name in the class list is longer than 20 characters</source>
+        <translation>名簿に20文字より長い名前があります</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>this is not a class list: a class list is UTF-8 text, a name a line</source>
+        <translation>名簿ではありません。名簿は UTF-8 のテキストで、1行に名前を1つ書きます</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>the class list has more than 50 names</source>
+        <translation>名簿の名前が50人をこえています</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the class list has no names</source>
+        <translation>名簿に名前がありません</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+6"/>
+        <source>the class list cannot be read</source>
+        <translation>名簿を読めません</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the class list is longer than 16 KiB; it holds at most 50 names</source>
+        <translation>名簿が 16 KiB をこえています。名簿は50人までです</translation>
     </message>
 </context>
 </TS>

@@ -295,3 +295,73 @@ TEST_F(SheetWindowUseTest, WindowCarriesTheProgramsIcon)
     EXPECT_FALSE(window.windowIcon().isNull());
     EXPECT_EQ(window.windowIcon().availableSizes().size(), 6);
 }
+
+// Switch access and voice control change the controls through their accessible actions and
+// values, with no click and no key: the window follows what the controls show.
+TEST_F(SheetWindowUseTest, ChangesMadeByAnAssistiveToolAreFollowed)
+{
+    const auto toggle = [](QWidget* w) {
+        QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(w)->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+    };
+    withText<QRadioButton>(caption(ChosenTimesTablesSheet))->click();
+    withText<QPushButton>(QStringLiteral("クリア"))->click();
+    ASSERT_FALSE(window.canMakeSheet());
+    for (const char* table : {"２の段", "５の段", "７の段"})
+        toggle(withText<QCheckBox>(QString::fromUtf8(table)));
+    TableChoice wanted;
+    for (std::int32_t box = 1; box <= TableChoice::BoxCount; ++box)
+        wanted.setChecked(box, box == 2 || box == 5 || box == 7);
+    for (std::int32_t box = 1; box <= TableChoice::BoxCount; ++box)
+        EXPECT_EQ(window.choice().tables.isChecked(box), wanted.isChecked(box)) << "table box " << box;
+    EXPECT_TRUE(withText<QPushButton>(QStringLiteral("PDFに保存…"))->isEnabled());
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("SheetHolds"))->text(), QStringLiteral("2・5・7の段の問題"));
+    EXPECT_EQ(window.findChild<QStackedWidget*>()->currentWidget(), window.preview());
+
+    toggle(withText<QCheckBox>(QStringLiteral("答え")));
+    EXPECT_TRUE(window.choice().answers);
+    toggle(withText<QCheckBox>(QStringLiteral("名前欄")));
+    EXPECT_FALSE(window.choice().nameField);
+    QAccessible::queryAccessibleInterface(window.findChild<QLineEdit*>(QStringLiteral("SeedEdit")))
+        ->setText(QAccessible::Value, QStringLiteral("77"));
+    EXPECT_EQ(window.choice().seed, 77u);
+}
+
+// The table boxes of a fixed sheet show the tables it holds; a sheet's choice says what it holds.
+TEST_F(SheetWindowUseTest, BoxesAndDescriptionsShowWhatTheSheetHolds)
+{
+    struct Case {
+        const SheetKind* sheet;
+        const char* ticked;  // the boxes shown ticked, 1 to 9 then 0
+    };
+    const auto shown = [this] {
+        std::string ticked;
+        for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 0})
+            if (withText<QCheckBox>(qText(boxCaption(tableBox(n == 0 ? 10 : n))))->isChecked())
+                ticked += std::to_string(n);
+        return ticked;
+    };
+    withText<QRadioButton>(caption(ChosenTimesTablesSheet))->click();
+    withText<QPushButton>(QStringLiteral("クリア"))->click();
+    withText<QCheckBox>(QStringLiteral("６の段"))->click();
+    for (const Case& c : {Case{&BlankTimesTablesSheet, "123456789"}, Case{&ExactDivisionSheet, "123456789"},
+                          Case{&RemainderDivisionSheet, ""}, Case{&HardDivisionSheet, ""}, Case{&HundredGridSheet, "6"},
+                          Case{&ChosenDivisionSheet, "6"}}) {
+        SCOPED_TRACE(c.sheet->caption);
+        withText<QRadioButton>(caption(*c.sheet))->click();
+        EXPECT_EQ(shown(), c.ticked);
+    }
+    // From 100マス計算 to the hard divisions with the arrow keys, as a screen reader user goes.
+    auto* grid = withText<QRadioButton>(caption(HundredGridSheet));
+    auto* hard = withText<QRadioButton>(caption(HardDivisionSheet));
+    grid->click();
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Up);
+    ASSERT_TRUE(hard->isChecked());
+    const auto descriptionOf = [](QWidget* w) {
+        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
+    };
+    EXPECT_EQ(descriptionOf(hard), qText(HardDivisionSheet.holds));
+    EXPECT_EQ(descriptionOf(grid), QStringLiteral("6の段の問題"));
+}

@@ -100,15 +100,31 @@ TEST_F(SheetWindowTest, SavedPdfsAreTheCommandLinesForTheSameSeed)
         int sheets;
         const char* name;
         const char* followers;  // the line above the preview; empty: none shown
+        const char* classList = nullptr;  // 名簿: its names, a line each, instead of a number of sheets
     };
     for (const Case& c : {Case{&RemainderDivisionSheet, 1, "remainder-division", ""},
                           Case{&HundredGridSheet, 2, "hundred-grid", "1まいめ（番号 4242）。このあと 1まい、番号 4243 まで"},
-                          Case{&ExactDivisionSheet, 3, "exact-division", "1まいめ（番号 4242）。このあと 2まい、番号 4244 まで"}}) {
+                          Case{&ExactDivisionSheet, 3, "exact-division", "1まいめ（番号 4242）。このあと 2まい、番号 4244 まで"},
+                          Case{&HardDivisionSheet, 3, "hard-division", "1まいめ（番号 4242）。このあと 2まい、番号 4244 まで",
+                               "山田 花子\n\nJohn\nアリス\n"}}) {
         SCOPED_TRACE(c.name);
         withText<QRadioButton>(QString::fromUtf8(c.sheet->caption))->click();
         if (!window.choice().answers)
             withText<QCheckBox>(QStringLiteral("答え"))->click();
-        window.findChild<QSpinBox*>(QStringLiteral("SheetCount"))->setValue(c.sheets);
+        std::vector<std::string> count{"--sheets", std::to_string(c.sheets)};
+        if (c.classList) {
+            const QString names = dir.filePath(QStringLiteral("names.txt"));
+            QFile file(names);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.classList);
+            file.close();
+            ASSERT_TRUE(window.readClassListFile(names));
+            EXPECT_FALSE(window.findChild<QSpinBox*>(QStringLiteral("SheetCount"))->isEnabled())
+                << "the class list says how many sheets";
+            count = {"--names", names.toStdString()};
+        } else {
+            window.findChild<QSpinBox*>(QStringLiteral("SheetCount"))->setValue(c.sheets);
+        }
         setSeed("4242");
         const auto* followers = window.findChild<QLabel*>(QStringLiteral("Followers"));
         EXPECT_EQ((followers->isVisible() ? followers->text() : QString()).toStdString(), c.followers);
@@ -117,11 +133,14 @@ TEST_F(SheetWindowTest, SavedPdfsAreTheCommandLinesForTheSameSeed)
 
         std::ostringstream out, err;
         const QString theirs = path(c.name) + QStringLiteral("-command");
-        ASSERT_EQ(runWorksheetCommand({"velmora", "--worksheet", c.name, "--answers", "--seed", "4242", "--sheets",
-                                       std::to_string(c.sheets), "--output", (theirs + QStringLiteral(".pdf")).toStdString()},
+        ASSERT_EQ(runWorksheetCommand({"velmora", "--worksheet", c.name, "--answers", "--seed", "4242", count[0], count[1],
+                                       "--output", (theirs + QStringLiteral(".pdf")).toStdString()},
                                       out, err),
                   ExitOk)
             << err.str();
+        if (c.classList) {
+            EXPECT_TRUE(pdfText(ours + QStringLiteral("-answers.pdf"), QStringLiteral("-raw")).contains(QStringLiteral("アリス")));
+        }
         for (const char* sheet : {"", "-answers"}) {
             const QString a = ours + QString::fromLatin1(sheet) + ".pdf";
             const QString b = theirs + QString::fromLatin1(sheet) + ".pdf";
