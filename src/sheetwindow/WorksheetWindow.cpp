@@ -65,6 +65,8 @@ WorksheetWindow::WorksheetWindow(QWidget* parent) : QWidget(parent)
     followers_->setObjectName(QStringLiteral("Followers"));
     previewColumn->addWidget(followers_);
     previewColumn->addWidget(previewArea_, 1);
+    // Under the preview, where a long status takes room from the preview, not from the choices.
+    previewColumn->addWidget(status_);
     row->addLayout(previewColumn, 1);
     panel_.setView(this);
 
@@ -85,10 +87,16 @@ WorksheetWindow::WorksheetWindow(QWidget* parent) : QWidget(parent)
     status_->clear();  // the status line is for what the user does
 }
 
+// Two columns, so that on a 1024 × 600 screen every choice is in view at once: the sheets and the
+// print options on the left, the tables, the number and the class set on the right.
 QWidget* WorksheetWindow::buildChoices()
 {
     auto* choices = new QWidget;
-    auto* column = new QVBoxLayout(choices);
+    auto* columns = new QHBoxLayout(choices);
+    auto* column = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    columns->addLayout(column);
+    columns->addLayout(right);
 
     auto* sheets = new QGroupBox(tr("プリント"), choices);
     auto* sheetColumn = new QVBoxLayout(sheets);
@@ -110,14 +118,15 @@ QWidget* WorksheetWindow::buildChoices()
     }
     sheets_.front().first->setChecked(true);
     column->addWidget(sheets);
-    column->addWidget(buildTables(choices));
-
     column->addWidget(addBox(choices, NameFieldBox));
     column->addWidget(addBox(choices, AnswerSheetBox));
-    column->addWidget(buildSeedRow(choices));
-    column->addWidget(buildSheetCountRow(choices));
-    column->addWidget(buildClassListRow(choices));
     column->addStretch();
+
+    right->addWidget(buildTables(choices));
+    right->addWidget(buildSeedRow(choices));
+    right->addWidget(buildSheetCountRow(choices));
+    right->addWidget(buildClassListRow(choices));
+    right->addStretch();
     return choices;
 }
 
@@ -213,20 +222,19 @@ QWidget* WorksheetWindow::buildSheetCountRow(QWidget* parent)
 QWidget* WorksheetWindow::buildActions()
 {
     auto* actions = new QWidget(this);
-    auto* column = new QVBoxLayout(actions);
-    column->setContentsMargins(0, 0, 0, 0);
+    auto* row = new QHBoxLayout(actions);
+    row->setContentsMargins(0, 0, 0, 0);
     printButton_ = new QPushButton(tr("印刷…"), actions);
     printButton_->setToolTip(QStringLiteral("Ctrl+P"));
     connect(printButton_, &QPushButton::clicked, this, &WorksheetWindow::runPrinterSetup);
     saveButton_ = new QPushButton(tr("PDFに保存…"), actions);
     saveButton_->setToolTip(QStringLiteral("Ctrl+S"));
     connect(saveButton_, &QPushButton::clicked, this, &WorksheetWindow::saveWithDialog);
-    status_ = new QLabel(actions);
+    status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("Status"));
     status_->setWordWrap(true);
-    column->addWidget(printButton_);
-    column->addWidget(saveButton_);
-    column->addWidget(status_);
+    row->addWidget(printButton_);
+    row->addWidget(saveButton_);
     return actions;
 }
 

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTimer>
 
@@ -364,4 +366,27 @@ TEST_F(SheetWindowUseTest, BoxesAndDescriptionsShowWhatTheSheetHolds)
     };
     EXPECT_EQ(descriptionOf(hard), qText(HardDivisionSheet.holds));
     EXPECT_EQ(descriptionOf(grid), QStringLiteral("6の段の問題"));
+}
+
+// On a 1024 × 600 screen with a panel, the sheet, its tables, 答え, the number and まい数 are all
+// in view at once, without scrolling.
+TEST_F(SheetWindowUseTest, ShortScreenShowsEveryChoiceAtOnce)
+{
+    window.resize(1024 - 16, 600 - 48 - 32);
+    QApplication::processEvents();
+    auto* scroll = window.findChild<QScrollArea*>();
+    scroll->verticalScrollBar()->setValue(0);
+    std::vector<QWidget*> choices;
+    for (QRadioButton* sheet : window.findChildren<QRadioButton*>())
+        choices.push_back(sheet);
+    for (QCheckBox* box : window.findChildren<QCheckBox*>())
+        choices.push_back(box);
+    choices.push_back(window.findChild<QLineEdit*>(QStringLiteral("SeedEdit")));
+    choices.push_back(window.findChild<QSpinBox*>(QStringLiteral("SheetCount")));
+    choices.push_back(withText<QPushButton>(QStringLiteral("名簿…")));
+    for (QWidget* choice : choices) {
+        const QRect inView(choice->mapTo(scroll->viewport(), QPoint()), choice->size());
+        EXPECT_TRUE(scroll->viewport()->rect().contains(inView))
+            << choice->accessibleName().toStdString() << " " << choice->property("text").toString().toStdString();
+    }
 }
