@@ -91,12 +91,12 @@
         <translation>Velmora – make worksheets</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+60"/>
         <source>プリント</source>
         <translation>Worksheet</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>段</source>
         <translation>Tables</translation>
     </message>
@@ -136,7 +136,7 @@
         <translation>Save as PDF…</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+87"/>
         <location line="+43"/>
         <source>%1の問題</source>
         <translation>Problems of %1</translation>
@@ -867,7 +867,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/worksheets/qt/PrintService.cpp" line="+97"/>
+        <location filename="../src/worksheets/qt/PrintService.cpp" line="+98"/>
         <source>the print service&apos;s library is missing; install libcups2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -967,6 +967,87 @@
     <message>
         <location line="+5"/>
         <source>the class list is longer than 16 KiB; it holds at most 50 names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/worksheets/qt/PrinterReasons.cpp" line="+20"/>
+        <source>the printer is paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the printer is stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the printer is out of paper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the printer needs paper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>paper is jammed in the printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the printer is out of toner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the printer&apos;s toner is low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the printer is out of ink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the printer&apos;s ink is low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the printer is offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>connecting to the printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>a cover of the printer is open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a paper tray is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the output tray is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the job is held</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>, </source>
         <translation type="unfinished"></translation>
     </message>
 </context>

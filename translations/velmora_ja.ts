@@ -91,12 +91,12 @@
         <translation>Velmora&#x3000;プリントをつくる</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+60"/>
         <source>プリント</source>
         <translation>プリント</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>段</source>
         <translation>段</translation>
     </message>
@@ -136,7 +136,7 @@
         <translation>PDFに保存…</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+87"/>
         <location line="+43"/>
         <source>%1の問題</source>
         <translation>%1の問題</translation>
@@ -448,7 +448,7 @@
         <translation>%1 を書きました</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/qt/PrintService.cpp" line="+102"/>
+        <location filename="../src/worksheets/qt/PrintService.cpp" line="+103"/>
         <source>the print service (CUPS) is not running</source>
         <translation>印刷サービス (CUPS) が動いていません</translation>
     </message>
@@ -969,6 +969,87 @@
         <location line="+5"/>
         <source>the class list is longer than 16 KiB; it holds at most 50 names</source>
         <translation>名簿が 16 KiB をこえています。名簿は50人までです</translation>
+    </message>
+    <message>
+        <location filename="../src/worksheets/qt/PrinterReasons.cpp" line="+20"/>
+        <source>the printer is paused</source>
+        <translation>プリンターが一時停止しています</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the printer is stopped</source>
+        <translation>プリンターが止まっています</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the printer is out of paper</source>
+        <translation>用紙がありません</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the printer needs paper</source>
+        <translation>用紙を入れてください</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>paper is jammed in the printer</source>
+        <translation>紙がつまっています</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the printer is out of toner</source>
+        <translation>トナーがありません</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the printer&apos;s toner is low</source>
+        <translation>トナーが少なくなっています</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the printer is out of ink</source>
+        <translation>インクがありません</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the printer&apos;s ink is low</source>
+        <translation>インクが少なくなっています</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the printer is offline</source>
+        <translation>プリンターがオフラインです</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>connecting to the printer</source>
+        <translation>プリンターにつないでいます</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>a cover of the printer is open</source>
+        <translation>プリンターのカバーが開いています</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a paper tray is missing</source>
+        <translation>用紙トレイがありません</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the output tray is full</source>
+        <translation>排紙トレイがいっぱいです</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the job is held</source>
+        <translation>印刷は保留されています</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>, </source>
+        <translation>、</translation>
     </message>
 </context>
 </TS>

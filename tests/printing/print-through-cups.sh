@@ -186,7 +186,12 @@ lpadmin -p Stopped -E -v keep:/ -m raw 2>/dev/null && cupsdisable -r "out of pap
   fail "cannot add the stopped queue"
 waits "a disabled printer" 'sent the worksheet to Stopped as job [0-9]*; it waits: out of paper' --printer Stopped
 lpadmin -p Held -E -v keep:/ -m raw -o job-hold-until-default=indefinite 2>/dev/null || fail "cannot add the holding queue"
-waits "a held job" 'sent the worksheet to Held as job [0-9]*; it waits: job-hold-until' --printer Held
+waits "a held job" 'sent the worksheet to Held as job [0-9]*; it waits: the job is held' --printer Held
+lpadmin -p Paused -E -v keep:/ -m raw 2>/dev/null && cupsdisable Paused || fail "cannot add the paused queue"
+waits "a paused printer" 'sent the worksheet to Paused as job [0-9]*; it waits: the printer is paused' --printer Paused
+cancel -a Paused
+LANG=ja_JP.UTF-8 waits "a paused printer, in Japanese" '印刷を待っています: プリンターが一時停止しています' --printer Paused
+cancel -a Paused
 waits "a queue named as the print service matches names" "sent the worksheet to $queue as job" --printer "${queue,,}"
 # Without --printer the queue PRINTER or LPDEST names comes before the service's default.
 lpadmin -d "$queue" 2>/dev/null && lpadmin -p Second -E -v keep:/ -m raw 2>/dev/null ||

@@ -109,4 +109,8 @@ done <<'ROWS'
 3;;3|かけ算|one-sided;1|かけ算 こたえ|one-sided
 1;two-sided;1|かけ算|two-sided-long-edge;1|かけ算 こたえ|two-sided-long-edge
 ROWS
+# A paused queue: the status line says so in Japanese, the print service's own words translated.
+cupsdisable "$queue"
+said=$(timeout 60 "$probe" print "$queue" 1 </dev/null) || fail "the window could not print to a paused queue: $said"
+check "the status says the printer is paused, in Japanese ($said)" grep -q "印刷を待っています: プリンターが一時停止しています" <<<"$said"
 echo "$passed passed, 0 failed"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "worksheets/qt/PrintService.h"
+#include "worksheets/qt/PrinterReasons.h"
 
 #include "qtsupport/Text.h"
 
@@ -276,7 +277,7 @@ std::vector<std::string> describeJobs(const std::vector<PrintJob>& jobs)
                                          : QT_TRANSLATE_NOOP("velmora", "sent the answer sheet to %1 as job %2");
         std::string line = say(sent, shown(job.queue.toStdString()), std::to_string(job.id));
         if (job.waits)
-            line += say(QT_TRANSLATE_NOOP("velmora", "; it waits: %1"), shown(job.why.empty() ? "?" : job.why));
+            line += say(QT_TRANSLATE_NOOP("velmora", "; it waits: %1"), shown(job.why.empty() ? "?" : printerReasonsText(job.why)));
         lines.push_back(line);
     }
     return lines;
