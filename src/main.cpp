@@ -9,6 +9,7 @@
 #include "qtsupport/AppIdentity.h"
 #include "qtsupport/Text.h"
 #include "qtsupport/Translations.h"
+#include "qtsupport/WorkArea.h"
 #include "sheetwindow/WorksheetWindow.h"
 #include "drillwindow/LayoutScale.h"
 #include "drillwindow/DrillWindow.h"
@@ -110,16 +111,18 @@ int main(int argc, char* argv[])
         WorksheetWindow sheets;
         reportFirstFrameIfAsked(sheets);
         sheets.show();
+        keepFrameInWorkArea(sheets);
         // As in the drill window, the faces are checked once the first frame is up.
         QObject::connect(&sheets, &WorksheetWindow::firstFramePainted, &sheets, [&sheets] { warnOfMissingFaces(sheets, true); });
         return app.exec();
     }
 
     DrillWindow Form1;
-    // At the layout's own size where the screen has room, else as large as fits; centred.
+    // At the layout's own size where the screen has room, else as large as fits with the window
+    // manager's frame around it; centred.
     if (const QScreen* screen = Form1.screen()) {
         const QRect available = screen->availableGeometry();
-        Form1.resize(openingClientSize(available.size(), Form1.frameGeometry().size() - Form1.size()));
+        Form1.resize(openingClientSize(available.size(), (Form1.frameGeometry().size() - Form1.size()).expandedTo(FrameAllowance)));
         Form1.move(available.center() - Form1.rect().center());
     }
     reportFirstFrameIfAsked(Form1);
@@ -129,6 +132,7 @@ int main(int argc, char* argv[])
         Form1.toggleFullScreen();
     else
         Form1.show();
+    keepFrameInWorkArea(Form1);
 
     return app.exec();
 }
