@@ -91,7 +91,7 @@
         <translation>Velmora – make worksheets</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+61"/>
         <source>プリント</source>
         <translation>Worksheet</translation>
     </message>

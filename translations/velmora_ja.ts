@@ -91,7 +91,7 @@
         <translation>Velmora&#x3000;プリントをつくる</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+61"/>
         <source>プリント</source>
         <translation>プリント</translation>
     </message>

@@ -69,6 +69,7 @@ WorksheetWindow::WorksheetWindow(QWidget* parent) : QWidget(parent)
     previewColumn->addWidget(status_);
     row->addLayout(previewColumn, 1);
     panel_.setView(this);
+    makeAccessible();
 
     // The desktop's keys for printing and saving; Enter presses the focused button.
     connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this, [this] {
@@ -366,6 +367,7 @@ void WorksheetWindow::showTablesOfSheet(const SheetChoice& chosen)
 void WorksheetWindow::announce(const QString& status)
 {
     status_->setText(status);
+    sayStatus();
     if (announcedOn_)
         announcedOn_->setAccessibleDescription(QString());
     // A sheet's choice keeps its own description, what that sheet holds.

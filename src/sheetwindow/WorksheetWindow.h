@@ -102,6 +102,8 @@ private:
     void updatePreview();
     void describePreview();
     void announce(const QString& status);
+    void makeAccessible();
+    void sayStatus();
     void fail(const QString& what, const std::string& why);
     void saveWithDialog();
 

@@ -390,3 +390,17 @@ TEST_F(SheetWindowUseTest, ShortScreenShowsEveryChoiceAtOnce)
             << choice->accessibleName().toStdString() << " " << choice->property("text").toString().toStdString();
     }
 }
+
+// A screen reader finds the window as a frame with its name, and the status line as an alert
+// that reads what it says (the announcements themselves are heard through AT-SPI, see
+// tests/accessibility).
+TEST_F(SheetWindowUseTest, WindowIsAFrameAndTheStatusAnAlert)
+{
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&window);
+    EXPECT_EQ(frame->role(), QAccessible::Window);
+    EXPECT_EQ(frame->text(QAccessible::Name), window.windowTitle());
+    ASSERT_TRUE(window.savePdf(path("said.pdf")));
+    QAccessibleInterface* status = QAccessible::queryAccessibleInterface(window.findChild<QLabel*>(QStringLiteral("Status")));
+    EXPECT_EQ(status->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(status->text(QAccessible::Name), QStringLiteral("保存しました：said.pdf"));
+}
