@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>DrillWindow</name>
+    <message>
+        <location filename="../src/drillwindow/Accessibility.cpp" line="+98"/>
+        <source>かける</source>
+        <translation>times</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>は</source>
+        <translation>is</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>わる</source>
+        <translation>divided by</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>あまり</source>
+        <translation>remainder</translation>
+    </message>
+    <message>
+        <location filename="../src/drillwindow/WindowView.cpp" line="+191"/>
+        <source>、せいかい</source>
+        <translation>, right the first time</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>、やりなおし</source>
+        <translation>, answered again</translation>
+    </message>
+</context>
+<context>
     <name>WorksheetWindow</name>
     <message>
         <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="+35"/>

@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>DrillWindow</name>
+    <message>
+        <location filename="../src/drillwindow/Accessibility.cpp" line="+98"/>
+        <source>かける</source>
+        <translation>かける</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>は</source>
+        <translation>は</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>わる</source>
+        <translation>わる</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>あまり</source>
+        <translation>あまり</translation>
+    </message>
+    <message>
+        <location filename="../src/drillwindow/WindowView.cpp" line="+191"/>
+        <source>、せいかい</source>
+        <translation>、せいかい</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>、やりなおし</source>
+        <translation>、やりなおし</translation>
+    </message>
+</context>
+<context>
     <name>WorksheetWindow</name>
     <message>
         <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="+35"/>

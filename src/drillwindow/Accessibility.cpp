@@ -91,6 +91,24 @@ bool isInProblemRow(Control control)
     return std::find(std::begin(row), std::end(row), control) != std::end(row);
 }
 
+QString inWords(const QString& problem)
+{
+    // A reader says the signs by their own names, or not at all; a child hears the words.
+    static const std::pair<QChar, const char*> Words[]{
+        {QChar(u'×'), QT_TRANSLATE_NOOP("DrillWindow", "かける")},
+        {QChar(u'＝'), QT_TRANSLATE_NOOP("DrillWindow", "は")},
+        {QChar(u'÷'), QT_TRANSLATE_NOOP("DrillWindow", "わる")},
+        {QChar(u'…'), QT_TRANSLATE_NOOP("DrillWindow", "あまり")},
+    };
+    QString said;
+    for (const QChar c : problem) {
+        const auto word = std::find_if(std::begin(Words), std::end(Words), [c](const auto& w) { return w.first == c; });
+        said += word == std::end(Words) ? QString(c)
+                                         : QLatin1Char(' ') + QCoreApplication::translate("DrillWindow", word->second) + QLatin1Char(' ');
+    }
+    return said.simplified();
+}
+
 QString problemRowText(const WindowWidgets& widgets)
 {
     const QString times = labelText(widgets, TimesSign);
@@ -109,5 +127,5 @@ QString problemRowText(const WindowWidgets& widgets)
     const QString remainderSign = labelText(widgets, RemainderSign);
     if (!remainderSign.isEmpty())
         row += QLatin1Char(' ') + remainderSign + QLatin1Char(' ') + slotText(SecondDigitSlot);
-    return row;
+    return inWords(row);
 }

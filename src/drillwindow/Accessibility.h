@@ -20,8 +20,12 @@ using WindowWidgets = std::array<QWidget*, ControlCount>;
 // Names the keys and boxes, and lets the keys be pressed by assistive tools.
 void makeAccessible(const WindowWidgets& widgets);
 
-// The problem row as it is shown, or an empty text when no problem is shown.
+// The problem row as it is shown, read in words ("□ かける 7 は 56"), or an empty text when no
+// problem is shown.
 QString problemRowText(const WindowWidgets& widgets);
+
+// A problem written in signs ("3×7＝21") as a screen reader should say it: "3 かける 7 は 21".
+QString inWords(const QString& problem);
 
 // True for the controls whose changes change the problem row.
 bool isInProblemRow(Control control);

@@ -161,5 +161,12 @@ void setResultLines(QWidget* list, const QStringList& lines)
             QAccessibleEvent created(added, QAccessible::ObjectCreated);
             QAccessible::updateAccessibility(&created);
         }
+    } else if (lines.size() == before.size() && !lines.isEmpty() && lines.back() != before.back() && QAccessible::isActive()) {
+        // The newest line said more, its mark: said again.
+        QAccessibleInterface* listInterface = QAccessible::queryAccessibleInterface(list);
+        if (QAccessibleInterface* changed = listInterface ? listInterface->child(static_cast<int>(lines.size()) - 1) : nullptr) {
+            QAccessibleEvent named(changed, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&named);
+        }
     }
 }

@@ -100,6 +100,7 @@ private:
     void letGoOfKeys();
     void describeProblemRow(Control changed);
     void announceProblem();
+    QStringList spokenResultLines() const;
     void placeControl(const ControlRow& row);
     void growToFont(Control box);
     void showWholeText(Control box);

@@ -100,3 +100,15 @@ QStringList ResultSurface::lines() const
             lines << t->text;
     return lines;
 }
+
+std::vector<std::pair<QString, std::optional<Control>>> ResultSurface::markedLines() const
+{
+    std::vector<std::pair<QString, std::optional<Control>>> lines;
+    for (const Drawing& drawing : drawings_) {
+        if (const auto* t = std::get_if<Text>(&drawing))
+            lines.emplace_back(t->text, std::nullopt);
+        else if (const auto* p = std::get_if<Picture>(&drawing); p && !lines.empty() && !lines.back().second)
+            lines.back().second = p->source;
+    }
+    return lines;
+}

@@ -9,6 +9,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -35,6 +37,8 @@ public:
 
     // The text lines written since the last wipe, in the order written.
     QStringList lines() const;
+    // The same, each with the picture drawn after it (before the next line), if any: its mark.
+    std::vector<std::pair<QString, std::optional<Control>>> markedLines() const;
 
 private:
     struct Rectangle {

@@ -164,7 +164,7 @@ void DrillWindow::setPenColor(Color color) { pen_ = color; }
 void DrillWindow::drawRectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom)
 {
     update(surface_.rectangle(left, top, right, bottom, pen_));
-    setResultLines(resultList_, surface_.lines());
+    setResultLines(resultList_, spokenResultLines());
 }
 
 void DrillWindow::textOut(std::int32_t x, std::int32_t y, std::string_view text)
@@ -172,10 +172,22 @@ void DrillWindow::textOut(std::int32_t x, std::int32_t y, std::string_view text)
     update(surface_.text(x, y, qText(text)));
     // The newest line of the result list, for screen readers, with the cheer that comes with it.
     widget(OkText)->setAccessibleDescription(qText(text));
-    setResultLines(resultList_, surface_.lines());
+    setResultLines(resultList_, spokenResultLines());
 }
 
 void DrillWindow::drawPicture(std::int32_t x, std::int32_t y, Control source)
 {
     update(surface_.picture(x, y, source));
+    // A mark beside a line says how it was answered.
+    setResultLines(resultList_, spokenResultLines());
+}
+
+// The result list's lines as a screen reader says them: the problem in words, and whether it was
+// right at the first try, as the line's mark shows.
+QStringList DrillWindow::spokenResultLines() const
+{
+    QStringList lines;
+    for (const auto& [line, mark] : surface_.markedLines())
+        lines << inWords(line) + (mark == FirstTryMark ? tr("、せいかい") : mark == MissedMark ? tr("、やりなおし") : QString());
+    return lines;
 }

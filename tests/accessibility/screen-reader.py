@@ -105,7 +105,7 @@ def main():
         start = next(n for n in nodes if n.getRoleName() == "push button" and n.name == "れんしゅうはじめ")
         start.queryAction().doAction(0)
 
-        problem_pattern = re.compile(r"^(\d|□) × (\d|□) ＝ (\d+)$")
+        problem_pattern = re.compile(r"^(\d|□) かける (\d|□) は (\d+)$")
 
         def announced_problem():
             for kind, role, name in events:
@@ -142,7 +142,7 @@ def main():
             return None
 
         lines = run_until(lambda: result_lines(), 5) or []
-        expected = f"{answer if left == '□' else given}×{given if left == '□' else answer}＝{product}"
+        expected = f"{answer if left == '□' else given} かける {given if left == '□' else answer} は {product}、やりなおし"
         check(expected in lines, f"the result list holds the line {expected} (found {lines})")
         print(f"screen-reader: heard {problem!r}, found the lines {lines}")
         later = run_until(lambda: sum(1 for _, r, n in events if r == "alert" and problem_pattern.match(n)) >= 2, 10)

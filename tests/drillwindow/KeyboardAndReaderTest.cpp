@@ -100,7 +100,17 @@ TEST_F(WindowTest, ScreenReaderTreeHasTheListAndNoNeverShownControl)
     EXPECT_EQ(list->role(), QAccessible::List);
     ASSERT_EQ(list->childCount(), 1);
     EXPECT_EQ(list->child(0)->role(), QAccessible::ListItem);
-    EXPECT_EQ(list->child(0)->text(QAccessible::Name), interfaceOf(child("Label13"))->text(QAccessible::Description));
+    const bool blankFirst = form->drillState().HoleSide == 0;
+    const QString left = QString::number(blankFirst ? p.Multiplier : p.Factor);
+    const QString right = QString::number(blankFirst ? p.Factor : p.Multiplier);
+    EXPECT_EQ(list->child(0)->text(QAccessible::Name),
+              left + " かける " + right + " は " + QString::number(p.Product) + "、やりなおし")
+        << "the line in words, and that it was answered again";
+    feedbackTicks(6);
+    type(char('0' + onScreen().Multiplier));
+    ASSERT_EQ(list->childCount(), 2);
+    EXPECT_TRUE(list->child(1)->text(QAccessible::Name).endsWith(QStringLiteral("、せいかい")))
+        << "right at the first try: " << list->child(1)->text(QAccessible::Name).toStdString();
     form->FinishDrill();
     form->StartDrill();
     EXPECT_EQ(list->childCount(), 0) << "a new drill wipes the list";

@@ -418,15 +418,16 @@ TEST_F(WindowTest, ScreenReaderReadsKeysProblemRowAndScore)
     const QString blank = QStringLiteral("□");
     const QString factor = QString::number(p.Factor), product = QString::number(p.Product);
     const bool blankFirst = form->drillState().HoleSide == 0;
+    // In words, as a child hears them.
     EXPECT_EQ(window->text(QAccessible::Description),
-              (blankFirst ? blank + " × " + factor : factor + " × " + blank) + " ＝ " + product);
+              (blankFirst ? blank + " かける " + factor : factor + " かける " + blank) + " は " + product);
 
     // The key's press action enters its digit, as a click would.
     QAccessibleInterface* right = interfaceOf(pictureOf(keyOf(p.Multiplier)));
     right->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     const QString answer = QString::number(p.Multiplier);
     EXPECT_EQ(window->text(QAccessible::Description),
-              (blankFirst ? answer + " × " + factor : factor + " × " + answer) + " ＝ " + product);
+              (blankFirst ? answer + " かける " + factor : factor + " かける " + answer) + " は " + product);
     EXPECT_EQ(interfaceOf(child("Label13"))->text(QAccessible::Description),
               QString::number(blankFirst ? p.Multiplier : p.Factor) + "×" + QString::number(blankFirst ? p.Factor : p.Multiplier) +
                   "＝" + product);
