@@ -24,7 +24,22 @@
         <translation>remainder</translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/WindowView.cpp" line="+191"/>
+        <location filename="../src/drillwindow/WindowView.cpp" line="+219"/>
+        <source>1回でせいかい</source>
+        <translation>right the first time</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>やりなおした</source>
+        <translation>answered again</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1回でせいかい、やりなおした</source>
+        <translation>right the first time, answered again</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>、せいかい</source>
         <translation>, right the first time</translation>
     </message>

@@ -24,7 +24,22 @@
         <translation>あまり</translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/WindowView.cpp" line="+191"/>
+        <location filename="../src/drillwindow/WindowView.cpp" line="+219"/>
+        <source>1回でせいかい</source>
+        <translation>1回でせいかい</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>やりなおした</source>
+        <translation>やりなおした</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1回でせいかい、やりなおした</source>
+        <translation>1回でせいかい、やりなおした</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>、せいかい</source>
         <translation>、せいかい</translation>
     </message>

@@ -10,6 +10,8 @@
 
 #include <QImage>
 #include <QTimer>
+
+class QLabel;
 #include <QWidget>
 
 #include <array>
@@ -101,6 +103,8 @@ private:
     void describeProblemRow(Control changed);
     void announceProblem();
     QStringList spokenResultLines() const;
+    void showLegend();
+    void placeLegend();
     void placeControl(const ControlRow& row);
     void growToFont(Control box);
     void showWholeText(Control box);
@@ -123,6 +127,7 @@ private:
     bool largePictures_ = false;
     // What the drill drew in the result area.
     ResultSurface surface_;
+    QLabel* legend_ = nullptr;  // under the result list: what its marks mean
     Color pen_ = clGreen;
     // Screen readers' view of the result list and of the problem row; neither paints anything.
     QWidget* resultList_ = nullptr;

@@ -28,6 +28,7 @@ void DrillWindow::resizeEvent(QResizeEvent* event)
     surface_.setScale(scale_, devicePixelRatioF());
     resultList_->setGeometry(scale_.rect(resultRect()));
     problemRow_->setGeometry(scale_.rect(problemRowRect()));
+    placeLegend();
     update();
 }
 

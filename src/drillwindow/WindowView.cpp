@@ -165,6 +165,7 @@ void DrillWindow::drawRectangle(std::int32_t left, std::int32_t top, std::int32_
 {
     update(surface_.rectangle(left, top, right, bottom, pen_));
     setResultLines(resultList_, spokenResultLines());
+    showLegend();
 }
 
 void DrillWindow::textOut(std::int32_t x, std::int32_t y, std::string_view text)
@@ -180,6 +181,56 @@ void DrillWindow::drawPicture(std::int32_t x, std::int32_t y, Control source)
     update(surface_.picture(x, y, source));
     // A mark beside a line says how it was answered.
     setResultLines(resultList_, spokenResultLines());
+    showLegend();
+}
+
+namespace {
+
+// Under the result list, in layout pixels: one line, below its last row.
+constexpr QRect LegendArea(20, 662, 420, 18);
+constexpr int LegendFontPixels = 12;
+
+// The colour in the middle of a mark's picture: the ball's own.
+QString colourOf(const QImage& mark)
+{
+    return mark.isNull() ? QStringLiteral("#ffffff") : mark.pixelColor(mark.width() / 2, mark.height() / 2).name();
+}
+
+} // namespace
+
+// The legend of the marks, once the list has a marked line: "● 1回でせいかい ● やりなおした",
+// each ball in its mark's colour.
+void DrillWindow::showLegend()
+{
+    bool marked = false;
+    for (const auto& line : surface_.markedLines())
+        marked = marked || line.second.has_value();
+    if (!legend_) {
+        if (!marked)
+            return;
+        legend_ = new QLabel(this);
+        legend_->setObjectName(QStringLiteral("ResultLegend"));
+        legend_->setTextFormat(Qt::RichText);
+        setTextColor(legend_, QPalette::WindowText, Qt::white);
+        placeLegend();
+    }
+    if (marked && legend_->text().isEmpty()) {
+        legend_->setText(QStringLiteral("<span style=\"color:%1\">●</span> %2　<span style=\"color:%3\">●</span> %4")
+                             .arg(colourOf(picture(FirstTryMark)->picture()), tr("1回でせいかい"),
+                                  colourOf(picture(MissedMark)->picture()), tr("やりなおした")));
+        legend_->setAccessibleName(tr("1回でせいかい、やりなおした"));
+    }
+    legend_->setVisible(marked);
+}
+
+void DrillWindow::placeLegend()
+{
+    if (!legend_)
+        return;
+    QFont font = legend_->font();
+    font.setPixelSize(scale_.pixels(LegendFontPixels));
+    legend_->setFont(font);
+    legend_->setGeometry(scale_.rect(LegendArea));
 }
 
 // The result list's lines as a screen reader says them: the problem in words, and whether it was

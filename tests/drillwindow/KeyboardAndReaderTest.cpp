@@ -115,3 +115,30 @@ TEST_F(WindowTest, ScreenReaderTreeHasTheListAndNoNeverShownControl)
     form->StartDrill();
     EXPECT_EQ(list->childCount(), 0) << "a new drill wipes the list";
 }
+
+// Once the list has a line, a legend under it says what its marks mean, each ball in its mark's
+// own colour; a new drill's empty list has none.
+TEST_F(WindowTest, LegendOfTheMarksFollowsTheList)
+{
+    const auto legend = [this] { return form->findChild<QLabel*>(QStringLiteral("ResultLegend")); };
+    EXPECT_TRUE(!legend() || !legend()->isVisible()) << "no legend before any result";
+    clickStart();
+    EXPECT_TRUE(!legend() || !legend()->isVisible()) << "no legend before the first answer";
+    type(char('0' + onScreen().Multiplier));
+    ASSERT_NE(legend(), nullptr);
+    EXPECT_TRUE(legend()->isVisible());
+    const QString text = legend()->text();
+    const qsizetype firstTry = text.indexOf(QStringLiteral("1回でせいかい")), again = text.indexOf(QStringLiteral("やりなおした"));
+    EXPECT_TRUE(firstTry > 0 && again > firstTry) << text.toStdString();
+    // The balls' colours, as written before each word: red, then yellow, as the marks are.
+    static const QRegularExpression colour(QStringLiteral("color:(#[0-9a-f]{6})"));
+    QList<QColor> balls;
+    for (auto m = colour.globalMatch(text); m.hasNext();)
+        balls << QColor(m.next().captured(1));
+    ASSERT_EQ(balls.size(), 2) << text.toStdString();
+    EXPECT_TRUE(balls[0].hue() < 20 || balls[0].hue() > 340) << "red: " << balls[0].name().toStdString();
+    EXPECT_TRUE(balls[1].hue() > 40 && balls[1].hue() < 70) << "yellow: " << balls[1].name().toStdString();
+    form->FinishDrill();
+    form->StartDrill();
+    EXPECT_FALSE(legend()->isVisible()) << "a new drill wipes the list and its legend";
+}
