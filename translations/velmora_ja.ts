@@ -24,7 +24,17 @@
         <translation>あまり</translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/WindowView.cpp" line="+219"/>
+        <location filename="../src/drillwindow/WindowView.cpp" line="+125"/>
+        <source>おわり。</source>
+        <translation>おわり。</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>、</source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <location line="+110"/>
         <source>1回でせいかい</source>
         <translation>1回でせいかい</translation>
     </message>

@@ -103,6 +103,7 @@ private:
     void describeProblemRow(Control changed);
     void announceProblem();
     QStringList spokenResultLines() const;
+    void announceScore();
     void showLegend();
     void placeLegend();
     void placeControl(const ControlRow& row);

@@ -107,6 +107,22 @@ void DrillWindow::setText(Control control, std::string_view text)
         showWholeText(control);
     }
     describeProblemRow(control);
+    // The score's last box is written when the drill ends: the end is said with the score.
+    if (control == CleanRateBox && !text.empty())
+        QTimer::singleShot(0, this, &DrillWindow::announceScore);
+}
+
+void DrillWindow::announceScore()
+{
+    QStringList parts;
+    for (const auto& [caption, box] : {std::pair{CleanCountCaption, CleanCountBox}, std::pair{WrongCountCaption, WrongCountBox},
+                                       std::pair{CleanRateCaption, CleanRateBox}}) {
+        const auto* label = qobject_cast<QLabel*>(widget(caption));
+        const auto* edit = qobject_cast<QLineEdit*>(widget(box));
+        if (label && edit)
+            parts << label->text().trimmed() + QLatin1Char(' ') + edit->text();
+    }
+    announce(problemRow_, tr("おわり。") + parts.join(tr("、")));
 }
 
 void DrillWindow::setFontSize(Control control, std::int32_t points)

@@ -436,6 +436,11 @@ TEST_F(WindowTest, ScreenReaderReadsKeysProblemRowAndScore)
         feedbackTicks(6);
         type(char('0' + onScreen().Multiplier));
     }
+    // The end of the drill is said with the score.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return interfaceOf(child("ProblemRow"))->text(QAccessible::Name).startsWith(QStringLiteral("おわり。")); }, 2000))
+        << interfaceOf(child("ProblemRow"))->text(QAccessible::Name).toStdString();
+    EXPECT_TRUE(interfaceOf(child("ProblemRow"))->text(QAccessible::Name).endsWith(QStringLiteral("１発正解の割合 100%")))
+        << interfaceOf(child("ProblemRow"))->text(QAccessible::Name).toStdString();
     QAccessibleInterface* rate = interfaceOf(child("Edit4"));
     EXPECT_EQ(rate->text(QAccessible::Name), QStringLiteral("１発正解の割合"));
     EXPECT_EQ(rate->text(QAccessible::Value), QStringLiteral("100%"));
