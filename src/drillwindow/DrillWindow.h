@@ -104,6 +104,7 @@ private:
     void announceProblem();
     QStringList spokenResultLines() const;
     void announceScore();
+    QString withVerdict(const QString& next);
     void showLegend();
     void placeLegend();
     void placeControl(const ControlRow& row);
@@ -134,6 +135,9 @@ private:
     QWidget* resultList_ = nullptr;
     QWidget* problemRow_ = nullptr;
     bool problemToAnnounce_ = false;
+    // The verdict on a right answer, said again with what comes next (the next problem or the
+    // score): the feedback's moment is too short for a reader to finish it alone.
+    QString verdictToRepeat_;
     bool startUpFinished_ = false;
     // Children of the window, named after their controls, so that tests can find them.
     QTimer timer1_{this};

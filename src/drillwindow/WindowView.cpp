@@ -44,6 +44,7 @@ void DrillWindow::show(Control control)
     w->setVisible(true);
     if (sayAgain)
         announce(w);
+
     describeProblemRow(control);
 }
 
@@ -69,7 +70,7 @@ void DrillWindow::announceProblem()
 {
     problemToAnnounce_ = false;
     if (const QString row = problemRowText(widgets_); !row.isEmpty())
-        announce(problemRow_, row);
+        announce(problemRow_, withVerdict(row));
 }
 
 void DrillWindow::enable(Control control)
@@ -107,6 +108,8 @@ void DrillWindow::setText(Control control, std::string_view text)
         showWholeText(control);
     }
     describeProblemRow(control);
+    if (control == OkText)
+        verdictToRepeat_ = w->isVisible() ? translatedText(text) : QString();
     // The score's last box is written when the drill ends: the end is said with the score.
     if (control == CleanRateBox && !text.empty())
         QTimer::singleShot(0, this, &DrillWindow::announceScore);
@@ -122,7 +125,15 @@ void DrillWindow::announceScore()
         if (label && edit)
             parts << label->text().trimmed() + QLatin1Char(' ') + edit->text();
     }
-    announce(problemRow_, tr("おわり。") + parts.join(tr("、")));
+    announce(problemRow_, withVerdict(tr("おわり。") + parts.join(tr("、"))));
+}
+
+// What comes next, said as one utterance with the verdict before it, if one is still unsaid.
+QString DrillWindow::withVerdict(const QString& next)
+{
+    const QString said = verdictToRepeat_.isEmpty() ? next : verdictToRepeat_ + QLatin1Char(' ') + next;
+    verdictToRepeat_.clear();
+    return said;
 }
 
 void DrillWindow::setFontSize(Control control, std::int32_t points)

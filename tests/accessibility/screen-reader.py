@@ -105,7 +105,7 @@ def main():
         start = next(n for n in nodes if n.getRoleName() == "push button" and n.name == "れんしゅうはじめ")
         start.queryAction().doAction(0)
 
-        problem_pattern = re.compile(r"^(\d|□) かける (\d|□) は (\d+)$")
+        problem_pattern = re.compile(r"^(?:ＯＫ! )?(\d|□) かける (\d|□) は (\d+)$")
 
         def announced_problem():
             for kind, role, name in events:
@@ -147,6 +147,10 @@ def main():
         print(f"screen-reader: heard {problem!r}, found the lines {lines}")
         later = run_until(lambda: sum(1 for _, r, n in events if r == "alert" and problem_pattern.match(n)) >= 2, 10)
         check(later, "the next problem is announced after the cheer")
+        together = run_until(lambda: any(r == "alert" and n.startswith("ＯＫ! ") and problem_pattern.match(n)
+                                         for _, r, n in events), 10)
+        check(together, "the cheer and the next problem are said as one utterance "
+                        f"({[n for _, r, n in events if r == 'alert'][-6:]})")
     finally:
         if program is not None:
             program.terminate()

@@ -432,12 +432,18 @@ TEST_F(WindowTest, ScreenReaderReadsKeysProblemRowAndScore)
               QString::number(blankFirst ? p.Multiplier : p.Factor) + "×" + QString::number(blankFirst ? p.Factor : p.Multiplier) +
                   "＝" + product);
 
-    for (int n = 1; n < 10; ++n) {
+    // The next problem is said with the verdict before it, as one utterance.
+    feedbackTicks(6);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return interfaceOf(child("ProblemRow"))->text(QAccessible::Name).startsWith(QStringLiteral("ＯＫ! ")); }, 2000))
+        << interfaceOf(child("ProblemRow"))->text(QAccessible::Name).toStdString();
+    EXPECT_TRUE(interfaceOf(child("ProblemRow"))->text(QAccessible::Name).contains(QStringLiteral(" かける ")));
+    type(char('0' + onScreen().Multiplier));
+    for (int n = 2; n < 10; ++n) {
         feedbackTicks(6);
         type(char('0' + onScreen().Multiplier));
     }
-    // The end of the drill is said with the score.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return interfaceOf(child("ProblemRow"))->text(QAccessible::Name).startsWith(QStringLiteral("おわり。")); }, 2000))
+    // The end of the drill is said with the score, after the last cheer.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return interfaceOf(child("ProblemRow"))->text(QAccessible::Name).contains(QStringLiteral("おわり。")); }, 2000))
         << interfaceOf(child("ProblemRow"))->text(QAccessible::Name).toStdString();
     EXPECT_TRUE(interfaceOf(child("ProblemRow"))->text(QAccessible::Name).endsWith(QStringLiteral("１発正解の割合 100%")))
         << interfaceOf(child("ProblemRow"))->text(QAccessible::Name).toStdString();
