@@ -404,3 +404,19 @@ TEST_F(SheetWindowUseTest, WindowIsAFrameAndTheStatusAnAlert)
     EXPECT_EQ(status->role(), QAccessible::AlertMessage);
     EXPECT_EQ(status->text(QAccessible::Name), QStringLiteral("保存しました：said.pdf"));
 }
+
+// The save dialog offers a file named after the sheet.
+TEST_F(SheetWindowUseTest, SaveDialogNamesTheFileAfterTheSheet)
+{
+    withText<QRadioButton>(caption(HundredGridSheet))->click();
+    withText<QPushButton>(QStringLiteral("クリア"))->click();
+    for (const char* table : {"６の段", "７の段"})
+        withText<QCheckBox>(QString::fromUtf8(table))->click();
+    answerModal([this] { withText<QPushButton>(QStringLiteral("PDFに保存…"))->click(); },
+                [](QWidget* dialog) {
+                    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                    ASSERT_NE(name, nullptr);
+                    EXPECT_EQ(name->text(), QStringLiteral("100マス計算 6・7の段.pdf"));
+                    qobject_cast<QDialog*>(dialog)->reject();
+                });
+}
