@@ -91,6 +91,8 @@ bool isInProblemRow(Control control)
     return std::find(std::begin(row), std::end(row), control) != std::end(row);
 }
 
+QString digitIn(const WindowWidgets& widgets, Control slot) { return digitShown(widgets, slot); }
+
 QString inWords(const QString& problem)
 {
     // A reader says the signs by their own names, or not at all; a child hears the words.

@@ -24,6 +24,9 @@ void makeAccessible(const WindowWidgets& widgets);
 // problem is shown.
 QString problemRowText(const WindowWidgets& widgets);
 
+// The digit a picture slot of the problem row shows, or an empty text for a blank slot.
+QString digitIn(const WindowWidgets& widgets, Control slot);
+
 // A problem written in signs ("3×7＝21") as a screen reader should say it: "3 かける 7 は 21".
 QString inWords(const QString& problem);
 

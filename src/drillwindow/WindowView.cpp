@@ -162,6 +162,10 @@ void DrillWindow::copyPicture(Control target, Control source)
     picture(target)->setPicture(picture(source)->picture());
     shownFrom_[static_cast<std::size_t>(target)] = shownFrom_[static_cast<std::size_t>(source)];
     describeProblemRow(target);
+    // The digit the child typed is said at once, before the verdict on it.
+    if (target == AnswerSlot || target == SecondDigitSlot)
+        if (const QString digit = digitIn(widgets_, target); !digit.isEmpty())
+            announce(problemRow_, digit);
 }
 
 void DrillWindow::bringToFront(Control control)

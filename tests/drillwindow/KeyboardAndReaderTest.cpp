@@ -89,6 +89,8 @@ TEST_F(WindowTest, ScreenReaderTreeHasTheListAndNoNeverShownControl)
     clickStart();
     const Problem p = onScreen();
     type(char('0' + (p.Multiplier + 1) % 10));
+    EXPECT_EQ(interfaceOf(child("ProblemRow"))->text(QAccessible::Name), QString::number((p.Multiplier + 1) % 10))
+        << "the digit typed is said";
     EXPECT_EQ(interfaceOf(child("Label12"))->role(), QAccessible::AlertMessage);
     EXPECT_EQ(interfaceOf(child("Label12"))->text(QAccessible::Name), QString::fromUtf8("ちがうよ"));
     type('c');
