@@ -11,7 +11,7 @@
 // written as PDF without opening the window.
 //
 //   velmora --worksheet PRESET [--tables N,N,...] [--answers] [--no-name] [--output FILE.pdf]
-//           [--printer NAME] [--seed N]
+//           [--printer NAME] [--seed N] [--sheets N | --names FILE]
 //   velmora --help | --version
 //   velmora --worksheets      opens the worksheet window instead
 //   velmora --fullscreen      opens the drill window full screen
