@@ -53,8 +53,9 @@ protected:
         const double layoutRight = (size.width() + ClientWidth * factor) / 2;
         for (Control line : {InstructionLine, SecondsCaption, MissText}) {
             const auto* label = child<QLabel>(controlName(line).data());
-            if (label->isVisible())
+            if (label->isVisible()) {
                 EXPECT_LE(label->geometry().right(), layoutRight + 1) << label->text().toStdString() << " at " << at.toStdString();
+            }
         }
     }
 };
