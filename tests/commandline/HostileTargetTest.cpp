@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -288,5 +289,59 @@ TEST_F(HostileTarget, FacesTheSheetNeeds)
         }
         EXPECT_EQ(isPdf(in("faces.pdf")), !fonts.missing);
         ::unlink(in("faces.pdf").c_str());
+    }
+}
+
+// The sweep of dead writers' temporary files removes only what a writer of ours made and left
+// dead: a name of its exact pattern, of the running user, not locked by a live writer, and never
+// the target itself. A user's files that merely begin like ours stay.
+TEST_F(HostileTarget, SweepRemovesOnlyDeadWritersOwnFiles)
+{
+    struct Row {
+        const char* what;
+        const char* name;   // a file in the output folder, holding "mine"
+        uid_t owner;        // 0: the running user
+        bool lockedByLiveWriter;
+        bool isTarget;      // the run writes this very name, and fails (its folder cannot be flushed)
+        bool removed;
+    };
+    const Row rows[]{
+        {"a user's file ending in .old", ".velmora-notes.old", 0, false, false, false},
+        {"a user's settings", ".velmora-settings.conf", 0, false, false, false},
+        {"the target, named like a temporary, when the write fails", ".velmora-my.pdf", 0, false, true, false},
+        {"a temporary of another user", ".velmora-4242-abcdefABCDEF.part", 65534, false, false, false},
+        {"a temporary a live writer keeps locked", ".velmora-4242-abcdefABCDEF.part", 0, true, false, false},
+        {"a dead writer's temporary", ".velmora-4242-abcdefABCDEF.part", 0, false, false, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        if (row.owner != 0 && !isRoot()) {
+            std::cout << "[ SKIPPED  ] " << row.what << ": files of another user need root\n";
+            continue;
+        }
+        QTemporaryDir caseDir(scratch.filePath(QStringLiteral("case")));
+        folder = caseDir.path().toStdString();
+        writeFile(in(row.name), "mine");
+        if (row.owner != 0) {
+            ASSERT_EQ(::chown(in(row.name).c_str(), row.owner, row.owner), 0);
+        }
+        const int held = row.lockedByLiveWriter ? ::open(in(row.name).c_str(), O_RDONLY) : -1;
+        if (held >= 0) {
+            ASSERT_EQ(::flock(held, LOCK_SH), 0);
+        }
+        ProgramRun run = writing(in(row.isTarget ? row.name : "w.pdf"), false);
+        if (row.isTarget) {
+            run.environment["LD_PRELOAD"] = FAULT_SHIM;
+            run.environment["VELMORA_FAIL_FOLDER_FSYNC"] = "1";
+        }
+        const ProgramEnd end = runProgram(run);
+        EXPECT_EQ(end.exitCode(), row.isTarget ? 1 : 0) << end.err;
+        if (row.removed) {
+            EXPECT_EQ(kindOf(in(row.name)), 0u) << "the dead writer's file was left";
+        } else {
+            EXPECT_EQ(contentOf(in(row.name)), "mine") << "the file was removed or changed";
+        }
+        if (held >= 0)
+            ::close(held);
     }
 }

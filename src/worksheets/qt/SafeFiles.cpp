@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -29,7 +30,7 @@ namespace {
 struct TemporaryName {
     std::atomic<bool> used{false};
     std::atomic<int> folder{-1};
-    char name[32]{};
+    char name[64]{};
 };
 std::array<TemporaryName, 8> temporaryNames;
 
@@ -142,14 +143,34 @@ bool copyExtendedAttributes(const std::string& from, int to)
     return true;
 }
 
+namespace {
+constexpr std::size_t RandomLetters = 12;
+}
+
 std::string freshName(const char* suffix)
 {
     static std::mt19937 random{std::random_device{}()};
     static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    std::string name = TemporaryPrefix;
-    for (int i = 0; i < 6; ++i)
+    std::string name = TemporaryPrefix + std::to_string(::getpid()) + "-";
+    for (std::size_t i = 0; i < RandomLetters; ++i)
         name += letters[random() % (sizeof letters - 1)];
     return name + suffix;
+}
+
+bool isWriterName(const std::string& name, const char* suffix)
+{
+    const std::string prefix = TemporaryPrefix;
+    const std::size_t suffixSize = std::strlen(suffix);
+    if (name.size() < prefix.size() + 2 + RandomLetters + suffixSize || name.rfind(prefix, 0) != 0 ||
+        name.compare(name.size() - suffixSize, suffixSize, suffix) != 0)
+        return false;
+    const std::string middle = name.substr(prefix.size(), name.size() - prefix.size() - suffixSize);
+    const std::size_t dash = middle.find('-');
+    if (dash == 0 || dash == std::string::npos || dash > 10 || middle.size() - dash - 1 != RandomLetters)
+        return false;
+    const auto all = [](const std::string& text, auto isOk) { return std::all_of(text.begin(), text.end(), isOk); };
+    return all(middle.substr(0, dash), [](char c) { return c >= '0' && c <= '9'; }) &&
+           all(middle.substr(dash + 1), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
 void remember(int folder, const std::string& name)
@@ -190,7 +211,7 @@ bool lockFolder(int folder)
     }
 }
 
-void removeStaleTemporaries(int folder)
+void removeStaleTemporaries(int folder, const std::vector<std::string>& targets)
 {
     const int listing = ::dup(folder);
     DIR* d = listing >= 0 ? ::fdopendir(listing) : nullptr;
@@ -202,19 +223,26 @@ void removeStaleTemporaries(int folder)
     ::rewinddir(d);
     while (const dirent* e = ::readdir(d)) {
         const std::string name = e->d_name;
-        if (name.rfind(TemporaryPrefix, 0) != 0)
+        if (!isWriterName(name, TemporarySuffix) || std::find(targets.begin(), targets.end(), name) != targets.end())
             continue;
         const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
             continue;
         struct stat info {};
-        const bool kindOk = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-        const bool kept = name.size() > 4 && name.compare(name.size() - 4, 4, ".old") == 0;
-        if (kindOk && (kept || ::flock(fd, LOCK_EX | LOCK_NB) == 0))
+        const bool ours = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid();
+        if (ours && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
             ::unlinkat(folder, name.c_str(), 0);
         ::close(fd);
     }
     ::closedir(d);
+}
+
+void stopIfAskedAtStep()
+{
+    static int step = 0;
+    const char* asked = std::getenv("VELMORA_STOP_AT_STEP");
+    if (asked && std::atoi(asked) == ++step)
+        ::raise(SIGSTOP);
 }
 
 void pauseIfAsked(const char* where)

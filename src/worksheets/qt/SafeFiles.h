@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 // The file work under PdfOutput, on bytes and descriptors only.
 
@@ -24,9 +25,17 @@ bool writeAll(int fd, const char* data, std::size_t size);
 // access list cannot be kept: without it the group could get what the list withheld.
 bool copyExtendedAttributes(const std::string& from, int to);
 
-// A name for a new file in a folder that no one else picks: ".velmora-XXXXXX<suffix>".
+// A name for a new file of this writer in a folder that no one else picks:
+// ".velmora-<pid>-<twelve random letters and digits><suffix>".
 std::string freshName(const char* suffix);
 constexpr const char* TemporaryPrefix = ".velmora-";
+// The suffixes of a writer's files: a new file's content, an old file kept aside, a journal.
+constexpr const char* TemporarySuffix = ".part";
+constexpr const char* KeptSuffix = ".old";
+constexpr const char* JournalSuffix = ".journal";
+// Whether a name is exactly of freshName's pattern with this suffix; a user's file that merely
+// begins with the prefix is not.
+bool isWriterName(const std::string& name, const char* suffix);
 
 // The temporary files of the running output, for a stop signal's handler to remove.
 void remember(int folder, const std::string& name);
@@ -35,11 +44,16 @@ void removeRememberedFiles();
 
 // Takes the folder's lock, waiting a few seconds at most; false with errno set when it cannot.
 bool lockFolder(int folder);
-// Removes the temporary files that writers which have ended left in the folder: a writer keeps
-// its temporary files locked while it lives, and old files kept aside exist only while a writer
-// holds the folder's lock. Call with the folder's lock held.
-void removeStaleTemporaries(int folder);
+// Removes the temporary files that writers which have ended left in the folder: only names of our
+// exact pattern, regular files of the running user that no live writer keeps locked (a writer
+// makes and locks them while it holds the folder's lock, and keeps them locked while it lives),
+// and never one of `targets`. Old files kept aside are left to the replace's journal. Call with
+// the folder's lock held.
+void removeStaleTemporaries(int folder, const std::vector<std::string>& targets);
 
 // The test hook: with VELMORA_PAUSE_BEFORE_RENAME set the process stops itself (SIGSTOP) "before"
 // the renames, or, set to "between", between them.
 void pauseIfAsked(const char* where);
+// The test hook for each step of a replace: with VELMORA_STOP_AT_STEP=N the process stops itself
+// (SIGSTOP) just before the N-th change of the files on disk, counting from 1.
+void stopIfAskedAtStep();
