@@ -288,5 +288,9 @@ Without arguments velmora opens its window (F11 shows it full screen, Esc leaves
         <source>; it waits: %1</source>
         <translation>。印刷を待っています: %1</translation>
     </message>
+    <message>
+        <source>; whether it prints is not known: %1</source>
+        <translation>。印刷されるかどうかわかりません: %1</translation>
+    </message>
 </context>
 </TS>

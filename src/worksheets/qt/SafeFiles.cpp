@@ -2,6 +2,7 @@
 #include "worksheets/qt/SafeFiles.h"
 
 #include "qtsupport/Text.h"
+#include "worksheets/qt/WaitCancel.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -206,6 +207,10 @@ bool lockFolder(int folder)
             return true;
         if (errno != EWOULDBLOCK || waited >= LockWaitMilliseconds)
             return false;
+        if (waitsCancelled) {
+            errno = ECANCELED;
+            return false;
+        }
         const timespec pause{0, LockPollMilliseconds * 1000000L};
         ::nanosleep(&pause, nullptr);
     }
