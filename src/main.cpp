@@ -96,6 +96,7 @@ void warnOfMissingFaces(QWidget& window, bool sheetsToo)
 
 int main(int argc, char* argv[])
 {
+    guardStandardStreams();
     if (wantsCommandLine(argc, argv))
         return runCommandLine(argc, argv);
 

@@ -292,5 +292,25 @@ Without arguments velmora opens its window (F11 shows it full screen, Esc leaves
         <source>; whether it prints is not known: %1</source>
         <translation>。印刷されるかどうかわかりません: %1</translation>
     </message>
+    <message>
+        <source>standard output is closed</source>
+        <translation>標準出力が閉じています</translation>
+    </message>
+    <message>
+        <source>standard output is a terminal; redirect it to a file</source>
+        <translation>標準出力が端末です。ファイルにリダイレクトしてください</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: its access list could not be copied (%2); it is left as it is</source>
+        <translation>%1 を置きかえられません: アクセスリストをコピーできませんでした (%2)。ファイルはそのままです</translation>
+    </message>
+    <message>
+        <source>cannot replace %1: its extended attribute %2 could not be copied (%3); it is left as it is</source>
+        <translation>%1 を置きかえられません: 拡張属性 %2 をコピーできませんでした (%3)。ファイルはそのままです</translation>
+    </message>
+    <message>
+        <source>cannot write to the folder %1: it must be readable as well as writable</source>
+        <translation>フォルダー %1 に書けません: 書きこめるだけでなく読めるフォルダーでなければなりません</translation>
+    </message>
 </context>
 </TS>

@@ -7,10 +7,12 @@
 //   VELMORA_NO_HARD_LINKS=1          linkat fails with EPERM, as on a file system without hard links
 //   VELMORA_SLOW_FILE_LOCK=1         a shared lock on a regular file first waits 2 s
 //   VELMORA_SLOW_FOLDER_LOCK=1       an exclusive lock taken on a folder is held 1 s before going on
+//   VELMORA_FAIL_XATTR=PREFIX        setting an extended attribute whose name begins so fails (ENOTSUP)
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -86,4 +88,14 @@ extern "C" int flock(int fd, int operation)
         ::nanosleep(&pause, nullptr);
     }
     return result;
+}
+
+extern "C" int fsetxattr(int fd, const char* name, const void* value, std::size_t size, int flags)
+{
+    const char* prefix = std::getenv("VELMORA_FAIL_XATTR");
+    if (prefix && *prefix && std::strncmp(name, prefix, std::strlen(prefix)) == 0) {
+        errno = ENOTSUP;
+        return -1;
+    }
+    return real<int (*)(int, const char*, const void*, std::size_t, int)>("fsetxattr")(fd, name, value, size, flags);
 }

@@ -115,13 +115,20 @@ QIODevice* PdfOutput::add(const std::string& target, std::string& error)
         const std::string folder = folderOf(final);
         sheet.name = baseName(final);
         if (sheet.name.empty() || sheet.name == "." || sheet.name == "..") {
-            error = say(QT_TRANSLATE_NOOP("velmora", "%1 is a folder"), shown(target));
+            struct stat info {};
+            error = ::stat(folder.c_str(), &info) != 0 && errno == ENOENT
+                        ? say(QT_TRANSLATE_NOOP("velmora", "the folder %1 does not exist"), shown(folder))
+                        : say(QT_TRANSLATE_NOOP("velmora", "%1 is a folder"), shown(target));
             return nullptr;
         }
         sheet.folder = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (sheet.folder < 0) {
+            // A drop box that may be written but not read: its files' names cannot be checked.
+            const bool dropBox = errno == EACCES && ::access(folder.c_str(), W_OK | X_OK) == 0;
             error = errno == ENOENT ? say(QT_TRANSLATE_NOOP("velmora", "the folder %1 does not exist"), shown(folder))
-                                    : say(QT_TRANSLATE_NOOP("velmora", "cannot write to the folder %1: %2"), shown(folder), reason());
+                    : dropBox ? say(QT_TRANSLATE_NOOP("velmora", "cannot write to the folder %1: it must be readable as well as writable"),
+                                    shown(folder))
+                              : say(QT_TRANSLATE_NOOP("velmora", "cannot write to the folder %1: %2"), shown(folder), reason());
             return nullptr;
         }
         folders_.push_back(sheet.folder);
@@ -192,9 +199,18 @@ bool PdfOutput::writeTemporary(Sheet& sheet, std::string& error)
         mode = 0666 & ~mask;
     }
     if (!writeAll(sheet.temporaryFd, pdf.constData(), static_cast<std::size_t>(pdf.size())) ||
-        ::fchmod(sheet.temporaryFd, mode) != 0 ||
-        (replacing && !copyExtendedAttributes(sheet.folderName + "/" + sheet.name, sheet.temporaryFd)) ||
-        ::fsync(sheet.temporaryFd) != 0)
+        ::fchmod(sheet.temporaryFd, mode) != 0)
+        return failed(error, CannotWrite, sheet.target);
+    // The old file stays as it is when what it carries besides its bytes cannot go with them.
+    if (std::string lost; replacing && !copyExtendedAttributes(sheet.folderName + "/" + sheet.name, sheet.temporaryFd, lost)) {
+        error = lost.rfind("system.posix_acl_", 0) == 0
+                    ? say(QT_TRANSLATE_NOOP("velmora", "cannot replace %1: its access list could not be copied (%2); it is left as it is"),
+                          shown(sheet.target), reason())
+                    : say(QT_TRANSLATE_NOOP("velmora", "cannot replace %1: its extended attribute %2 could not be copied (%3); it is left as it is"),
+                          shown(sheet.target), shown(lost), reason());
+        return false;
+    }
+    if (::fsync(sheet.temporaryFd) != 0)
         return failed(error, CannotWrite, sheet.target);
     // The close is checked too; a second descriptor keeps the lock meanwhile.
     const int kept = ::openat(sheet.folder, sheet.temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);

@@ -6,6 +6,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -106,6 +107,12 @@ bool writeAll(int fd, const char* data, std::size_t size)
         const ssize_t written = ::write(fd, data, size);
         if (written < 0 && errno == EINTR)
             continue;
+        if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            pollfd ready{fd, POLLOUT, 0};
+            if (::poll(&ready, 1, -1) >= 0 || errno == EINTR)
+                continue;
+            return false;
+        }
         if (written <= 0) {
             if (written == 0)
                 errno = EIO;
@@ -117,7 +124,7 @@ bool writeAll(int fd, const char* data, std::size_t size)
     return true;
 }
 
-bool copyExtendedAttributes(const std::string& from, int to)
+bool copyExtendedAttributes(const std::string& from, int to, std::string& lost)
 {
     // A list can grow between asking its size and reading it: ask again then.
     const auto read = [](const std::function<ssize_t(char*, std::size_t)>& get, std::vector<char>& into) {
@@ -138,8 +145,10 @@ bool copyExtendedAttributes(const std::string& from, int to)
         std::vector<char> value;
         const bool kept = read([&](char* v, std::size_t size) { return ::lgetxattr(from.c_str(), name, v, size); }, value) &&
                           ::fsetxattr(to, name, value.data(), value.size(), 0) == 0;
-        if (!kept && std::strncmp(name, "system.posix_acl_", 17) == 0)
+        if (!kept && (std::strncmp(name, "system.posix_acl_", 17) == 0 || std::strncmp(name, "user.", 5) == 0)) {
+            lost = name;
             return false;
+        }
     }
     return true;
 }

@@ -17,13 +17,16 @@ std::string baseName(const std::string& path);
 // file). On failure, error says why in a message that names `path`.
 bool finalTarget(const std::string& path, std::string& final, bool& exists, std::string& error);
 
-// Writes all of data to fd, however many calls it takes; false with errno set on failure.
+// Writes all of data to fd, however many calls it takes, waiting for a full pipe even when it does
+// not block; false with errno set on failure.
 bool writeAll(int fd, const char* data, std::size_t size);
 
 // Gives the open file `to` the extended attributes of the file at `from` (not following a link),
-// its access lists among them, as far as this user may set them. False with errno set when an
-// access list cannot be kept: without it the group could get what the list withheld.
-bool copyExtendedAttributes(const std::string& from, int to);
+// its access lists and the user's own attributes among them. False with errno set, and `lost` the
+// attribute's name, when an access list or a user's attribute cannot be kept: without the list the
+// group could get what it withheld, and a user's attribute is the user's data. Others (the system's
+// own labels) are kept as far as this user may set them.
+bool copyExtendedAttributes(const std::string& from, int to, std::string& lost);
 
 // A name for a new file of this writer in a folder that no one else picks:
 // ".velmora-<pid>-<twelve random letters and digits><suffix>".
