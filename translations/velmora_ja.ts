@@ -312,5 +312,9 @@ Without arguments velmora opens its window (F11 shows it full screen, Esc leaves
         <source>cannot write to the folder %1: it must be readable as well as writable</source>
         <translation>フォルダー %1 に書けません: 書きこめるだけでなく読めるフォルダーでなければなりません</translation>
     </message>
+    <message>
+        <source>the printer &quot;%1&quot; is gone: its queue was removed while the sheets were sent</source>
+        <translation>「%1」のプリンターはもうありません: プリントを送っているあいだにキューが消されました</translation>
+    </message>
 </context>
 </TS>

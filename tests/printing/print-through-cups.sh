@@ -250,6 +250,21 @@ check "a slow print service: the sheet said ($(cat "$work/stdout"))" grep -q "se
 check "a slow print service: said within 30 s, not $((SECONDS - started)) s" test $((SECONDS - started)) -le 30
 cancel -a Slow
 
+# A queue removed while the sheets are sent: said to be gone. The first job takes its time at the
+# printer, and the queue is removed as soon as the job is there.
+lpadmin -p Vanishing -E -v slow:/ -m raw 2>/dev/null || fail "cannot add the vanishing queue"
+code=0
+timeout 60 "$velmora" --worksheet hard-division --answers --printer Vanishing >"$work/stdout" 2>"$work/stderr" &
+printing=$!
+for _ in $(seq 100); do
+  [[ -n "$(lpstat -o Vanishing 2>/dev/null)" ]] && break
+  sleep 0.05
+done
+lpadmin -x Vanishing
+wait "$printing" || code=$?
+check "a queue removed between the jobs: exit 1, not $code" test "$code" -eq 1
+check "a queue removed between the jobs: said to be gone ($(cat "$work/stderr"))" grep -q 'the printer "Vanishing" is gone' "$work/stderr"
+
 kill -STOP "$cupsd_pid"
 refused "a spooler that does not answer" 'the print service (CUPS) does not answer' --printer "$queue"
 # PDFs need no printer: a spooler that does not answer holds nothing up.

@@ -267,7 +267,13 @@ bool QtPrintCanvas::sendJob(const HeldJob& held)
         return true;
     }
     const std::string queue = shown(queue_.toStdString());
-    if (job.id > 0)
+    // A queue removed while the sheets were sent is said to be gone, whatever the job's fate said.
+    PrintQueues queues;
+    std::string unasked;
+    if (askPrintQueues(queues, unasked) && queues.find(queue_).isEmpty())
+        error_ = qText(say(QT_TRANSLATE_NOOP("velmora", "the printer \"%1\" is gone: its queue was removed while the sheets were sent"),
+                           queue));
+    else if (job.id > 0)
         error_ = qText(say(QT_TRANSLATE_NOOP("velmora", "the printer \"%1\" did not print job %2: %3"), queue,
                            std::to_string(job.id), why));
     else if (!printJobs_.empty())
