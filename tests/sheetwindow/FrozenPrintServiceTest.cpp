@@ -2,9 +2,9 @@
 // The worksheet window beside a print service that takes connections and never answers (a
 // listening socket of the test's own that accepts nothing): the window is shown without having
 // waited on the service, and its preview still comes, its question to the service bounded.
+#include "ResponsivenessProbe.h"
 #include "sheetwindow/WorksheetWindow.h"
 
-#include <QElapsedTimer>
 #include <QPrintPreviewWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,57 +74,6 @@ TEST(FrozenPrintService, WindowShowsWithoutWaitingAndThePreviewStillComes)
     ::close(listener);
 }
 
-namespace {
-
-// A print service that answers every question on the first connection with an empty success (no
-// printers), then takes each later connection and never answers: the bounded question finds it
-// well, Qt's printer would then wait on it.
-void answerFirstThenStall(int listener, const std::atomic<bool>& stop)
-{
-    std::vector<int> held;
-    bool first = true;
-    while (!stop) {
-        pollfd ready{listener, POLLIN, 0};
-        if (::poll(&ready, 1, 50) <= 0)
-            continue;
-        const int connection = ::accept(listener, nullptr, nullptr);
-        if (connection < 0)
-            continue;
-        if (!first) {
-            held.push_back(connection);
-            continue;
-        }
-        first = false;
-        std::string in;
-        char buffer[4096];
-        for (ssize_t n; (n = ::recv(connection, buffer, sizeof buffer, 0)) > 0;) {
-            in.append(buffer, static_cast<std::size_t>(n));
-            for (std::size_t end; (end = in.find("\r\n\r\n")) != std::string::npos;) {
-                const std::string head = in.substr(0, end);
-                const std::size_t length = head.find("Content-Length: ");
-                const std::size_t size = length == std::string::npos ? 0 : std::stoul(head.substr(length + 16));
-                if (head.find("100-continue") != std::string::npos && in.size() == end + 4)
-                    ::send(connection, "HTTP/1.1 100 Continue\r\n\r\n", 25, MSG_NOSIGNAL);
-                if (in.size() < end + 4 + size)
-                    break;
-                const std::string body = in.substr(end + 4, size);
-                in.erase(0, end + 4 + size);
-                // Version 2.0, successful-ok, the request's id, end of attributes.
-                std::string answer{'\x02', '\x00', '\x00', '\x00'};
-                answer += body.size() >= 8 ? body.substr(4, 4) : std::string(4, '\0');
-                answer += '\x03';
-                const std::string reply = "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: " +
-                                          std::to_string(answer.size()) + "\r\n\r\n" + answer;
-                ::send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);
-            }
-        }
-        ::close(connection);
-    }
-    for (int connection : held)
-        ::close(connection);
-}
-
-} // namespace
 
 // The window beside a print service that answers its first question and then stalls: a key
 // pressed every 100 ms for five seconds from the first frame on is answered each time; the longest
@@ -134,12 +83,8 @@ TEST(FrozenPrintService, WindowAnswersKeysWhileTheServiceStalls)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QByteArray path = dir.filePath(QStringLiteral("cups.sock")).toLocal8Bit();
-    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
-    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(::listen(listener, 64), 0);
+    const int listener = listeningSocket(path.toStdString());
+    ASSERT_GE(listener, 0);
     std::atomic<bool> stop = false;
     std::thread service(answerFirstThenStall, listener, std::cref(stop));
     const QByteArray before = qgetenv("CUPS_SERVER");
@@ -148,23 +93,10 @@ TEST(FrozenPrintService, WindowAnswersKeysWhileTheServiceStalls)
         WorksheetWindow window;
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        QElapsedTimer clock;
-        clock.start();
-        qint64 last = 0, longest = 0;
-        int answered = 0;
-        QTimer presses;
-        presses.setInterval(100);
-        QObject::connect(&presses, &QTimer::timeout, &window, [&] {
-            QTest::keyClick(&window, Qt::Key_Shift);
-            ++answered;
-            longest = std::max(longest, clock.elapsed() - last);
-            last = clock.elapsed();
-        });
-        presses.start();
-        QTest::qWait(5000);
-        presses.stop();
-        std::cout << "longest gap between key presses answered: " << longest << " ms (" << answered << " presses)\n";
-        EXPECT_LT(longest, 300) << "the window froze";
+        const KeyProbe probe = pressKeysEvery100Milliseconds(window, 5000);
+        std::cout << "longest gap between key presses answered: " << probe.longestGap << " ms (" << probe.presses
+                  << " presses)\n";
+        EXPECT_LT(probe.longestGap, 300) << "the window froze";
         EXPECT_TRUE(window.preview() != nullptr) << "the preview did not come";
     }
     qputenv("CUPS_SERVER", before);
