@@ -247,6 +247,7 @@ kill "$relay_pid" 2>/dev/null || true
 wait "$relay_pid" 2>/dev/null || true
 check "a slow print service: exit 0, not $code ($(cat "$work/stderr"))" test "$code" -eq 0
 check "a slow print service: the sheet said ($(cat "$work/stdout"))" grep -q "sent the worksheet to Slow as job" "$work/stdout"
+echo "print-through-cups: a slow print service: the sheet said in $((SECONDS - started)) s"
 check "a slow print service: said within 30 s, not $((SECONDS - started)) s" test $((SECONDS - started)) -le 30
 cancel -a Slow
 
