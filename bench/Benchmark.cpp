@@ -96,7 +96,7 @@ std::vector<Row> presets()
             canvas.printToPdf({&sheetFile, &answersFile});
             WorksheetPanel panel(stores, state, random, canvas);
             panel.FormCreate();
-            panel.setTicked(CheckBox13, true);
+            panel.setTicked(AnswerSheetBox, true);
             const auto start = Clock::now();
             (panel.*preset)();
             times.push_back(millisecondsSince(start));

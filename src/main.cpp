@@ -20,7 +20,6 @@
 #include <QScreen>
 
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -34,16 +33,6 @@ constexpr const char* DisplayFailed =
     "velmora: the window cannot be shown: the display does not answer, or Qt has no platform plugin "
     "for it (Wayland needs the package qt6-wayland); worksheets can be made without one with "
     "--worksheet PRESET --output FILE.pdf (see --help)";
-
-bool platformNamed(int argc, char* argv[])
-{
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        return true;
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "-platform") == 0)
-            return true;
-    return false;
-}
 
 // The window needs a display: say so in one line rather than let the toolkit abort. A display
 // that is named but cannot be reached, or a platform without its plugin, shows up as the
@@ -68,7 +57,7 @@ int runCommandLine(int argc, char* argv[])
             std::cerr << message.toStdString() << "\n";
     });
     QGuiApplication app(argc, argv);
-    installTranslations(app, QLocale());
+    installTranslations(app, commandLineLocale());
     installFontSubstitutions();
     return runWorksheetCommand(arguments, std::cout, std::cerr);
 }
@@ -100,7 +89,7 @@ int main(int argc, char* argv[])
     if (wantsCommandLine(argc, argv))
         return runCommandLine(argc, argv);
 
-    if (!platformNamed(argc, argv) && qEnvironmentVariableIsEmpty("DISPLAY") &&
+    if (namedPlatforms(argc, argv).empty() && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
         std::cerr << NoDisplay << std::endl;
         return ExitFailed;
@@ -116,8 +105,7 @@ int main(int argc, char* argv[])
     const QtMessageHandler toolkitMessages = qInstallMessageHandler(stopWithoutDisplay);
     QApplication app(argc, argv);
     qInstallMessageHandler(toolkitMessages);
-    // The windows speak Japanese, also in what they pass on from the layers below.
-    installTranslations(app, QLocale(QLocale::Japanese, QLocale::Japan));
+    installTranslations(app, windowLocale());
     identifyApplication();
     installFontSubstitutions();
 

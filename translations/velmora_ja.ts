@@ -2,319 +2,935 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>WorksheetWindow</name>
+    <message>
+        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="+39"/>
+        <source> と </source>
+        <translation> と </translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>PDFに保存</source>
+        <translation>PDFに保存</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>プリント.pdf</source>
+        <translation>プリント.pdf</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>つぎのファイルはもうあります。置きかえますか？</source>
+        <translation>つぎのファイルはもうあります。置きかえますか？</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>置きかえる</source>
+        <translation>置きかえる</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+222"/>
+        <source>やめる</source>
+        <translation>やめる</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <location line="+78"/>
+        <source>やめました</source>
+        <translation>やめました</translation>
+    </message>
+    <message>
+        <location line="-67"/>
+        <source>保存しています…</source>
+        <translation>保存しています…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>PDFを保存できませんでした。</source>
+        <translation>PDFを保存できませんでした。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>保存しました：</source>
+        <translation>保存しました：</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>プリンターをしらべています…</source>
+        <translation>プリンターをしらべています…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+4"/>
+        <location line="+29"/>
+        <location line="+6"/>
+        <source>印刷できませんでした。</source>
+        <translation>印刷できませんでした。</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source> こたえ</source>
+        <translation> こたえ</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>プリンターに送っています…</source>
+        <translation>プリンターに送っています…</translation>
+    </message>
+    <message>
+        <location filename="../src/sheetwindow/SheetWindowPreview.cpp" line="+24"/>
+        <source>段をえらんでください</source>
+        <translation>段をえらんでください</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>プレビュー</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>、</source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>、答えのプリントつき</source>
+        <translation>、答えのプリントつき</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>、問題の番号 </source>
+        <translation>、問題の番号 </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>、ほかに %1まい</source>
+        <translation>、ほかに %1まい</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>このプリントはつくれません：</source>
+        <translation>このプリントはつくれません：</translation>
+    </message>
+    <message>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="-181"/>
+        <source>Velmora&#x3000;プリントをつくる</source>
+        <translation>Velmora&#x3000;プリントをつくる</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>プリント</source>
+        <translation>プリント</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>段</source>
+        <translation>段</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>べつの問題</source>
+        <translation>べつの問題</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>問題の番号</source>
+        <translation>問題の番号</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>同じ番号なら同じ問題になります（0〜4294967295）</source>
+        <translation>同じ番号なら同じ問題になります（0〜4294967295）</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>まい数</source>
+        <translation>まい数</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ちがう問題のプリントを、問題の番号から順につくります</source>
+        <translation>ちがう問題のプリントを、問題の番号から順につくります</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>印刷…</source>
+        <translation>印刷…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>PDFに保存…</source>
+        <translation>PDFに保存…</translation>
+    </message>
+    <message>
+        <location line="+90"/>
+        <source>%1の問題</source>
+        <translation>%1の問題</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>1まいめ（番号 %1）。このあと %2まい、番号 %3 まで</source>
+        <translation>1まいめ（番号 %1）。このあと %2まい、番号 %3 まで</translation>
+    </message>
+</context>
+<context>
     <name>velmora</name>
     <message>
+        <location filename="../src/worksheets/qt/PdfOutput.cpp" line="+87"/>
+        <location line="+34"/>
+        <location filename="../src/worksheets/qt/SafeFiles.cpp" line="+72"/>
         <source>%1 is a folder</source>
         <translation>%1 はフォルダーです</translation>
     </message>
     <message>
+        <location line="-74"/>
+        <location filename="../src/worksheets/qt/SafeFiles.cpp" line="-25"/>
         <source>cannot write %1: %2</source>
         <translation>%1 を書けません: %2</translation>
     </message>
     <message>
+        <location line="+44"/>
+        <location filename="../src/worksheets/qt/SafeFiles.cpp" line="+29"/>
         <source>%1 is not a regular file; it is left as it is</source>
         <translation>%1 はふつうのファイルではないので、そのままにしました</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>cannot replace %1: it belongs to another user in a shared folder</source>
         <translation>%1 を置きかえられません: 共有フォルダーにある、ほかのユーザーのファイルです</translation>
     </message>
     <message>
+        <location line="+21"/>
+        <location line="+8"/>
         <source>the folder %1 does not exist</source>
         <translation>フォルダー %1 がありません</translation>
     </message>
     <message>
-        <source>cannot write to the folder %1: %2</source>
-        <translation>フォルダー %1 に書けません: %2</translation>
-    </message>
-    <message>
-        <source>both sheets must go to one folder</source>
-        <translation>問題と答えのプリントは同じフォルダーに書きます</translation>
-    </message>
-    <message>
-        <source>cannot make room for the PDF in memory: %1</source>
-        <translation>PDF をつくるメモリーがありません: %1</translation>
-    </message>
-    <message>
-        <source>the PDF for %1 was not made in full</source>
-        <translation>%1 の PDF を最後までつくれませんでした</translation>
-    </message>
-    <message>
-        <source>usage: velmora --worksheet PRESET [--tables N,N,...] [--answers] [--no-name] [--output FILE.pdf] [--printer NAME] [--seed N] [--sheets N]</source>
-        <translation>使いかた: velmora --worksheet プリント [--tables N,N,...] [--answers] [--no-name] [--output ファイル.pdf] [--printer プリンター] [--seed N] [--sheets N]</translation>
-    </message>
-    <message>
-        <source>the worksheet grid needs rows, columns and glyphs</source>
-        <translation>プリントのます目には、行数・列数・文字数が要ります</translation>
-    </message>
-    <message>
-        <source>the worksheet has no columns to place problems in</source>
-        <translation>問題をならべる列がありません</translation>
-    </message>
-    <message>
-        <source>choose at least one table from 1 to 9</source>
-        <translation>１の段から９の段のうち、ひとつ以上えらんでください</translation>
-    </message>
-    <message>
-        <source>Lays out a one-page worksheet, and its answer sheet when asked, without opening the window.</source>
-        <translation>ウィンドウを開かずに、１枚のプリントと、たのまれたときは答えのプリントをつくります。</translation>
-    </message>
-    <message>
-        <source>Presets:</source>
-        <translation>プリント:</translation>
-    </message>
-    <message>
-        <source>Options:
-  --tables N,N,...      only these tables, 1 to 9, with times-tables, exact-division or
-                        hundred-grid; the sheet holds as many problems, in rounds of the chosen facts
-  --answers             also print the answer sheet, as a second job
-  --no-name             leave out the name field
-  --output FILE.pdf     write PDFs on A4 instead of printing; the answer sheet goes
-                        to FILE-answers.pdf
-  --printer NAME        print on this printer instead of the default one
-  --seed N              the same N gives the same sheet again; printed on the sheet as its number
-  --sheets N            a class set: N different sheets (1 to 50) from the numbers
-                        seed, seed + 1, ...; one PDF or print job of N pages, and one of
-                        their N answer sheets
-  --help, --version
-
-Without arguments velmora opens its window (F11 shows it full screen, Esc leaves); with
---fullscreen, full screen; with --worksheets, the worksheet window.</source>
-        <translation>オプション:
-  --tables N,N,...      １から９のうち、この段だけ (times-tables、exact-division、hundred-grid と)。
-                        問題の数は同じで、えらんだ問題をくりかえします
-  --answers             答えのプリントも、２つめの印刷としてつくります
-  --no-name             名前欄をつけません
-  --output ファイル.pdf   印刷するかわりに A4 の PDF を書きます。答えのプリントは
-                        ファイル-answers.pdf になります
-  --printer プリンター    いつものプリンターのかわりに、このプリンターで印刷します
-  --seed N              同じ N なら同じプリントがもう一度できます。プリントに番号として出ます
-  --sheets N            クラスの分: ちがうプリントを N まい (1〜50) 、番号 seed, seed + 1, … で
-                        つくります。N ページの PDF か印刷１つと、N まいの答えのプリント
-  --help, --version
-
-引数なしで velmora を起動すると九九れんしゅうのウィンドウが開きます (F11 で全画面、Esc でもどります)。
---fullscreen では全画面で、--worksheets ではプリントのウィンドウが開きます。</translation>
-    </message>
-    <message>
-        <source>unknown option %1; options start with two dashes</source>
-        <translation>%1 というオプションはありません。オプションはダッシュ２つではじまります</translation>
-    </message>
-    <message>
-        <source>unexpected argument %1</source>
-        <translation>%1 は使えない引数です</translation>
-    </message>
-    <message>
-        <source>unknown option --%1</source>
-        <translation>--%1 というオプションはありません</translation>
-    </message>
-    <message>
-        <source>--%1 is given twice</source>
-        <translation>--%1 が２回あります</translation>
-    </message>
-    <message>
-        <source>--%1 takes no value</source>
-        <translation>--%1 に値はつけません</translation>
-    </message>
-    <message>
-        <source>--%1 needs a value</source>
-        <translation>--%1 には値が要ります</translation>
-    </message>
-    <message>
-        <source>say which worksheet with --worksheet PRESET</source>
-        <translation>どのプリントか --worksheet プリント でえらんでください</translation>
-    </message>
-    <message>
-        <source>unknown worksheet &quot;%1&quot;; choose %2</source>
-        <translation>「%1」というプリントはありません。%2 からえらんでください</translation>
-    </message>
-    <message>
-        <source>--tables goes with times-tables or exact-division only</source>
-        <translation>--tables は times-tables か exact-division といっしょにだけ使えます</translation>
-    </message>
-    <message>
-        <source>--tables takes tables from 1 to 9 separated by commas, like 2,5,7</source>
-        <translation>--tables には 2,5,7 のように、１から９の段をコンマで区切って書きます</translation>
-    </message>
-    <message>
-        <source>--output and --printer cannot be used together</source>
-        <translation>--output と --printer はいっしょに使えません</translation>
-    </message>
-    <message>
-        <source>--output needs a file name</source>
-        <translation>--output にはファイル名が要ります</translation>
-    </message>
-    <message>
-        <source>--printer needs a printer&apos;s name</source>
-        <translation>--printer にはプリンターの名前が要ります</translation>
-    </message>
-    <message>
-        <source>--seed takes a whole number from 0 to 4294967295</source>
-        <translation>--seed には 0 から 4294967295 までの整数を書きます</translation>
-    </message>
-    <message>
-        <source>no printer is installed; write a PDF with --output FILE.pdf instead</source>
-        <translation>プリンターがありません。かわりに --output ファイル.pdf で PDF をつくってください</translation>
-    </message>
-    <message>
-        <source>there is no default printer; name one with --printer (%1)</source>
-        <translation>いつものプリンターが決まっていません。--printer でえらんでください (%1)</translation>
-    </message>
-    <message>
-        <source>cannot write to standard output</source>
-        <translation>標準出力に書けません</translation>
-    </message>
-    <message>
-        <source>the faces for worksheets are missing; install %1</source>
-        <translation>プリントの書体がありません。%1 をインストールしてください</translation>
-    </message>
-    <message>
-        <source>wrote %1 and %2</source>
-        <translation>%1 と %2 を書きました</translation>
-    </message>
-    <message>
-        <source>wrote %1</source>
-        <translation>%1 を書きました</translation>
-    </message>
-    <message>
-        <source>the print service (CUPS) is not running</source>
-        <translation>印刷サービス (CUPS) が動いていません</translation>
-    </message>
-    <message>
-        <source>the print service (CUPS) does not answer</source>
-        <translation>印刷サービス (CUPS) が答えません</translation>
-    </message>
-    <message>
-        <source>there is no printer named &quot;%1&quot;</source>
-        <translation>「%1」というプリンターはありません</translation>
-    </message>
-    <message>
-        <source>no printer is installed</source>
-        <translation>プリンターがありません</translation>
-    </message>
-    <message>
-        <source>cannot draw the sheet</source>
-        <translation>プリントをかけません</translation>
-    </message>
-    <message>
-        <source>cannot write &quot;%1&quot;</source>
-        <translation>「%1」を書けません</translation>
-    </message>
-    <message>
-        <source>cannot print on &quot;%1&quot;</source>
-        <translation>「%1」で印刷できません</translation>
-    </message>
-    <message>
-        <source>cannot finish the sheet</source>
-        <translation>プリントを最後までつくれません</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; did not take the sheet: %2</source>
-        <translation>プリンター「%1」がプリントを受けとりませんでした: %2</translation>
-    </message>
-    <message>
-        <source>the chosen tables, one factor blank</source>
-        <translation>えらんだ段のかけ算、かける数かかけられる数が□</translation>
-    </message>
-    <message>
-        <source>divisions by the chosen tables</source>
-        <translation>えらんだ段でわるわり算</translation>
-    </message>
-    <message>
-        <source>the 81 multiplications 1 x 1 to 9 x 9, one factor blank</source>
-        <translation>1×1 から 9×9 までの81題、かける数かかけられる数が□</translation>
-    </message>
-    <message>
-        <source>90 divisions without remainder</source>
-        <translation>余りのないわり算90題</translation>
-    </message>
-    <message>
-        <source>100 divisions with a remainder</source>
-        <translation>余りのあるわり算100題</translation>
-    </message>
-    <message>
-        <source>the 100 hard divisions</source>
-        <translation>難しいわり算100題</translation>
-    </message>
-    <message>
-        <source>--sheets takes a number of sheets from 1 to 50</source>
-        <translation>--sheets には 1 から 50 までのまい数を書きます</translation>
-    </message>
-    <message>
-        <source>no printer is installed; save a PDF instead</source>
-        <translation>プリンターがありません。かわりに PDF に保存してください</translation>
-    </message>
-    <message>
-        <source>100マス計算: a 10 x 10 grid of products against the clock</source>
-        <translation>100マス計算: 10×10 のます目に九九の答えを書く、時間をはかる計算</translation>
-    </message>
-    <message>
-        <source>the print service&apos;s library is missing; install libcups2</source>
-        <translation>印刷サービスのライブラリーがありません。libcups2 をインストールしてください</translation>
-    </message>
-    <message>
-        <source>cannot write %1: another program keeps writing in its folder</source>
-        <translation>%1 を書けません: ほかのプログラムがそのフォルダーに書きつづけています</translation>
-    </message>
-    <message>
-        <source>%1 and %2 are the same file</source>
-        <translation>%1 と %2 は同じファイルです</translation>
-    </message>
-    <message>
-        <source>cannot write to standard output: %1</source>
-        <translation>標準出力に書けません: %1</translation>
-    </message>
-    <message>
-        <source>--output - writes one sheet to standard output; --answers needs a file name</source>
-        <translation>--output - は1枚だけを標準出力に書きます。--answers にはファイル名が要ります</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; did not print job %2: %3</source>
-        <translation>プリンター「%1」はジョブ %2 を印刷しませんでした: %3</translation>
-    </message>
-    <message>
-        <source>the printer &quot;%1&quot; took the worksheet as job %2 but not the answer sheet: %3</source>
-        <translation>プリンター「%1」はプリントをジョブ %2 として受けつけましたが、答えのプリントは受けつけませんでした: %3</translation>
-    </message>
-    <message>
-        <source>sent the worksheet to %1 as job %2</source>
-        <translation>プリントを %1 にジョブ %2 として送りました</translation>
-    </message>
-    <message>
-        <source>sent the answer sheet to %1 as job %2</source>
-        <translation>答えのプリントを %1 にジョブ %2 として送りました</translation>
-    </message>
-    <message>
-        <source>; it waits: %1</source>
-        <translation>。印刷を待っています: %1</translation>
-    </message>
-    <message>
-        <source>; whether it prints is not known: %1</source>
-        <translation>。印刷されるかどうかわかりません: %1</translation>
-    </message>
-    <message>
-        <source>standard output is closed</source>
-        <translation>標準出力が閉じています</translation>
-    </message>
-    <message>
-        <source>standard output is a terminal; redirect it to a file</source>
-        <translation>標準出力が端末です。ファイルにリダイレクトしてください</translation>
-    </message>
-    <message>
-        <source>cannot replace %1: its access list could not be copied (%2); it is left as it is</source>
-        <translation>%1 を置きかえられません: アクセスリストをコピーできませんでした (%2)。ファイルはそのままです</translation>
-    </message>
-    <message>
-        <source>cannot replace %1: its extended attribute %2 could not be copied (%3); it is left as it is</source>
-        <translation>%1 を置きかえられません: 拡張属性 %2 をコピーできませんでした (%3)。ファイルはそのままです</translation>
-    </message>
-    <message>
+        <location line="+1"/>
         <source>cannot write to the folder %1: it must be readable as well as writable</source>
         <translation>フォルダー %1 に書けません: 書きこめるだけでなく読めるフォルダーでなければなりません</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <location line="+18"/>
+        <location line="+38"/>
+        <source>cannot write to the folder %1: %2</source>
+        <translation>フォルダー %1 に書けません: %2</translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <source>the PDF for %1 was not made in full</source>
+        <translation>%1 の PDF を最後までつくれませんでした</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>cannot replace %1: its access list could not be copied (%2); it is left as it is</source>
+        <translation>%1 を置きかえられません: アクセスリストをコピーできませんでした (%2)。ファイルはそのままです</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>cannot replace %1: its extended attribute %2 could not be copied (%3); it is left as it is</source>
+        <translation>%1 を置きかえられません: 拡張属性 %2 をコピーできませんでした (%3)。ファイルはそのままです</translation>
+    </message>
+    <message>
+        <location filename="../src/worksheets/PageGeometry.cpp" line="+59"/>
+        <source>the worksheet grid needs rows, columns and glyphs</source>
+        <translation>プリントのます目には、行数・列数・文字数が要ります</translation>
+    </message>
+    <message>
+        <location filename="../src/worksheets/WorksheetPrinter.cpp" line="+51"/>
+        <source>the worksheet has no columns to place problems in</source>
+        <translation>問題をならべる列がありません</translation>
+    </message>
+    <message>
+        <location filename="../src/worksheets/SheetSteps.cpp" line="+14"/>
+        <source>choose at least one table from 1 to 9</source>
+        <translation>１の段から９の段のうち、ひとつ以上えらんでください</translation>
+    </message>
+    <message>
+        <location filename="../src/commandline/WorksheetCommand.cpp" line="+129"/>
+        <source>Lays out a one-page worksheet, and its answer sheet when asked, without opening the window.</source>
+        <translation>ウィンドウを開かずに、１枚のプリントと、たのまれたときは答えのプリントをつくります。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Presets:</source>
+        <translation>プリント:</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>unknown option %1; options start with two dashes</source>
+        <translation>%1 というオプションはありません。オプションはダッシュ２つではじまります</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>unexpected argument %1</source>
+        <translation>%1 は使えない引数です</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>unknown option --%1</source>
+        <translation>--%1 というオプションはありません</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>--%1 is given twice</source>
+        <translation>--%1 が２回あります</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--%1 takes no value</source>
+        <translation>--%1 に値はつけません</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>--%1 needs a value</source>
+        <translation>--%1 には値が要ります</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>say which worksheet with --worksheet PRESET</source>
+        <translation>どのプリントか --worksheet プリント でえらんでください</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>unknown worksheet &quot;%1&quot;; choose %2</source>
+        <translation>「%1」というプリントはありません。%2 からえらんでください</translation>
+    </message>
+    <message>
+        <location line="-213"/>
+        <source>PRESET</source>
+        <translation>プリント</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>only these tables, 1 to 9, with one of %1; the sheet holds as many problems, in rounds of the chosen facts</source>
+        <translation>１から９のうち、この段だけ (%1 のどれかと)。問題の数は同じで、えらんだ問題をくりかえします</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>also print the answer sheet, as a second job</source>
+        <translation>答えのプリントも、２つめの印刷としてつくります</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>leave out the name field</source>
+        <translation>名前欄をつけません</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FILE.pdf</source>
+        <translation>ファイル.pdf</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>write PDFs on A4 instead of printing; the answer sheet goes to FILE-answers.pdf; --output - writes one sheet to standard output</source>
+        <translation>印刷するかわりに A4 の PDF を書きます。答えのプリントは ファイル-answers.pdf になります。--output - では１まいを標準出力に書きます</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>NAME</source>
+        <translation>プリンター</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>print on this printer instead of the default one</source>
+        <translation>いつものプリンターのかわりに、このプリンターで印刷します</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the same N gives the same sheet again; printed on the sheet as its number</source>
+        <translation>同じ N なら同じプリントがもう一度できます。プリントに番号として出ます</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a class set: N different sheets (1 to 50) from the numbers seed, seed + 1, ...; one PDF or print job of N pages, and one of their N answer sheets</source>
+        <translation>クラスの分: ちがうプリントを N まい (1〜50) 、番号 seed, seed + 1, … でつくります。N ページの PDF か印刷１つと、N まいの答えのプリント</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>usage: %1</source>
+        <translation>使いかた: %1</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Options:</source>
+        <translation>オプション:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Without arguments velmora opens its window (F11 shows it full screen, Esc leaves); with
+--fullscreen, full screen; with --worksheets, the worksheet window.</source>
+        <translation>引数なしで velmora を起動すると九九れんしゅうのウィンドウが開きます (F11 で全画面、Esc でもどります)。
+--fullscreen では全画面で、--worksheets ではプリントのウィンドウが開きます。</translation>
+    </message>
+    <message>
+        <location line="+117"/>
+        <source>--tables goes with %1 only</source>
+        <translation>--tables は %1 のどれかといっしょにだけ使えます</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>--tables takes tables from 1 to 9 separated by commas, like 2,5,7</source>
+        <translation>--tables には 2,5,7 のように、１から９の段をコンマで区切って書きます</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--output and --printer cannot be used together</source>
+        <translation>--output と --printer はいっしょに使えません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--output needs a file name</source>
+        <translation>--output にはファイル名が要ります</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>--printer needs a printer&apos;s name</source>
+        <translation>--printer にはプリンターの名前が要ります</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>--seed takes a whole number from 0 to 4294967295</source>
+        <translation>--seed には 0 から 4294967295 までの整数を書きます</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>no printer is installed; write a PDF with --output FILE.pdf instead</source>
+        <translation>プリンターがありません。かわりに --output ファイル.pdf で PDF をつくってください</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>there is no default printer; name one with --printer (%1)</source>
+        <translation>いつものプリンターが決まっていません。--printer でえらんでください (%1)</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>cannot write to standard output</source>
+        <translation>標準出力に書けません</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>the faces for worksheets are missing; install %1</source>
+        <translation>プリントの書体がありません。%1 をインストールしてください</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>standard output is closed</source>
+        <translation>標準出力が閉じています</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>standard output is a terminal; redirect it to a file</source>
+        <translation>標準出力が端末です。ファイルにリダイレクトしてください</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>wrote %1 and %2</source>
+        <translation>%1 と %2 を書きました</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>wrote %1</source>
+        <translation>%1 を書きました</translation>
+    </message>
+    <message>
+        <location filename="../src/worksheets/qt/PrintService.cpp" line="+106"/>
+        <source>the print service (CUPS) is not running</source>
+        <translation>印刷サービス (CUPS) が動いていません</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+160"/>
+        <source>the print service (CUPS) does not answer</source>
+        <translation>印刷サービス (CUPS) が答えません</translation>
+    </message>
+    <message>
+        <location filename="../src/worksheets/qt/QtPrintCanvas.cpp" line="+69"/>
+        <source>there is no printer named &quot;%1&quot;</source>
+        <translation>「%1」というプリンターはありません</translation>
+    </message>
+    <message>
+        <location line="+89"/>
+        <source>no printer is installed</source>
+        <translation>プリンターがありません</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+11"/>
+        <location line="+103"/>
+        <source>cannot draw the sheet</source>
+        <translation>プリントをかけません</translation>
+    </message>
+    <message>
+        <location line="-87"/>
+        <source>cannot print on &quot;%1&quot;</source>
+        <translation>「%1」で印刷できません</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>cannot finish the sheet</source>
+        <translation>プリントを最後までつくれません</translation>
+    </message>
+    <message>
+        <location line="+48"/>
         <source>the printer &quot;%1&quot; is gone: its queue was removed while the sheets were sent</source>
         <translation>「%1」のプリンターはもうありません: プリントを送っているあいだにキューが消されました</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the printer &quot;%1&quot; did not take the sheet: %2</source>
+        <translation>プリンター「%1」がプリントを受けとりませんでした: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/worksheets/SheetKind.h" line="+57"/>
+        <source>the chosen tables, one factor blank</source>
+        <translation>えらんだ段のかけ算、かける数かかけられる数が□</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>えらんだ段のかけ算</source>
+        <translation>えらんだ段のかけ算</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>divisions by the chosen tables</source>
+        <translation>えらんだ段でわるわり算</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>the 81 multiplications 1 x 1 to 9 x 9, one factor blank</source>
+        <translation>1×1 から 9×9 までの81題、かける数かかけられる数が□</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>かけ算九九逆８１題</source>
+        <translation>かけ算九九逆８１題</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+13"/>
+        <source>かけ算</source>
+        <translation>かけ算</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>１〜９の段の81題</source>
+        <translation>１〜９の段の81題</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>90 divisions without remainder</source>
+        <translation>余りのないわり算90題</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>余りのないわり算９０題</source>
+        <translation>余りのないわり算９０題</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+13"/>
+        <source>わり算</source>
+        <translation>わり算</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>１〜９でわる、余りのない90題</source>
+        <translation>１〜９でわる、余りのない90題</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>100 divisions with a remainder</source>
+        <translation>余りのあるわり算100題</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>余りのあるわり算１００題</source>
+        <translation>余りのあるわり算１００題</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>あまりのあるわり算</source>
+        <translation>あまりのあるわり算</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>１〜９でわる、余りのある100題</source>
+        <translation>１〜９でわる、余りのある100題</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the 100 hard divisions</source>
+        <translation>難しいわり算100題</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>難しいのだけ１００題</source>
+        <translation>難しいのだけ１００題</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>むずかしいわり算</source>
+        <translation>むずかしいわり算</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>くり下がりのある難しいわり算100題</source>
+        <translation>くり下がりのある難しいわり算100題</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>えらんだ段のわり算</source>
+        <translation>えらんだ段のわり算</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+1"/>
+        <source>100マス計算</source>
+        <translation>100マス計算</translation>
+    </message>
+    <message>
+        <location filename="../src/commandline/WorksheetCommand.cpp" line="-96"/>
+        <source>--sheets takes a number of sheets from 1 to 50</source>
+        <translation>--sheets には 1 から 50 までのまい数を書きます</translation>
+    </message>
+    <message>
+        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="-32"/>
+        <source>no printer is installed; save a PDF instead</source>
+        <translation>プリンターがありません。かわりに PDF に保存してください</translation>
+    </message>
+    <message>
+        <location filename="../src/worksheets/SheetKind.h" line="-1"/>
+        <source>100マス計算: a 10 x 10 grid of products against the clock</source>
+        <translation>100マス計算: a 10 x 10 grid of products against the clock</translation>
+    </message>
+    <message>
+        <location filename="../src/worksheets/qt/PrintService.cpp" line="-178"/>
+        <source>the print service&apos;s library is missing; install libcups2</source>
+        <translation>印刷サービスのライブラリーがありません。libcups2 をインストールしてください</translation>
+    </message>
+    <message>
+        <location filename="../src/worksheets/qt/PdfOutput.cpp" line="+69"/>
+        <source>cannot write %1: another program keeps writing in its folder</source>
+        <translation>%1 を書けません: ほかのプログラムがそのフォルダーに書きつづけています</translation>
+    </message>
+    <message>
+        <location line="-136"/>
+        <source>%1 and %2 are the same file</source>
+        <translation>%1 と %2 は同じファイルです</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>cannot write to standard output: %1</source>
+        <translation>標準出力に書けません: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/commandline/WorksheetCommand.cpp" line="-11"/>
+        <source>--output - writes one sheet to standard output; --answers needs a file name</source>
+        <translation>--output - は1枚だけを標準出力に書きます。--answers にはファイル名が要ります</translation>
+    </message>
+    <message>
+        <location filename="../src/worksheets/qt/QtPrintCanvas.cpp" line="-6"/>
+        <source>the printer &quot;%1&quot; did not print job %2: %3</source>
+        <translation>プリンター「%1」はジョブ %2 を印刷しませんでした: %3</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the printer &quot;%1&quot; took the worksheet as job %2 but not the answer sheet: %3</source>
+        <translation>プリンター「%1」はプリントをジョブ %2 として受けつけましたが、答えのプリントは受けつけませんでした: %3</translation>
+    </message>
+    <message>
+        <location filename="../src/worksheets/qt/PrintService.cpp" line="+201"/>
+        <source>sent the worksheet to %1 as job %2</source>
+        <translation>プリントを %1 にジョブ %2 として送りました</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>sent the answer sheet to %1 as job %2</source>
+        <translation>答えのプリントを %1 にジョブ %2 として送りました</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>; it waits: %1</source>
+        <translation>。印刷を待っています: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>; whether it prints is not known: %1</source>
+        <translation>。印刷されるかどうかわかりません: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/drill/ControlRoles.h" line="+51"/>
+        <source>１回で正解した数&#x3000;</source>
+        <translation>１回で正解した数&#x3000;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>まちがった回数&#x3000;</source>
+        <translation>まちがった回数&#x3000;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>１発正解の割合&#x3000;</source>
+        <translation>１発正解の割合&#x3000;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>分</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>秒</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>問題の番号</source>
+        <translation>問題の番号</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../src/worksheets/PanelView.h" line="+48"/>
+        <source>クリア</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ＯＫ!</source>
+        <translation>ＯＫ!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ちがうよ</source>
+        <translation>ちがうよ</translation>
+    </message>
+    <message>
+        <location filename="../src/drill/DrillLengths.h" line="+25"/>
+        <source>１０題</source>
+        <translation>１０題</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>２０題</source>
+        <translation>２０題</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>５０題</source>
+        <translation>５０題</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>１００題</source>
+        <translation>１００題</translation>
+    </message>
+    <message>
+        <location filename="../src/drillwindow/WindowLayout.cpp" line="+43"/>
+        <source>キーボードの数字キーからも入力できます。消すときはＣのキーです。</source>
+        <translation>キーボードの数字キーからも入力できます。消すときはＣのキーです。</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>れんしゅうはじめ</source>
+        <translation>れんしゅうはじめ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>問題数</source>
+        <translation>問題数</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>問題作成</source>
+        <translation>問題作成</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>問題０なし</source>
+        <translation>問題０なし</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>問題余りあり</source>
+        <translation>問題余りあり</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>問題難</source>
+        <translation>問題難</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>問題列撹拌</source>
+        <translation>問題列撹拌</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>難撹拌</source>
+        <translation>難撹拌</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ＰＲＩＮＴ準備</source>
+        <translation>ＰＲＩＮＴ準備</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ＰＲＩＮＴ実行１</source>
+        <translation>ＰＲＩＮＴ実行１</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PRINT実行２</source>
+        <translation>PRINT実行２</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PRINT実行３</source>
+        <translation>PRINT実行３</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ＰＲＩＮＴＥＲ設定</source>
+        <translation>ＰＲＩＮＴＥＲ設定</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>行数(G)</source>
+        <translation>行数(G)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>列数(L)</source>
+        <translation>列数(L)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>縦文字数(TA)</source>
+        <translation>縦文字数(TA)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>横文字数(YO)</source>
+        <translation>横文字数(YO)</translation>
+    </message>
+    <message>
+        <location filename="../src/worksheets/HundredGridSheet.cpp" line="+83"/>
+        <source>&#x3000;&#x3000;月&#x3000;&#x3000;日</source>
+        <translation>&#x3000;&#x3000;月&#x3000;&#x3000;日</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&#x3000;&#x3000;分&#x3000;&#x3000;秒</source>
+        <translation>&#x3000;&#x3000;分&#x3000;&#x3000;秒</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&#x3000;&#x3000;&#x3000;／100</source>
+        <translation>&#x3000;&#x3000;&#x3000;／100</translation>
+    </message>
+    <message>
+        <location filename="../src/worksheets/PanelView.h" line="-6"/>
+        <source>１の段</source>
+        <translation>１の段</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>２の段</source>
+        <translation>２の段</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>３の段</source>
+        <translation>３の段</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>４の段</source>
+        <translation>４の段</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>５の段</source>
+        <translation>５の段</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>６の段</source>
+        <translation>６の段</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>７の段</source>
+        <translation>７の段</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>８の段</source>
+        <translation>８の段</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>９の段</source>
+        <translation>９の段</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>０の段</source>
+        <translation>０の段</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>全部</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>名前欄</source>
+        <translation>名前欄</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>答え</source>
+        <translation>答え</translation>
+    </message>
+    <message>
+        <location filename="../src/worksheets/SheetJob.cpp" line="+11"/>
+        <source>1〜9の段</source>
+        <translation>1〜9の段</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>・</source>
+        <translation>・</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1の段</source>
+        <translation>%1の段</translation>
+    </message>
+    <message>
+        <location filename="../src/worksheets/WorksheetPrinter.cpp" line="+16"/>
+        <source>名前（</source>
+        <translation>名前（</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>）</source>
+        <translation>）</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>番号 </source>
+        <translation>番号 </translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>こたえ</source>
+        <translation>こたえ</translation>
     </message>
 </context>
 </TS>

@@ -27,29 +27,88 @@ namespace {
 bool standardOutputClosed = false;
 
 constexpr const char* Version = "velmora " VELMORA_VERSION;
-constexpr const char* Usage = QT_TRANSLATE_NOOP(
-    "velmora", "usage: velmora --worksheet PRESET [--tables N,N,...] [--answers] [--no-name] [--output FILE.pdf] "
-               "[--printer NAME] [--seed N] [--sheets N]");
+// The command's options, each once: its name, the name of its value (null for a switch) and what
+// --help says of it (null: said in the usage line only). The usage line, the help, the parser and
+// the manual page's test all read this table.
+struct CommandOption {
+    const char* name;
+    const char* value;
+    const char* help;
+};
 
-// The options: those that take a value, then the switches.
-constexpr const char* ValueOptions[]{"worksheet", "tables", "output", "printer", "seed", "sheets"};
-constexpr const char* Switches[]{"answers", "no-name", "help", "version"};
+constexpr CommandOption Options[]{
+    {"worksheet", QT_TRANSLATE_NOOP("velmora", "PRESET"), nullptr},
+    {"tables", "N,N,...",
+     QT_TRANSLATE_NOOP("velmora", "only these tables, 1 to 9, with one of %1; the sheet holds as many problems, "
+                                  "in rounds of the chosen facts")},
+    {"answers", nullptr, QT_TRANSLATE_NOOP("velmora", "also print the answer sheet, as a second job")},
+    {"no-name", nullptr, QT_TRANSLATE_NOOP("velmora", "leave out the name field")},
+    {"output", QT_TRANSLATE_NOOP("velmora", "FILE.pdf"),
+     QT_TRANSLATE_NOOP("velmora", "write PDFs on A4 instead of printing; the answer sheet goes to FILE-answers.pdf; "
+                                  "--output - writes one sheet to standard output")},
+    {"printer", QT_TRANSLATE_NOOP("velmora", "NAME"), QT_TRANSLATE_NOOP("velmora", "print on this printer instead of the default one")},
+    {"seed", "N", QT_TRANSLATE_NOOP("velmora", "the same N gives the same sheet again; printed on the sheet as its number")},
+    {"sheets", "N",
+     QT_TRANSLATE_NOOP("velmora", "a class set: N different sheets (1 to 50) from the numbers seed, seed + 1, ...; one PDF or "
+                                  "print job of N pages, and one of their N answer sheets")},
+    {"help", nullptr, nullptr},
+    {"version", nullptr, nullptr},
+};
+
+const CommandOption* optionNamed(const std::string& name)
+{
+    for (const CommandOption& option : Options)
+        if (name == option.name)
+            return &option;
+    return nullptr;
+}
+
+// "--name VALUE", the value's name in the user's language.
+std::string spelled(const CommandOption& option)
+{
+    return std::string("--") + option.name + (option.value ? " " + say(option.value) : std::string());
+}
+
+// The presets a choice of tables goes with: "times-tables, exact-division, hundred-grid".
+std::string presetsWithTables()
+{
+    std::string names;
+    for (const Preset& p : Presets)
+        if (p.ofChosenTables)
+            names += (names.empty() ? "" : ", ") + std::string(p.sheet->name);
+    return names;
+}
+
+// The columns a text takes on a terminal: two for a wide (Japanese) character, one for others.
+std::size_t columnsOf(const std::string& text)
+{
+    std::size_t columns = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        columns += length >= 3 ? 2 : 1;
+        i += length;
+    }
+    return columns;
+}
+
+std::string usage()
+{
+    std::string line = "velmora " + spelled(Options[0]);
+    for (const CommandOption& option : Options)
+        if (option.help)
+            line += " [" + spelled(option) + "]";
+    return say(QT_TRANSLATE_NOOP("velmora", "usage: %1"), line);
+}
 
 std::string text(const QString& s) { return s.toStdString(); }
-
-// Messages of the layers below that know no translations, for the translations to find.
-[[maybe_unused]] constexpr const char* MessagesFromBelow[]{
-    QT_TRANSLATE_NOOP("velmora", "the worksheet grid needs rows, columns and glyphs"),
-    QT_TRANSLATE_NOOP("velmora", "the worksheet has no columns to place problems in"),
-    QT_TRANSLATE_NOOP("velmora", "choose at least one table from 1 to 9"),
-};
 
 // In the user's language; a message that is already, or that has no translation, stays as it is.
 std::string translated(const std::string& message) { return translatedMessage(message); }
 
 int usageError(std::ostream& err, const std::string& message)
 {
-    err << "velmora: " << translated(message) << "\n" << say(Usage) << "\n";
+    err << "velmora: " << translated(message) << "\n" << usage() << "\n";
     return ExitUsage;
 }
 
@@ -61,30 +120,25 @@ int failure(std::ostream& err, const std::string& message)
 
 void printHelp(std::ostream& out)
 {
-    out << say(Usage) << "\n\n"
+    constexpr std::size_t Column = 22;
+    const auto padded = [](const std::string& text) {
+        const std::size_t width = columnsOf(text);
+        return text + std::string(width < Column ? Column - width : 1, ' ');
+    };
+    out << usage() << "\n\n"
         << say(QT_TRANSLATE_NOOP("velmora", "Lays out a one-page worksheet, and its answer sheet when asked, without "
                                             "opening the window."))
         << "\n\n"
         << say(QT_TRANSLATE_NOOP("velmora", "Presets:")) << "\n";
     for (const Preset& p : Presets)
-        out << "  " << p.sheet->name << std::string(22 - std::strlen(p.sheet->name), ' ') << say(p.sheet->description) << "\n";
-    out << "\n"
+        out << "  " << padded(p.sheet->name) << say(p.sheet->description) << "\n";
+    out << "\n" << say(QT_TRANSLATE_NOOP("velmora", "Options:")) << "\n";
+    for (const CommandOption& option : Options)
+        if (option.help)
+            out << "  " << padded(spelled(option))
+                << (std::strstr(option.help, "%1") ? say(option.help, presetsWithTables()) : say(option.help)) << "\n";
+    out << "  --help, --version\n\n"
         << say(QT_TRANSLATE_NOOP("velmora",
-                                 "Options:\n"
-                                 "  --tables N,N,...      only these tables, 1 to 9, with times-tables, exact-division or\n"
-                                 "                        hundred-grid;"
-                                 " the sheet holds as many problems, in rounds of the chosen facts\n"
-                                 "  --answers             also print the answer sheet, as a second job\n"
-                                 "  --no-name             leave out the name field\n"
-                                 "  --output FILE.pdf     write PDFs on A4 instead of printing; the answer sheet goes\n"
-                                 "                        to FILE-answers.pdf\n"
-                                 "  --printer NAME        print on this printer instead of the default one\n"
-                                 "  --seed N              the same N gives the same sheet again; printed on the sheet as its number\n"
-                                 "  --sheets N            a class set: N different sheets (1 to 50) from the numbers\n"
-                                 "                        seed, seed + 1, ...; one PDF or print job of N pages, and one of\n"
-                                 "                        their N answer sheets\n"
-                                 "  --help, --version\n"
-                                 "\n"
                                  "Without arguments velmora opens its window (F11 shows it full screen, Esc leaves); with\n"
                                  "--fullscreen, full screen; with --worksheets, the worksheet window."))
         << "\n";
@@ -113,17 +167,6 @@ struct Parsed {
     std::string error;
 };
 
-// A whole number from 0 to 4294967295 in decimal digits only.
-std::optional<std::uint32_t> seedOf(const std::string& value)
-{
-    if (value.empty() || value.size() > 10 || value.find_first_not_of("0123456789") != std::string::npos)
-        return std::nullopt;
-    const unsigned long long n = std::stoull(value);
-    if (n > 0xFFFFFFFFull)
-        return std::nullopt;
-    return static_cast<std::uint32_t>(n);
-}
-
 // "2,5,7": tables 1 to 9, each once, separated by commas.
 std::optional<TableChoice> tablesOf(const std::string& list)
 {
@@ -145,9 +188,6 @@ std::optional<TableChoice> tablesOf(const std::string& list)
 bool readOptions(const std::vector<std::string>& arguments, std::map<std::string, std::string>& options,
                  std::string& error)
 {
-    const auto isOneOf = [](const std::string& name, const auto& list) {
-        return std::any_of(std::begin(list), std::end(list), [&](const char* o) { return name == o; });
-    };
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument.rfind("--", 0) != 0 || argument == "--") {
@@ -158,8 +198,9 @@ bool readOptions(const std::vector<std::string>& arguments, std::map<std::string
         }
         const std::size_t equals = argument.find('=');
         const std::string name = argument.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
-        const bool takesValue = isOneOf(name, ValueOptions);
-        if (!takesValue && !isOneOf(name, Switches)) {
+        const CommandOption* option = optionNamed(name);
+        const bool takesValue = option && option->value;
+        if (!option) {
             error = say(QT_TRANSLATE_NOOP("velmora", "unknown option --%1"), name);
             return false;
         }
@@ -214,7 +255,7 @@ Parsed parseArguments(const std::vector<std::string>& arguments)
     choice.sheet = preset->sheet;
     if (options.count("tables")) {
         if (!preset->ofChosenTables)
-            return fail(say(QT_TRANSLATE_NOOP("velmora", "--tables goes with times-tables or exact-division only")));
+            return fail(say(QT_TRANSLATE_NOOP("velmora", "--tables goes with %1 only"), presetsWithTables()));
         const std::optional<TableChoice> tables = tablesOf(options["tables"]);
         if (!tables)
             return fail(say(QT_TRANSLATE_NOOP("velmora", "--tables takes tables from 1 to 9 separated by commas, like 2,5,7")));

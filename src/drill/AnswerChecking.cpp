@@ -6,6 +6,7 @@
 #include "drill/Drill.h"
 
 #include "drill/ControlRoles.h"
+#include "drill/DrillLengths.h"
 
 #include <string>
 
@@ -98,7 +99,7 @@ void Drill::takeWrongAnswerStep()
     view_.show(MissText);
     view_.setFontColor(MissText, clWhite);
     view_.setFontSize(MissText, 20);
-    view_.setText(MissText, "ちがうよ");
+    view_.setText(MissText, MissWord);
     current().Mark = MarkMissed;
     ++s_.WrongCount;
 }
@@ -112,19 +113,18 @@ void Drill::takeRightAnswerStep()
     view_.show(OkText);
     view_.setFontSize(OkText, 20);
     view_.setFontColor(OkText, clYellow);
-    view_.setText(OkText, "ＯＫ!");
+    view_.setText(OkText, OkWord);
 
-    // The list fills columns of 25 lines, 18 pixels apart, the columns 100 pixels apart.
-    const std::int32_t column = (s_.CurrentProblem - 1) / 25;
-    const std::int32_t row = (s_.CurrentProblem - 1) % 25;
-    view_.textOut(100 * column + 40, 18 * row + 200, resultLine());
+    const std::int32_t column = (s_.CurrentProblem - 1) / ResultListRows;
+    const std::int32_t row = (s_.CurrentProblem - 1) % ResultListRows;
+    view_.textOut(ResultColumnPitch * column + 40, ResultRowPitch * row + 200, resultLine());
 
     s_.FeedbackActive = FeedbackOn;
     s_.FeedbackTicks = 0;
 
     const std::int32_t mark = current().Mark;
     if (mark == MarkClean || mark == MarkMissed)
-        view_.drawPicture(100 * column + 26, 18 * row + 203, mark == MarkClean ? FirstTryMark : MissedMark);
+        view_.drawPicture(ResultColumnPitch * column + 26, ResultRowPitch * row + 203, mark == MarkClean ? FirstTryMark : MissedMark);
 }
 
 std::string Drill::resultLine() const

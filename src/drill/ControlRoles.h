@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "common/Translatable.h"
 #include "drill/Controls.h"
 #include "drill/Keypad.h"
 
@@ -44,6 +45,22 @@ inline constexpr Control MinutesBox = Edit5;
 inline constexpr Control MinutesCaption = Label14;
 inline constexpr Control SecondsBox = Edit6;
 inline constexpr Control SecondsCaption = Label19;
+
+// The score's and the clock's captions, as the window shows them beside their boxes; a screen
+// reader names each box by its caption. The score's captions end with an ideographic space.
+inline constexpr const char* CleanCountText = QT_TRANSLATE_NOOP("velmora", "１回で正解した数　");
+inline constexpr const char* WrongCountText = QT_TRANSLATE_NOOP("velmora", "まちがった回数　");
+inline constexpr const char* CleanRateText = QT_TRANSLATE_NOOP("velmora", "１発正解の割合　");
+inline constexpr const char* MinutesText = QT_TRANSLATE_NOOP("velmora", "分");
+inline constexpr const char* SecondsText = QT_TRANSLATE_NOOP("velmora", "秒");
+inline constexpr const char* ProblemNumberText = QT_TRANSLATE_NOOP("velmora", "問題の番号");
+
+// The keypad's clear key, to a screen reader.
+inline constexpr const char* ClearKeyText = QT_TRANSLATE_NOOP("velmora", "クリア");
+
+// The verdicts.
+inline constexpr const char* OkWord = QT_TRANSLATE_NOOP("velmora", "ＯＫ!");
+inline constexpr const char* MissWord = QT_TRANSLATE_NOOP("velmora", "ちがうよ");
 
 // The window's instruction line and the artwork credit.
 inline constexpr Control InstructionLine = Label18;

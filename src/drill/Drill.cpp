@@ -3,8 +3,10 @@
 #include "drill/Drill.h"
 
 #include "drill/ControlRoles.h"
+#include "drill/DrillLengths.h"
 #include "problems/ProblemSets.h"
 
+#include <iterator>
 #include <string>
 
 namespace {
@@ -12,13 +14,9 @@ namespace {
 // DrillLength by the selected item of the drill-length choice; no selection gives a drill of one problem.
 std::int32_t drillLengthOfItem(std::int32_t itemIndex)
 {
-    switch (itemIndex) {
-    case 0: return 10;
-    case 1: return 20;
-    case 2: return 50;
-    case 3: return 100;
-    default: return 1;
-    }
+    if (itemIndex < 0 || itemIndex >= static_cast<std::int32_t>(std::size(DrillLengths)))
+        return 1;
+    return DrillLengths[static_cast<std::size_t>(itemIndex)].problems;
 }
 
 } // namespace

@@ -21,10 +21,9 @@ void Drill::FinishDrill()
     view_.show(WrongCountCaption);
     view_.show(CleanRateCaption);
     view_.setFontColor(CleanCountCaption, clWhite);
-    // Each caption ends with an ideographic space.
-    view_.setText(CleanCountCaption, "１回で正解した数　");
-    view_.setText(WrongCountCaption, "まちがった回数　");
-    view_.setText(CleanRateCaption, "１発正解の割合　");
+    view_.setText(CleanCountCaption, CleanCountText);
+    view_.setText(WrongCountCaption, WrongCountText);
+    view_.setText(CleanRateCaption, CleanRateText);
 
     // The next clock tick shows the time.
     s_.ClockState = ClockStopRequested;
@@ -67,8 +66,8 @@ void Drill::ClockTick()
         view_.setText(SecondsBox, std::to_string(seconds % 60));
         view_.show(MinutesCaption);
         view_.show(SecondsCaption);
-        view_.setText(MinutesCaption, "分");
-        view_.setText(SecondsCaption, "秒");
+        view_.setText(MinutesCaption, MinutesText);
+        view_.setText(SecondsCaption, SecondsText);
         view_.setFontSize(MinutesCaption, 14);
         view_.setFontSize(SecondsCaption, 14);
         s_.ClockState = ClockIdle;

@@ -4,6 +4,7 @@
 #include "drill/ControlRoles.h"
 #include "drill/Keypad.h"
 #include "drillwindow/PictureBox.h"
+#include "qtsupport/Text.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -41,7 +42,7 @@ QAccessibleInterface* keyInterface(const QString&, QObject* object)
 QString keyName(const KeypadKey& key)
 {
     // Full-width digits, as the window writes them.
-    return key.digit == ClearKey ? QStringLiteral("クリア") : QString(QChar(0xFF10 + key.digit));
+    return key.digit == ClearKey ? translatedText(ClearKeyText) : QString(QChar(0xFF10 + key.digit));
 }
 
 // The digit a picture control shows, or nothing for a blank one.
@@ -75,10 +76,10 @@ void makeAccessible(const WindowWidgets& widgets)
         w->setProperty(KeyProperty, true);
         w->setAccessibleName(keyName(key));
     }
-    for (const auto& [box, name] : {std::pair{ProblemNumberBox, "問題の番号"}, std::pair{CleanCountBox, "１回で正解した数"},
-                                    std::pair{WrongCountBox, "まちがった回数"}, std::pair{CleanRateBox, "１発正解の割合"},
-                                    std::pair{MinutesBox, "分"}, std::pair{SecondsBox, "秒"}})
-        widgets[static_cast<std::size_t>(box)]->setAccessibleName(QString::fromUtf8(name));
+    for (const auto& [box, name] : {std::pair{ProblemNumberBox, ProblemNumberText}, std::pair{CleanCountBox, CleanCountText},
+                                    std::pair{WrongCountBox, WrongCountText}, std::pair{CleanRateBox, CleanRateText},
+                                    std::pair{MinutesBox, MinutesText}, std::pair{SecondsBox, SecondsText}})
+        widgets[static_cast<std::size_t>(box)]->setAccessibleName(translatedText(name).trimmed());
     for (Control verdict : {OkText, MissText})
         makeAnnouncer(widgets[static_cast<std::size_t>(verdict)]);
 }

@@ -7,6 +7,7 @@
 #include "drillwindow/PictureBox.h"
 #include "drillwindow/PictureDecoding.h"
 #include "drillwindow/WindowLayout.h"
+#include "drill/DrillLengths.h"
 
 #include <QButtonGroup>
 #include <QFile>
@@ -62,7 +63,7 @@ QWidget* makeLabel(QWidget* form, const ControlRow& row, const QFont& font)
 {
     auto* label = new QLabel(form);
     label->setFont(font);
-    label->setText(row.text ? qText(row.text) : QString());
+    label->setText(row.text ? translatedText(row.text) : QString());
     label->move(row.left, row.top);
     // A hidden label gets its size when its text is set for showing.
     if (row.visible)
@@ -86,7 +87,7 @@ QWidget* makeEdit(QWidget* form, const ControlRow& row, const QFont& font)
 
 QWidget* makeButton(QWidget* form, const ControlRow& row, const QFont& font)
 {
-    auto* button = new QPushButton(qText(row.text), form);
+    auto* button = new QPushButton(translatedText(row.text), form);
     button->setFont(font);
     button->setGeometry(row.left, row.top, row.width, row.height);
     return button;
@@ -94,12 +95,12 @@ QWidget* makeButton(QWidget* form, const ControlRow& row, const QFont& font)
 
 QWidget* makeRadioGroup(QWidget* form, const ControlRow& row, const QFont& font)
 {
-    auto* group = new QGroupBox(qText(row.text), form);
+    auto* group = new QGroupBox(translatedText(row.text), form);
     group->setFont(font);
     auto* column = new QVBoxLayout(group);
     auto* items = new QButtonGroup(group);
-    for (int i = 0; i < static_cast<int>(std::size(DrillLengthItems)); ++i) {
-        auto* item = new QRadioButton(qText(DrillLengthItems[i]), group);
+    for (int i = 0; i < static_cast<int>(std::size(DrillLengths)); ++i) {
+        auto* item = new QRadioButton(translatedText(DrillLengths[i].caption), group);
         items->addButton(item, i);
         column->addWidget(item);
     }

@@ -139,7 +139,7 @@ void DrillWindow::createHiddenButtons()
         connect(addButton(key.button, caption), &QPushButton::clicked, this, [this, &key] { KeyClick(key); });
     }
     for (const HiddenButton& b : HiddenButtons)
-        connect(addButton(b.name, qText(b.caption)), &QPushButton::clicked, this, b.handler);
+        connect(addButton(b.name, translatedText(b.caption)), &QPushButton::clicked, this, b.handler);
 }
 
 void DrillWindow::connectKeypad()

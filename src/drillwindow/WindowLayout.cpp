@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "drillwindow/WindowLayout.h"
 
+#include "common/Translatable.h"
+#include "drill/ControlRoles.h"
 #include "worksheets/SheetKind.h"
 
 #include <array>
@@ -38,12 +40,12 @@ constexpr auto BelowKeypad = std::to_array<ControlRow>({
     {Label13, K::Label, 720, 112, 0, 0, false, 0, nullptr},
     // Instruction, clock units, score captions and the artwork credit.
     {Label18, K::Label, 440, 440, 0, 0, true, 0,
-     "キーボードの数字キーからも入力できます。消すときはＣのキーです。"},
+     QT_TRANSLATE_NOOP("velmora", "キーボードの数字キーからも入力できます。消すときはＣのキーです。")},
     {Label14, K::Label, 480, 472, 0, 0, false, 0, nullptr},
     {Label19, K::Label, 576, 472, 0, 0, false, 0, nullptr},
-    {Label15, K::Label, 440, 544, 0, 0, false, 21, "１回で正解した数　"},
-    {Label16, K::Label, 440, 592, 0, 0, false, 21, "まちがった回数　"},
-    {Label17, K::Label, 440, 632, 0, 0, false, 21, "１発正解の割合　"},
+    {Label15, K::Label, 440, 544, 0, 0, false, 21, CleanCountText},
+    {Label16, K::Label, 440, 592, 0, 0, false, 21, WrongCountText},
+    {Label17, K::Label, 440, 632, 0, 0, false, 21, CleanRateText},
     {Label20, K::Label, 696, 664, 0, 0, true, 0, CreditLine},
 });
 
@@ -69,8 +71,8 @@ constexpr auto Windowed = std::to_array<ControlRow>({
     {Edit2, K::Edit, 592, 536, 57, 20, false, 0, ""},
     {Edit3, K::Edit, 592, 584, 57, 20, false, 0, ""},
     {Edit4, K::Edit, 592, 632, 57, 20, false, 0, ""},
-    {Button31, K::Button, 441, 153, 113, 137, true, 0, "れんしゅうはじめ"},
-    {RadioGroup1, K::RadioGroup, 440, 296, 113, 137, true, 19, "問題数"},
+    {Button31, K::Button, 441, 153, 113, 137, true, 0, QT_TRANSLATE_NOOP("velmora", "れんしゅうはじめ")},
+    {RadioGroup1, K::RadioGroup, 440, 296, 113, 137, true, 19, QT_TRANSLATE_NOOP("velmora", "問題数")},
 });
 
 constexpr ControlRow keyRow(const KeypadKey& key)
@@ -120,25 +122,25 @@ constexpr auto PanelControls = std::to_array<PanelRow>({
     {"Button7", W::Button, false, 40, 184, 153, 41, RemainderDivisionSheet.caption, Button7, &Panel::PresetRemainderDivision, true},
     {"Button10", W::Button, false, 40, 240, 153, 41, HardDivisionSheet.caption, {}, &Panel::PresetHardDivision, true},
     {"Button4", W::Button, false, 40, 304, 153, 41, BlankTimesTablesSheet.caption, Button4, &Panel::PresetBlankTimesTables, true},
-    {"Button5", W::Button, false, 208, 168, 73, 25, "問題作成", {}, &Panel::BuildFullTables},
-    {"Button12", W::Button, false, 208, 200, 73, 25, "問題０なし", {}, &Panel::BuildTablesWithoutZero},
-    {"Button13", W::Button, false, 320, 168, 73, 25, "問題余りあり", {}, &Panel::BuildRemainderSet},
-    {"Button14", W::Button, false, 288, 200, 49, 25, "問題難", {}, &Panel::BuildHardSet},
-    {"Button6", W::Button, false, 288, 232, 97, 25, "問題列撹拌", {}, &Panel::ShuffleProblems},
-    {"Button16", W::Button, false, 344, 200, 49, 25, "難撹拌", {}, &Panel::ShuffleHardSet},
-    {"Button1", W::Button, false, 208, 232, 73, 25, "ＰＲＩＮＴ準備", {}, &Panel::ComputePageGeometry},
-    {"Button2", W::Button, false, 208, 264, 73, 25, "ＰＲＩＮＴ実行１", {}, &Panel::PrintMultiplicationSheet},
-    {"Button11", W::Button, false, 208, 296, 73, 25, "PRINT実行２", {}, &Panel::PrintDivisionSheet},
-    {"Button15", W::Button, false, 208, 328, 73, 25, "PRINT実行３", {}, &Panel::PrintHardDivisionSheet},
-    {"Button3", W::Button, false, 288, 128, 105, 33, "ＰＲＩＮＴＥＲ設定", {}, &Panel::OpenPrinterSetup},
+    {"Button5", W::Button, false, 208, 168, 73, 25, QT_TRANSLATE_NOOP("velmora", "問題作成"), {}, &Panel::BuildFullTables},
+    {"Button12", W::Button, false, 208, 200, 73, 25, QT_TRANSLATE_NOOP("velmora", "問題０なし"), {}, &Panel::BuildTablesWithoutZero},
+    {"Button13", W::Button, false, 320, 168, 73, 25, QT_TRANSLATE_NOOP("velmora", "問題余りあり"), {}, &Panel::BuildRemainderSet},
+    {"Button14", W::Button, false, 288, 200, 49, 25, QT_TRANSLATE_NOOP("velmora", "問題難"), {}, &Panel::BuildHardSet},
+    {"Button6", W::Button, false, 288, 232, 97, 25, QT_TRANSLATE_NOOP("velmora", "問題列撹拌"), {}, &Panel::ShuffleProblems},
+    {"Button16", W::Button, false, 344, 200, 49, 25, QT_TRANSLATE_NOOP("velmora", "難撹拌"), {}, &Panel::ShuffleHardSet},
+    {"Button1", W::Button, false, 208, 232, 73, 25, QT_TRANSLATE_NOOP("velmora", "ＰＲＩＮＴ準備"), {}, &Panel::ComputePageGeometry},
+    {"Button2", W::Button, false, 208, 264, 73, 25, QT_TRANSLATE_NOOP("velmora", "ＰＲＩＮＴ実行１"), {}, &Panel::PrintMultiplicationSheet},
+    {"Button11", W::Button, false, 208, 296, 73, 25, QT_TRANSLATE_NOOP("velmora", "PRINT実行２"), {}, &Panel::PrintDivisionSheet},
+    {"Button15", W::Button, false, 208, 328, 73, 25, QT_TRANSLATE_NOOP("velmora", "PRINT実行３"), {}, &Panel::PrintHardDivisionSheet},
+    {"Button3", W::Button, false, 288, 128, 105, 33, QT_TRANSLATE_NOOP("velmora", "ＰＲＩＮＴＥＲ設定"), {}, &Panel::OpenPrinterSetup},
     // The grid values, each with its caption.
-    {"Label1", W::Label, false, 304, 264, 0, 0, "行数(G)", {}},
+    {"Label1", W::Label, false, 304, 264, 0, 0, QT_TRANSLATE_NOOP("velmora", "行数(G)"), {}},
     {"SpinEdit1", W::SpinEdit, false, 352, 264, 40, 21, nullptr, SpinEdit1},
-    {"Label2", W::Label, false, 304, 288, 0, 0, "列数(L)", {}},
+    {"Label2", W::Label, false, 304, 288, 0, 0, QT_TRANSLATE_NOOP("velmora", "列数(L)"), {}},
     {"SpinEdit2", W::SpinEdit, false, 352, 288, 40, 21, nullptr, SpinEdit2},
-    {"Label3", W::Label, false, 280, 312, 0, 0, "縦文字数(TA)", {}},
+    {"Label3", W::Label, false, 280, 312, 0, 0, QT_TRANSLATE_NOOP("velmora", "縦文字数(TA)"), {}},
     {"SpinEdit3", W::SpinEdit, false, 352, 312, 40, 21, nullptr, SpinEdit3},
-    {"Label4", W::Label, false, 280, 344, 0, 0, "横文字数(YO)", {}},
+    {"Label4", W::Label, false, 280, 344, 0, 0, QT_TRANSLATE_NOOP("velmora", "横文字数(YO)"), {}},
     {"SpinEdit4", W::SpinEdit, false, 352, 336, 40, 21, nullptr, SpinEdit4},
 });
 

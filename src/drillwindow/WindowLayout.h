@@ -53,8 +53,6 @@ std::span<const ControlRow> windowControls();
 // Where a key keeps its normal look while it shows its pressed one.
 inline constexpr Control KeypadScratchPicture = Image43;
 
-// The four items of RadioGroup1, the first selected at start.
-inline constexpr const char* DrillLengthItems[]{"１０題", "２０題", "５０題", "１００題"};
 
 // The hidden worksheet panel's widgets, in the order they are made. Places are window pixels, or
 // relative to GroupBox1 for the widgets inside it.

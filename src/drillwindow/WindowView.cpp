@@ -100,10 +100,10 @@ void DrillWindow::setText(Control control, std::string_view text)
 {
     QWidget* w = widget(control);
     if (auto* label = qobject_cast<QLabel*>(w)) {
-        label->setText(qText(text));
+        label->setText(translatedText(text));
         label->adjustSize();
     } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-        edit->setText(qText(text));
+        edit->setText(translatedText(text));
         showWholeText(control);
     }
     describeProblemRow(control);

@@ -2,6 +2,7 @@
 #include "drillwindow/WorksheetPanelWidgets.h"
 
 #include "qtsupport/Text.h"
+#include "qtsupport/Translations.h"
 #include "drillwindow/Accessibility.h"
 #include "drillwindow/WindowStyle.h"
 #include "drillwindow/WindowLayout.h"
@@ -35,10 +36,10 @@ void WorksheetPanelWidgets::createControls()
         QWidget* w = nullptr;
         switch (row.kind) {
         case PanelWidget::GroupBox:
-            w = group = new QGroupBox(qText(row.caption), parent);
+            w = group = new QGroupBox(translatedText(row.caption), parent);
             break;
         case PanelWidget::CheckBox: {
-            auto* box = new QCheckBox(qText(row.caption), parent);
+            auto* box = new QCheckBox(translatedText(row.caption), parent);
             const PanelControl control = *row.state;
             box->setChecked(panel_.isTicked(control));
             // A click changes the state and runs the box's handler once.
@@ -47,7 +48,7 @@ void WorksheetPanelWidgets::createControls()
             break;
         }
         case PanelWidget::Button: {
-            auto* button = new QPushButton(qText(row.caption), parent);
+            auto* button = new QPushButton(translatedText(row.caption), parent);
             if (row.preset)
                 button->setCursor(Qt::DragMoveCursor);
             if (row.state)
@@ -62,7 +63,7 @@ void WorksheetPanelWidgets::createControls()
             break;
         }
         case PanelWidget::Label:
-            w = new QLabel(qText(row.caption), parent);
+            w = new QLabel(translatedText(row.caption), parent);
             break;
         case PanelWidget::SpinEdit: {
             auto* spin = new QSpinBox(parent);
@@ -96,7 +97,7 @@ void WorksheetPanelWidgets::createControls()
 void WorksheetPanelWidgets::reportFailure(bool succeeded)
 {
     if (!succeeded)
-        QMessageBox::warning(form_, form_->windowTitle(), qText(panel_.errorMessage()));
+        QMessageBox::warning(form_, form_->windowTitle(), qText(translatedMessage(panel_.errorMessage())));
 }
 
 void WorksheetPanelWidgets::setTicked(PanelControl box, bool ticked)

@@ -2,6 +2,7 @@
 #include "problems/ChosenTables.h"
 
 #include "problems/ProblemSets.h"
+#include "problems/Shuffle.h"
 
 #include <algorithm>
 #include <vector>
@@ -23,8 +24,7 @@ void BuildChosenTablesSheet(ProblemStores& stores, RandomSource& random, const T
     const Problem* last = nullptr;
     while (stores.ProblemCount < count) {
         // A round: every chosen fact once, shuffled; its first must not repeat the last placed.
-        for (std::size_t i = facts.size() - 1; i > 0; --i)
-            std::swap(facts[i], facts[static_cast<std::size_t>(random.Random(static_cast<std::int32_t>(i + 1)))]);
+        ShuffleFairly(facts, random);
         if (last && facts.size() > 1 && facts[0].Factor == last->Factor && facts[0].Multiplier == last->Multiplier)
             std::swap(facts[0], facts[1]);
         for (const Problem& fact : facts) {

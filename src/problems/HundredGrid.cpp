@@ -1,19 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "problems/HundredGrid.h"
 
+#include "problems/Shuffle.h"
+
 #include <utility>
 #include <vector>
-
-namespace {
-
-// Fisher–Yates on the run's generator: every order equally likely.
-void shuffle(std::vector<std::int32_t>& numbers, RandomSource& random)
-{
-    for (std::size_t i = numbers.size(); i > 1; --i)
-        std::swap(numbers[i - 1], numbers[static_cast<std::size_t>(random.Random(static_cast<std::int32_t>(i)))]);
-}
-
-} // namespace
 
 void BuildHundredGrid(ProblemStores& stores, RandomSource& random, const TableChoice& tables)
 {
@@ -31,11 +22,11 @@ void BuildHundredGrid(ProblemStores& stores, RandomSource& random, const TableCh
         return;
 
     std::vector<std::int32_t> columns{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-    shuffle(columns, random);
+    ShuffleFairly(columns, random);
     std::vector<std::int32_t> rows;
     while (rows.size() < static_cast<std::size_t>(HundredGridSize)) {
         std::vector<std::int32_t> round = chosen;
-        shuffle(round, random);
+        ShuffleFairly(round, random);
         // A round that would start with the table the last one ended on starts with another.
         if (!rows.empty() && round.size() > 1 && round.front() == rows.back())
             std::swap(round.front(), round[1 + static_cast<std::size_t>(random.Random(static_cast<std::int32_t>(round.size()) - 1))]);

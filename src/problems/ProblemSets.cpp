@@ -15,12 +15,17 @@ Problem& appendSlot(ProblemStores& stores)
     return slot;
 }
 
-void appendFacts1To9(ProblemStores& stores)
+// The facts t × m of the ticked tables t from 1 to 9, table by table, m from firstMultiplier to 9.
+void appendTickedTables(ProblemStores& stores, const TableChoice& tables, std::int32_t firstMultiplier)
 {
-    for (std::int32_t f = 1; f <= 9; ++f)
-        for (std::int32_t m = 1; m <= 9; ++m)
-            AppendProblem(stores, f, m, f * m);
+    for (std::int32_t t = 1; t <= 9; ++t)
+        if (tables.isChecked(t))
+            for (std::int32_t m = firstMultiplier; m <= 9; ++m)
+                AppendProblem(stores, t, m, t * m);
 }
+
+// The 81 facts 1 × 1 to 9 × 9 in order.
+void appendFacts1To9(ProblemStores& stores) { appendTickedTables(stores, TableChoice{}, 1); }
 
 } // namespace
 
@@ -56,11 +61,7 @@ void BuildFullTables(ProblemStores& stores, const TableChoice& tables)
 {
     ClearProblemStore(stores);
     // Box t selects table t; the zero table comes last, after table 9.
-    for (std::int32_t t = 1; t <= 9; ++t) {
-        if (tables.isChecked(t))
-            for (std::int32_t m = 0; m <= 9; ++m)
-                AppendProblem(stores, t, m, t * m);
-    }
+    appendTickedTables(stores, tables, 0);
     if (tables.isChecked(TableChoice::ZeroTableBox)) {
         for (std::int32_t m = 0; m <= 9; ++m)
             AppendProblem(stores, ZeroTable, m, 0);
@@ -70,11 +71,7 @@ void BuildFullTables(ProblemStores& stores, const TableChoice& tables)
 void BuildTablesWithoutZero(ProblemStores& stores, const TableChoice& tables)
 {
     ClearProblemStore(stores);
-    for (std::int32_t t = 1; t <= 9; ++t) {
-        if (tables.isChecked(t))
-            for (std::int32_t m = 1; m <= 9; ++m)
-                AppendProblem(stores, t, m, t * m);
-    }
+    appendTickedTables(stores, tables, 1);
 }
 
 void BuildRemainderSet(ProblemStores& stores, RandomSource& random)

@@ -5,6 +5,16 @@
 #include "problems/RandomSource.h"
 
 #include <cstdint>
+#include <utility>
+#include <vector>
+
+// Fisher–Yates on the run's generator, without reseeding: every order of the items equally likely.
+template <typename T>
+void ShuffleFairly(std::vector<T>& items, RandomSource& random)
+{
+    for (std::size_t i = items.size(); i > 1; --i)
+        std::swap(items[i - 1], items[static_cast<std::size_t>(random.Random(static_cast<std::int32_t>(i)))]);
+}
 
 // The shuffle both stores use: reseed, then visit slots 1 to n in turn and exchange each with a
 // partner drawn from slots 1 to n − 1. It is not Fisher–Yates: slot n is never drawn as a

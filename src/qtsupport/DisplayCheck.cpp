@@ -34,16 +34,26 @@ std::string environment(const char* name)
     return value ? value : "";
 }
 
+} // namespace
+
+std::string namedPlatforms(int argc, char* argv[])
+{
+    std::string list = environment("QT_QPA_PLATFORM");
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            list = argv[++i];
+    return list;
+}
+
+namespace {
+
 // The platforms the toolkit (Qt 6.4) tries, in its order: -platform, else QT_QPA_PLATFORM, else
 // a Wayland session's wayland before the default xcb.
 std::vector<std::string> platformsTried(int argc, char* argv[])
 {
-    std::string list = environment("XDG_SESSION_TYPE") == "wayland" ? "wayland;xcb" : "xcb";
-    if (!environment("QT_QPA_PLATFORM").empty())
-        list = environment("QT_QPA_PLATFORM");
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
-            list = argv[++i];
+    std::string list = namedPlatforms(argc, argv);
+    if (list.empty())
+        list = environment("XDG_SESSION_TYPE") == "wayland" ? "wayland;xcb" : "xcb";
     std::vector<std::string> platforms;
     for (std::size_t start = 0; start <= list.size();) {
         const std::size_t end = std::min(list.find(';', start), list.size());

@@ -15,6 +15,10 @@
 // reports at once), passes. No reply within `patience` names that display; a socket this user may
 // not open names it too (`denied`), for the toolkit would call it a display that does not answer.
 // Other platforms are not checked.
+// The platforms named for the toolkit, as written: -platform LIST (or --platform) among the
+// arguments, else QT_QPA_PLATFORM; empty when neither names one.
+std::string namedPlatforms(int argc, char* argv[]);
+
 struct SilentDisplay {
     bool silent = false;
     std::string name;  // e.g. "DISPLAY=:5"

@@ -14,6 +14,17 @@ inline QString qText(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A text a person reads, in the user's language: the text as written (UTF-8) looked up in the
+// program's translations (context "velmora"; mark it QT_TRANSLATE_NOOP("velmora", …) where it is
+// written); a text with no translation, a number say, stays as it is.
+inline QString translatedText(std::string_view text)
+{
+    return QCoreApplication::translate("velmora", std::string(text).c_str());
+}
+
+// The same, as UTF-8 again: a word for a sheet or a title.
+inline std::string translatedWord(const char* text) { return translatedText(text).toStdString(); }
+
 // A name as it may be shown in a message: control characters (a newline, an escape that a
 // terminal would obey, and their eight-bit kin) are written as \xNN; other bytes stay.
 inline std::string shown(std::string_view name)

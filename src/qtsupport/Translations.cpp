@@ -21,4 +21,32 @@ void installTranslations(QCoreApplication& app, const QLocale& locale)
         app.installTranslator(&toolkit);
 }
 
+QString localeLanguage()
+{
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QString value = qEnvironmentVariable(variable).section(QLatin1Char(':'), 0, 0);
+        if (value.isEmpty())
+            continue;
+        const QString language = value.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0).section(QLatin1Char('_'), 0, 0);
+        return language == QLatin1String("C") || language == QLatin1String("POSIX") ? QString() : language.toLower();
+    }
+    return {};
+}
+
+QLocale windowLocale()
+{
+    return localeLanguage() == QLatin1String("en") ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                                   : QLocale(QLocale::Japanese, QLocale::Japan);
+}
+
+QLocale commandLineLocale()
+{
+    const QString language = localeLanguage();
+    if (language == QLatin1String("ja"))
+        return QLocale(QLocale::Japanese, QLocale::Japan);
+    if (language == QLatin1String("en"))
+        return QLocale(QLocale::English, QLocale::UnitedStates);
+    return QLocale::c();
+}
+
 std::string translatedMessage(const std::string& message) { return say(message.c_str()); }

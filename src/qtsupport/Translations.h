@@ -6,10 +6,23 @@
 
 #include <string>
 
-// The program's messages, and Qt's own dialogs, in the language of the locale where there is a
-// translation (Japanese; Qt's come with the package qt6-translations-l10n); English otherwise.
-// Call once the application is made; a later call replaces the language.
+// The program's texts, and Qt's own dialogs, in the language of the locale where there is a
+// catalogue (Japanese, English; Qt's come with the package qt6-translations-l10n); as written
+// otherwise: the windows' and the sheets' words in Japanese, the messages in English. Call once
+// the application is made; a later call replaces the language.
 void installTranslations(QCoreApplication& app, const QLocale& locale);
+
+// The language the user's locale names, as its two or three letters ("en" of "en_US.UTF-8"): the
+// first of LANGUAGE (its first entry), LC_ALL, LC_MESSAGES and LANG that is set; empty for the C
+// and POSIX locales and when none is set.
+QString localeLanguage();
+
+// The windows, and the sheets they print, speak English where the locale names English and
+// Japanese otherwise, also in what they pass on from the layers below.
+QLocale windowLocale();
+// The command line speaks Japanese where the locale names Japanese, English where it names
+// English, and otherwise writes its messages in English and its sheets' words in Japanese.
+QLocale commandLineLocale();
 
 // A message that a layer below passed on, in the language installed: the layers that know no
 // translations return their messages in English, and the command line and the windows turn them

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "worksheets/SheetJob.h"
+
 #include <QValidator>
 
 #include <cstdint>
@@ -17,19 +19,6 @@ public:
     {
         if (input.isEmpty())
             return Intermediate;
-        return seedOf(input) ? Acceptable : Invalid;
-    }
-
-    static std::optional<std::uint32_t> seedOf(const QString& text)
-    {
-        if (text.isEmpty() || text.size() > 10)
-            return std::nullopt;
-        for (const QChar c : text)
-            if (c < u'0' || c > u'9')
-                return std::nullopt;
-        const qulonglong value = text.toULongLong();
-        if (value > 0xFFFFFFFFull)
-            return std::nullopt;
-        return static_cast<std::uint32_t>(value);
+        return seedOf(input.toStdString()) ? Acceptable : Invalid;
     }
 };

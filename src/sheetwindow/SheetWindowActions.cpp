@@ -36,7 +36,7 @@ QString fileNames(const QStringList& files)
     QStringList names;
     for (const QString& file : files)
         names << QFileInfo(file).fileName();
-    return names.join(QStringLiteral(" と "));
+    return names.join(QCoreApplication::translate("WorksheetWindow", " と "));
 }
 
 } // namespace
@@ -52,13 +52,13 @@ void WorksheetWindow::fail(const QString& what, const std::string& why)
 
 void WorksheetWindow::saveWithDialog()
 {
-    QFileDialog dialog(this, QStringLiteral("PDFに保存"), saveFolder_, QStringLiteral("PDF (*.pdf)"));
+    QFileDialog dialog(this, tr("PDFに保存"), saveFolder_, QStringLiteral("PDF (*.pdf)"));
     dialog.setObjectName(QStringLiteral("SaveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     // The question before replacing comes once, for both files of the pair, after the dialog.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.selectFile(QStringLiteral("プリント.pdf"));
+    dialog.selectFile(tr("プリント.pdf"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     saveFolder_ = dialog.directory().absolutePath();
@@ -73,13 +73,13 @@ bool WorksheetWindow::saveAfterAsking(const QString& path)
             existing << QFileInfo(file).fileName();
     if (!existing.isEmpty()) {
         QMessageBox question(QMessageBox::Question, windowTitle(),
-                             QStringLiteral("つぎのファイルはもうあります。置きかえますか？"),
+                             tr("つぎのファイルはもうあります。置きかえますか？"),
                              QMessageBox::Yes | QMessageBox::No, this);
         question.setObjectName(QStringLiteral("ReplaceQuestion"));
         question.setInformativeText(existing.join(QLatin1Char('\n')));
         question.setDefaultButton(QMessageBox::No);
-        question.button(QMessageBox::Yes)->setText(QStringLiteral("置きかえる"));
-        question.button(QMessageBox::No)->setText(QStringLiteral("やめる"));
+        question.button(QMessageBox::Yes)->setText(tr("置きかえる"));
+        question.button(QMessageBox::No)->setText(tr("やめる"));
         if (question.exec() != QMessageBox::Yes)
             return false;
     }
@@ -126,10 +126,10 @@ bool WorksheetWindow::savePdf(const QString& path)
     if (pdfs && !waitFor(tr("保存しています…"), [&] { written = pdfs->commit(error); }))
         return false;
     if (!written) {
-        fail(QStringLiteral("PDFを保存できませんでした。"), error);
+        fail(tr("PDFを保存できませんでした。"), error);
         return false;
     }
-    announce(QStringLiteral("保存しました：") + fileNames(pairOf(path, choice().answers)));
+    announce(tr("保存しました：") + fileNames(pairOf(path, choice().answers)));
     return true;
 }
 
@@ -142,11 +142,11 @@ void WorksheetWindow::runPrinterSetup()
     if (!waitFor(tr("プリンターをしらべています…"), [&] { answers = askPrintQueues(queues, error); }))
         return;
     if (!answers) {
-        fail(QStringLiteral("印刷できませんでした。"), error);
+        fail(tr("印刷できませんでした。"), error);
         return;
     }
     if (queues.names.isEmpty()) {
-        fail(QStringLiteral("印刷できませんでした。"),
+        fail(tr("印刷できませんでした。"),
              QT_TRANSLATE_NOOP("velmora", "no printer is installed; save a PDF instead"));
         return;
     }
@@ -165,8 +165,8 @@ void WorksheetWindow::runPrinterSetup()
 bool WorksheetWindow::printOn(QtPrintCanvas& canvas)
 {
     const SheetChoice chosen = choice();
-    const QString title = qText(sheetTitle(chosen));
-    canvas.nameJobs({title, title + QStringLiteral(" こたえ")});
+    const QString title = qText(sheetTitle(chosen, translatedWord));
+    canvas.nameJobs({title, title + tr(" こたえ")});
     // The copies asked for are the sheet's; the answer sheet prints once.
     std::string error;
     canvas.forgetPrintJobs();
@@ -175,13 +175,13 @@ bool WorksheetWindow::printOn(QtPrintCanvas& canvas)
     const bool made = makeSheets(chosen, canvas, error);
     canvas.holdJobs(false);
     if (!made) {
-        fail(QStringLiteral("印刷できませんでした。"), error);
+        fail(tr("印刷できませんでした。"), error);
         return false;
     }
     bool sent = false;
     const bool waited = waitFor(tr("プリンターに送っています…"), [&] { sent = canvas.sendHeldJobs(); });
     if (!sent && waited) {
-        fail(QStringLiteral("印刷できませんでした。"), canvas.errorMessage());
+        fail(tr("印刷できませんでした。"), canvas.errorMessage());
         return false;
     }
     // Sent is not printed: the queue, the job and whether it waits.

@@ -21,7 +21,7 @@ void WorksheetWindow::buildPreviewArea()
 {
     previewArea_ = new QStackedWidget(this);
     previewArea_->addWidget(new QWidget(previewArea_));
-    noTables_ = new QLabel(QStringLiteral("段をえらんでください"), previewArea_);
+    noTables_ = new QLabel(tr("段をえらんでください"), previewArea_);
     noTables_->setObjectName(QStringLiteral("NoTables"));
     noTables_->setAlignment(Qt::AlignCenter);
     previewArea_->addWidget(noTables_);
@@ -76,7 +76,7 @@ void WorksheetWindow::makePreview(bool)
     preview_->setFocusPolicy(Qt::NoFocus);
     for (QWidget* inside : preview_->findChildren<QWidget*>())
         inside->setFocusPolicy(Qt::NoFocus);
-    preview_->setAccessibleName(QStringLiteral("プレビュー"));
+    preview_->setAccessibleName(tr("プレビュー"));
     // The sheet and its answer sheet side by side, the whole of both in view, however small.
     preview_->setViewMode(QPrintPreviewWidget::AllPagesView);
     preview_->setZoomMode(QPrintPreviewWidget::FitInView);
@@ -91,12 +91,12 @@ void WorksheetWindow::describePreview()
     if (!preview_)
         return;
     const SheetChoice chosen = choice();
-    QString description = qText(chosen.sheet->caption) + QStringLiteral("、") + holds_->text();
+    QString description = translatedText(chosen.sheet->caption) + tr("、") + holds_->text();
     if (chosen.answers)
-        description += QStringLiteral("、答えのプリントつき");
-    description += QStringLiteral("、問題の番号 ") + QString::number(seed_);
+        description += tr("、答えのプリントつき");
+    description += tr("、問題の番号 ") + QString::number(seed_);
     if (chosen.sheets > 1)
-        description += QStringLiteral("、ほかに %1まい").arg(chosen.sheets - 1);
+        description += tr("、ほかに %1まい").arg(chosen.sheets - 1);
     preview_->setAccessibleDescription(description);
 }
 
@@ -114,6 +114,6 @@ void WorksheetWindow::paintPreview(QPrinter* printer)
     const bool made = canMakeSheet() && makeSheet(choice(), previewCanvas_, error);
     previewCanvas_.finishPages();
     if (!made && !error.empty())
-        announce(QStringLiteral("このプリントはつくれません：") + qText(translatedMessage(error)));
+        announce(tr("このプリントはつくれません：") + qText(translatedMessage(error)));
     emit previewUpdated();
 }

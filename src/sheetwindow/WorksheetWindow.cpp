@@ -38,7 +38,7 @@ constexpr QSize FrameAllowance(16, 48);
 WorksheetWindow::WorksheetWindow(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("WorksheetWindow"));
-    setWindowTitle(QStringLiteral("Velmora　プリントをつくる"));
+    setWindowTitle(tr("Velmora　プリントをつくる"));
     QFont font = fontByName(QString::fromUtf8(WindowFace));
     font.setPixelSize(14);
     setFont(font);
@@ -90,15 +90,17 @@ QWidget* WorksheetWindow::buildChoices()
     auto* choices = new QWidget;
     auto* column = new QVBoxLayout(choices);
 
-    auto* sheets = new QGroupBox(QStringLiteral("プリント"), choices);
+    auto* sheets = new QGroupBox(tr("プリント"), choices);
     auto* sheetColumn = new QVBoxLayout(sheets);
     std::vector<const SheetKind*> kinds;
+    // The presets, then the sheets of chosen tables that are sheets of their own.
     for (const Preset& p : Presets)
         kinds.push_back(p.sheet);
-    kinds.push_back(&ChosenTimesTablesSheet);
-    kinds.push_back(&ChosenDivisionSheet);
+    for (const Preset& p : Presets)
+        if (p.ofChosenTables && p.ofChosenTables != p.sheet)
+            kinds.push_back(p.ofChosenTables);
     for (const SheetKind* kind : kinds) {
-        auto* choice = new QRadioButton(qText(kind->caption), sheets);
+        auto* choice = new QRadioButton(translatedText(kind->caption), sheets);
         sheetColumn->addWidget(choice);
         sheets_.emplace_back(choice, kind);
         connect(choice, &QRadioButton::toggled, this, [this](bool on) {
@@ -110,8 +112,8 @@ QWidget* WorksheetWindow::buildChoices()
     column->addWidget(sheets);
     column->addWidget(buildTables(choices));
 
-    column->addWidget(addBox(choices, CheckBox12));
-    column->addWidget(addBox(choices, CheckBox13));
+    column->addWidget(addBox(choices, NameFieldBox));
+    column->addWidget(addBox(choices, AnswerSheetBox));
     column->addWidget(buildSeedRow(choices));
     column->addWidget(buildSheetCountRow(choices));
     column->addStretch();
@@ -121,7 +123,7 @@ QWidget* WorksheetWindow::buildChoices()
 // One of the panel's boxes: it shows the panel's state, and a click goes to the panel's rules.
 QCheckBox* WorksheetWindow::addBox(QWidget* parent, PanelControl control)
 {
-    auto* box = new QCheckBox(qText(boxCaption(control)), parent);
+    auto* box = new QCheckBox(translatedText(boxCaption(control)), parent);
     box->setChecked(panel_.isTicked(control));
     boxes_[static_cast<std::size_t>(control)] = box;
     connect(box, &QCheckBox::clicked, this, [this, control](bool ticked) {
@@ -133,7 +135,7 @@ QCheckBox* WorksheetWindow::addBox(QWidget* parent, PanelControl control)
 
 QWidget* WorksheetWindow::buildTables(QWidget* parent)
 {
-    auto* tables = new QGroupBox(QStringLiteral("段"), parent);
+    auto* tables = new QGroupBox(tr("段"), parent);
     auto* grid = new QGridLayout(tables);
     holds_ = new QLabel(tables);
     holds_->setObjectName(QStringLiteral("SheetHolds"));
@@ -142,8 +144,8 @@ QWidget* WorksheetWindow::buildTables(QWidget* parent)
     // Reading order, as Tab goes: 1 to 5 down the left column, then 6 to 9 and 0 down the right.
     for (int n = 1; n <= TableChoice::BoxCount; ++n)
         grid->addWidget(addBox(tables, tableBox(n)), 1 + (n - 1) % 5, (n - 1) / 5);
-    grid->addWidget(addBox(tables, CheckBox11), 6, 0);
-    clearButton_ = new QPushButton(qText(ClearTablesCaption), tables);
+    grid->addWidget(addBox(tables, AllTablesBox), 6, 0);
+    clearButton_ = new QPushButton(translatedText(ClearTablesCaption), tables);
     connect(clearButton_, &QPushButton::clicked, this, [this] {
         panel_.ClearTableChoice();
         choiceChanged();
@@ -181,15 +183,15 @@ QWidget* WorksheetWindow::buildSeedRow(QWidget* parent)
     seedEdit_->setObjectName(QStringLiteral("SeedEdit"));
     seedEdit_->setValidator(new SeedValidator(seedEdit_));
     connect(seedEdit_, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (const std::optional<std::uint32_t> seed = SeedValidator::seedOf(text)) {
+        if (const std::optional<std::uint32_t> seed = seedOf(text.toStdString())) {
             seed_ = *seed;
             choiceChanged();
         }
     });
-    auto* another = new QPushButton(QStringLiteral("べつの問題"));
+    auto* another = new QPushButton(tr("べつの問題"));
     connect(another, &QPushButton::clicked, this, &WorksheetWindow::drawNewSeed);
-    return labelledRow(parent, QStringLiteral("問題の番号"), seedEdit_,
-                       QStringLiteral("同じ番号なら同じ問題になります（0〜4294967295）"), another);
+    return labelledRow(parent, tr("問題の番号"), seedEdit_,
+                       tr("同じ番号なら同じ問題になります（0〜4294967295）"), another);
 }
 
 // A class set: this many different sheets, from the problem number on, each with its answer sheet.
@@ -199,8 +201,8 @@ QWidget* WorksheetWindow::buildSheetCountRow(QWidget* parent)
     sheetCount_->setObjectName(QStringLiteral("SheetCount"));
     sheetCount_->setRange(1, MaxSheets);
     connect(sheetCount_, &QSpinBox::valueChanged, this, &WorksheetWindow::choiceChanged);
-    return labelledRow(parent, QStringLiteral("まい数"), sheetCount_,
-                       QStringLiteral("ちがう問題のプリントを、問題の番号から順につくります"));
+    return labelledRow(parent, tr("まい数"), sheetCount_,
+                       tr("ちがう問題のプリントを、問題の番号から順につくります"));
 }
 
 QWidget* WorksheetWindow::buildActions()
@@ -208,10 +210,10 @@ QWidget* WorksheetWindow::buildActions()
     auto* actions = new QWidget(this);
     auto* column = new QVBoxLayout(actions);
     column->setContentsMargins(0, 0, 0, 0);
-    printButton_ = new QPushButton(QStringLiteral("印刷…"), actions);
+    printButton_ = new QPushButton(tr("印刷…"), actions);
     printButton_->setToolTip(QStringLiteral("Ctrl+P"));
     connect(printButton_, &QPushButton::clicked, this, &WorksheetWindow::runPrinterSetup);
-    saveButton_ = new QPushButton(QStringLiteral("PDFに保存…"), actions);
+    saveButton_ = new QPushButton(tr("PDFに保存…"), actions);
     saveButton_->setToolTip(QStringLiteral("Ctrl+S"));
     connect(saveButton_, &QPushButton::clicked, this, &WorksheetWindow::saveWithDialog);
     status_ = new QLabel(actions);
@@ -257,8 +259,8 @@ SheetChoice WorksheetWindow::choice() const
             choice.sheet = kind;
     for (std::int32_t box = 1; box <= TableChoice::BoxCount; ++box)
         choice.tables.setChecked(box, panel_.isTicked(tableBox(box)));
-    choice.nameField = panel_.isTicked(CheckBox12);
-    choice.answers = panel_.isTicked(CheckBox13);
+    choice.nameField = panel_.isTicked(NameFieldBox);
+    choice.answers = panel_.isTicked(AnswerSheetBox);
     choice.seed = seed_;
     choice.sheets = sheetCount_ ? sheetCount_->value() : 1;
     return choice;
@@ -296,12 +298,12 @@ void WorksheetWindow::choiceChanged()
     const bool tablesCount = ofChosenTables(chosen);
     for (std::int32_t box = 1; box <= TableChoice::BoxCount; ++box)
         boxes_[static_cast<std::size_t>(tableBox(box))]->setEnabled(tablesCount);
-    boxes_[static_cast<std::size_t>(CheckBox11)]->setEnabled(tablesCount);
+    boxes_[static_cast<std::size_t>(AllTablesBox)]->setEnabled(tablesCount);
     clearButton_->setEnabled(tablesCount);
 
     const bool makeable = canMakeSheet();
-    const QString holds = !tablesCount ? qText(chosen.sheet->holds)
-                          : makeable   ? qText(chosenTablesText(chosen.tables)) + QStringLiteral("の問題")
+    const QString holds = !tablesCount ? translatedText(chosen.sheet->holds)
+                          : makeable   ? tr("%1の問題").arg(qText(chosenTablesText(chosen.tables, translatedWord)))
                                        : noTables_->text();
     if (holds_->text() != holds) {
         holds_->setText(holds);
@@ -312,7 +314,7 @@ void WorksheetWindow::choiceChanged()
     previewArea_->setCurrentWidget(!makeable ? static_cast<QWidget*>(noTables_)
                                  : preview_ ? static_cast<QWidget*>(preview_)
                                             : previewArea_->widget(0));
-    followers_->setText(chosen.sheets > 1 ? QStringLiteral("1まいめ（番号 %1）。このあと %2まい、番号 %3 まで")
+    followers_->setText(chosen.sheets > 1 ? tr("1まいめ（番号 %1）。このあと %2まい、番号 %3 まで")
                                                 .arg(seed_)
                                                 .arg(chosen.sheets - 1)
                                                 .arg(seed_ + static_cast<std::uint32_t>(chosen.sheets) - 1)

@@ -3,6 +3,7 @@
 #include "worksheets/WorksheetPrinter.h"
 
 #include "common/Faces.h"
+#include "common/Translatable.h"
 #include "problems/HundredGrid.h"
 
 #include <algorithm>
@@ -79,10 +80,10 @@ void WorksheetPrinter::printTimingLine()
     canvas_.setFontHeight(l_.TopMargin / 2);
     canvas_.setFontName(SheetSignFace);
     const std::int32_t y = l_.TopMargin, pad = l_.TopMargin / 8;
-    canvas_.textOut(0, y, "　　月　　日");
-    canvas_.textOut(l_.PageWidth / 3, y, "　　分　　秒");
+    canvas_.textOut(0, y, canvas_.word(QT_TRANSLATE_NOOP("velmora", "　　月　　日")));
+    canvas_.textOut(l_.PageWidth / 3, y, canvas_.word(QT_TRANSLATE_NOOP("velmora", "　　分　　秒")));
     canvas_.rectangle(l_.PageWidth * 2 / 3 - pad, y - pad, l_.PageWidth - pad, y + l_.TopMargin / 2 + pad);
-    canvas_.textOut(l_.PageWidth * 2 / 3, y, "　　　／100");
+    canvas_.textOut(l_.PageWidth * 2 / 3, y, canvas_.word(QT_TRANSLATE_NOOP("velmora", "　　　／100")));
 }
 
 bool WorksheetPrinter::PrintHundredGrid(const SheetOptions& options)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "worksheets/PageGeometry.h"
 
+#include "common/Translatable.h"
+
 #include <cstdint>
 
 namespace {
@@ -43,4 +45,19 @@ GeometryResult ComputePageGeometry(WorksheetLayout& l, const GridValues& grid, P
     l.ColumnPitch = l.PageWidth / l.GridColumns;
     l.GlyphSize = l.GlyphHeight <= l.GlyphWidth ? l.GlyphHeight : l.GlyphWidth;
     return GeometryResult::Computed;
+}
+
+bool layOutPage(WorksheetLayout& layout, const GridValues& grid, PrintCanvas& canvas, std::string& error)
+{
+    switch (ComputePageGeometry(layout, grid, canvas)) {
+    case GeometryResult::Computed:
+        return true;
+    case GeometryResult::NoPage:
+        error = canvas.errorMessage();
+        return false;
+    case GeometryResult::ZeroDivisor:
+        error = QT_TRANSLATE_NOOP("velmora", "the worksheet grid needs rows, columns and glyphs");
+        return false;
+    }
+    return false;
 }

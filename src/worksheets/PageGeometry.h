@@ -4,6 +4,8 @@
 #include "worksheets/PrintCanvas.h"
 #include "worksheets/WorksheetState.h"
 
+#include <string>
+
 enum class GeometryResult {
     Computed,
     NoPage,       // the printer could not be asked for its page; the page size is as it was
@@ -14,3 +16,7 @@ enum class GeometryResult {
 // top band, the pitches and the glyph size. When it cannot, the grid values are taken and every
 // derived value stays as it was.
 GeometryResult ComputePageGeometry(WorksheetLayout& layout, const GridValues& grid, PrintCanvas& canvas);
+
+// ComputePageGeometry, with what went wrong as a message for the person who asked for the sheet:
+// false, with error set, unless the page was laid out.
+bool layOutPage(WorksheetLayout& layout, const GridValues& grid, PrintCanvas& canvas, std::string& error);

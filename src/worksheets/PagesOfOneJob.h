@@ -30,6 +30,7 @@ public:
     bool EndDoc() override { return true; }
     bool NewPage() override { return !passing_ || target_.NewPage(); }
     std::string errorMessage() const override { return target_.errorMessage(); }
+    std::string word(const char* text) const override { return target_.word(text); }
 
     void setFontName(std::string_view name) override { target_.setFontName(name); }
     void setFontHeight(std::int32_t height) override { target_.setFontHeight(height); }

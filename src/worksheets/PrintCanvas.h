@@ -32,6 +32,9 @@ public:
     // the page cannot be started.
     virtual bool NewPage() = 0;
     virtual std::string errorMessage() const = 0;
+    // A word printed on the sheet (UTF-8, as written where it is marked for translation), in the
+    // language the sheet is printed in.
+    virtual std::string word(const char* text) const = 0;
 
     virtual void setFontName(std::string_view name) = 0;
     // A positive height is the whole character cell, a negative one the characters alone.

@@ -1,48 +1,72 @@
 // SPDX-License-Identifier: MIT
 #include "worksheets/SheetJob.h"
 
+#include "worksheets/PageGeometry.h"
 #include "worksheets/PagesOfOneJob.h"
 
 #include <random>
 
-std::string chosenTablesText(const TableChoice& tables)
+namespace {
+
+constexpr const char* AllTablesText = QT_TRANSLATE_NOOP("velmora", "1〜9の段");
+
+// The pattern with "%1" replaced by the numbers.
+std::string replaceNumbers(std::string pattern, const std::string& numbers)
 {
-    std::string text;
+    const std::size_t at = pattern.find("%1");
+    return at == std::string::npos ? pattern : pattern.replace(at, 2, numbers);
+}
+
+} // namespace
+
+std::optional<std::uint32_t> seedOf(std::string_view text)
+{
+    if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    const unsigned long long n = std::stoull(std::string(text));
+    if (n > 0xFFFFFFFFull)
+        return std::nullopt;
+    return static_cast<std::uint32_t>(n);
+}
+
+std::string chosenTablesText(const TableChoice& tables, const SheetWords& word)
+{
+    std::string numbers;
     std::int32_t count = 0;
     for (std::int32_t table = 1; table <= 9; ++table) {
         if (tables.isChecked(table)) {
-            text += (text.empty() ? "" : "・") + std::to_string(table);
+            numbers += (numbers.empty() ? "" : word(QT_TRANSLATE_NOOP("velmora", "・"))) + std::to_string(table);
             ++count;
         }
     }
-    if (count == 9)
-        return "1〜9の段";
-    return text.empty() ? text : text + "の段";
+    if (numbers.empty())
+        return numbers;
+    return count == 9 ? word(AllTablesText) : replaceNumbers(word(QT_TRANSLATE_NOOP("velmora", "%1の段")), numbers);
 }
 
-std::string sheetTitle(const SheetChoice& choice)
+std::string sheetTitle(const SheetChoice& choice, const SheetWords& word)
 {
     // Every table from 1 to 9 is the full sheet: its title says enough.
-    const std::string tables = ofChosenTables(choice) ? chosenTablesText(choice.tables) : std::string();
-    return tables.empty() || tables == "1〜9の段" ? choice.sheet->title : std::string(choice.sheet->title) + " " + tables;
+    const std::string title = word(choice.sheet->title);
+    const std::string tables = ofChosenTables(choice) ? chosenTablesText(choice.tables, word) : std::string();
+    return tables.empty() || tables == word(AllTablesText) ? title : title + " " + tables;
 }
 
 bool makeSheet(const SheetChoice& choice, PrintCanvas& canvas, std::string& error)
 {
-    ProblemStores stores;
-    WorksheetState state;
+    const SheetKind& sheet = *choice.sheet;
     const std::uint32_t seed = choice.seed ? *choice.seed : std::random_device{}();
+    ProblemStores stores;
+    WorksheetLayout layout;
     RandomSource random(seed);
-    WorksheetPanel panel(stores, state, random, canvas);
-    panel.FormCreate();
-    panel.setBand({sheetTitle(choice), seed});
-    panel.setTicked(CheckBox12, choice.nameField);
-    panel.setTicked(CheckBox13, choice.answers);
-    for (std::int32_t box = 1; box <= TableChoice::BoxCount; ++box)
-        panel.setTicked(tableBox(box), choice.tables.isChecked(box));
-    if (panel.makeSheet(*choice.sheet))
+    if (!sheet.generate(stores, random, tablesOfSheet(sheet, choice.tables), error)
+        || !layOutPage(layout, gridOf(sheet), canvas, error))
+        return false;
+    WorksheetPrinter printer(stores, layout, random, canvas);
+    printer.setBand({sheetTitle(choice, [&canvas](const char* text) { return canvas.word(text); }), seed});
+    if (sheet.print(printer, sheet.count, {choice.nameField, choice.answers}))
         return true;
-    error = panel.errorMessage();
+    error = printer.errorMessage();
     return false;
 }
 

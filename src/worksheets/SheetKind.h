@@ -1,21 +1,30 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "common/Translatable.h"
 #include "problems/ChosenTables.h"
-#include "worksheets/WorksheetPanel.h"
+#include "worksheets/SheetSteps.h"
 
 #include <cstdint>
 
-// Marks a text for the program's translations, which the windows and the command line look it up
-// in; this layer itself knows no toolkit. Spelled as the toolkit spells it.
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(scope, x) x
-#endif
 
-// The worksheets there are, each once: the panel's four presets and the two sheets of chosen
-// tables. A row holds all that makes the sheet: the number of problems printed, the grid (rows of
-// four columns, glyphs across a cell), the step that fills and shuffles the store, and the print
-// step; WorksheetPanel::makeSheet runs any row.
+// Which tables a sheet's problems are drawn from: the ticked ones, or a fixed set whatever is
+// ticked (the panel ticks the boxes of that set when it makes the sheet, so they show it).
+enum class SheetTables {
+    Ticked,
+    All,        // every box, the zero table too
+    OneToNine,  // every box but the zero table: nothing is divided by zero
+    None,       // the sheet's problems come from no table
+};
+
+using SheetGenerator = bool (*)(ProblemStores&, RandomSource&, const TableChoice&, std::string& error);
+using SheetPrintStep = bool (*)(WorksheetPrinter&, std::int32_t printCount, const SheetOptions&);
+
+// The worksheets there are, each once: the panel's four presets, the two sheets of chosen tables
+// and 100マス計算. A row holds all that makes the sheet: the number of problems printed, the grid
+// (rows of four columns, glyphs across a cell), the tables it draws from, the step that fills and
+// shuffles the store, and the print step. makeSheet (SheetJob.h) and the panel's presets run any
+// row by calling its steps; a new sheet that reuses a layout is a new row.
 struct SheetKind {
     const char* name;         // on the command line
     const char* caption;      // in the windows, UTF-8
@@ -26,35 +35,52 @@ struct SheetKind {
     std::int32_t count;       // PrintCount
     std::int32_t rows;        // GridRows
     std::int32_t glyphsAcross;
-    bool (WorksheetPanel::*generate)();
-    bool (WorksheetPanel::*print)();
+    SheetTables tables;
+    SheetGenerator generate;
+    SheetPrintStep print;
 };
 
 inline constexpr SheetKind BlankTimesTablesSheet{
-    "times-tables", "かけ算九九逆８１題", QT_TRANSLATE_NOOP("velmora", "the 81 multiplications 1 x 1 to 9 x 9, one factor blank"),
-    "かけ算", "１〜９の段の81題", 81, 21, 6, &WorksheetPanel::GenerateBlankTimesTables, &WorksheetPanel::PrintMultiplicationSheet};
+    "times-tables", QT_TRANSLATE_NOOP("velmora", "かけ算九九逆８１題"), QT_TRANSLATE_NOOP("velmora", "the 81 multiplications 1 x 1 to 9 x 9, one factor blank"),
+    QT_TRANSLATE_NOOP("velmora", "かけ算"), QT_TRANSLATE_NOOP("velmora", "１〜９の段の81題"), 81, 21, 6, SheetTables::All, sheetsteps::blankTimesTables, sheetsteps::printMultiplications};
 inline constexpr SheetKind ExactDivisionSheet{
-    "exact-division", "余りのないわり算９０題", QT_TRANSLATE_NOOP("velmora", "90 divisions without remainder"),
-    "わり算", "１〜９でわる、余りのない90題", 90, 22, 7, &WorksheetPanel::GenerateExactDivision, &WorksheetPanel::PrintDivisionSheet};
+    "exact-division", QT_TRANSLATE_NOOP("velmora", "余りのないわり算９０題"), QT_TRANSLATE_NOOP("velmora", "90 divisions without remainder"),
+    QT_TRANSLATE_NOOP("velmora", "わり算"), QT_TRANSLATE_NOOP("velmora", "１〜９でわる、余りのない90題"), 90, 22, 7, SheetTables::OneToNine, sheetsteps::exactDivision, sheetsteps::printDivisions};
 inline constexpr SheetKind RemainderDivisionSheet{
-    "remainder-division", "余りのあるわり算１００題", QT_TRANSLATE_NOOP("velmora", "100 divisions with a remainder"),
-    "あまりのあるわり算", "１〜９でわる、余りのある100題", 100, 25, 8, &WorksheetPanel::GenerateRemainderDivision, &WorksheetPanel::PrintDivisionSheet};
+    "remainder-division", QT_TRANSLATE_NOOP("velmora", "余りのあるわり算１００題"), QT_TRANSLATE_NOOP("velmora", "100 divisions with a remainder"),
+    QT_TRANSLATE_NOOP("velmora", "あまりのあるわり算"), QT_TRANSLATE_NOOP("velmora", "１〜９でわる、余りのある100題"), 100, 25, 8, SheetTables::None, sheetsteps::remainderDivision, sheetsteps::printDivisions};
 inline constexpr SheetKind HardDivisionSheet{
-    "hard-division", "難しいのだけ１００題", QT_TRANSLATE_NOOP("velmora", "the 100 hard divisions"),
-    "むずかしいわり算", "くり下がりのある難しいわり算100題", 100, 25, 8, &WorksheetPanel::GenerateHardDivision, &WorksheetPanel::PrintHardDivisionSheet};
+    "hard-division", QT_TRANSLATE_NOOP("velmora", "難しいのだけ１００題"), QT_TRANSLATE_NOOP("velmora", "the 100 hard divisions"),
+    QT_TRANSLATE_NOOP("velmora", "むずかしいわり算"), QT_TRANSLATE_NOOP("velmora", "くり下がりのある難しいわり算100題"), 100, 25, 8, SheetTables::None, sheetsteps::hardDivision, sheetsteps::printHardDivisions};
 // The first two again, of the ticked tables 1 to 9 only, in as many problems and on the same grid.
 inline constexpr SheetKind ChosenTimesTablesSheet{
-    "times-tables", "えらんだ段のかけ算", QT_TRANSLATE_NOOP("velmora", "the chosen tables, one factor blank"),
-    "かけ算", nullptr, ChosenTimesTablesCount, 21, 6, &WorksheetPanel::GenerateChosenTimesTables, &WorksheetPanel::PrintMultiplicationSheet};
+    "times-tables", QT_TRANSLATE_NOOP("velmora", "えらんだ段のかけ算"), QT_TRANSLATE_NOOP("velmora", "the chosen tables, one factor blank"),
+    QT_TRANSLATE_NOOP("velmora", "かけ算"), nullptr, ChosenTimesTablesCount, 21, 6, SheetTables::Ticked, sheetsteps::chosenTimesTables, sheetsteps::printMultiplications};
 inline constexpr SheetKind ChosenDivisionSheet{
-    "exact-division", "えらんだ段のわり算", QT_TRANSLATE_NOOP("velmora", "divisions by the chosen tables"),
-    "わり算", nullptr, ChosenDivisionCount, 22, 7, &WorksheetPanel::GenerateChosenDivision, &WorksheetPanel::PrintDivisionSheet};
+    "exact-division", QT_TRANSLATE_NOOP("velmora", "えらんだ段のわり算"), QT_TRANSLATE_NOOP("velmora", "divisions by the chosen tables"),
+    QT_TRANSLATE_NOOP("velmora", "わり算"), nullptr, ChosenDivisionCount, 22, 7, SheetTables::Ticked, sheetsteps::chosenDivision, sheetsteps::printDivisions};
 
 // 100マス計算 of the ticked tables (every table, 0 to 9, unless chosen). Its grid values only give
 // the band above it its height.
 inline constexpr SheetKind HundredGridSheet{
-    "hundred-grid", "100マス計算", QT_TRANSLATE_NOOP("velmora", "100マス計算: a 10 x 10 grid of products against the clock"),
-    "100マス計算", nullptr, 100, 21, 6, &WorksheetPanel::GenerateHundredGrid, &WorksheetPanel::PrintHundredGrid};
+    "hundred-grid", QT_TRANSLATE_NOOP("velmora", "100マス計算"), QT_TRANSLATE_NOOP("velmora", "100マス計算: a 10 x 10 grid of products against the clock"),
+    QT_TRANSLATE_NOOP("velmora", "100マス計算"), nullptr, 100, 21, 6, SheetTables::Ticked, sheetsteps::hundredGrid, sheetsteps::printHundredGrid};
+
+// The grid a sheet prints on: its rows of four columns, one glyph line a row.
+constexpr GridValues gridOf(const SheetKind& sheet) { return {sheet.rows, 4, 1, sheet.glyphsAcross}; }
+
+// The tables a sheet's generator is given, when these are ticked.
+inline TableChoice tablesOfSheet(const SheetKind& sheet, const TableChoice& ticked)
+{
+    TableChoice tables;
+    switch (sheet.tables) {
+    case SheetTables::Ticked: return ticked;
+    case SheetTables::OneToNine: tables.setChecked(TableChoice::ZeroTableBox, false); return tables;
+    case SheetTables::All:
+    case SheetTables::None: return tables;
+    }
+    return tables;
+}
 
 struct Preset {
     const SheetKind* sheet;

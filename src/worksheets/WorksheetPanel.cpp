@@ -2,7 +2,6 @@
 #include "worksheets/WorksheetPanel.h"
 
 #include "problems/HardDivisionSet.h"
-#include "problems/HundredGrid.h"
 #include "problems/ProblemSets.h"
 #include "worksheets/PageGeometry.h"
 #include "worksheets/SheetKind.h"
@@ -10,10 +9,8 @@
 namespace {
 
 constexpr std::int32_t WeightPerTable = 10;
-constexpr std::int32_t PresetColumns = 4;
-constexpr std::int32_t PresetGlyphsDown = 1;
 
-std::size_t presetIndex(PanelControl button) { return button == Button4 ? 0 : button == Button7 ? 1 : 2; }
+std::size_t presetIndex(PanelControl button) { return button == TimesTablesButton ? 0 : button == RemainderDivisionButton ? 1 : 2; }
 
 } // namespace
 
@@ -31,9 +28,9 @@ bool WorksheetPanel::isTicked(PanelControl box) const
     if (isTableBox(box))
         return tables_.isChecked(tableOfBox(box));
     switch (box) {
-    case CheckBox11: return allTables_;
-    case CheckBox12: return nameField_;
-    case CheckBox13: return answerSheet_;
+    case AllTablesBox: return allTables_;
+    case NameFieldBox: return nameField_;
+    case AnswerSheetBox: return answerSheet_;
     default: return false;
     }
 }
@@ -44,11 +41,11 @@ void WorksheetPanel::setTicked(PanelControl box, bool ticked)
         return;
     if (isTableBox(box))
         tables_.setChecked(tableOfBox(box), ticked);
-    else if (box == CheckBox11)
+    else if (box == AllTablesBox)
         allTables_ = ticked;
-    else if (box == CheckBox12)
+    else if (box == NameFieldBox)
         nameField_ = ticked;
-    else if (box == CheckBox13)
+    else if (box == AnswerSheetBox)
         answerSheet_ = ticked;
     if (view_)
         view_->setTicked(box, ticked);
@@ -59,7 +56,7 @@ void WorksheetPanel::runHandlerOf(PanelControl box)
 {
     if (isTableBox(box))
         TableBoxChanged(box);
-    else if (box == CheckBox11)
+    else if (box == AllTablesBox)
         SelectAllTables();
     // "名前欄" and "答え" have no handler: the print operations read them.
 }
@@ -76,10 +73,10 @@ void WorksheetPanel::setButtonEnabled(PanelControl button, bool enabled)
 std::int32_t WorksheetPanel::value(PanelControl spinEdit) const
 {
     switch (spinEdit) {
-    case SpinEdit1: return grid_.rows;
-    case SpinEdit2: return grid_.columns;
-    case SpinEdit3: return grid_.glyphsDown;
-    case SpinEdit4: return grid_.glyphsAcross;
+    case RowsField: return grid_.rows;
+    case ColumnsField: return grid_.columns;
+    case GlyphsDownField: return grid_.glyphsDown;
+    case GlyphsAcrossField: return grid_.glyphsAcross;
     default: return 0;
     }
 }
@@ -89,10 +86,10 @@ void WorksheetPanel::setValue(PanelControl spinEdit, std::int32_t v)
     if (value(spinEdit) == v)
         return;
     switch (spinEdit) {
-    case SpinEdit1: grid_.rows = v; break;
-    case SpinEdit2: grid_.columns = v; break;
-    case SpinEdit3: grid_.glyphsDown = v; break;
-    case SpinEdit4: grid_.glyphsAcross = v; break;
+    case RowsField: grid_.rows = v; break;
+    case ColumnsField: grid_.columns = v; break;
+    case GlyphsDownField: grid_.glyphsDown = v; break;
+    case GlyphsAcrossField: grid_.glyphsAcross = v; break;
     default: return;
     }
     if (view_)
@@ -103,10 +100,10 @@ void WorksheetPanel::setValue(PanelControl spinEdit, std::int32_t v)
 void WorksheetPanel::GridValueChanged(PanelControl spinEdit)
 {
     switch (spinEdit) {
-    case SpinEdit1: state_.layout.GridRows = grid_.rows; break;
-    case SpinEdit2: state_.layout.GridColumns = grid_.columns; break;
-    case SpinEdit3: state_.layout.GlyphsDown = grid_.glyphsDown; break;
-    case SpinEdit4: state_.layout.GlyphsAcross = grid_.glyphsAcross; break;
+    case RowsField: state_.layout.GridRows = grid_.rows; break;
+    case ColumnsField: state_.layout.GridColumns = grid_.columns; break;
+    case GlyphsDownField: state_.layout.GlyphsDown = grid_.glyphsDown; break;
+    case GlyphsAcrossField: state_.layout.GlyphsAcross = grid_.glyphsAcross; break;
     default: break;
     }
 }
@@ -115,29 +112,29 @@ void WorksheetPanel::TableBoxChanged(PanelControl box)
 {
     const bool ticked = isTicked(box);
     if (!ticked)
-        setTicked(CheckBox11, false);
+        setTicked(AllTablesBox, false);
     bool allTicked = true;
     for (std::int32_t n = 1; n <= TableChoice::BoxCount; ++n)
         allTicked = allTicked && tables_.isChecked(n);
     if (allTicked)
-        setTicked(CheckBox11, true);
+        setTicked(AllTablesBox, true);
 
     state_.SelectionWeight += ticked ? WeightPerTable : -WeightPerTable;
 
     // All ten tables for the times-table sheet, two for remainders, three for exact divisions.
     const std::int32_t weight = state_.SelectionWeight;
     if (weight < 100)
-        setButtonEnabled(Button4, false);
+        setButtonEnabled(TimesTablesButton, false);
     if (weight == 100)
-        setButtonEnabled(Button4, true);
+        setButtonEnabled(TimesTablesButton, true);
     if (weight < 20)
-        setButtonEnabled(Button7, false);
+        setButtonEnabled(RemainderDivisionButton, false);
     if (weight > 19)
-        setButtonEnabled(Button7, true);
+        setButtonEnabled(RemainderDivisionButton, true);
     if (weight < 30)
-        setButtonEnabled(Button9, false);
+        setButtonEnabled(ExactDivisionButton, false);
     if (weight > 29)
-        setButtonEnabled(Button9, true);
+        setButtonEnabled(ExactDivisionButton, true);
 }
 
 void WorksheetPanel::SelectAllTables()
@@ -146,7 +143,7 @@ void WorksheetPanel::SelectAllTables()
         for (std::int32_t n = 1; n <= TableChoice::BoxCount; ++n)
             setTicked(tableBox(n), true);
     }
-    setButtonEnabled(Button4, allTables_);
+    setButtonEnabled(TimesTablesButton, allTables_);
 }
 
 void WorksheetPanel::ClearTableChoice()
@@ -168,20 +165,7 @@ void WorksheetPanel::BuildHardSet() { ::BuildHardSet(stores_); }
 void WorksheetPanel::ShuffleProblems() { ::ShuffleProblems(stores_, random_); }
 void WorksheetPanel::ShuffleHardSet() { ::ShuffleHardSet(stores_, random_); }
 
-bool WorksheetPanel::ComputePageGeometry()
-{
-    switch (::ComputePageGeometry(state_.layout, grid_, canvas_)) {
-    case GeometryResult::Computed:
-        return true;
-    case GeometryResult::NoPage:
-        error_ = canvas_.errorMessage();
-        return false;
-    case GeometryResult::ZeroDivisor:
-        error_ = "the worksheet grid needs rows, columns and glyphs";
-        return false;
-    }
-    return false;
-}
+bool WorksheetPanel::ComputePageGeometry() { return layOutPage(state_.layout, grid_, canvas_, error_); }
 
 bool WorksheetPanel::print(bool printed)
 {
@@ -202,21 +186,30 @@ bool WorksheetPanel::PrintHardDivisionSheet()
     return print(printer_.PrintHardDivisionSheet(state_.PrintCount, options()));
 }
 
-void WorksheetPanel::setGrid(std::int32_t rows, std::int32_t glyphsAcross)
+void WorksheetPanel::setGrid(const GridValues& grid)
 {
-    setValue(SpinEdit1, rows);
-    setValue(SpinEdit2, PresetColumns);
-    setValue(SpinEdit3, PresetGlyphsDown);
-    setValue(SpinEdit4, glyphsAcross);
+    setValue(RowsField, grid.rows);
+    setValue(ColumnsField, grid.columns);
+    setValue(GlyphsDownField, grid.glyphsDown);
+    setValue(GlyphsAcrossField, grid.glyphsAcross);
+}
+
+void WorksheetPanel::tickTablesOf(const SheetKind& sheet)
+{
+    if (sheet.tables == SheetTables::All || sheet.tables == SheetTables::OneToNine)
+        setTicked(AllTablesBox, true);
+    if (sheet.tables == SheetTables::OneToNine)
+        setTicked(tableBox(TableChoice::ZeroTableBox), false);
 }
 
 bool WorksheetPanel::makeSheet(const SheetKind& sheet)
 {
     state_.PrintCount = sheet.count;
-    if (!(this->*sheet.generate)())
+    tickTablesOf(sheet);
+    if (!sheet.generate(stores_, random_, tablesOfSheet(sheet, tables_), error_))
         return false;
-    setGrid(sheet.rows, sheet.glyphsAcross);
-    return ComputePageGeometry() && (this->*sheet.print)();
+    setGrid(gridOf(sheet));
+    return ComputePageGeometry() && print(sheet.print(printer_, state_.PrintCount, options()));
 }
 
 bool WorksheetPanel::PresetBlankTimesTables() { return makeSheet(BlankTimesTablesSheet); }
@@ -225,58 +218,3 @@ bool WorksheetPanel::PresetRemainderDivision() { return makeSheet(RemainderDivis
 bool WorksheetPanel::PresetHardDivision() { return makeSheet(HardDivisionSheet); }
 bool WorksheetPanel::PresetChosenTimesTables() { return makeSheet(ChosenTimesTablesSheet); }
 bool WorksheetPanel::PresetChosenDivision() { return makeSheet(ChosenDivisionSheet); }
-
-bool WorksheetPanel::GenerateBlankTimesTables()
-{
-    setTicked(CheckBox11, true);
-    BuildTablesWithoutZero();
-    ShuffleProblems();
-    return true;
-}
-
-bool WorksheetPanel::GenerateExactDivision()
-{
-    // Tables 1 to 9 with factors 0 to 9: the zero table would divide by zero.
-    setTicked(CheckBox11, true);
-    setTicked(CheckBox10, false);
-    BuildFullTables();
-    ShuffleProblems();
-    return true;
-}
-
-bool WorksheetPanel::GenerateRemainderDivision()
-{
-    BuildRemainderSet();
-    ShuffleProblems();
-    return true;
-}
-
-bool WorksheetPanel::GenerateHardDivision()
-{
-    BuildHardSet();
-    ShuffleHardSet();
-    return true;
-}
-
-bool WorksheetPanel::buildChosenTables(ChosenSheet sheet)
-{
-    BuildChosenTablesSheet(stores_, random_, tables_, sheet);
-    if (stores_.ProblemCount > 0)
-        return true;
-    error_ = "choose at least one table from 1 to 9";
-    return false;
-}
-
-bool WorksheetPanel::GenerateHundredGrid()
-{
-    BuildHundredGrid(stores_, random_, tables_);
-    if (stores_.ProblemCount > 0)
-        return true;
-    error_ = "choose at least one table from 1 to 9";
-    return false;
-}
-
-bool WorksheetPanel::PrintHundredGrid() { return print(printer_.PrintHundredGrid(options())); }
-
-bool WorksheetPanel::GenerateChosenTimesTables() { return buildChosenTables(ChosenSheet::TimesTables); }
-bool WorksheetPanel::GenerateChosenDivision() { return buildChosenTables(ChosenSheet::Division); }

@@ -67,10 +67,10 @@ public:
     bool PrintMultiplicationSheet();
     bool PrintDivisionSheet();
     bool PrintHardDivisionSheet();
-    bool PrintHundredGrid();
 
-    // Any sheet in one step: its PrintCount, its generator, its grid, the page geometry and its
-    // print step. False when a step fails; the steps before it keep their effect.
+    // Any sheet in one step: its PrintCount, the boxes of the tables it draws from ticked (see
+    // SheetTables), its generator, its grid, the page geometry and its print step. False when a
+    // step fails; the steps before it keep their effect.
     bool makeSheet(const SheetKind& sheet);
 
     // The presets: 81 times-table facts with a blank, 90 divisions without remainder, 100 with a
@@ -84,18 +84,8 @@ public:
     bool PresetChosenTimesTables();
     bool PresetChosenDivision();
 
-    // The sheets' generators, as makeSheet runs them: each fills the store (setting the boxes
-    // that its sheet needs) and shuffles it; false, with errorMessage() set, when it cannot.
-    bool GenerateBlankTimesTables();
-    bool GenerateExactDivision();
-    bool GenerateRemainderDivision();
-    bool GenerateHardDivision();
-    bool GenerateChosenTimesTables();
-    bool GenerateChosenDivision();
-    bool GenerateHundredGrid();
-
     const TableChoice& tables() const { return tables_; }
-    SheetOptions options() const { return {isTicked(CheckBox12), isTicked(CheckBox13)}; }
+    SheetOptions options() const { return {isTicked(NameFieldBox), isTicked(AnswerSheetBox)}; }
     // Later sheets carry this title and number in their band (see SheetBand); the panel's own
     // presets have none.
     void setBand(const SheetBand& band) { printer_.setBand(band); }
@@ -104,9 +94,9 @@ public:
 private:
     void runHandlerOf(PanelControl box);
     void setButtonEnabled(PanelControl button, bool enabled);
-    void setGrid(std::int32_t rows, std::int32_t glyphsAcross);
+    void setGrid(const GridValues& grid);
+    void tickTablesOf(const SheetKind& sheet);
     bool print(bool printed);
-    bool buildChosenTables(ChosenSheet sheet);
 
     ProblemStores& stores_;
     WorksheetState& state_;
@@ -120,6 +110,6 @@ private:
     bool nameField_ = true;
     bool answerSheet_ = false;
     GridValues grid_;
-    std::array<bool, 3> presetEnabled_{true, true, true};  // Button4, Button7, Button9
+    std::array<bool, 3> presetEnabled_{true, true, true};  // TimesTablesButton, RemainderDivisionButton, ExactDivisionButton
     std::string error_;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "worksheets/WorksheetPrinter.h"
 
+#include "common/Translatable.h"
+
 #include "common/Faces.h"
 #include "worksheets/FontRule.h"
 
@@ -46,7 +48,7 @@ bool WorksheetPrinter::endDoc()
 bool WorksheetPrinter::readyToPlace(std::int32_t count)
 {
     if (count > 0 && l_.GridColumns == 0) {
-        error_ = "the worksheet has no columns to place problems in";
+        error_ = QT_TRANSLATE_NOOP("velmora", "the worksheet has no columns to place problems in");
         return false;
     }
     return true;
@@ -62,8 +64,8 @@ void WorksheetPrinter::printNameField()
 {
     canvas_.setFontHeight(l_.TopMargin / 2);
     canvas_.setFontName(SheetSignFace);
-    canvas_.textOut(l_.PageWidth / 3, l_.GlyphSize / 2, "名前（");
-    canvas_.textOut(l_.PageWidth - 4 - l_.GlyphSize, l_.GlyphSize / 2, "）");
+    canvas_.textOut(l_.PageWidth / 3, l_.GlyphSize / 2, canvas_.word(QT_TRANSLATE_NOOP("velmora", "名前（")));
+    canvas_.textOut(l_.PageWidth - 4 - l_.GlyphSize, l_.GlyphSize / 2, canvas_.word(QT_TRANSLATE_NOOP("velmora", "）")));
 }
 
 // Left of the name field, on two lines: the sheet's title and its number, the same on a sheet and
@@ -79,7 +81,8 @@ void WorksheetPrinter::printBand()
     canvas_.setFontName(SheetSignFace);
     canvas_.setFontHeight(-line);
     canvas_.textOut(0, l_.TopMargin / 10, band_.title);
-    canvas_.textOut(0, l_.TopMargin / 10 + line * 5 / 4, "番号 " + std::to_string(band_.number));
+    canvas_.textOut(0, l_.TopMargin / 10 + line * 5 / 4,
+                    canvas_.word(QT_TRANSLATE_NOOP("velmora", "番号 ")) + std::to_string(band_.number));
     canvas_.setFontHeight(height);
 }
 
@@ -90,7 +93,7 @@ void WorksheetPrinter::printAnswerSheetTitle()
     const std::int32_t height = canvas_.fontHeight();
     canvas_.setFontHeight(l_.TopMargin / 2);
     canvas_.setFontName(SheetSignFace);
-    canvas_.textOut(l_.PageWidth / 3, l_.GlyphSize / 2, "こたえ");
+    canvas_.textOut(l_.PageWidth / 3, l_.GlyphSize / 2, canvas_.word(QT_TRANSLATE_NOOP("velmora", "こたえ")));
     canvas_.setFontHeight(height);
 }
 

@@ -25,10 +25,10 @@ struct WorksheetLayout {
 
 // The four grid values as the panel's spin edits hold them.
 struct GridValues {
-    std::int32_t rows = 33;          // SpinEdit1
-    std::int32_t columns = 3;        // SpinEdit2
-    std::int32_t glyphsDown = 1;     // SpinEdit3
-    std::int32_t glyphsAcross = 8;   // SpinEdit4
+    std::int32_t rows = 33;          // RowsField
+    std::int32_t columns = 3;        // ColumnsField
+    std::int32_t glyphsDown = 1;     // GlyphsDownField
+    std::int32_t glyphsAcross = 8;   // GlyphsAcrossField
 };
 
 // The worksheets' state of a run: the layout, how many problems a sheet prints (set by the
@@ -41,8 +41,8 @@ struct WorksheetState {
 
 // What the print operations read besides the layout and the stores.
 struct SheetOptions {
-    bool nameField = true;     // CheckBox12 "名前欄"
-    bool answerSheet = false;  // CheckBox13 "答え"
+    bool nameField = true;     // NameFieldBox "名前欄"
+    bool answerSheet = false;  // AnswerSheetBox "答え"
 };
 
 // What tells printed sheets apart, in the band above the problems of a sheet and of its answer

@@ -8,6 +8,7 @@
 //   VELMORA_SLOW_FILE_LOCK=1         a shared lock on a regular file first waits 2 s
 //   VELMORA_SLOW_FOLDER_LOCK=1       an exclusive lock taken on a folder is held 1 s before going on
 //   VELMORA_FAIL_XATTR=PREFIX        setting an extended attribute whose name begins so fails (ENOTSUP)
+//   VELMORA_FAIL_SECOND_RENAME=E     the second rename of the run fails with errno E (EIO, ENOSPC)
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -19,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string_view>
 
 namespace {
 
@@ -38,6 +40,12 @@ bool endsWith(const char* text, const char* suffix)
 
 extern "C" int renameat(int from, const char* oldName, int to, const char* newName)
 {
+    static int renames = 0;
+    const char* failing = std::getenv("VELMORA_FAIL_SECOND_RENAME");
+    if (failing && ++renames == 2) {
+        errno = std::string_view(failing) == "ENOSPC" ? ENOSPC : EIO;
+        return -1;
+    }
     const char* slow = std::getenv("VELMORA_SLOW_RENAME");
     if (slow && *slow && endsWith(newName, slow)) {
         const timespec pause{1, 500000000L};

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // What the tests of the program's files look at: names in a folder, bytes, temporary files left.
+#include "../support/PdfText.h"
+
 #include <dirent.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -46,16 +48,6 @@ inline bool leftTemporaries(const std::string& folder)
 inline bool isPdf(const std::string& path) { return contentOf(path).rfind("%PDF-", 0) == 0; }
 
 // The text of a PDF as pdftotext reads it; empty when it cannot.
-inline std::string textOf(const std::string& pdf)
-{
-    std::string text;
-    if (FILE* p = ::popen(("pdftotext '" + pdf + "' - 2>/dev/null").c_str(), "r")) {
-        char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, p)) > 0;)
-            text.append(buffer, n);
-        ::pclose(p);
-    }
-    return text;
-}
+inline std::string textOf(const std::string& pdf) { return pdfText(QString::fromStdString(pdf)).toStdString(); }
 
 inline bool isRoot() { return ::geteuid() == 0; }

@@ -104,16 +104,19 @@ TEST_F(PairWriters, NextWriterRemovesWhatAKilledWriterLeft)
     EXPECT_TRUE(isPdf(in("w.pdf")) && isPdf(in("w-answers.pdf")));
 }
 
-// The steps after the renames are checked: a folder that cannot be flushed to disk and an old
-// file that cannot be removed fail the write and leave the old pair as it was.
+// The renames and the steps after them are checked: the answer sheet's rename failing after the
+// sheet's, a folder that cannot be flushed to disk and an old file that cannot be removed fail the
+// write and leave the old pair as it was. A fault is set to 1 unless its row gives a value.
 TEST_F(PairWriters, FailedFolderFsyncOrOldFileRemovalIsAFailure)
 {
-    for (const char* fault : {"VELMORA_FAIL_FOLDER_FSYNC", "VELMORA_FAIL_OLD_REMOVAL"}) {
+    for (const std::string fault : {"VELMORA_FAIL_FOLDER_FSYNC", "VELMORA_FAIL_OLD_REMOVAL",
+                                    "VELMORA_FAIL_SECOND_RENAME=EIO", "VELMORA_FAIL_SECOND_RENAME=ENOSPC"}) {
         SCOPED_TRACE(fault);
         writeFile(in("w.pdf"), "old sheet");
         writeFile(in("w-answers.pdf"), "old answers");
         ProgramRun run = pair("5", in("w.pdf"));
-        run.environment[fault] = "1";
+        const std::size_t equals = fault.find('=');
+        run.environment[fault.substr(0, equals)] = equals == std::string::npos ? "1" : fault.substr(equals + 1);
         const ProgramEnd end = runProgram(run);
         EXPECT_EQ(end.exitCode(), 1) << end.err;
         EXPECT_NE(end.err.find("cannot write " + in("w")), std::string::npos) << end.err;

@@ -3,6 +3,7 @@
 #include "qtsupport/FontSubstitutions.h"
 #include "qtsupport/Translations.h"
 #include "worksheets/qt/SheetPdfs.h"
+#include "../support/PdfText.h"
 #include "../support/Prerequisites.h"
 
 #include <QDir>
@@ -36,12 +37,8 @@ Outcome run(const QStringList& arguments)
 
 QString textOf(const QString& pdf)
 {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    EXPECT_TRUE(pdftotext.waitForFinished(20000)) << "pdftotext did not finish on " << pdf.toStdString();
-    EXPECT_EQ(pdftotext.exitCode(), 0) << "pdftotext failed on " << pdf.toStdString();
-    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
-    EXPECT_FALSE(text.trimmed().isEmpty()) << "no text in " << pdf.toStdString();
+    const QString text = pdfText(pdf, {QStringLiteral("-layout")});
+    EXPECT_FALSE(text.trimmed().isEmpty()) << "no text read from " << pdf.toStdString();
     return text;
 }
 
@@ -84,7 +81,12 @@ TEST_F(CommandTest, BadInputIsNamedAndLeavesNothingBehind)
         {{"--worksheet", "exact-division", "--tables", "10", "--output", out}, ExitUsage, "--tables takes tables from 1 to 9"},
         {{"--worksheet", "times-tables", "--tables", "2,a", "--output", out}, ExitUsage, "--tables takes tables from 1 to 9"},
         {{"--worksheet", "times-tables", "--tables", "2,5,2", "--output", out}, ExitUsage, "--tables takes tables from 1 to 9"},
-        {{"--worksheet", "hard-division", "--tables", "2,5", "--output", out}, ExitUsage, "--tables goes with times-tables or exact-division only"},
+        {{"--worksheet", "hard-division", "--tables", "2,5", "--output", out}, ExitUsage, "--tables goes with times-tables, exact-division, hundred-grid only"},
+        {{"--worksheet", "hard-division", "--output", out, "--sheets", "0"}, ExitUsage, "--sheets takes a number of sheets from 1 to 50"},
+        {{"--worksheet", "hard-division", "--output", out, "--sheets", "51"}, ExitUsage, "--sheets takes a number of sheets from 1 to 50"},
+        {{"--worksheet", "hard-division", "--output", out, "--sheets", "-1"}, ExitUsage, "--sheets takes a number of sheets from 1 to 50"},
+        {{"--worksheet", "hard-division", "--output", out, "--sheets", "x"}, ExitUsage, "--sheets takes a number of sheets from 1 to 50"},
+        {{"--worksheet", "hard-division", "--output", out, "--sheets", ""}, ExitUsage, "--sheets takes a number of sheets from 1 to 50"},
         {{"--worksheet", "hard-division", "--output", path("missing/sheet.pdf")}, ExitFailed, "does not exist"},
         {{"--worksheet", "hard-division", "--output", "/proc/sheet.pdf"}, ExitFailed, "cannot write to the folder /proc"},
         {{"--worksheet", "hard-division", "--output", dir.path()}, ExitFailed, "is a folder"},
@@ -173,7 +175,7 @@ TEST(CommandLine, HelpVersionAndWhenToUseIt)
 {
     const Outcome help = run({"--help"});
     EXPECT_EQ(help.exitCode, ExitOk);
-    for (const char* preset : {"times-tables", "exact-division", "remainder-division", "hard-division", "--answers"})
+    for (const char* preset : {"times-tables", "exact-division", "remainder-division", "hard-division", "hundred-grid", "--answers", "--output -"})
         EXPECT_NE(help.out.find(preset), std::string::npos) << preset;
     EXPECT_EQ(run({"--version"}).out, "velmora 1.0.1\n");
 
@@ -214,4 +216,51 @@ int main(int argc, char* argv[])
     installFontSubstitutions();
     ::testing::AddGlobalTestEnvironment(new Prerequisites({FaceUse::Sheets}, true));
     return RUN_ALL_TESTS();
+}
+
+// The locale's language decides the windows' language (English or Japanese) and the command
+// line's (Japanese, English, or its own English messages beside Japanese sheets); LANGUAGE comes
+// first, then LC_ALL, LC_MESSAGES and LANG, as gettext reads them.
+TEST(CommandLine, LocaleNamesTheLanguageOfWindowsAndCommandLine)
+{
+    struct Row {
+        const char *language, *all, *messages, *lang;
+        const char *windows, *commandLine;  // the locale's language: "en", "ja", "C"
+    };
+    const Row rows[]{
+        {"", "", "", "en_US.UTF-8", "en", "en"},    {"", "", "", "ja_JP.UTF-8", "ja", "ja"},
+        {"", "", "", "C.UTF-8", "ja", "C"},         {"", "", "", "de_DE.UTF-8", "ja", "C"},
+        {"", "", "", "", "ja", "C"},                {"", "C", "", "en_US.UTF-8", "ja", "C"},
+        {"en:ja", "", "", "ja_JP.UTF-8", "en", "en"}, {"", "", "en_GB.UTF-8", "ja_JP.UTF-8", "en", "en"},
+        {"", "POSIX", "", "ja_JP.UTF-8", "ja", "C"},
+    };
+    const auto languageOf = [](const QLocale& locale) {
+        return locale.language() == QLocale::C ? std::string("C") : locale.name().left(2).toStdString();
+    };
+    for (const Row& row : rows) {
+        qputenv("LANGUAGE", row.language);
+        qputenv("LC_ALL", row.all);
+        qputenv("LC_MESSAGES", row.messages);
+        qputenv("LANG", row.lang);
+        SCOPED_TRACE(std::string(row.language) + " | " + row.all + " | " + row.messages + " | " + row.lang);
+        EXPECT_EQ(languageOf(windowLocale()), row.windows);
+        EXPECT_EQ(languageOf(commandLineLocale()), row.commandLine);
+    }
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        qunsetenv(variable);
+}
+
+// Under an English locale the sheets' printed words are English too: the name field, the
+// number, the answer sheet's heading and the title of a sheet of chosen tables.
+TEST_F(CommandTest, EnglishLocalePrintsEnglishSheets)
+{
+    installTranslations(*QCoreApplication::instance(), QLocale(QLocale::English, QLocale::UnitedStates));
+    const Outcome made = run({"--worksheet", "times-tables", "--tables", "2,5", "--answers", "--seed", "7", "--output", path("en.pdf")});
+    installTranslations(*QCoreApplication::instance(), QLocale::c());
+    ASSERT_EQ(made.exitCode, ExitOk) << made.err;
+    const QString sheet = textOf(path("en.pdf")), answers = textOf(path("en-answers.pdf"));
+    for (const char* word : {"Name (", "No. 7", "Multiplication tables 2, 5"})
+        EXPECT_TRUE(sheet.contains(QString::fromUtf8(word))) << word << "\n" << sheet.toStdString();
+    EXPECT_TRUE(answers.contains(QStringLiteral("Answers"))) << answers.toStdString();
+    EXPECT_FALSE(sheet.contains(QStringLiteral("名前"))) << sheet.toStdString();
 }

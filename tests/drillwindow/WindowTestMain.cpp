@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Runs the window tests inside one QApplication, on the offscreen platform unless told otherwise.
 #include "qtsupport/FontSubstitutions.h"
+#include "qtsupport/Translations.h"
 #include "../support/Prerequisites.h"
 
 #include <QApplication>
@@ -18,6 +19,10 @@ int main(int argc, char* argv[])
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     installFontSubstitutions();
+#ifdef VELMORA_LANGUAGE
+    // The window in the language of a locale that names it.
+    installTranslations(app, QLocale(QStringLiteral(VELMORA_LANGUAGE)));
+#endif
     ::testing::AddGlobalTestEnvironment(new Prerequisites({FaceUse::Window}, false));
     return RUN_ALL_TESTS();
 }

@@ -167,6 +167,11 @@ waits "a disabled printer" 'sent the worksheet to Stopped as job [0-9]*; it wait
 lpadmin -p Held -E -v keep:/ -m raw -o job-hold-until-default=indefinite 2>/dev/null || fail "cannot add the holding queue"
 waits "a held job" 'sent the worksheet to Held as job [0-9]*; it waits: job-hold-until' --printer Held
 waits "a queue named as the print service matches names" "sent the worksheet to $queue as job" --printer "${queue,,}"
+# Without --printer the queue PRINTER or LPDEST names comes before the service's default.
+lpadmin -d "$queue" 2>/dev/null && lpadmin -p Second -E -v keep:/ -m raw 2>/dev/null ||
+  fail "cannot make the PDF queue the default and add a second queue"
+PRINTER=Second waits "PRINTER names a second queue" 'sent the worksheet to Second as job'
+LPDEST=Second waits "LPDEST names a second queue" 'sent the worksheet to Second as job'
 # The stopped queue keeps the worksheet; the answer sheet is refused (one job per queue).
 cancel -a Stopped
 refused "a refusal between the two jobs" 'took the worksheet as job [0-9]* but not the answer sheet' --printer Stopped

@@ -9,8 +9,9 @@
 #include <set>
 #include <vector>
 
-// The top is always 0 to 9 once each; the left holds only the ticked tables, each as often as the
-// rounds allow, never twice in a row; every cell's product is its row's number times its column's.
+// The top is always 0 to 9 once each, in an order that changes with the seed; the left holds only
+// the ticked tables, each as often as the rounds allow, never twice in a row; every cell's product
+// is its row's number times its column's.
 TEST(HundredGrid, HeadersAreShuffledRoundsOfTheTickedTables)
 {
     struct Case {
@@ -25,6 +26,7 @@ TEST(HundredGrid, HeadersAreShuffledRoundsOfTheTickedTables)
         {"3 alone", only({3}), {3}},
     };
     for (const Case& c : cases) {
+        std::set<std::vector<std::int32_t>> tops;
         for (std::uint32_t seed = 0; seed < 200; ++seed) {
             SCOPED_TRACE(std::string(c.what) + ", seed " + std::to_string(seed));
             ProblemStores stores;
@@ -32,10 +34,12 @@ TEST(HundredGrid, HeadersAreShuffledRoundsOfTheTickedTables)
             BuildHundredGrid(stores, random, c.tables);
             ASSERT_EQ(stores.ProblemCount, HundredGridSize);
             std::multiset<std::int32_t> rows, columns;
+            std::vector<std::int32_t> top;
             for (std::int32_t k = 1; k <= HundredGridSize; ++k) {
                 const Problem& p = stores.ProblemStore(k);
                 rows.insert(p.Factor);
                 columns.insert(p.Multiplier);
+                top.push_back(p.Multiplier);
                 EXPECT_EQ(p.Product, p.Factor * p.Multiplier);
                 if (k > 1 && c.rows.size() > 1) {
                     EXPECT_NE(p.Factor, stores.ProblemStore(k - 1).Factor) << "row " << k;
@@ -49,7 +53,10 @@ TEST(HundredGrid, HeadersAreShuffledRoundsOfTheTickedTables)
                 EXPECT_LE(rows.count(table), least + 1) << table;
             }
             EXPECT_EQ(std::set<std::int32_t>(rows.begin(), rows.end()), c.rows);
+            tops.insert(top);
         }
+        // Ten numbers have 3628800 orders: two hundred seeds all but never meet one twice.
+        EXPECT_GT(tops.size(), 190u) << c.what << ": the top's order hardly changes with the seed";
     }
 }
 

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 """Reads what printed worksheets say, from their PDFs, as a teacher matching them would: the title
 and number above the problems of every sheet and its answer sheet, the pages of a class set, and
-100マス計算 with its answers.
+100マス計算 with its answers and the line to write the date, the time and the score on.
 
     sheet-contents.py VELMORA
 
@@ -104,30 +104,43 @@ def check_class_set(velmora, folder):
 
 
 def grid_of(words):
-    """100マス計算 as (column numbers, row numbers, cells): the lines from the one that starts with ×."""
+    """100マス計算 as (column numbers, row numbers, cells, the words of the line above the grid): the
+    lines from the one that starts with ×, each in the order printed."""
     rows = rows_of(words)
     start = next(i for i, row in enumerate(rows) if row[0][0] == "×")
     columns = [int(w[0]) for w in rows[start][1:]]
     numbers = [int(row[0][0]) for row in rows[start + 1:]]
     cells = [[int(w[0]) for w in row[1:]] for row in rows[start + 1:]]
-    return columns, numbers, cells
+    above = [w[0] for w in rows[start - 1]] if start > 0 else []
+    return columns, numbers, cells, above
+
+
+TIMING_LINE = ["月", "日", "分", "秒", "／100"]
 
 
 def check_hundred_grid(velmora, folder):
+    tops = []
     for arguments, tables in ((["--seed", "7"], set(range(10))), (["--tables", "2,5,7", "--seed", "8"], {2, 5, 7})):
         sheet, answers = make(velmora, folder, "grid", "hundred-grid", *arguments)
         name = " ".join(arguments)
-        columns, numbers, cells = grid_of(words_of(sheet, 1))
+        columns, numbers, cells, above = grid_of(words_of(sheet, 1))
         check(f"grid {name}: the top is 0 to 9 once each", sorted(columns) == list(range(10)))
+        check(f"grid {name}: the top {columns} is shuffled, not in counting order", columns != sorted(columns))
+        tops.append(columns)
+        check(f"grid {name}: the line above the grid is {TIMING_LINE}, not {above}", above == TIMING_LINE)
         check(f"grid {name}: the left holds the tables {sorted(tables)} only", len(numbers) == 10 and set(numbers) <= tables)
         if tables == set(range(10)):
             check(f"grid {name}: the left is 0 to 9 once each", sorted(numbers) == list(range(10)))
         check(f"grid {name}: no table twice in a row", all(a != b for a, b in zip(numbers, numbers[1:])))
         check(f"grid {name}: the sheet's cells are empty", all(row == [] for row in cells))
-        a_columns, a_numbers, a_cells = grid_of(words_of(answers, 1))
+        a_words = words_of(answers, 1)
+        a_columns, a_numbers, a_cells, _ = grid_of(a_words)
+        check(f"grid {name}: the answer sheet has no line for the date, the time and the score",
+              not any(w[0] in TIMING_LINE for w in a_words))
         check(f"grid {name}: the answer sheet's numbers are the sheet's", (a_columns, a_numbers) == (columns, numbers))
         check(f"grid {name}: every answer cell is its row's number times its column's",
               a_cells == [[n * c for c in columns] for n in numbers])
+    check(f"grids of two numbers have tops in two orders: {tops}", tops[0] != tops[1])
 
 
 def main():

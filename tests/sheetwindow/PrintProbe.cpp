@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The worksheet window's printing and saving, driven without its dialogs: print-from-window.sh
 // runs it against a spooler of its own, SaveHangUpTest sends it signals after a save.
-//   sheetwindow-print-probe print QUEUE COPIES   the times tables with answers, COPIES of the sheet
+//   sheetwindow-print-probe print QUEUE COPIES [two-sided]
+//                                                the times tables with answers, COPIES of the sheet,
+//                                                on both sides of the paper when asked
 //   sheetwindow-print-probe setup                "印刷…" where the service has no printer
 //   sheetwindow-print-probe save PATH SECONDS    "PDFに保存…" to PATH, then the window runs on for
 //                                                SECONDS and says "still running"
@@ -26,7 +28,7 @@ int main(int argc, char* argv[])
     installTranslations(app, QLocale(QLocale::Japanese, QLocale::Japan));
     installFontSubstitutions();
     WorksheetWindow window;
-    if (argc == 4 && std::strcmp(argv[1], "print") == 0) {
+    if ((argc == 4 || (argc == 5 && std::strcmp(argv[4], "two-sided") == 0)) && std::strcmp(argv[1], "print") == 0) {
         for (QCheckBox* box : window.findChildren<QCheckBox*>())
             if (box->text() == QStringLiteral("答え"))
                 box->click();
@@ -34,6 +36,8 @@ int main(int argc, char* argv[])
         if (!canvas.usePrinter(QString::fromLocal8Bit(argv[2])))
             return 1;
         canvas.printer().setCopyCount(std::atoi(argv[3]));
+        if (argc == 5)
+            canvas.printer().setDuplex(QPrinter::DuplexLongSide);
         const bool printed = window.printOn(canvas);
         std::cout << window.findChild<QLabel*>(QStringLiteral("Status"))->text().toStdString() << "\n"
                   << "copies afterwards " << canvas.printer().copyCount() << std::endl;
@@ -55,6 +59,6 @@ int main(int argc, char* argv[])
         });
         return app.exec();
     }
-    std::cerr << "usage: sheetwindow-print-probe print QUEUE COPIES | setup | save PATH SECONDS\n";
+    std::cerr << "usage: sheetwindow-print-probe print QUEUE COPIES [two-sided] | setup | save PATH SECONDS\n";
     return 2;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "sheetwindow/WorksheetWindow.h"
+#include "../support/PdfText.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -17,11 +18,7 @@
 
 inline QString pdfText(const QString& pdf, const QString& mode)
 {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {mode, pdf, QStringLiteral("-")});
-    EXPECT_TRUE(pdftotext.waitForFinished(20000));
-    EXPECT_EQ(pdftotext.exitCode(), 0) << pdf.toStdString();
-    QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    QString text = ::pdfText(pdf, QStringList{mode});
     // The words and their places, without the file's own name and dates.
     text.remove(QRegularExpression(QStringLiteral("<head>.*</head>"), QRegularExpression::DotMatchesEverythingOption));
     EXPECT_FALSE(text.trimmed().isEmpty()) << pdf.toStdString();

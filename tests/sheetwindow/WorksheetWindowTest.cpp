@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintPreviewWidget>
@@ -91,21 +92,26 @@ TEST_F(SheetWindowTest, EachControlOnItsOwnRedrawsThePreview)
 }
 
 // Saved from the window with a seed, a sheet is the command line's sheet with that seed; so is a
-// class set of 100マス計算.
+// class set, whose line above the preview names its first and last numbers.
 TEST_F(SheetWindowTest, SavedPdfsAreTheCommandLinesForTheSameSeed)
 {
     struct Case {
         const SheetKind* sheet;
         int sheets;
         const char* name;
+        const char* followers;  // the line above the preview; empty: none shown
     };
-    for (const Case& c : {Case{&RemainderDivisionSheet, 1, "remainder-division"}, Case{&HundredGridSheet, 2, "hundred-grid"}}) {
+    for (const Case& c : {Case{&RemainderDivisionSheet, 1, "remainder-division", ""},
+                          Case{&HundredGridSheet, 2, "hundred-grid", "1まいめ（番号 4242）。このあと 1まい、番号 4243 まで"},
+                          Case{&ExactDivisionSheet, 3, "exact-division", "1まいめ（番号 4242）。このあと 2まい、番号 4244 まで"}}) {
         SCOPED_TRACE(c.name);
         withText<QRadioButton>(QString::fromUtf8(c.sheet->caption))->click();
         if (!window.choice().answers)
             withText<QCheckBox>(QStringLiteral("答え"))->click();
         window.findChild<QSpinBox*>(QStringLiteral("SheetCount"))->setValue(c.sheets);
         setSeed("4242");
+        const auto* followers = window.findChild<QLabel*>(QStringLiteral("Followers"));
+        EXPECT_EQ((followers->isVisible() ? followers->text() : QString()).toStdString(), c.followers);
         const QString ours = path(c.name) + QStringLiteral("-window");
         ASSERT_TRUE(window.savePdf(ours + QStringLiteral(".pdf")));
 

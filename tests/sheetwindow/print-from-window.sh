@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # The worksheet window's printing through a real CUPS spooler of the test's own, on a socket of its
 # own: with no printer it says so in Japanese; with a queue, three copies of the times tables with
-# answers give one job of three copies named for the sheet and one answer sheet, named for it too.
+# answers give one job of three copies named for the sheet and one answer sheet, named for it too;
+# asked for both sides of the paper, both jobs ask the queue for both sides.
 # Fails, rather than skips, when the spooler cannot be started.
 #   print-from-window.sh PATH/TO/sheetwindow-print-probe
 set -euo pipefail
@@ -33,11 +34,13 @@ source "$(dirname "$0")/../printing/own-cupsd.sh"
 command -v cupsd >/dev/null || fail "cupsd is not installed (Debian package cups)"
 
 own_cupsd_configure "$work"
-# The queue's backend keeps what each job asks for: its copies and its name (arguments 4 and 3).
+# The queue's backend keeps what each job asks for: its copies, its name and its sides (arguments
+# 4, 3 and the sides= among the options in 5; none said: one side).
 cat > "$work/bin/backend/keep" <<BACKEND
 #!/bin/sh
 [ \$# -eq 0 ] && { echo 'direct keep "Unknown" "Keeps documents"'; exit 0; }
-echo "\$4|\$3" > "$work/out/job-\$1"
+sides=\$(printf '%s\n' "\$5" | tr ' ' '\n' | sed -n 's/^sides=//p')
+echo "\$4|\$3|\${sides:-one-sided}" > "$work/out/job-\$1"
 cat "\${6:-/dev/stdin}" > /dev/null
 BACKEND
 chmod 700 "$work/bin/backend/keep"
@@ -48,19 +51,62 @@ said=$(timeout 60 "$probe" setup) || fail "the window could not be asked to prin
 check "with no printer the window says so in Japanese ($said)" \
   test "$said" = "プリンターがありません。かわりに PDF に保存してください"
 
+# The queue prints on both sides where asked, as its description says; PDFs reach its backend as
+# they are.
+cat > "$work/two-sided.ppd" <<'PPD'
+*PPD-Adobe: "4.3"
+*FormatVersion: "4.3"
+*FileVersion: "1.0"
+*LanguageVersion: English
+*LanguageEncoding: ISOLatin1
+*PCFileName: "TWOSIDED.PPD"
+*Product: "(Two-sided keeper)"
+*ModelName: "Two-sided keeper"
+*ShortNickName: "Two-sided keeper"
+*NickName: "Two-sided keeper"
+*PSVersion: "(3010.000) 0"
+*cupsFilter: "application/pdf 0 -"
+*OpenUI *PageSize/Media Size: PickOne
+*OrderDependency: 10 AnySetup *PageSize
+*DefaultPageSize: A4
+*PageSize A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*CloseUI: *PageSize
+*DefaultImageableArea: A4
+*ImageableArea A4/A4: "18 18 577 824"
+*DefaultPaperDimension: A4
+*PaperDimension A4/A4: "595 842"
+*OpenUI *Duplex/Two-sided: PickOne
+*OrderDependency: 20 AnySetup *Duplex
+*DefaultDuplex: None
+*Duplex None/Off: "<</Duplex false>>setpagedevice"
+*Duplex DuplexNoTumble/Long edge: "<</Duplex true/Tumble false>>setpagedevice"
+*CloseUI: *Duplex
+PPD
 queue=VelmoraWindowQueue
 for try in 1 2 3 4 5; do
-  lpadmin -p "$queue" -E -v keep:/ -m raw 2>"$work/lpadmin" && break
+  lpadmin -p "$queue" -E -v keep:/ -P "$work/two-sided.ppd" 2>"$work/lpadmin" && break
   ((try < 5)) || fail "cannot add the queue: $(cat "$work/lpadmin")"
   sleep 0.5
 done
-said=$(timeout 60 "$probe" print "$queue" 3) || fail "the window could not print: $said"
-check "the dialog keeps the copies asked for" grep -q '^copies afterwards 3$' <<<"$said"
-for _ in $(seq 300); do
-  [[ -z "$(lpstat -o "$queue" 2>/dev/null)" ]] && break
-  sleep 0.1
-done
-check "two jobs are completed" test "$(lpstat -W completed -o "$queue" | wc -l)" -eq 2
-check "the sheet prints three times, named for what it holds" test "$(cat "$work/out/job-1")" = "3|かけ算"
-check "the answer sheet prints once, named as the answers" test "$(cat "$work/out/job-2")" = "1|かけ算 こたえ"
+# Each row: the copies and the sides asked for; then what the sheet's job and the answer sheet's
+# ask the queue for (copies|name|sides). The sheet is named for what it holds, the answer sheet as
+# the answers, printed once.
+sent=0
+while IFS=';' read -r copies sides sheet_job answers_job; do
+  said=$(timeout 60 "$probe" print "$queue" "$copies" ${sides:+"$sides"} </dev/null) || fail "the window could not print: $said"
+  check "the dialog keeps the copies asked for ($copies $sides)" grep -q "^copies afterwards $copies\$" <<<"$said"
+  for _ in $(seq 300); do
+    [[ -z "$(lpstat -o "$queue" 2>/dev/null)" ]] && break
+    sleep 0.1
+  done
+  sent=$((sent + 2))
+  check "two more jobs are completed ($copies $sides)" test "$(lpstat -W completed -o "$queue" | wc -l)" -eq $sent
+  asked=$(cat "$work/out/job-$((sent - 1))")
+  check "the sheet's job asks for $sheet_job, not $asked" test "$asked" = "$sheet_job"
+  asked=$(cat "$work/out/job-$sent")
+  check "the answer sheet's job asks for $answers_job, not $asked" test "$asked" = "$answers_job"
+done <<'ROWS'
+3;;3|かけ算|one-sided;1|かけ算 こたえ|one-sided
+1;two-sided;1|かけ算|two-sided-long-edge;1|かけ算 こたえ|two-sided-long-edge
+ROWS
 echo "$passed passed, 0 failed"

@@ -10,6 +10,7 @@
 
 class RecordingCanvas : public PrintCanvas {
 public:
+    std::string word(const char* text) const override { return text; }
     struct Item {
         enum Kind { Text, Rectangle, Line } kind;
         std::int32_t x, y, x2 = 0, y2 = 0;

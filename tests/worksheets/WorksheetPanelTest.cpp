@@ -38,11 +38,11 @@ protected:
         panel.FormCreate();
     }
 
-    // "1 1 1" for Button4, Button7, Button9 enabled.
+    // "1 1 1" for TimesTablesButton, RemainderDivisionButton, ExactDivisionButton enabled.
     std::string presetButtons() const
     {
         std::string out;
-        for (PanelControl b : {Button4, Button7, Button9})
+        for (PanelControl b : {TimesTablesButton, RemainderDivisionButton, ExactDivisionButton})
             out += std::string(out.empty() ? "" : " ") + (panel.isEnabled(b) ? "1" : "0");
         return out;
     }
@@ -58,7 +58,7 @@ TEST_F(PanelTest, TableChoiceKeepsWeightAllBoxAndPresetButtonsInStep)
         std::function<void(WorksheetPanel&)> run;
         std::int32_t weight;
         bool all;
-        const char* buttons;  // Button4 Button7 Button9
+        const char* buttons;  // TimesTablesButton RemainderDivisionButton ExactDivisionButton
     };
     const Step steps[]{
         {"start", [](WorksheetPanel&) {}, 100, true, "1 1 1"},
@@ -69,17 +69,17 @@ TEST_F(PanelTest, TableChoiceKeepsWeightAllBoxAndPresetButtonsInStep)
         {"tick ２の段", [](WorksheetPanel& p) { p.setTicked(CheckBox2, true); }, 10, false, "0 0 0"},
         {"tick ５の段: two tables", [](WorksheetPanel& p) { p.setTicked(CheckBox5, true); }, 20, false, "0 1 0"},
         {"tick ０の段: three tables", [](WorksheetPanel& p) { p.setTicked(CheckBox10, true); }, 30, false, "0 1 1"},
-        {"tick 全部", [](WorksheetPanel& p) { p.setTicked(CheckBox11, true); }, 100, true, "1 1 1"},
-        {"un-tick 全部 alone", [](WorksheetPanel& p) { p.setTicked(CheckBox11, false); }, 100, false, "0 1 1"},
-        {"tick 全部 again", [](WorksheetPanel& p) { p.setTicked(CheckBox11, true); }, 100, true, "1 1 1"},
+        {"tick 全部", [](WorksheetPanel& p) { p.setTicked(AllTablesBox, true); }, 100, true, "1 1 1"},
+        {"un-tick 全部 alone", [](WorksheetPanel& p) { p.setTicked(AllTablesBox, false); }, 100, false, "0 1 1"},
+        {"tick 全部 again", [](WorksheetPanel& p) { p.setTicked(AllTablesBox, true); }, 100, true, "1 1 1"},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.action);
         s.run(panel);
         EXPECT_EQ(state.SelectionWeight, s.weight);
-        EXPECT_EQ(panel.isTicked(CheckBox11), s.all);
+        EXPECT_EQ(panel.isTicked(AllTablesBox), s.all);
         EXPECT_EQ(presetButtons(), s.buttons);
-        EXPECT_EQ(view.ticked.count(CheckBox11) ? view.ticked[CheckBox11] : true, s.all) << "the widget shows it";
+        EXPECT_EQ(view.ticked.count(AllTablesBox) ? view.ticked[AllTablesBox] : true, s.all) << "the widget shows it";
     }
 }
 
@@ -92,15 +92,15 @@ TEST_F(PanelTest, ClearingAndTickingAllPassThroughEveryWeight)
         panel.setTicked(tableBox(n), false);
         weights.push_back(state.SelectionWeight);
         if (state.SelectionWeight == 20) {
-            EXPECT_EQ(presetButtons(), "0 1 0") << "Button9 goes off at 20";
+            EXPECT_EQ(presetButtons(), "0 1 0") << "ExactDivisionButton goes off at 20";
         }
         if (state.SelectionWeight == 10) {
-            EXPECT_EQ(presetButtons(), "0 0 0") << "Button7 goes off at 10";
+            EXPECT_EQ(presetButtons(), "0 0 0") << "RemainderDivisionButton goes off at 10";
         }
     }
     EXPECT_EQ(weights, (std::vector<std::int32_t>{90, 80, 70, 60, 50, 40, 30, 20, 10, 0}));
 
-    panel.setTicked(CheckBox11, true);
+    panel.setTicked(AllTablesBox, true);
     EXPECT_EQ(state.SelectionWeight, 100);
     for (int n = 1; n <= 10; ++n)
         EXPECT_TRUE(panel.tables().isChecked(n));
@@ -128,16 +128,16 @@ TEST_F(PanelTest, PresetsLeaveTheirState)
         ASSERT_TRUE((panel.*c.preset)());
         EXPECT_EQ(state.PrintCount, c.printCount);
         EXPECT_EQ(stores.ProblemCount, c.problemCount);
-        EXPECT_EQ(panel.value(SpinEdit1), c.rows);
-        EXPECT_EQ(panel.value(SpinEdit2), 4);
-        EXPECT_EQ(panel.value(SpinEdit3), 1);
-        EXPECT_EQ(panel.value(SpinEdit4), c.across);
-        EXPECT_EQ(view.values[SpinEdit4], c.across);
+        EXPECT_EQ(panel.value(RowsField), c.rows);
+        EXPECT_EQ(panel.value(ColumnsField), 4);
+        EXPECT_EQ(panel.value(GlyphsDownField), 1);
+        EXPECT_EQ(panel.value(GlyphsAcrossField), c.across);
+        EXPECT_EQ(view.values[GlyphsAcrossField], c.across);
         EXPECT_EQ(state.layout.GridRows, c.rows);
         EXPECT_EQ(state.layout.TopMargin, 340);
         EXPECT_EQ(state.SelectionWeight, c.weight);
         EXPECT_EQ(panel.isTicked(CheckBox10), c.zeroTable);
-        EXPECT_EQ(panel.isTicked(CheckBox11), c.all);
+        EXPECT_EQ(panel.isTicked(AllTablesBox), c.all);
         EXPECT_EQ(presetButtons(), c.buttons);
         EXPECT_EQ(canvas.jobs.size(), 1u);
     }
@@ -145,8 +145,8 @@ TEST_F(PanelTest, PresetsLeaveTheirState)
 
 TEST_F(PanelTest, AnswerBoxAddsTheAnswerSheetAndNameBoxTheNameField)
 {
-    panel.setTicked(CheckBox13, true);
-    panel.setTicked(CheckBox12, false);
+    panel.setTicked(AnswerSheetBox, true);
+    panel.setTicked(NameFieldBox, false);
     ASSERT_TRUE(panel.PresetHardDivision());
     ASSERT_EQ(canvas.jobs.size(), 2u);
     for (const auto& item : canvas.jobs[0])
@@ -157,7 +157,7 @@ TEST_F(PanelTest, SpinEditChangeTouchesOnlyItsOwnVariable)
 {
     ASSERT_TRUE(panel.PresetRemainderDivision());
     const WorksheetLayout before = state.layout;
-    panel.setValue(SpinEdit2, 3);
+    panel.setValue(ColumnsField, 3);
     EXPECT_EQ(state.layout.GridColumns, 3);
     EXPECT_EQ(state.layout.ColumnPitch, before.ColumnPitch);
     EXPECT_EQ(state.layout.GlyphWidth, before.GlyphWidth);
@@ -184,10 +184,10 @@ TEST_F(PanelTest, PresetsRunOverAndOver)
                                               &WorksheetPanel::PresetRemainderDivision, &WorksheetPanel::PresetHardDivision};
     for (int run = 0; run < 200; ++run) {
         SCOPED_TRACE(run);
-        panel.setTicked(CheckBox13, run % 2 == 0);
-        panel.setTicked(CheckBox12, run % 3 != 0);
+        panel.setTicked(AnswerSheetBox, run % 2 == 0);
+        panel.setTicked(NameFieldBox, run % 3 != 0);
         panel.setTicked(tableBox(1 + run % 10), run % 4 == 0);
-        panel.setValue(SpinEdit2, 1 + run % 6);
+        panel.setValue(ColumnsField, 1 + run % 6);
         canvas.jobs.clear();
         ASSERT_TRUE((panel.*presets[run % 4])());
         ASSERT_EQ(canvas.jobs.size(), run % 2 == 0 ? 2u : 1u);

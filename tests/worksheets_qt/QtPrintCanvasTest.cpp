@@ -5,6 +5,7 @@
 #include "qtsupport/FontSubstitutions.h"
 #include "worksheets/qt/QtPrintCanvas.h"
 
+#include "../support/PdfText.h"
 #include "../support/Prerequisites.h"
 #include "../worksheets/RecordingCanvas.h"
 
@@ -33,11 +34,8 @@ struct Word {
 // The words of a PDF with their boxes, as pdftotext -bbox gives them, in dots.
 std::vector<Word> wordsOf(const QString& pdf)
 {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    EXPECT_TRUE(pdftotext.waitForFinished(20000));
-    EXPECT_EQ(pdftotext.exitCode(), 0) << "pdftotext failed on " << pdf.toStdString();
-    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    const QString html = pdfText(pdf, {QStringLiteral("-bbox")});
+    EXPECT_FALSE(html.isEmpty()) << "pdftotext could not read " << pdf.toStdString();
     static const QRegularExpression word(
         QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)</word>)re"));
     std::vector<Word> words;
@@ -123,7 +121,7 @@ TEST(QtPrintCanvas, PdfWordsStandWhereTheSheetPutThem)
     WorksheetPanel paper(onPaper.stores, onPaper.state, onPaper.random, canvas);
     WorksheetPanel script(recorded.stores, recorded.state, recorded.random, record);
     for (WorksheetPanel* panel : {&paper, &script}) {
-        panel->setTicked(CheckBox13, true);
+        panel->setTicked(AnswerSheetBox, true);
         ASSERT_TRUE(panel->PresetHardDivision()) << panel->errorMessage();
     }
     sheetFile.close();

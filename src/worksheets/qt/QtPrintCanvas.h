@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "qtsupport/Text.h"
+
 #include "qtsupport/FontSubstitutions.h"
 #include "worksheets/PrintCanvas.h"
 #include "worksheets/qt/PrintService.h"
@@ -62,6 +64,8 @@ public:
     bool EndDoc() override;
     bool NewPage() override;
     std::string errorMessage() const override { return error_.toStdString(); }
+    // In the language of the program's translations installed.
+    std::string word(const char* text) const override { return translatedWord(text); }
     // The jobs this canvas has sent to a printer, first to last.
     const std::vector<PrintJob>& printJobs() const { return printJobs_; }
     // Jobs for a printer are held, laid out, instead of being sent as each ends: sendHeldJobs()

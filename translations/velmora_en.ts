@@ -1,0 +1,935 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>WorksheetWindow</name>
+    <message>
+        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="+39"/>
+        <source> と </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>PDFに保存</source>
+        <translation>Save as PDF</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>プリント.pdf</source>
+        <translation>worksheet.pdf</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>つぎのファイルはもうあります。置きかえますか？</source>
+        <translation>These files already exist. Replace them?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>置きかえる</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+222"/>
+        <source>やめる</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <location line="+78"/>
+        <source>やめました</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <location line="-67"/>
+        <source>保存しています…</source>
+        <translation>Saving…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>PDFを保存できませんでした。</source>
+        <translation>The PDF could not be saved.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>保存しました：</source>
+        <translation>Saved: </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>プリンターをしらべています…</source>
+        <translation>Looking for printers…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+4"/>
+        <location line="+29"/>
+        <location line="+6"/>
+        <source>印刷できませんでした。</source>
+        <translation>Could not print.</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source> こたえ</source>
+        <translation> answers</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>プリンターに送っています…</source>
+        <translation>Sending to the printer…</translation>
+    </message>
+    <message>
+        <location filename="../src/sheetwindow/SheetWindowPreview.cpp" line="+24"/>
+        <source>段をえらんでください</source>
+        <translation>Choose the tables</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>プレビュー</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>、答えのプリントつき</source>
+        <translation>, with an answer sheet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>、問題の番号 </source>
+        <translation>, sheet number </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>、ほかに %1まい</source>
+        <translation>, and %1 more</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>このプリントはつくれません：</source>
+        <translation>This sheet cannot be made: </translation>
+    </message>
+    <message>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="-181"/>
+        <source>Velmora&#x3000;プリントをつくる</source>
+        <translation>Velmora – make worksheets</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>プリント</source>
+        <translation>Worksheet</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>段</source>
+        <translation>Tables</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>べつの問題</source>
+        <translation>New problems</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>問題の番号</source>
+        <translation>Sheet number</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>同じ番号なら同じ問題になります（0〜4294967295）</source>
+        <translation>The same number gives the same problems (0 to 4294967295)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>まい数</source>
+        <translation>Sheets</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ちがう問題のプリントを、問題の番号から順につくります</source>
+        <translation>Different sheets, numbered on from the sheet number</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>印刷…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>PDFに保存…</source>
+        <translation>Save as PDF…</translation>
+    </message>
+    <message>
+        <location line="+90"/>
+        <source>%1の問題</source>
+        <translation>Problems of %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>1まいめ（番号 %1）。このあと %2まい、番号 %3 まで</source>
+        <translation>Sheet 1 (number %1), then %2 more, up to number %3</translation>
+    </message>
+</context>
+<context>
+    <name>velmora</name>
+    <message>
+        <location filename="../src/worksheets/PageGeometry.cpp" line="+59"/>
+        <source>the worksheet grid needs rows, columns and glyphs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/worksheets/WorksheetPrinter.cpp" line="+51"/>
+        <source>the worksheet has no columns to place problems in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/worksheets/SheetSteps.cpp" line="+14"/>
+        <source>choose at least one table from 1 to 9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/commandline/WorksheetCommand.cpp" line="+129"/>
+        <source>Lays out a one-page worksheet, and its answer sheet when asked, without opening the window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Presets:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>unknown option %1; options start with two dashes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>unexpected argument %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>unknown option --%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>--%1 is given twice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--%1 takes no value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>--%1 needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>say which worksheet with --worksheet PRESET</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>unknown worksheet &quot;%1&quot;; choose %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-213"/>
+        <source>PRESET</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>only these tables, 1 to 9, with one of %1; the sheet holds as many problems, in rounds of the chosen facts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>also print the answer sheet, as a second job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>leave out the name field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FILE.pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>write PDFs on A4 instead of printing; the answer sheet goes to FILE-answers.pdf; --output - writes one sheet to standard output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>NAME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>print on this printer instead of the default one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the same N gives the same sheet again; printed on the sheet as its number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a class set: N different sheets (1 to 50) from the numbers seed, seed + 1, ...; one PDF or print job of N pages, and one of their N answer sheets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>usage: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Options:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Without arguments velmora opens its window (F11 shows it full screen, Esc leaves); with
+--fullscreen, full screen; with --worksheets, the worksheet window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+117"/>
+        <source>--tables goes with %1 only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>--tables takes tables from 1 to 9 separated by commas, like 2,5,7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--output and --printer cannot be used together</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--output needs a file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--output - writes one sheet to standard output; --answers needs a file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--printer needs a printer&apos;s name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>--seed takes a whole number from 0 to 4294967295</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--sheets takes a number of sheets from 1 to 50</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>no printer is installed; write a PDF with --output FILE.pdf instead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>there is no default printer; name one with --printer (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>cannot write to standard output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>the faces for worksheets are missing; install %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>standard output is closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>standard output is a terminal; redirect it to a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>wrote %1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>wrote %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/drill/ControlRoles.h" line="+51"/>
+        <source>１回で正解した数&#x3000;</source>
+        <translation>Right first time </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>まちがった回数&#x3000;</source>
+        <translation>Mistakes </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>１発正解の割合&#x3000;</source>
+        <translation>First-try rate </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>分</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>秒</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>問題の番号</source>
+        <translation>Sheet number</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../src/worksheets/PanelView.h" line="+48"/>
+        <source>クリア</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ＯＫ!</source>
+        <translation>OK!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ちがうよ</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <location filename="../src/drill/DrillLengths.h" line="+25"/>
+        <source>１０題</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>２０題</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>５０題</source>
+        <translation>50</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>１００題</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <location filename="../src/drillwindow/WindowLayout.cpp" line="+43"/>
+        <source>キーボードの数字キーからも入力できます。消すときはＣのキーです。</source>
+        <translation>You can also type the digits on the keyboard. C takes one back.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>れんしゅうはじめ</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>問題数</source>
+        <translation>Problems</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>問題作成</source>
+        <translation>Make problems</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>問題０なし</source>
+        <translation>Without 0</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>問題余りあり</source>
+        <translation>With remainder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>問題難</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>問題列撹拌</source>
+        <translation>Shuffle problems</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>難撹拌</source>
+        <translation>Shuffle hard</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ＰＲＩＮＴ準備</source>
+        <translation>Page setup</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ＰＲＩＮＴ実行１</source>
+        <translation>Print 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PRINT実行２</source>
+        <translation>Print 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PRINT実行３</source>
+        <translation>Print 3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ＰＲＩＮＴＥＲ設定</source>
+        <translation>Printer setup</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>行数(G)</source>
+        <translation>Rows (G)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>列数(L)</source>
+        <translation>Columns (L)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>縦文字数(TA)</source>
+        <translation>Lines (TA)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>横文字数(YO)</source>
+        <translation>Across (YO)</translation>
+    </message>
+    <message>
+        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="-32"/>
+        <source>no printer is installed; save a PDF instead</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/worksheets/HundredGridSheet.cpp" line="+83"/>
+        <source>&#x3000;&#x3000;月&#x3000;&#x3000;日</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&#x3000;&#x3000;分&#x3000;&#x3000;秒</source>
+        <translation>Time:&#x3000;&#x3000;min&#x3000;&#x3000;s</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&#x3000;&#x3000;&#x3000;／100</source>
+        <translation>Score:&#x3000;&#x3000;／100</translation>
+    </message>
+    <message>
+        <location filename="../src/worksheets/PanelView.h" line="-6"/>
+        <source>１の段</source>
+        <translation>1 table</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>２の段</source>
+        <translation>2 table</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>３の段</source>
+        <translation>3 table</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>４の段</source>
+        <translation>4 table</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>５の段</source>
+        <translation>5 table</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>６の段</source>
+        <translation>6 table</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>７の段</source>
+        <translation>7 table</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>８の段</source>
+        <translation>8 table</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>９の段</source>
+        <translation>9 table</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>０の段</source>
+        <translation>0 table</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>全部</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>名前欄</source>
+        <translation>Name field</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>答え</source>
+        <translation>Answers</translation>
+    </message>
+    <message>
+        <location filename="../src/worksheets/SheetJob.cpp" line="+11"/>
+        <source>1〜9の段</source>
+        <translation>tables 1 to 9</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>・</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1の段</source>
+        <translation>tables %1</translation>
+    </message>
+    <message>
+        <location filename="../src/worksheets/SheetKind.h" line="+44"/>
+        <source>かけ算九九逆８１題</source>
+        <translation>81 times-table facts</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>the 81 multiplications 1 x 1 to 9 x 9, one factor blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+13"/>
+        <source>かけ算</source>
+        <translation>Multiplication</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>１〜９の段の81題</source>
+        <translation>The 81 facts of the tables 1 to 9</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>余りのないわり算９０題</source>
+        <translation>90 exact divisions</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>90 divisions without remainder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+13"/>
+        <source>わり算</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>１〜９でわる、余りのない90題</source>
+        <translation>90 divisions by 1 to 9, no remainder</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>余りのあるわり算１００題</source>
+        <translation>100 divisions with remainder</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>100 divisions with a remainder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>あまりのあるわり算</source>
+        <translation>Division with remainder</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>１〜９でわる、余りのある100題</source>
+        <translation>100 divisions by 1 to 9 with a remainder</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>難しいのだけ１００題</source>
+        <translation>100 hard divisions</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>the 100 hard divisions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>むずかしいわり算</source>
+        <translation>Hard division</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>くり下がりのある難しいわり算100題</source>
+        <translation>100 hard divisions that need borrowing</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>えらんだ段のかけ算</source>
+        <translation>Chosen times tables</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>the chosen tables, one factor blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>えらんだ段のわり算</source>
+        <translation>Division by chosen tables</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>divisions by the chosen tables</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+1"/>
+        <source>100マス計算</source>
+        <translation>100-square grid</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>100マス計算: a 10 x 10 grid of products against the clock</source>
+        <translation>100-square grid: a 10 x 10 grid of products against the clock</translation>
+    </message>
+    <message>
+        <location filename="../src/worksheets/WorksheetPrinter.cpp" line="+16"/>
+        <source>名前（</source>
+        <translation>Name (</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>）</source>
+        <translation>)</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>番号 </source>
+        <translation>No. </translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>こたえ</source>
+        <translation>Answers</translation>
+    </message>
+    <message>
+        <location filename="../src/worksheets/qt/PdfOutput.cpp" line="+47"/>
+        <location filename="../src/worksheets/qt/SafeFiles.cpp" line="+47"/>
+        <source>cannot write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <location line="+34"/>
+        <location filename="../src/worksheets/qt/SafeFiles.cpp" line="+25"/>
+        <source>%1 is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <location filename="../src/worksheets/qt/SafeFiles.cpp" line="+4"/>
+        <source>%1 is not a regular file; it is left as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>cannot replace %1: it belongs to another user in a shared folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+8"/>
+        <source>the folder %1 does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cannot write to the folder %1: it must be readable as well as writable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+18"/>
+        <location line="+38"/>
+        <source>cannot write to the folder %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-45"/>
+        <source>%1 and %2 are the same file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>the PDF for %1 was not made in full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>cannot write to standard output: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>cannot replace %1: its access list could not be copied (%2); it is left as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>cannot replace %1: its extended attribute %2 could not be copied (%3); it is left as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>cannot write %1: another program keeps writing in its folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/worksheets/qt/PrintService.cpp" line="+101"/>
+        <source>the print service&apos;s library is missing; install libcups2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the print service (CUPS) is not running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+160"/>
+        <source>the print service (CUPS) does not answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>sent the worksheet to %1 as job %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>sent the answer sheet to %1 as job %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>; it waits: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>; whether it prints is not known: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/worksheets/qt/QtPrintCanvas.cpp" line="+69"/>
+        <source>there is no printer named &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+89"/>
+        <source>no printer is installed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+11"/>
+        <location line="+103"/>
+        <source>cannot draw the sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-87"/>
+        <source>cannot print on &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>cannot finish the sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>the printer &quot;%1&quot; is gone: its queue was removed while the sheets were sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the printer &quot;%1&quot; did not print job %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the printer &quot;%1&quot; took the worksheet as job %2 but not the answer sheet: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the printer &quot;%1&quot; did not take the sheet: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
