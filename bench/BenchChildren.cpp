@@ -3,18 +3,22 @@
 // print "name value" lines for the parent.
 #include "BareWindow.h"
 #include "BenchSupport.h"
+#include "ResponsivenessProbe.h"
 #include "drillwindow/DrillWindow.h"
+#include "sheetwindow/WorksheetWindow.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <cstdio>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -161,6 +165,30 @@ int childClock()
     return 0;
 }
 
+// The worksheet window beside a print service that answers its first question and then stalls:
+// a key every 100 ms for five seconds from the window's first frame on. Set up before anything
+// asks the print service, in a process of its own.
+int childStalledPrintService()
+{
+    QTemporaryDir dir;
+    const QByteArray path = dir.filePath(QStringLiteral("cups.sock")).toLocal8Bit();
+    const int listener = listeningSocket(path.toStdString());
+    if (listener < 0)
+        return 1;
+    std::atomic<bool> stop = false;
+    std::thread service(answerFirstThenStall, listener, std::cref(stop));
+    qputenv("CUPS_SERVER", path);
+    KeyProbe probe;
+    {
+        WorksheetWindow window;
+        showAndWait(window);
+        probe = pressKeysEvery100Milliseconds(window, 5000);
+    }
+    stop = true;
+    service.join();
+    std::printf("longest-gap-ms %lld\npresses %d\n", static_cast<long long>(probe.longestGap), probe.presses);
+    return 0;
+}
 
 } // namespace
 
@@ -169,7 +197,7 @@ int runBenchChild(const QString& mode)
     const std::map<QString, std::function<int()>> children{
         {"drill-memory", childDrillMemory}, {"bare-memory", childBareMemory}, {"label-memory", childLabelMemory},
         {"drill-latency", childDrillLatency}, {"drill-latency-fullscreen", childDrillLatencyFullScreen},
-        {"bare-latency", childBareLatency}, {"clock", childClock}};
+        {"bare-latency", childBareLatency}, {"clock", childClock}, {"stalled-print-service", childStalledPrintService}};
     const auto child = children.find(mode);
     return child == children.end() ? 2 : child->second();
 }

@@ -200,6 +200,13 @@ int parent()
                     fixed(latency["median-ms"], 3) + " ms (at 818×684, factor 1)", fixed(full["median-ms"] / latency["median-ms"], 1),
                     "within 2× of factor 1", full["median-ms"] <= 2 * latency["median-ms"]});
 
+    // Nothing that can wait on the print service runs on the window's thread.
+    auto stalled = runChild(self, {"--child", "stalled-print-service"});
+    rows.push_back({"worksheet window beside a print service that stalls after its first answer: longest gap between "
+                    "key presses every 100 ms over 5 s",
+                    fixed(stalled["longest-gap-ms"], 0) + " ms", "100 ms (the presses' own interval)",
+                    fixed(stalled["longest-gap-ms"] / 100, 2), "< 200 ms", stalled["longest-gap-ms"] < 200});
+
     for (Row& r : pictures())
         rows.push_back(r);
     for (Row& r : presets())

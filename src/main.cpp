@@ -85,6 +85,7 @@ void warnOfMissingFaces(QWidget& window, bool sheetsToo)
 
 int main(int argc, char* argv[])
 {
+    guardStandardStreams();
     if (wantsCommandLine(argc, argv))
         return runCommandLine(argc, argv);
 
@@ -94,8 +95,10 @@ int main(int argc, char* argv[])
         return ExitFailed;
     }
     // A display that accepts but never answers would hold the toolkit's first read forever.
-    if (const SilentDisplay display = findSilentDisplay(argc, argv, std::chrono::seconds(5)); display.silent) {
-        std::cerr << "velmora: the display " << shown(display.name) << " does not answer (nothing in 5 seconds); "
+    if (const SilentDisplay display = findSilentDisplay(argc, argv, std::chrono::seconds(5)); display.silent || display.denied) {
+        std::cerr << "velmora: the display " << shown(display.name)
+                  << (display.silent ? " does not answer (nothing in 5 seconds); "
+                                     : " cannot be opened: this user may not use its socket; ")
                   << "worksheets can be made without one with --worksheet PRESET --output FILE.pdf (see --help)" << std::endl;
         return ExitFailed;
     }

@@ -4,7 +4,7 @@
 <context>
     <name>WorksheetWindow</name>
     <message>
-        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="+35"/>
+        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="+39"/>
         <source> と </source>
         <translation> and </translation>
     </message>
@@ -30,11 +30,23 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+222"/>
         <source>やめる</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+33"/>
+        <location line="+78"/>
+        <source>やめました</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <location line="-67"/>
+        <source>保存しています…</source>
+        <translation>Saving…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>PDFを保存できませんでした。</source>
         <translation>The PDF could not be saved.</translation>
     </message>
@@ -44,16 +56,27 @@
         <translation>Saved: </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
+        <source>プリンターをしらべています…</source>
+        <translation>Looking for printers…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <location line="+4"/>
-        <location line="+25"/>
+        <location line="+29"/>
+        <location line="+6"/>
         <source>印刷できませんでした。</source>
         <translation>Could not print.</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-15"/>
         <source> こたえ</source>
         <translation> answers</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>プリンターに送っています…</source>
+        <translation>Sending to the printer…</translation>
     </message>
     <message>
         <location filename="../src/sheetwindow/SheetWindowPreview.cpp" line="+24"/>
@@ -61,7 +84,7 @@
         <translation>Choose the tables</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+55"/>
         <source>プレビュー</source>
         <translation>Preview</translation>
     </message>
@@ -91,7 +114,7 @@
         <translation>This sheet cannot be made: </translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+41"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="-181"/>
         <source>Velmora&#x3000;プリントをつくる</source>
         <translation>Velmora – make worksheets</translation>
     </message>
@@ -101,7 +124,7 @@
         <translation>Worksheet</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+45"/>
         <source>段</source>
         <translation>Tables</translation>
     </message>
@@ -141,7 +164,7 @@
         <translation>Save as PDF…</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+90"/>
         <source>%1の問題</source>
         <translation>Problems of %1</translation>
     </message>
@@ -169,7 +192,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/commandline/WorksheetCommand.cpp" line="+123"/>
+        <location filename="../src/commandline/WorksheetCommand.cpp" line="+129"/>
         <source>Lays out a one-page worksheet, and its answer sheet when asked, without opening the window.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -179,7 +202,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+63"/>
         <source>unknown option %1; options start with two dashes</source>
         <translation type="unfinished"></translation>
     </message>
@@ -219,7 +242,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-224"/>
+        <location line="-213"/>
         <source>PRESET</source>
         <translation type="unfinished"></translation>
     </message>
@@ -285,7 +308,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+117"/>
         <source>--tables goes with %1 only</source>
         <translation type="unfinished"></translation>
     </message>
@@ -340,12 +363,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+36"/>
         <source>the faces for worksheets are missing; install %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+7"/>
+        <source>standard output is closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>standard output is a terminal; redirect it to a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>wrote %1 and %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -511,7 +544,7 @@
         <translation>Across (YO)</translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="-19"/>
+        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="-32"/>
         <source>no printer is installed; save a PDF instead</source>
         <translation type="unfinished"></translation>
     </message>
@@ -601,7 +634,7 @@
         <translation>tables 1 to 9</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+27"/>
         <source>・</source>
         <translation>, </translation>
     </message>
@@ -744,20 +777,20 @@
         <translation>Answers</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/qt/PdfOutput.cpp" line="+45"/>
-        <location filename="../src/worksheets/qt/SafeFiles.cpp" line="+44"/>
+        <location filename="../src/worksheets/qt/PdfOutput.cpp" line="+47"/>
+        <location filename="../src/worksheets/qt/SafeFiles.cpp" line="+47"/>
         <source>cannot write %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+40"/>
-        <location line="+31"/>
+        <location line="+34"/>
         <location filename="../src/worksheets/qt/SafeFiles.cpp" line="+25"/>
         <source>%1 is a folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-30"/>
         <location filename="../src/worksheets/qt/SafeFiles.cpp" line="+4"/>
         <source>%1 is not a regular file; it is left as it is</source>
         <translation type="unfinished"></translation>
@@ -768,19 +801,25 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+21"/>
+        <location line="+8"/>
         <source>the folder %1 does not exist</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+16"/>
-        <location line="+26"/>
+        <source>cannot write to the folder %1: it must be readable as well as writable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+18"/>
+        <location line="+38"/>
         <source>cannot write to the folder %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-45"/>
         <source>%1 and %2 are the same file</source>
         <translation type="unfinished"></translation>
     </message>
@@ -795,12 +834,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+39"/>
+        <source>cannot replace %1: its access list could not be copied (%2); it is left as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>cannot replace %1: its extended attribute %2 could not be copied (%3); it is left as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+69"/>
         <source>cannot write %1: another program keeps writing in its folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/worksheets/qt/PrintService.cpp" line="+97"/>
+        <location filename="../src/worksheets/qt/PrintService.cpp" line="+101"/>
         <source>the print service&apos;s library is missing; install libcups2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -811,11 +860,12 @@
     </message>
     <message>
         <location line="+13"/>
+        <location line="+160"/>
         <source>the print service (CUPS) does not answer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+160"/>
+        <location line="+23"/>
         <source>sent the worksheet to %1 as job %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -830,7 +880,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/worksheets/qt/QtPrintCanvas.cpp" line="+68"/>
+        <location line="+2"/>
+        <source>; whether it prints is not known: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/worksheets/qt/QtPrintCanvas.cpp" line="+69"/>
         <source>there is no printer named &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -842,12 +897,12 @@
     <message>
         <location line="+19"/>
         <location line="+11"/>
-        <location line="+73"/>
+        <location line="+103"/>
         <source>cannot draw the sheet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-87"/>
         <source>cannot print on &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -857,7 +912,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+48"/>
+        <source>the printer &quot;%1&quot; is gone: its queue was removed while the sheets were sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>the printer &quot;%1&quot; did not print job %2: %3</source>
         <translation type="unfinished"></translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>WorksheetWindow</name>
     <message>
-        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="+35"/>
+        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="+39"/>
         <source> と </source>
         <translation> と </translation>
     </message>
@@ -30,11 +30,23 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+222"/>
         <source>やめる</source>
         <translation>やめる</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+33"/>
+        <location line="+78"/>
+        <source>やめました</source>
+        <translation>やめました</translation>
+    </message>
+    <message>
+        <location line="-67"/>
+        <source>保存しています…</source>
+        <translation>保存しています…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>PDFを保存できませんでした。</source>
         <translation>PDFを保存できませんでした。</translation>
     </message>
@@ -44,16 +56,27 @@
         <translation>保存しました：</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
+        <source>プリンターをしらべています…</source>
+        <translation>プリンターをしらべています…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <location line="+4"/>
-        <location line="+25"/>
+        <location line="+29"/>
+        <location line="+6"/>
         <source>印刷できませんでした。</source>
         <translation>印刷できませんでした。</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-15"/>
         <source> こたえ</source>
         <translation> こたえ</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>プリンターに送っています…</source>
+        <translation>プリンターに送っています…</translation>
     </message>
     <message>
         <location filename="../src/sheetwindow/SheetWindowPreview.cpp" line="+24"/>
@@ -61,7 +84,7 @@
         <translation>段をえらんでください</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+55"/>
         <source>プレビュー</source>
         <translation>プレビュー</translation>
     </message>
@@ -91,7 +114,7 @@
         <translation>このプリントはつくれません：</translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+41"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="-181"/>
         <source>Velmora&#x3000;プリントをつくる</source>
         <translation>Velmora&#x3000;プリントをつくる</translation>
     </message>
@@ -101,7 +124,7 @@
         <translation>プリント</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+45"/>
         <source>段</source>
         <translation>段</translation>
     </message>
@@ -141,7 +164,7 @@
         <translation>PDFに保存…</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+90"/>
         <source>%1の問題</source>
         <translation>%1の問題</translation>
     </message>
@@ -154,14 +177,14 @@
 <context>
     <name>velmora</name>
     <message>
-        <location filename="../src/worksheets/qt/PdfOutput.cpp" line="+85"/>
-        <location line="+31"/>
-        <location filename="../src/worksheets/qt/SafeFiles.cpp" line="+69"/>
+        <location filename="../src/worksheets/qt/PdfOutput.cpp" line="+87"/>
+        <location line="+34"/>
+        <location filename="../src/worksheets/qt/SafeFiles.cpp" line="+72"/>
         <source>%1 is a folder</source>
         <translation>%1 はフォルダーです</translation>
     </message>
     <message>
-        <location line="-71"/>
+        <location line="-74"/>
         <location filename="../src/worksheets/qt/SafeFiles.cpp" line="-25"/>
         <source>cannot write %1: %2</source>
         <translation>%1 を書けません: %2</translation>
@@ -178,21 +201,37 @@
         <translation>%1 を置きかえられません: 共有フォルダーにある、ほかのユーザーのファイルです</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+21"/>
+        <location line="+8"/>
         <source>the folder %1 does not exist</source>
         <translation>フォルダー %1 がありません</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+16"/>
-        <location line="+26"/>
+        <source>cannot write to the folder %1: it must be readable as well as writable</source>
+        <translation>フォルダー %1 に書けません: 書きこめるだけでなく読めるフォルダーでなければなりません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+18"/>
+        <location line="+38"/>
         <source>cannot write to the folder %1: %2</source>
         <translation>フォルダー %1 に書けません: %2</translation>
     </message>
     <message>
-        <location line="-13"/>
+        <location line="-25"/>
         <source>the PDF for %1 was not made in full</source>
         <translation>%1 の PDF を最後までつくれませんでした</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>cannot replace %1: its access list could not be copied (%2); it is left as it is</source>
+        <translation>%1 を置きかえられません: アクセスリストをコピーできませんでした (%2)。ファイルはそのままです</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>cannot replace %1: its extended attribute %2 could not be copied (%3); it is left as it is</source>
+        <translation>%1 を置きかえられません: 拡張属性 %2 をコピーできませんでした (%3)。ファイルはそのままです</translation>
     </message>
     <message>
         <location filename="../src/worksheets/PageGeometry.cpp" line="+59"/>
@@ -210,7 +249,7 @@
         <translation>１の段から９の段のうち、ひとつ以上えらんでください</translation>
     </message>
     <message>
-        <location filename="../src/commandline/WorksheetCommand.cpp" line="+123"/>
+        <location filename="../src/commandline/WorksheetCommand.cpp" line="+129"/>
         <source>Lays out a one-page worksheet, and its answer sheet when asked, without opening the window.</source>
         <translation>ウィンドウを開かずに、１枚のプリントと、たのまれたときは答えのプリントをつくります。</translation>
     </message>
@@ -220,7 +259,7 @@
         <translation>プリント:</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+63"/>
         <source>unknown option %1; options start with two dashes</source>
         <translation>%1 というオプションはありません。オプションはダッシュ２つではじまります</translation>
     </message>
@@ -260,7 +299,7 @@
         <translation>「%1」というプリントはありません。%2 からえらんでください</translation>
     </message>
     <message>
-        <location line="-224"/>
+        <location line="-213"/>
         <source>PRESET</source>
         <translation>プリント</translation>
     </message>
@@ -327,7 +366,7 @@
 --fullscreen では全画面で、--worksheets ではプリントのウィンドウが開きます。</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+117"/>
         <source>--tables goes with %1 only</source>
         <translation>--tables は %1 のどれかといっしょにだけ使えます</translation>
     </message>
@@ -372,12 +411,22 @@
         <translation>標準出力に書けません</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+36"/>
         <source>the faces for worksheets are missing; install %1</source>
         <translation>プリントの書体がありません。%1 をインストールしてください</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+7"/>
+        <source>standard output is closed</source>
+        <translation>標準出力が閉じています</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>standard output is a terminal; redirect it to a file</source>
+        <translation>標準出力が端末です。ファイルにリダイレクトしてください</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>wrote %1 and %2</source>
         <translation>%1 と %2 を書きました</translation>
     </message>
@@ -387,17 +436,18 @@
         <translation>%1 を書きました</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/qt/PrintService.cpp" line="+102"/>
+        <location filename="../src/worksheets/qt/PrintService.cpp" line="+106"/>
         <source>the print service (CUPS) is not running</source>
         <translation>印刷サービス (CUPS) が動いていません</translation>
     </message>
     <message>
         <location line="+13"/>
+        <location line="+160"/>
         <source>the print service (CUPS) does not answer</source>
         <translation>印刷サービス (CUPS) が答えません</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/qt/QtPrintCanvas.cpp" line="+68"/>
+        <location filename="../src/worksheets/qt/QtPrintCanvas.cpp" line="+69"/>
         <source>there is no printer named &quot;%1&quot;</source>
         <translation>「%1」というプリンターはありません</translation>
     </message>
@@ -409,12 +459,12 @@
     <message>
         <location line="+19"/>
         <location line="+11"/>
-        <location line="+73"/>
+        <location line="+103"/>
         <source>cannot draw the sheet</source>
         <translation>プリントをかけません</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-87"/>
         <source>cannot print on &quot;%1&quot;</source>
         <translation>「%1」で印刷できません</translation>
     </message>
@@ -424,7 +474,12 @@
         <translation>プリントを最後までつくれません</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+48"/>
+        <source>the printer &quot;%1&quot; is gone: its queue was removed while the sheets were sent</source>
+        <translation>「%1」のプリンターはもうありません: プリントを送っているあいだにキューが消されました</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>the printer &quot;%1&quot; did not take the sheet: %2</source>
         <translation>プリンター「%1」がプリントを受けとりませんでした: %2</translation>
     </message>
@@ -537,12 +592,12 @@
         <translation>100マス計算</translation>
     </message>
     <message>
-        <location filename="../src/commandline/WorksheetCommand.cpp" line="-76"/>
+        <location filename="../src/commandline/WorksheetCommand.cpp" line="-96"/>
         <source>--sheets takes a number of sheets from 1 to 50</source>
         <translation>--sheets には 1 から 50 までのまい数を書きます</translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="-19"/>
+        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="-32"/>
         <source>no printer is installed; save a PDF instead</source>
         <translation>プリンターがありません。かわりに PDF に保存してください</translation>
     </message>
@@ -552,17 +607,17 @@
         <translation>100マス計算: a 10 x 10 grid of products against the clock</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/qt/PrintService.cpp" line="-18"/>
+        <location filename="../src/worksheets/qt/PrintService.cpp" line="-178"/>
         <source>the print service&apos;s library is missing; install libcups2</source>
         <translation>印刷サービスのライブラリーがありません。libcups2 をインストールしてください</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/qt/PdfOutput.cpp" line="+75"/>
+        <location filename="../src/worksheets/qt/PdfOutput.cpp" line="+69"/>
         <source>cannot write %1: another program keeps writing in its folder</source>
         <translation>%1 を書けません: ほかのプログラムがそのフォルダーに書きつづけています</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-136"/>
         <source>%1 and %2 are the same file</source>
         <translation>%1 と %2 は同じファイルです</translation>
     </message>
@@ -587,7 +642,7 @@
         <translation>プリンター「%1」はプリントをジョブ %2 として受けつけましたが、答えのプリントは受けつけませんでした: %3</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/qt/PrintService.cpp" line="+178"/>
+        <location filename="../src/worksheets/qt/PrintService.cpp" line="+201"/>
         <source>sent the worksheet to %1 as job %2</source>
         <translation>プリントを %1 にジョブ %2 として送りました</translation>
     </message>
@@ -600,6 +655,11 @@
         <location line="+3"/>
         <source>; it waits: %1</source>
         <translation>。印刷を待っています: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>; whether it prints is not known: %1</source>
+        <translation>。印刷されるかどうかわかりません: %1</translation>
     </message>
     <message>
         <location filename="../src/drill/ControlRoles.h" line="+51"/>
@@ -843,7 +903,7 @@
         <translation>1〜9の段</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+27"/>
         <source>・</source>
         <translation>・</translation>
     </message>

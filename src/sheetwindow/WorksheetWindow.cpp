@@ -219,9 +219,13 @@ QWidget* WorksheetWindow::buildActions()
     status_ = new QLabel(actions);
     status_->setObjectName(QStringLiteral("Status"));
     status_->setWordWrap(true);
+    cancelButton_ = new QPushButton(tr("やめる"), actions);
+    cancelButton_->setObjectName(QStringLiteral("CancelWait"));
+    cancelButton_->hide();
     column->addWidget(printButton_);
     column->addWidget(saveButton_);
     column->addWidget(status_);
+    column->addWidget(cancelButton_);
     return actions;
 }
 

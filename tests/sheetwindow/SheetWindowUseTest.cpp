@@ -2,6 +2,7 @@
 // The worksheet window as a teacher uses it: the sheet she chose stays chosen whatever she ticks,
 // every control by the keyboard alone, a short screen, a save that would replace files, the
 // problem number's range, Qt's own dialogs in Japanese and what a screen reader is told.
+#include "ResponsivenessProbe.h"
 #include "SheetWindowFixture.h"
 
 #include "qtsupport/Text.h"
@@ -21,7 +22,12 @@
 #include <QStackedWidget>
 #include <QTimer>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <functional>
+#include <iostream>
 #include <set>
 
 namespace {
@@ -294,4 +300,48 @@ TEST_F(SheetWindowUseTest, WindowCarriesTheProgramsIcon)
 {
     EXPECT_FALSE(window.windowIcon().isNull());
     EXPECT_EQ(window.windowIcon().availableSizes().size(), 6);
+}
+
+// Another program keeps writing in the folder (holds its lock): the save waits beside the window,
+// which answers a key every 100 ms, says that it saves and offers to give up; given up, nothing is
+// written; once the folder is free, the save goes through.
+TEST_F(SheetWindowUseTest, SaveWaitingForTheFolderKeepsTheWindowAnswering)
+{
+    const int folder = ::open(dir.path().toLocal8Bit().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(folder, 0);
+    ASSERT_EQ(::flock(folder, LOCK_EX), 0);
+    auto* cancel = window.findChild<QPushButton*>(QStringLiteral("CancelWait"));
+    ASSERT_NE(cancel, nullptr);
+    auto* status = window.findChild<QLabel*>(QStringLiteral("Status"));
+    struct Row {
+        const char* what;
+        bool givenUp;  // else the folder is freed
+    };
+    for (const Row row : {Row{"given up", true}, Row{"the folder freed", false}}) {
+        SCOPED_TRACE(row.what);
+        bool saved = row.givenUp, done = false;
+        QTimer::singleShot(0, &window, [&] {
+            saved = window.savePdf(path("held.pdf"));
+            done = true;
+        });
+        QTimer::singleShot(1000, &window, [&] {
+            EXPECT_TRUE(cancel->isVisible());
+            EXPECT_EQ(status->text(), QStringLiteral("保存しています…"));
+            if (row.givenUp)
+                cancel->click();
+            else
+                ::flock(folder, LOCK_UN);
+        });
+        const KeyProbe probe = pressKeysEvery100Milliseconds(window, 2000);
+        ASSERT_TRUE(QTest::qWaitFor([&done] { return done; }, 15000));
+        std::cout << row.what << ": longest gap between key presses answered " << probe.longestGap << " ms\n";
+        EXPECT_LT(probe.longestGap, 300) << "the window froze";
+        EXPECT_EQ(saved, !row.givenUp);
+        EXPECT_EQ(QFile::exists(path("held.pdf")), !row.givenUp);
+        EXPECT_FALSE(cancel->isVisible());
+        if (row.givenUp) {
+            EXPECT_EQ(status->text(), QStringLiteral("やめました"));
+        }
+    }
+    ::close(folder);
 }

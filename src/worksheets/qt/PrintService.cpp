@@ -2,22 +2,26 @@
 #include "worksheets/qt/PrintService.h"
 
 #include "qtsupport/Text.h"
+#include "worksheets/qt/WaitCancel.h"
 
 #include <cups/cups.h>
 #include <dlfcn.h>
 
 #include <QThread>
+#include <QUrl>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 
 namespace {
 
 constexpr int ConnectMilliseconds = 3000;
 constexpr double AnswerSeconds = 5.0;
-// How long a job is watched after it was sent: long enough for a stopped printer or a failing
-// backend to show, short enough not to keep the user waiting.
-constexpr int WatchSteps = 30;
+// How long a job is watched after it was sent, on the wall clock, however slowly the service
+// answers: long enough for a stopped printer or a failing backend to show, short enough not to
+// keep the user waiting.
+constexpr auto WatchTime = std::chrono::seconds(3);
 constexpr unsigned long WatchStepMilliseconds = 100;
 
 // The print service's library, opened on first use rather than at start: it brings some twenty
@@ -149,14 +153,20 @@ bool watch(const CupsLibrary* c, http_t* connection, const PrintJob& job, Watche
     const std::string jobUri = "ipp://localhost/jobs/" + std::to_string(job.id);
     c->addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, jobUri.c_str());
     ipp_t* response = ask(c, connection, request, error);
+    if (error.empty() && (!response || c->lastError() >= IPP_STATUS_REDIRECTION_OTHER_SITE))
+        error = c->lastErrorString();
     seen.jobState = integerOf(c, response, "job-state");
     seen.jobReasons = stringOf(c, response, "job-state-reasons");
     seen.jobWhy = stringOf(c, response, "job-printer-state-message");
     c->deleteIpp(response);
     request = c->newRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    const std::string printerUri = "ipp://localhost/printers/" + job.queue.toStdString();
+    // A queue's name may hold any letter (Büro, プリンタ); in a URI it is percent-encoded.
+    const std::string printerUri = "ipp://localhost/printers/" + QUrl::toPercentEncoding(job.queue).toStdString();
     c->addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri.c_str());
     response = ask(c, connection, request, error);
+    // A question the service could not take (a queue it cannot find by that URI) tells nothing.
+    if (error.empty() && (!response || c->lastError() >= IPP_STATUS_REDIRECTION_OTHER_SITE))
+        error = c->lastErrorString();
     seen.printerState = integerOf(c, response, "printer-state");
     seen.printerWhy = stringOf(c, response, "printer-state-message");
     if (seen.printerWhy.empty())
@@ -233,7 +243,7 @@ bool printPdf(const QString& queue, const QByteArray& pdf, const QString& title,
     int count = c->addOption("copies", std::to_string(std::max(1, copies)).c_str(), 0, &options);
     if (twoSided)
         count = c->addOption("sides", "two-sided-long-edge", count, &options);
-    job = PrintJob{queue, c->createJob(connection, name.constData(), jobName.constData(), count, options), false, {}};
+    job = PrintJob{queue, c->createJob(connection, name.constData(), jobName.constData(), count, options), false, false, {}};
     c->freeOptions(count, options);
     const bool sent = job.id > 0 &&
                       c->startDocument(connection, name.constData(), job.id, jobName.constData(), CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE &&
@@ -245,14 +255,31 @@ bool printPdf(const QString& queue, const QByteArray& pdf, const QString& title,
         return false;
     }
     // A job that is printed, aborted, held or stuck at a stopped printer shows so within moments.
+    // Each question may take only the time left, so that the watch ends when its time is up.
     Watched seen;
-    for (int i = 0; i < WatchSteps && watch(c, connection, job, seen, error); ++i) {
+    bool answered = false;
+    const auto deadline = std::chrono::steady_clock::now() + WatchTime;
+    for (;;) {
+        const double left = std::chrono::duration<double>(deadline - std::chrono::steady_clock::now()).count();
+        if (left <= 0 || waitsCancelled)
+            break;
+        c->setTimeout(connection, std::min(left, AnswerSeconds), [](http_t*, void*) { return 0; }, nullptr);
+        if (!watch(c, connection, job, seen, error))
+            break;
+        answered = true;
         if (seen.jobState >= IPP_JSTATE_CANCELED || seen.jobState == IPP_JSTATE_HELD || seen.printerState == IPP_PSTATE_STOPPED ||
             seen.jobReasons.find("resources-are-not-ready") != std::string::npos)
             break;
         QThread::msleep(WatchStepMilliseconds);
     }
     c->close(connection);
+    if (!answered) {
+        // Sent, but how it goes is not known: said so, not called sent without a word.
+        job.unknown = true;
+        job.why = error.empty() ? say(QT_TRANSLATE_NOOP("velmora", "the print service (CUPS) does not answer")) : error;
+        error.clear();
+        return true;
+    }
     job.waits = seen.jobState < IPP_JSTATE_CANCELED &&
                 (seen.jobState == IPP_JSTATE_HELD || seen.printerState == IPP_PSTATE_STOPPED ||
                  seen.jobReasons.find("resources-are-not-ready") != std::string::npos);
@@ -277,6 +304,8 @@ std::vector<std::string> describeJobs(const std::vector<PrintJob>& jobs)
         std::string line = say(sent, shown(job.queue.toStdString()), std::to_string(job.id));
         if (job.waits)
             line += say(QT_TRANSLATE_NOOP("velmora", "; it waits: %1"), shown(job.why.empty() ? "?" : job.why));
+        else if (job.unknown)
+            line += say(QT_TRANSLATE_NOOP("velmora", "; whether it prints is not known: %1"), shown(job.why));
         lines.push_back(line);
     }
     return lines;
