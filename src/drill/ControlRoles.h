@@ -44,6 +44,8 @@ inline constexpr Control MinutesBox = Edit5;
 inline constexpr Control MinutesCaption = Label14;
 inline constexpr Control SecondsBox = Edit6;
 inline constexpr Control SecondsCaption = Label19;
+// A word of praise for the drill just ended, beside the score.
+inline constexpr Control PraiseText = Label21;
 
 // The window's instruction line and the artwork credit.
 inline constexpr Control InstructionLine = Label18;

@@ -56,7 +56,7 @@ TEST_F(DrillTest, RandomEventsKeepTheRules)
             break;
         default:
             // A careful answer left alone until the next problem comes: drills reach their end.
-            if (state.CurrentProblem > 0) {
+            if (state.CurrentProblem > 0 && state.ClockState == ClockRunning) {
                 while (state.EntryStage > 1)
                     drill.ClearDigit();
                 drill.EnterDigit(onScreen().Multiplier);

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+#include "drill/DrillModes.h"
+
+#include "drill/ControlRoles.h"
+
+#include "problems/DrillSets.h"
+#include "problems/ProblemSets.h"
+
+#include <array>
+
+namespace {
+
+// The factor form's frame is 64 pixels wide, 5 left of the 55-pixel slot it surrounds; the
+// product's two digits, 61 apart, take a frame as wide as both.
+constexpr std::array<AnswerFormRow, 3> FormRows{{
+    {AnswerForm::Factor, "×", {352, 413, 240, 115, 110, 64}, AnswerSlot, SecondDigitSlot},
+    // 2 × 3 ＝ □□: the 段, the multiplier in the answer slot, the product typed into its digits.
+    {AnswerForm::Product, "×", {352, 413, 115, 240, 347, 126}, ProductTensSlot, ProductOnesSlot},
+    // 56 ÷ 7 ＝ □: the dividend's digits move to the front, the answer slot behind ＝.
+    {AnswerForm::Quotient, "÷", {54, 115, 240, 352, 347, 64}, AnswerSlot, SecondDigitSlot},
+}};
+
+} // namespace
+
+std::int32_t drillLengthOf(const DrillChoice& choice, std::int32_t lengthItem)
+{
+    if (!lengthIsChosen(choice.order))
+        return 9 * static_cast<std::int32_t>(choice.tables.tables().size());
+    switch (lengthItem) {
+    case 0: return 10;
+    case 1: return 20;
+    case 2: return 50;
+    case 3: return 100;
+    default: return 1;
+    }
+}
+
+void BuildDrillSet(ProblemStores& stores, RandomSource& random, const DrillChoice& choice, std::int32_t length)
+{
+    switch (choice.order) {
+    case DrillOrder::Shuffled:
+        if (choice.tables.isAll())
+            BuildPracticeSet(stores, random);
+        else
+            BuildTableRounds(stores, random, choice.tables, length);
+        return;
+    case DrillOrder::Rising:
+    case DrillOrder::Falling:
+        BuildTablesInOrder(stores, choice.tables, choice.order == DrillOrder::Falling);
+        return;
+    }
+}
+
+const AnswerFormRow& answerFormRow(AnswerForm form) { return FormRows.at(static_cast<std::size_t>(form)); }
