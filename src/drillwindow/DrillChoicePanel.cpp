@@ -115,6 +115,15 @@ void DrillChoicePanel::showChoice()
     orders_->button(static_cast<int>(choice_.order))->setChecked(true);
 }
 
+QList<QWidget*> DrillChoicePanel::focusOrder() const
+{
+    QList<QWidget*> order(tableBoxes_.begin(), tableBoxes_.end());
+    for (const QButtonGroup* group : {forms_, orders_})
+        for (QAbstractButton* item : group->buttons())
+            order << item;
+    return order;
+}
+
 void DrillChoicePanel::place(const QRect& geometry, double factor)
 {
     const auto scaled = [factor](int pixels) { return std::max(1, static_cast<int>(std::lround(pixels * factor))); };

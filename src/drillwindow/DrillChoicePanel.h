@@ -24,6 +24,8 @@ public:
     DrillChoice choice() const { return choice_; }
     // Shows the choice; emits nothing.
     void setChoice(const DrillChoice& choice);
+    // Its controls in the order Tab reaches them: the 段, then the answer forms, then the orders.
+    QList<QWidget*> focusOrder() const;
     // Places the panel and scales its fonts and spacing by the layout's factor.
     void place(const QRect& geometry, double factor);
 

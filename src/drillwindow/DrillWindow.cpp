@@ -90,6 +90,12 @@ DrillWindow::DrillWindow(std::optional<std::uint32_t> seed)
     choices_ = new DrillChoicePanel(this);
     choices_->place(scale_.rect(QRect(ClientWidth, 0, ChoiceColumnWidth, ClientHeight)), scale_.factor);
     connect(choices_, &DrillChoicePanel::changed, this, &DrillWindow::chooseDrill);
+    // Tab goes from the start button to the choices, and on from them to the drill's length.
+    QWidget* before = widget(StartButton);
+    for (QWidget* choice : choices_->focusOrder()) {
+        setTabOrder(before, choice);
+        before = choice;
+    }
     // An ordered drill's length stands in the length group in place of its items.
     auto* lengthGroup = static_cast<QGroupBox*>(widget(DrillLengthChoice));
     orderedLength_ = new QLabel(lengthGroup);
