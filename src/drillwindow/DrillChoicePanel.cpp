@@ -2,6 +2,7 @@
 #include "drillwindow/DrillChoicePanel.h"
 
 #include "drillwindow/WindowStyle.h"
+#include "qtsupport/Translations.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -66,7 +67,7 @@ DrillChoicePanel::DrillChoicePanel(QWidget* parent) : QWidget(parent)
     tableBoxes_[0]->setObjectName(QStringLiteral("TableAll"));
     grid->addWidget(tableBoxes_[0], 0, 0, 1, 2);
     for (int t = 1; t <= 9; ++t) {
-        tableBoxes_[t] = new QCheckBox(tr("%1の段").arg(t), groups_[0]);
+        tableBoxes_[t] = new QCheckBox(tableWord(t), groups_[0]);
         tableBoxes_[t]->setObjectName(QStringLiteral("Table%1").arg(t));
         grid->addWidget(tableBoxes_[t], 1 + (t - 1) / 2, (t - 1) % 2);
     }

@@ -173,6 +173,23 @@ TEST_F(DrillChoiceWindowTest, TheChosenTablesAreKeptForTheNextStart)
 // area (never over the result list), each control as large as its text needs, each with a name.
 TEST_F(DrillChoiceWindowTest, TheChoicesFitAtEverySize)
 {
+    // A product drill of the 2 and 5 段 just finished: its result list and score on screen.
+    child<QAbstractButton>("Table2")->click();
+    child<QAbstractButton>("Table5")->click();
+    child<QAbstractButton>("FormProduct")->click();
+    clickStart();
+    for (int n = 0; n < 10; ++n) {
+        if (n % 4 == 1) {
+            type(char('0' + (QString::number(onScreen().Product)[0].digitValue() + 1) % 10));
+            type('c');
+        }
+        for (const QChar digit : QString::number(onScreen().Product))
+            type(char(digit.unicode()));
+        feedbackTicks(6);
+    }
+    form->ClockTick();
+    ASSERT_TRUE(child("Label21")->isVisible());
+
     const QSize screenSize = form->screen()->geometry().size();
     for (const QSize size : {QSize(1024, 600), QSize(LayoutWidth, ClientHeight), screenSize}) {
         SCOPED_TRACE(::testing::Message() << size.width() << "x" << size.height());
@@ -183,6 +200,7 @@ TEST_F(DrillChoiceWindowTest, TheChoicesFitAtEverySize)
         EXPECT_TRUE(form->rect().contains(panel->geometry()));
         const QRect results = child("ResultList")->geometry();
         EXPECT_FALSE(panel->geometry().intersects(results)) << "the result list stays clear";
+        EXPECT_TRUE(panel->geometry().contains(child("Label21")->geometry())) << "the praise in the column";
         EXPECT_GE(panel->x(), child("Image64")->geometry().right()) << "right of the keypad";
         for (QAbstractButton* choice : panel->findChildren<QAbstractButton*>()) {
             SCOPED_TRACE(choice->objectName().toStdString());
