@@ -35,20 +35,37 @@ std::int32_t drillLengthOf(const DrillChoice& choice, std::int32_t lengthItem)
     }
 }
 
+namespace {
+
+// The set of each order: ぜんぶ in random order is the whole practice set of two shuffled blocks.
+void buildShuffled(ProblemStores& stores, RandomSource& random, const DrillTables& tables, std::int32_t length)
+{
+    if (tables.isAll())
+        BuildPracticeSet(stores, random);
+    else
+        BuildTableRounds(stores, random, tables, length);
+}
+
+void buildRising(ProblemStores& stores, RandomSource&, const DrillTables& tables, std::int32_t)
+{
+    BuildTablesInOrder(stores, tables, false);
+}
+
+void buildFalling(ProblemStores& stores, RandomSource&, const DrillTables& tables, std::int32_t)
+{
+    BuildTablesInOrder(stores, tables, true);
+}
+
+using SetBuilder = void (*)(ProblemStores&, RandomSource&, const DrillTables&, std::int32_t);
+
+// By DrillOrder: Shuffled, Rising, Falling.
+constexpr std::array<SetBuilder, 3> OrderSets{buildShuffled, buildRising, buildFalling};
+
+} // namespace
+
 void BuildDrillSet(ProblemStores& stores, RandomSource& random, const DrillChoice& choice, std::int32_t length)
 {
-    switch (choice.order) {
-    case DrillOrder::Shuffled:
-        if (choice.tables.isAll())
-            BuildPracticeSet(stores, random);
-        else
-            BuildTableRounds(stores, random, choice.tables, length);
-        return;
-    case DrillOrder::Rising:
-    case DrillOrder::Falling:
-        BuildTablesInOrder(stores, choice.tables, choice.order == DrillOrder::Falling);
-        return;
-    }
+    OrderSets.at(static_cast<std::size_t>(choice.order))(stores, random, choice.tables, length);
 }
 
 const AnswerFormRow& answerFormRow(AnswerForm form) { return FormRows.at(static_cast<std::size_t>(form)); }
