@@ -9,7 +9,8 @@
 #include <cstdint>
 
 // The drill's modes as data: how a set is built for each order, and how the problem row stands
-// for each answer form. The drill reads these rows instead of branching on the choice.
+// and where the child's digits show for each answer form. Only what is a rule of its own (the
+// factor form's random side of the blank, the product's digit-by-digit entry) is code in the drill.
 
 // Fills ProblemStore with the set a drill of this choice runs on; the drill's problems are slots
 // 1 to drillLengthOf(choice, item). ぜんぶ in random order is the whole practice set.
