@@ -17,7 +17,7 @@
 namespace {
 
 // The panel's own measures in layout pixels, scaled with the window.
-constexpr int FontPixels = 17;
+constexpr int FontPixels = 19;  // the size of the drill-length choice: no font of a size of its own
 constexpr int Spacing = 4;
 constexpr int Margin = 6;
 
