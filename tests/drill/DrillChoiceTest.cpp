@@ -61,8 +61,9 @@ protected:
         while (state.ClockState == ClockRunning) {
             presented.emplace_back(onScreen().Factor, onScreen().Multiplier);
             EXPECT_TRUE(row.form == AnswerForm::Factor ? state.HoleSide == 0 || state.HoleSide == 1 : state.HoleSide == 1);
-            if (row.order != DrillOrder::Shuffled && row.form == AnswerForm::Factor)
+            if (row.order != DrillOrder::Shuffled && row.form == AnswerForm::Factor) {
                 EXPECT_EQ(view.left[AnswerSlot], 240) << "in order the blank is the multiplier: 2 × □ ＝ 6";
+            }
             answerRight();
             ticks(6);
             if (presented.size() > 500)
