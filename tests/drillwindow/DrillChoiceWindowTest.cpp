@@ -217,3 +217,44 @@ TEST_F(DrillChoiceWindowTest, TheChoicesFitAtEverySize)
     }
     EXPECT_EQ(QAccessible::queryAccessibleInterface(child("Table2"))->text(QAccessible::Name), QStringLiteral("2の段"));
 }
+
+// Each answer form's row on screen: the frame around what the child types, the parts left to right
+// as the row is read, none over another.
+TEST_F(DrillChoiceWindowTest, EachFormsRowStandsInItsFrame)
+{
+    struct Row {
+        const char* form;
+        std::vector<Control> typed;            // the slots inside the frame
+        std::vector<Control> leftToRight;      // the row's parts in reading order
+        const char* picture;
+    };
+    const Row rows[]{
+        {"FormProduct", {ProductTensSlot, ProductOnesSlot}, {FactorSlot, TimesSign, AnswerSlot, EqualsSign, ProductTensSlot, ProductOnesSlot}, "row-product.png"},
+        {"FormQuotient", {AnswerSlot}, {ProductTensSlot, ProductOnesSlot, TimesSign, FactorSlot, EqualsSign, AnswerSlot}, "row-quotient.png"},
+        {"FormFactor", {AnswerSlot}, {}, "row-factor.png"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.form);
+        child<QAbstractButton>(row.form)->click();
+        clickStart();
+        const QRect frame = child("Image68")->geometry();
+        EXPECT_TRUE(child("Image68")->isVisible());
+        for (Control slot : row.typed)
+            EXPECT_TRUE(frame.contains(pictureOf(slot)->geometry())) << controlName(slot);
+        for (std::size_t i = 1; i < row.leftToRight.size(); ++i) {
+            const QRect before = child(controlName(row.leftToRight[i - 1]).data())->geometry();
+            const QRect after = child(controlName(row.leftToRight[i]).data())->geometry();
+            EXPECT_LE(before.right(), after.left()) << controlName(row.leftToRight[i - 1]) << " before " << controlName(row.leftToRight[i]);
+        }
+        keepScreenshot(form.get(), row.picture);
+        // The drill played to its end, so that the choices take clicks again.
+        while (form->drillState().ClockState == ClockRunning) {
+            const Problem p = onScreen();
+            const bool product = form->drillChoice().form == AnswerForm::Product;
+            for (const QChar digit : QString::number(product ? p.Product : p.Multiplier))
+                type(char(digit.unicode()));
+            feedbackTicks(6);
+        }
+        EXPECT_FALSE(child("Image68")->isVisible());
+    }
+}
