@@ -80,6 +80,9 @@ TEST_F(DrillChoiceWindowTest, AProductDrillOfTwoAndFiveByKeyboardAlone)
     EXPECT_TRUE(praise->isVisible());
     EXPECT_EQ(praise->text(), QStringLiteral("ぜんぶ１回でできたね！"));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(praise)->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(praise)->text(QAccessible::Name),
+              QStringLiteral("ぜんぶ１回でできたね！、１回で正解した数 10、まちがった回数 0、１発正解の割合 100%"))
+        << "said together with the score";
     EXPECT_TRUE(child("DrillChoices")->isEnabled());
     keepScreenshot(form.get(), "drill-choices-ended.png");
 
