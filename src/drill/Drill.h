@@ -28,10 +28,12 @@ public:
     // The choice of the running drill, or of the last one.
     const DrillChoice& drillChoice() const { return running_; }
 
-    // The start button: clock, wiped result area, fresh practice set, length from the drill-length
-    // choice, marks of the drill's slots reset, first problem shown, keypad opened.
+    // The start button: clock, wiped result area, fresh set of the chosen 段 and order, length from
+    // the drill-length choice (in order, 9 a 段), marks of the drill's slots reset, first problem
+    // shown, keypad opened.
     void StartDrill();
-    // Shows the next slot with the blank on a random side. Callers make sure there is one.
+    // Shows the next slot as the answer form stands: a factor with the blank on a random side (in
+    // order, the multiplier), the product or the quotient blank. Callers make sure there is one.
     void PresentNextProblem();
 
     // A digit 0 to 9 from the keypad or the keyboard; ends with CheckAnswer. Only while a drill
