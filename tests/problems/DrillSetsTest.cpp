@@ -68,8 +68,9 @@ TEST(DrillSets, RoundsHoldEveryChosenFactOnceAndNeverRepeat)
             for (std::size_t i = 0; i < facts.size(); ++i) {
                 ASSERT_TRUE(row.tables.has(facts[i].first));
                 ASSERT_TRUE(facts[i].second >= 1 && facts[i].second <= 9);
-                if (i > 0)
+                if (i > 0) {
                     ASSERT_NE(facts[i], facts[i - 1]) << "slot " << i + 1;
+                }
             }
             for (std::size_t start = 0; start < facts.size(); start += round) {
                 const std::size_t end = std::min(facts.size(), start + round);
