@@ -108,6 +108,38 @@ int drillLatency(bool fullScreen)
     return 0;
 }
 
+// The same keys in a drill with the product to find (こたえをもとめる), at the window's own size: a
+// first digit that cannot begin the product, the clear, then the product's one or two digits.
+int childProductLatency()
+{
+    DrillWindow form(2);
+    form.chooseDrill({DrillTables(), AnswerForm::Product, DrillOrder::Shuffled});
+    showAndWait(form);
+    selectDrillLength(form, 3);
+    form.StartDrill();
+    settle();
+    std::vector<double> samples;
+    while (samples.size() < 1000) {
+        if (form.drillState().CurrentProblem == 100)
+            form.StartDrill();
+        const QString product = QString::number(form.stores().ProblemStore(form.drillState().CurrentProblem).Product);
+        const char wrong = char('0' + (product[0].digitValue() + 1) % 10);
+        samples.push_back(timedKey(form.windowHandle(), wrong));
+        samples.push_back(timedKey(form.windowHandle(), 'c'));
+        for (const QChar digit : product)
+            samples.push_back(timedKey(form.windowHandle(), char(digit.unicode())));
+        for (int t = 0; t < 6; ++t)
+            form.FeedbackTick();
+        settle();
+    }
+    if (form.drillState().WrongCount == 0) {
+        std::fprintf(stderr, "velmora-bench: the keys never reached the drill\n");
+        return 1;
+    }
+    std::printf("median-ms %.4f\np99-ms %.4f\n", median(samples), percentile(samples, 0.99));
+    return 0;
+}
+
 int childDrillLatency() { return drillLatency(false); }
 int childDrillLatencyFullScreen() { return drillLatency(true); }
 
@@ -197,6 +229,7 @@ int runBenchChild(const QString& mode)
     const std::map<QString, std::function<int()>> children{
         {"drill-memory", childDrillMemory}, {"bare-memory", childBareMemory}, {"label-memory", childLabelMemory},
         {"drill-latency", childDrillLatency}, {"drill-latency-fullscreen", childDrillLatencyFullScreen},
+        {"product-latency", childProductLatency},
         {"bare-latency", childBareLatency}, {"clock", childClock}, {"stalled-print-service", childStalledPrintService}};
     const auto child = children.find(mode);
     return child == children.end() ? 2 : child->second();

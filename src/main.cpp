@@ -18,6 +18,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSettings>
 
 #include <cstdlib>
 #include <iostream>
@@ -119,6 +120,9 @@ int main(int argc, char* argv[])
     }
 
     DrillWindow Form1;
+    // The 段 a child last chose are chosen again.
+    QSettings settings(QString::fromLatin1(AppId), QStringLiteral("velmora"));
+    Form1.keepTablesIn(&settings);
     // At the layout's own size where the screen has room, else as large as fits; centred.
     if (const QScreen* screen = Form1.screen()) {
         const QRect available = screen->availableGeometry();

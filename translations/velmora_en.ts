@@ -2,6 +2,72 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>DrillChoicePanel</name>
+    <message>
+        <location filename="../src/drillwindow/DrillChoicePanel.cpp" line="+31"/>
+        <source>□をもとめる</source>
+        <translation>Find the □</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>こたえをもとめる</source>
+        <translation>Find the product</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>わり算</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ばらばら</source>
+        <translation>Shuffled</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>じゅんばん</source>
+        <translation>In order</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ぎゃく</source>
+        <translation>Reversed</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>れんしゅうのえらびかた</source>
+        <translation>What to practise</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>れんしゅうする段</source>
+        <translation>Tables</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ぜんぶ</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>もとめるもの</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ならべかた</source>
+        <translation>Order</translation>
+    </message>
+</context>
+<context>
+    <name>DrillWindow</name>
+    <message>
+        <location filename="../src/drillwindow/DrillWindow.cpp" line="+178"/>
+        <source>%1題</source>
+        <translation>%1</translation>
+    </message>
+</context>
+<context>
     <name>WorksheetWindow</name>
     <message>
         <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="+39"/>
@@ -30,7 +96,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+222"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+225"/>
         <source>やめる</source>
         <translation>Cancel</translation>
     </message>
@@ -114,7 +180,7 @@
         <translation>This sheet cannot be made: </translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="-181"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="-183"/>
         <source>Velmora&#x3000;プリントをつくる</source>
         <translation>Velmora – make worksheets</translation>
     </message>
@@ -124,7 +190,7 @@
         <translation>Worksheet</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+47"/>
         <source>段</source>
         <translation>Tables</translation>
     </message>
@@ -388,7 +454,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/drill/ControlRoles.h" line="+51"/>
+        <location filename="../src/drill/ControlRoles.h" line="+53"/>
         <source>１回で正解した数&#x3000;</source>
         <translation>Right first time </translation>
     </message>
@@ -459,7 +525,7 @@
         <translation>You can also type the digits on the keyboard. C takes one back.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>れんしゅうはじめ</source>
         <translation>Start</translation>
     </message>
@@ -930,6 +996,32 @@
         <location line="+3"/>
         <source>the printer &quot;%1&quot; did not take the sheet: %2</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/drill/DrillEnd.cpp" line="+23"/>
+        <source>ぜんぶ１回でできたね！</source>
+        <translation>All right the first time!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>よくできたね！</source>
+        <translation>Well done!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>がんばったね！</source>
+        <translation>Good effort!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>さいごまでできたね！</source>
+        <translation>You made it to the end!</translation>
+    </message>
+    <message>
+        <location filename="../src/qtsupport/Translations.h" line="+35"/>
+        <source>%1の段</source>
+        <comment>one table</comment>
+        <translation>Table %1</translation>
     </message>
 </context>
 </TS>

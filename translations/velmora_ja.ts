@@ -2,6 +2,72 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>DrillChoicePanel</name>
+    <message>
+        <location filename="../src/drillwindow/DrillChoicePanel.cpp" line="+31"/>
+        <source>□をもとめる</source>
+        <translation>□をもとめる</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>こたえをもとめる</source>
+        <translation>こたえをもとめる</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>わり算</source>
+        <translation>わり算</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ばらばら</source>
+        <translation>ばらばら</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>じゅんばん</source>
+        <translation>じゅんばん</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ぎゃく</source>
+        <translation>ぎゃく</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>れんしゅうのえらびかた</source>
+        <translation>れんしゅうのえらびかた</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>れんしゅうする段</source>
+        <translation>れんしゅうする段</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ぜんぶ</source>
+        <translation>ぜんぶ</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>もとめるもの</source>
+        <translation>もとめるもの</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ならべかた</source>
+        <translation>ならべかた</translation>
+    </message>
+</context>
+<context>
+    <name>DrillWindow</name>
+    <message>
+        <location filename="../src/drillwindow/DrillWindow.cpp" line="+178"/>
+        <source>%1題</source>
+        <translation>%1題</translation>
+    </message>
+</context>
+<context>
     <name>WorksheetWindow</name>
     <message>
         <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="+39"/>
@@ -30,7 +96,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+222"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+225"/>
         <source>やめる</source>
         <translation>やめる</translation>
     </message>
@@ -114,7 +180,7 @@
         <translation>このプリントはつくれません：</translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="-181"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="-183"/>
         <source>Velmora&#x3000;プリントをつくる</source>
         <translation>Velmora&#x3000;プリントをつくる</translation>
     </message>
@@ -124,7 +190,7 @@
         <translation>プリント</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+47"/>
         <source>段</source>
         <translation>段</translation>
     </message>
@@ -662,7 +728,7 @@
         <translation>。印刷されるかどうかわかりません: %1</translation>
     </message>
     <message>
-        <location filename="../src/drill/ControlRoles.h" line="+51"/>
+        <location filename="../src/drill/ControlRoles.h" line="+53"/>
         <source>１回で正解した数&#x3000;</source>
         <translation>１回で正解した数&#x3000;</translation>
     </message>
@@ -733,7 +799,7 @@
         <translation>キーボードの数字キーからも入力できます。消すときはＣのキーです。</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>れんしゅうはじめ</source>
         <translation>れんしゅうはじめ</translation>
     </message>
@@ -931,6 +997,32 @@
         <location line="+11"/>
         <source>こたえ</source>
         <translation>こたえ</translation>
+    </message>
+    <message>
+        <location filename="../src/drill/DrillEnd.cpp" line="+23"/>
+        <source>ぜんぶ１回でできたね！</source>
+        <translation>ぜんぶ１回でできたね！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>よくできたね！</source>
+        <translation>よくできたね！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>がんばったね！</source>
+        <translation>がんばったね！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>さいごまでできたね！</source>
+        <translation>さいごまでできたね！</translation>
+    </message>
+    <message>
+        <location filename="../src/qtsupport/Translations.h" line="+35"/>
+        <source>%1の段</source>
+        <comment>one table</comment>
+        <translation>%1の段</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 
 #include "qtsupport/Text.h"
 #include "drillwindow/Accessibility.h"
+#include "drillwindow/DrillChoicePanel.h"
 #include "drillwindow/PictureBox.h"
 #include "drillwindow/WindowLayout.h"
 #include "drillwindow/WindowStyle.h"
@@ -78,6 +79,9 @@ void DrillWindow::enable(Control control)
         box->setTakesInput(true);
     else
         widget(control)->setEnabled(true);
+    // The choices of a drill rest while one runs, as the start button does.
+    if (control == StartButton)
+        choices_->setEnabled(true);
 }
 
 void DrillWindow::disable(Control control)
@@ -86,6 +90,8 @@ void DrillWindow::disable(Control control)
         box->setTakesInput(false);
     else
         widget(control)->setEnabled(false);
+    if (control == StartButton)
+        choices_->setEnabled(false);
 }
 
 void DrillWindow::setLeft(Control control, std::int32_t left)
@@ -94,6 +100,15 @@ void DrillWindow::setLeft(Control control, std::int32_t left)
     left_[static_cast<std::size_t>(control)] = left;
     w->move(scale_.x(left), w->y());
     describeProblemRow(control);
+}
+
+void DrillWindow::setWidth(Control control, std::int32_t width)
+{
+    const auto i = static_cast<std::size_t>(control);
+    editWidth_[i] = width;
+    for (const ControlRow& row : windowControls())
+        if (row.name == control)
+            widget(control)->setGeometry(scale_.rect(QRect(left_[i], row.top, width, row.height)));
 }
 
 void DrillWindow::setText(Control control, std::string_view text)
@@ -107,6 +122,13 @@ void DrillWindow::setText(Control control, std::string_view text)
         showWholeText(control);
     }
     describeProblemRow(control);
+    // The praise is said together with the score it stands beside.
+    if (control == PraiseText && !text.empty()) {
+        QStringList score{qText(text)};
+        for (Control box : {CleanCountBox, WrongCountBox, CleanRateBox})
+            score << widget(box)->accessibleName() + QLatin1Char(' ') + static_cast<QLineEdit*>(widget(box))->text();
+        announce(widget(PraiseText), score.join(QStringLiteral("、")));
+    }
 }
 
 void DrillWindow::setFontSize(Control control, std::int32_t points)

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QString>
 
 #include <string>
 
@@ -29,3 +30,6 @@ QLocale commandLineLocale();
 // into the user's language here, all through the one catalogue. A message that is already
 // translated, or that has no translation, stays as it is. UTF-8.
 std::string translatedMessage(const std::string& message);
+
+// The word for times table t (0 to 9) wherever a window offers a table to choose: "2の段".
+inline QString tableWord(int table) { return QCoreApplication::translate("velmora", "%1の段", "one table").arg(table); }

@@ -38,7 +38,7 @@ int whitePixelsIn(const QImage& image, QRect area)
 TEST_F(WindowTest, FirstAppearance)
 {
     EXPECT_EQ(form->windowTitle(), QString::fromUtf8("Velmora Verβ1.0\uFF11\u30002012.04.16"));
-    EXPECT_EQ(form->size(), QSize(818, 684));
+    EXPECT_EQ(form->size(), QSize(818 + ChoiceColumnWidth, 684)) << "the drill's area and the column of choices";
 
     const QImage blank = shown(BlankPicture);
     for (Control slot : {ProductTensSlot, ProductOnesSlot, FactorSlot, AnswerSlot, SecondDigitSlot}) {

@@ -134,11 +134,11 @@ TEST_F(SheetWindowUseTest, TheSheetChosenStaysChosenAndTheBoxesServeOnlySheetsOf
             withText<QPushButton>(QStringLiteral("クリア"))->click();
             break;
         case Action::UntickZero:
-            withText<QCheckBox>(QStringLiteral("０の段"))->click();
+            withText<QCheckBox>(QStringLiteral("0の段"))->click();
             break;
         case Action::ClearThenTickTwoFiveSeven:
             withText<QPushButton>(QStringLiteral("クリア"))->click();
-            for (const char* table : {"２の段", "５の段", "７の段"})
+            for (const char* table : {"2の段", "5の段", "7の段"})
                 withText<QCheckBox>(QString::fromUtf8(table))->click();
             break;
         case Action::ClearThenChooseExactDivision:
@@ -150,7 +150,7 @@ TEST_F(SheetWindowUseTest, TheSheetChosenStaysChosenAndTheBoxesServeOnlySheetsOf
             break;
         }
         EXPECT_EQ(selectedSheet(), caption(*c.selectedAfter));
-        EXPECT_EQ(withText<QCheckBox>(QStringLiteral("２の段"))->isEnabled(), c.boxesEnabled);
+        EXPECT_EQ(withText<QCheckBox>(QStringLiteral("2の段"))->isEnabled(), c.boxesEnabled);
         EXPECT_EQ(withText<QPushButton>(QStringLiteral("クリア"))->isEnabled(), c.boxesEnabled);
         EXPECT_EQ(withText<QPushButton>(QStringLiteral("印刷…"))->isEnabled(), c.canPrint);
         EXPECT_EQ(withText<QPushButton>(QStringLiteral("PDFに保存…"))->isEnabled(), c.canPrint);
@@ -185,7 +185,7 @@ TEST_F(SheetWindowUseTest, KeyboardAloneMakesTheSheetOfTheTablesTicked)
     ASSERT_TRUE(tabToText(QStringLiteral("クリア")));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_FALSE(window.canMakeSheet()) << "Enter pressed クリア";
-    for (const char* table : {"２の段", "５の段", "７の段", "答え"}) {
+    for (const char* table : {"2の段", "5の段", "7の段", "答え"}) {
         ASSERT_TRUE(tabToText(QString::fromUtf8(table))) << table;
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     }
