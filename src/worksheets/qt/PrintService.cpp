@@ -26,33 +26,23 @@ constexpr unsigned long WatchStepMilliseconds = 100;
 
 // The print service's library, opened on first use rather than at start: it brings some twenty
 // libraries of its own, which a drill, or a sheet written to PDF, never needs. Qt's own print
-// support opens the same library when it prints, so both share its state.
+// support opens the same library when it prints, so both share its state. Each function the
+// program uses is one row here: the program's name for it, then the library's.
+#define VELMORA_CUPS_FUNCTIONS(X) \
+    X(server, cupsServer) X(setServer, cupsSetServer) X(port, ippPort) X(encryption, cupsEncryption) \
+    X(connect, httpConnect2) X(close, httpClose) X(setTimeout, httpSetTimeout) \
+    X(newRequest, ippNewRequest) X(doRequest, cupsDoRequest) X(deleteIpp, ippDelete) \
+    X(lastError, cupsLastError) X(lastErrorString, cupsLastErrorString) X(addString, ippAddString) \
+    X(addInteger, ippAddInteger) X(findAttribute, ippFindAttribute) \
+    X(findNextAttribute, ippFindNextAttribute) X(getString, ippGetString) X(getInteger, ippGetInteger) \
+    X(getCount, ippGetCount) X(addOption, cupsAddOption) X(freeOptions, cupsFreeOptions) \
+    X(createJob, cupsCreateJob) X(startDocument, cupsStartDocument) \
+    X(writeRequestData, cupsWriteRequestData) X(finishDocument, cupsFinishDocument)
+
 struct CupsLibrary {
-    decltype(&::cupsServer) server = nullptr;
-    decltype(&::cupsSetServer) setServer = nullptr;
-    decltype(&::ippPort) port = nullptr;
-    decltype(&::cupsEncryption) encryption = nullptr;
-    decltype(&::httpConnect2) connect = nullptr;
-    decltype(&::httpClose) close = nullptr;
-    decltype(&::httpSetTimeout) setTimeout = nullptr;
-    decltype(&::ippNewRequest) newRequest = nullptr;
-    decltype(&::cupsDoRequest) doRequest = nullptr;
-    decltype(&::ippDelete) deleteIpp = nullptr;
-    decltype(&::cupsLastError) lastError = nullptr;
-    decltype(&::cupsLastErrorString) lastErrorString = nullptr;
-    decltype(&::ippAddString) addString = nullptr;
-    decltype(&::ippAddInteger) addInteger = nullptr;
-    decltype(&::ippFindAttribute) findAttribute = nullptr;
-    decltype(&::ippFindNextAttribute) findNextAttribute = nullptr;
-    decltype(&::ippGetString) getString = nullptr;
-    decltype(&::ippGetInteger) getInteger = nullptr;
-    decltype(&::ippGetCount) getCount = nullptr;
-    decltype(&::cupsAddOption) addOption = nullptr;
-    decltype(&::cupsFreeOptions) freeOptions = nullptr;
-    decltype(&::cupsCreateJob) createJob = nullptr;
-    decltype(&::cupsStartDocument) startDocument = nullptr;
-    decltype(&::cupsWriteRequestData) writeRequestData = nullptr;
-    decltype(&::cupsFinishDocument) finishDocument = nullptr;
+#define VELMORA_CUPS_MEMBER(member, function) decltype(&::function) member = nullptr;
+    VELMORA_CUPS_FUNCTIONS(VELMORA_CUPS_MEMBER)
+#undef VELMORA_CUPS_MEMBER
 };
 
 template <typename Function>
@@ -70,22 +60,10 @@ const CupsLibrary* cups()
         if (!handle)
             return nullptr;
         auto c = std::make_unique<CupsLibrary>();
-        const bool all = find(handle, "cupsServer", c->server) && find(handle, "cupsSetServer", c->setServer) &&
-                         find(handle, "ippPort", c->port) &&
-                         find(handle, "cupsEncryption", c->encryption) && find(handle, "httpConnect2", c->connect) &&
-                         find(handle, "httpClose", c->close) && find(handle, "httpSetTimeout", c->setTimeout) &&
-                         find(handle, "ippNewRequest", c->newRequest) && find(handle, "cupsDoRequest", c->doRequest) &&
-                         find(handle, "ippDelete", c->deleteIpp) && find(handle, "cupsLastError", c->lastError) &&
-                         find(handle, "cupsLastErrorString", c->lastErrorString) &&
-                         find(handle, "ippAddString", c->addString) && find(handle, "ippAddInteger", c->addInteger) &&
-                         find(handle, "ippFindAttribute", c->findAttribute) &&
-                         find(handle, "ippFindNextAttribute", c->findNextAttribute) &&
-                         find(handle, "ippGetString", c->getString) && find(handle, "ippGetInteger", c->getInteger) &&
-                         find(handle, "ippGetCount", c->getCount) && find(handle, "cupsAddOption", c->addOption) &&
-                         find(handle, "cupsFreeOptions", c->freeOptions) && find(handle, "cupsCreateJob", c->createJob) &&
-                         find(handle, "cupsStartDocument", c->startDocument) &&
-                         find(handle, "cupsWriteRequestData", c->writeRequestData) &&
-                         find(handle, "cupsFinishDocument", c->finishDocument);
+        bool all = true;
+#define VELMORA_CUPS_FIND(member, function) all = all && find(handle, #function, c->member);
+        VELMORA_CUPS_FUNCTIONS(VELMORA_CUPS_FIND)
+#undef VELMORA_CUPS_FIND
         return all ? c.release() : nullptr;
     }();
     return library;
