@@ -844,14 +844,14 @@
     </message>
     <message>
         <location filename="../src/worksheets/qt/PdfOutput.cpp" line="+47"/>
-        <location filename="../src/worksheets/qt/SafeFiles.cpp" line="+47"/>
+        <location filename="../src/worksheets/qt/SafeFiles.cpp" line="+48"/>
         <source>cannot write %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+40"/>
         <location line="+34"/>
-        <location filename="../src/worksheets/qt/SafeFiles.cpp" line="+25"/>
+        <location filename="../src/worksheets/qt/SafeFiles.cpp" line="+19"/>
         <source>%1 is a folder</source>
         <translation type="unfinished"></translation>
     </message>
@@ -915,7 +915,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/worksheets/qt/PrintService.cpp" line="+101"/>
+        <location filename="../src/worksheets/qt/PrintService.cpp" line="+79"/>
         <source>the print service&apos;s library is missing; install libcups2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1018,7 +1018,7 @@
         <translation>You made it to the end!</translation>
     </message>
     <message>
-        <location filename="../src/qtsupport/Translations.h" line="+35"/>
+        <location filename="../src/qtsupport/Translations.h" line="+39"/>
         <source>%1の段</source>
         <comment>one table</comment>
         <translation>Table %1</translation>

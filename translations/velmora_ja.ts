@@ -245,19 +245,19 @@
     <message>
         <location filename="../src/worksheets/qt/PdfOutput.cpp" line="+87"/>
         <location line="+34"/>
-        <location filename="../src/worksheets/qt/SafeFiles.cpp" line="+72"/>
+        <location filename="../src/worksheets/qt/SafeFiles.cpp" line="+67"/>
         <source>%1 is a folder</source>
         <translation>%1 はフォルダーです</translation>
     </message>
     <message>
         <location line="-74"/>
-        <location filename="../src/worksheets/qt/SafeFiles.cpp" line="-25"/>
+        <location filename="../src/worksheets/qt/SafeFiles.cpp" line="-19"/>
         <source>cannot write %1: %2</source>
         <translation>%1 を書けません: %2</translation>
     </message>
     <message>
         <location line="+44"/>
-        <location filename="../src/worksheets/qt/SafeFiles.cpp" line="+29"/>
+        <location filename="../src/worksheets/qt/SafeFiles.cpp" line="+23"/>
         <source>%1 is not a regular file; it is left as it is</source>
         <translation>%1 はふつうのファイルではないので、そのままにしました</translation>
     </message>
@@ -502,7 +502,7 @@
         <translation>%1 を書きました</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/qt/PrintService.cpp" line="+106"/>
+        <location filename="../src/worksheets/qt/PrintService.cpp" line="+84"/>
         <source>the print service (CUPS) is not running</source>
         <translation>印刷サービス (CUPS) が動いていません</translation>
     </message>
@@ -1019,7 +1019,7 @@
         <translation>さいごまでできたね！</translation>
     </message>
     <message>
-        <location filename="../src/qtsupport/Translations.h" line="+35"/>
+        <location filename="../src/qtsupport/Translations.h" line="+39"/>
         <source>%1の段</source>
         <comment>one table</comment>
         <translation>%1の段</translation>
