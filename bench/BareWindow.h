@@ -9,14 +9,14 @@
 #include <QPalette>
 #include <QWidget>
 
-// The benchmarks' baseline window: bare, of the drill window's size and colour.
+// The benchmarks' baseline window: bare, of the drill window's opening size and colour.
 inline void makeBareWindow(QWidget& window)
 {
     QPalette palette = window.palette();
     palette.setColor(QPalette::Window, QColor(0, 128, 0));
     window.setPalette(palette);
     window.setAutoFillBackground(true);
-    window.resize(818, 684);
+    window.resize(818 + 230, 684);  // the drill's area and the column of choices beside it
 }
 
 // The fair floor of a window with Japanese text: the bare window with one label in the face the

@@ -3,18 +3,22 @@
 // print "name value" lines for the parent.
 #include "BareWindow.h"
 #include "BenchSupport.h"
+#include "ResponsivenessProbe.h"
 #include "drillwindow/DrillWindow.h"
+#include "sheetwindow/WorksheetWindow.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <cstdio>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -104,6 +108,38 @@ int drillLatency(bool fullScreen)
     return 0;
 }
 
+// The same keys in a drill with the product to find (こたえをもとめる), at the window's own size: a
+// first digit that cannot begin the product, the clear, then the product's one or two digits.
+int childProductLatency()
+{
+    DrillWindow form(2);
+    form.chooseDrill({DrillTables(), AnswerForm::Product, DrillOrder::Shuffled});
+    showAndWait(form);
+    selectDrillLength(form, 3);
+    form.StartDrill();
+    settle();
+    std::vector<double> samples;
+    while (samples.size() < 1000) {
+        if (form.drillState().CurrentProblem == 100)
+            form.StartDrill();
+        const QString product = QString::number(form.stores().ProblemStore(form.drillState().CurrentProblem).Product);
+        const char wrong = char('0' + (product[0].digitValue() + 1) % 10);
+        samples.push_back(timedKey(form.windowHandle(), wrong));
+        samples.push_back(timedKey(form.windowHandle(), 'c'));
+        for (const QChar digit : product)
+            samples.push_back(timedKey(form.windowHandle(), char(digit.unicode())));
+        for (int t = 0; t < 6; ++t)
+            form.FeedbackTick();
+        settle();
+    }
+    if (form.drillState().WrongCount == 0) {
+        std::fprintf(stderr, "velmora-bench: the keys never reached the drill\n");
+        return 1;
+    }
+    std::printf("median-ms %.4f\np99-ms %.4f\n", median(samples), percentile(samples, 0.99));
+    return 0;
+}
+
 int childDrillLatency() { return drillLatency(false); }
 int childDrillLatencyFullScreen() { return drillLatency(true); }
 
@@ -161,6 +197,30 @@ int childClock()
     return 0;
 }
 
+// The worksheet window beside a print service that answers its first question and then stalls:
+// a key every 100 ms for five seconds from the window's first frame on. Set up before anything
+// asks the print service, in a process of its own.
+int childStalledPrintService()
+{
+    QTemporaryDir dir;
+    const QByteArray path = dir.filePath(QStringLiteral("cups.sock")).toLocal8Bit();
+    const int listener = listeningSocket(path.toStdString());
+    if (listener < 0)
+        return 1;
+    std::atomic<bool> stop = false;
+    std::thread service(answerFirstThenStall, listener, std::cref(stop));
+    qputenv("CUPS_SERVER", path);
+    KeyProbe probe;
+    {
+        WorksheetWindow window;
+        showAndWait(window);
+        probe = pressKeysEvery100Milliseconds(window, 5000);
+    }
+    stop = true;
+    service.join();
+    std::printf("longest-gap-ms %lld\npresses %d\n", static_cast<long long>(probe.longestGap), probe.presses);
+    return 0;
+}
 
 } // namespace
 
@@ -169,7 +229,8 @@ int runBenchChild(const QString& mode)
     const std::map<QString, std::function<int()>> children{
         {"drill-memory", childDrillMemory}, {"bare-memory", childBareMemory}, {"label-memory", childLabelMemory},
         {"drill-latency", childDrillLatency}, {"drill-latency-fullscreen", childDrillLatencyFullScreen},
-        {"bare-latency", childBareLatency}, {"clock", childClock}};
+        {"product-latency", childProductLatency},
+        {"bare-latency", childBareLatency}, {"clock", childClock}, {"stalled-print-service", childStalledPrintService}};
     const auto child = children.find(mode);
     return child == children.end() ? 2 : child->second();
 }

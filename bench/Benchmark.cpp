@@ -193,12 +193,24 @@ int parent()
                     fixed(latency["median-ms"] / bareLatency["median-ms"], 1), "< 2 ms", latency["median-ms"] < 2});
     rows.push_back({"key to end of repaint, 99th percentile", fixed(latency["p99-ms"], 3) + " ms", fixed(bareLatency["p99-ms"], 3) + " ms",
                     fixed(latency["p99-ms"] / bareLatency["p99-ms"], 1), "< 8 ms", latency["p99-ms"] < 8});
+    // The product to find: its keys beside the factor form's, in the same run.
+    auto product = runChild(self, {"--child", "product-latency"});
+    rows.push_back({"key to end of repaint with the product to find (こたえをもとめる), median of 1000", fixed(product["median-ms"], 3) + " ms",
+                    fixed(latency["median-ms"], 3) + " ms (a factor to find, the row above)",
+                    fixed(product["median-ms"] / latency["median-ms"], 1), "< 2 ms", product["median-ms"] < 2});
     // The whole content scaled to the screen: the same keys, against the figure at factor 1.
     auto full = runChild(self, {"--child", "drill-latency-fullscreen"});
     const std::string screen = std::to_string(int(full["width"])) + "×" + std::to_string(int(full["height"]));
     rows.push_back({"key to end of repaint full screen " + screen + ", median of 1000", fixed(full["median-ms"], 3) + " ms",
-                    fixed(latency["median-ms"], 3) + " ms (at 818×684, factor 1)", fixed(full["median-ms"] / latency["median-ms"], 1),
+                    fixed(latency["median-ms"], 3) + " ms (at factor 1)", fixed(full["median-ms"] / latency["median-ms"], 1),
                     "within 2× of factor 1", full["median-ms"] <= 2 * latency["median-ms"]});
+
+    // Nothing that can wait on the print service runs on the window's thread.
+    auto stalled = runChild(self, {"--child", "stalled-print-service"});
+    rows.push_back({"worksheet window beside a print service that stalls after its first answer: longest gap between "
+                    "key presses every 100 ms over 5 s",
+                    fixed(stalled["longest-gap-ms"], 0) + " ms", "100 ms (the presses' own interval)",
+                    fixed(stalled["longest-gap-ms"] / 100, 2), "< 200 ms", stalled["longest-gap-ms"] < 200});
 
     for (Row& r : pictures())
         rows.push_back(r);

@@ -19,6 +19,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSettings>
 
 #include <cstdlib>
 #include <iostream>
@@ -86,6 +87,7 @@ void warnOfMissingFaces(QWidget& window, bool sheetsToo)
 
 int main(int argc, char* argv[])
 {
+    guardStandardStreams();
     if (wantsCommandLine(argc, argv))
         return runCommandLine(argc, argv);
 
@@ -95,8 +97,10 @@ int main(int argc, char* argv[])
         return ExitFailed;
     }
     // A display that accepts but never answers would hold the toolkit's first read forever.
-    if (const SilentDisplay display = findSilentDisplay(argc, argv, std::chrono::seconds(5)); display.silent) {
-        std::cerr << "velmora: the display " << shown(display.name) << " does not answer (nothing in 5 seconds); "
+    if (const SilentDisplay display = findSilentDisplay(argc, argv, std::chrono::seconds(5)); display.silent || display.denied) {
+        std::cerr << "velmora: the display " << shown(display.name)
+                  << (display.silent ? " does not answer (nothing in 5 seconds); "
+                                     : " cannot be opened: this user may not use its socket; ")
                   << "worksheets can be made without one with --worksheet PRESET --output FILE.pdf (see --help)" << std::endl;
         return ExitFailed;
     }
@@ -118,6 +122,9 @@ int main(int argc, char* argv[])
     }
 
     DrillWindow Form1;
+    // The 段 a child last chose are chosen again.
+    QSettings settings(QString::fromLatin1(AppId), QStringLiteral("velmora"));
+    Form1.keepTablesIn(&settings);
     // At the layout's own size where the screen has room, else as large as fits with the window
     // manager's frame around it; centred.
     if (const QScreen* screen = Form1.screen()) {

@@ -2,9 +2,72 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>DrillChoicePanel</name>
+    <message>
+        <location filename="../src/drillwindow/DrillChoicePanel.cpp" line="+31"/>
+        <source>□をもとめる</source>
+        <translation>Find the □</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>こたえをもとめる</source>
+        <translation>Find the product</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>わり算</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ばらばら</source>
+        <translation>Shuffled</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>じゅんばん</source>
+        <translation>In order</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ぎゃく</source>
+        <translation>Reversed</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>れんしゅうのえらびかた</source>
+        <translation>What to practise</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>れんしゅうする段</source>
+        <translation>Tables</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ぜんぶ</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>もとめるもの</source>
+        <translation>Find</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ならべかた</source>
+        <translation>Order</translation>
+    </message>
+</context>
+<context>
     <name>DrillWindow</name>
     <message>
-        <location filename="../src/drillwindow/Accessibility.cpp" line="+98"/>
+        <location filename="../src/drillwindow/DrillWindow.cpp" line="+178"/>
+        <source>%1題</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <location filename="../src/drillwindow/Accessibility.cpp" line="+100"/>
         <source>かける</source>
         <translation>times</translation>
     </message>
@@ -24,17 +87,7 @@
         <translation>remainder</translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/WindowView.cpp" line="+125"/>
-        <source>おわり。</source>
-        <translation>Finished. </translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>、</source>
-        <translation>, </translation>
-    </message>
-    <message>
-        <location line="+110"/>
+        <location filename="../src/drillwindow/WindowView.cpp" line="+256"/>
         <source>1回でせいかい</source>
         <translation>right the first time</translation>
     </message>
@@ -62,7 +115,7 @@
 <context>
     <name>WorksheetWindow</name>
     <message>
-        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="+35"/>
+        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="+39"/>
         <source> と </source>
         <translation> and </translation>
     </message>
@@ -83,11 +136,23 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+240"/>
         <source>やめる</source>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+33"/>
+        <location line="+78"/>
+        <source>やめました</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <location line="-67"/>
+        <source>保存しています…</source>
+        <translation>Saving…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>PDFを保存できませんでした。</source>
         <translation>The PDF could not be saved.</translation>
     </message>
@@ -97,16 +162,27 @@
         <translation>Saved: </translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
+        <source>プリンターをしらべています…</source>
+        <translation>Looking for printers…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <location line="+4"/>
-        <location line="+25"/>
+        <location line="+29"/>
+        <location line="+6"/>
         <source>印刷できませんでした。</source>
         <translation>Could not print.</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-15"/>
         <source> こたえ</source>
         <translation> answers</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>プリンターに送っています…</source>
+        <translation>Sending to the printer…</translation>
     </message>
     <message>
         <location filename="../src/sheetwindow/SheetWindowPreview.cpp" line="+24"/>
@@ -114,7 +190,7 @@
         <translation>Choose the tables</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+55"/>
         <source>プレビュー</source>
         <translation>Preview</translation>
     </message>
@@ -144,7 +220,7 @@
         <translation>This sheet cannot be made: </translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+41"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="-198"/>
         <source>Velmora&#x3000;プリントをつくる</source>
         <translation>Velmora – make worksheets</translation>
     </message>
@@ -154,7 +230,7 @@
         <translation>Worksheet</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+51"/>
         <source>段</source>
         <translation>Tables</translation>
     </message>
@@ -194,7 +270,7 @@
         <translation>Save as PDF…</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+91"/>
         <location line="+43"/>
         <source>%1の問題</source>
         <translation>Problems of %1</translation>
@@ -268,7 +344,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/commandline/WorksheetCommand.cpp" line="+127"/>
+        <location filename="../src/commandline/WorksheetCommand.cpp" line="+133"/>
         <source>Lays out a one-page worksheet, and its answer sheet when asked, without opening the window.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -459,12 +535,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+36"/>
         <source>the faces for worksheets are missing; install %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+7"/>
+        <source>standard output is closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>standard output is a terminal; redirect it to a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>wrote %1 and %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -474,7 +560,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/drill/ControlRoles.h" line="+51"/>
+        <location filename="../src/drill/ControlRoles.h" line="+53"/>
         <source>１回で正解した数&#x3000;</source>
         <translation>Right first time </translation>
     </message>
@@ -545,7 +631,7 @@
         <translation>You can also type the digits on the keyboard. C takes one back.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>れんしゅうはじめ</source>
         <translation>Start</translation>
     </message>
@@ -630,7 +716,7 @@
         <translation>Across (YO)</translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="-19"/>
+        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="-32"/>
         <source>no printer is installed; save a PDF instead</source>
         <translation type="unfinished"></translation>
     </message>
@@ -869,20 +955,20 @@
         <translation>Answers</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/qt/PdfOutput.cpp" line="+45"/>
-        <location filename="../src/worksheets/qt/SafeFiles.cpp" line="+44"/>
+        <location filename="../src/worksheets/qt/PdfOutput.cpp" line="+47"/>
+        <location filename="../src/worksheets/qt/SafeFiles.cpp" line="+48"/>
         <source>cannot write %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+40"/>
-        <location line="+31"/>
-        <location filename="../src/worksheets/qt/SafeFiles.cpp" line="+25"/>
+        <location line="+34"/>
+        <location filename="../src/worksheets/qt/SafeFiles.cpp" line="+19"/>
         <source>%1 is a folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-30"/>
         <location filename="../src/worksheets/qt/SafeFiles.cpp" line="+4"/>
         <source>%1 is not a regular file; it is left as it is</source>
         <translation type="unfinished"></translation>
@@ -893,19 +979,25 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+21"/>
+        <location line="+8"/>
         <source>the folder %1 does not exist</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+16"/>
-        <location line="+26"/>
+        <source>cannot write to the folder %1: it must be readable as well as writable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+18"/>
+        <location line="+38"/>
         <source>cannot write to the folder %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-33"/>
+        <location line="-45"/>
         <source>%1 and %2 are the same file</source>
         <translation type="unfinished"></translation>
     </message>
@@ -920,12 +1012,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+39"/>
+        <source>cannot replace %1: its access list could not be copied (%2); it is left as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>cannot replace %1: its extended attribute %2 could not be copied (%3); it is left as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+69"/>
         <source>cannot write %1: another program keeps writing in its folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/worksheets/qt/PrintService.cpp" line="+98"/>
+        <location filename="../src/worksheets/qt/PrintService.cpp" line="+80"/>
         <source>the print service&apos;s library is missing; install libcups2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -936,11 +1038,12 @@
     </message>
     <message>
         <location line="+13"/>
+        <location line="+160"/>
         <source>the print service (CUPS) does not answer</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+160"/>
+        <location line="+23"/>
         <source>sent the worksheet to %1 as job %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -955,7 +1058,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/worksheets/qt/QtPrintCanvas.cpp" line="+68"/>
+        <location line="+2"/>
+        <source>; whether it prints is not known: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/worksheets/qt/QtPrintCanvas.cpp" line="+69"/>
         <source>there is no printer named &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -967,12 +1075,12 @@
     <message>
         <location line="+19"/>
         <location line="+11"/>
-        <location line="+73"/>
+        <location line="+103"/>
         <source>cannot draw the sheet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-87"/>
         <source>cannot print on &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -982,7 +1090,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+48"/>
+        <source>the printer &quot;%1&quot; is gone: its queue was removed while the sheets were sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>the printer &quot;%1&quot; did not print job %2: %3</source>
         <translation type="unfinished"></translation>
     </message>
@@ -995,6 +1108,32 @@
         <location line="+3"/>
         <source>the printer &quot;%1&quot; did not take the sheet: %2</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/drill/DrillEnd.cpp" line="+23"/>
+        <source>ぜんぶ１回でできたね！</source>
+        <translation>All right the first time!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>よくできたね！</source>
+        <translation>Well done!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>がんばったね！</source>
+        <translation>Good effort!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>さいごまでできたね！</source>
+        <translation>You made it to the end!</translation>
+    </message>
+    <message>
+        <location filename="../src/qtsupport/Translations.h" line="+39"/>
+        <source>%1の段</source>
+        <comment>one table</comment>
+        <translation>Table %1</translation>
     </message>
     <message>
         <location filename="../src/worksheets/ClassList.cpp" line="+58"/>

@@ -2,9 +2,72 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>DrillChoicePanel</name>
+    <message>
+        <location filename="../src/drillwindow/DrillChoicePanel.cpp" line="+31"/>
+        <source>□をもとめる</source>
+        <translation>□をもとめる</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>こたえをもとめる</source>
+        <translation>こたえをもとめる</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>わり算</source>
+        <translation>わり算</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ばらばら</source>
+        <translation>ばらばら</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>じゅんばん</source>
+        <translation>じゅんばん</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ぎゃく</source>
+        <translation>ぎゃく</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>れんしゅうのえらびかた</source>
+        <translation>れんしゅうのえらびかた</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>れんしゅうする段</source>
+        <translation>れんしゅうする段</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ぜんぶ</source>
+        <translation>ぜんぶ</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>もとめるもの</source>
+        <translation>もとめるもの</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ならべかた</source>
+        <translation>ならべかた</translation>
+    </message>
+</context>
+<context>
     <name>DrillWindow</name>
     <message>
-        <location filename="../src/drillwindow/Accessibility.cpp" line="+98"/>
+        <location filename="../src/drillwindow/DrillWindow.cpp" line="+178"/>
+        <source>%1題</source>
+        <translation>%1題</translation>
+    </message>
+    <message>
+        <location filename="../src/drillwindow/Accessibility.cpp" line="+100"/>
         <source>かける</source>
         <translation>かける</translation>
     </message>
@@ -24,17 +87,7 @@
         <translation>あまり</translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/WindowView.cpp" line="+125"/>
-        <source>おわり。</source>
-        <translation>おわり。</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>、</source>
-        <translation>、</translation>
-    </message>
-    <message>
-        <location line="+110"/>
+        <location filename="../src/drillwindow/WindowView.cpp" line="+256"/>
         <source>1回でせいかい</source>
         <translation>1回でせいかい</translation>
     </message>
@@ -62,7 +115,7 @@
 <context>
     <name>WorksheetWindow</name>
     <message>
-        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="+35"/>
+        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="+39"/>
         <source> と </source>
         <translation> と </translation>
     </message>
@@ -83,11 +136,23 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+240"/>
         <source>やめる</source>
         <translation>やめる</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+33"/>
+        <location line="+78"/>
+        <source>やめました</source>
+        <translation>やめました</translation>
+    </message>
+    <message>
+        <location line="-67"/>
+        <source>保存しています…</source>
+        <translation>保存しています…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>PDFを保存できませんでした。</source>
         <translation>PDFを保存できませんでした。</translation>
     </message>
@@ -97,16 +162,27 @@
         <translation>保存しました：</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
+        <source>プリンターをしらべています…</source>
+        <translation>プリンターをしらべています…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <location line="+4"/>
-        <location line="+25"/>
+        <location line="+29"/>
+        <location line="+6"/>
         <source>印刷できませんでした。</source>
         <translation>印刷できませんでした。</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-15"/>
         <source> こたえ</source>
         <translation> こたえ</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>プリンターに送っています…</source>
+        <translation>プリンターに送っています…</translation>
     </message>
     <message>
         <location filename="../src/sheetwindow/SheetWindowPreview.cpp" line="+24"/>
@@ -114,7 +190,7 @@
         <translation>段をえらんでください</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+55"/>
         <source>プレビュー</source>
         <translation>プレビュー</translation>
     </message>
@@ -144,7 +220,7 @@
         <translation>このプリントはつくれません：</translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+41"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="-198"/>
         <source>Velmora&#x3000;プリントをつくる</source>
         <translation>Velmora&#x3000;プリントをつくる</translation>
     </message>
@@ -154,7 +230,7 @@
         <translation>プリント</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+51"/>
         <source>段</source>
         <translation>段</translation>
     </message>
@@ -194,7 +270,7 @@
         <translation>PDFに保存…</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+91"/>
         <location line="+43"/>
         <source>%1の問題</source>
         <translation>%1の問題</translation>
@@ -253,21 +329,21 @@
 <context>
     <name>velmora</name>
     <message>
-        <location filename="../src/worksheets/qt/PdfOutput.cpp" line="+85"/>
-        <location line="+31"/>
-        <location filename="../src/worksheets/qt/SafeFiles.cpp" line="+69"/>
+        <location filename="../src/worksheets/qt/PdfOutput.cpp" line="+87"/>
+        <location line="+34"/>
+        <location filename="../src/worksheets/qt/SafeFiles.cpp" line="+67"/>
         <source>%1 is a folder</source>
         <translation>%1 はフォルダーです</translation>
     </message>
     <message>
-        <location line="-71"/>
-        <location filename="../src/worksheets/qt/SafeFiles.cpp" line="-25"/>
+        <location line="-74"/>
+        <location filename="../src/worksheets/qt/SafeFiles.cpp" line="-19"/>
         <source>cannot write %1: %2</source>
         <translation>%1 を書けません: %2</translation>
     </message>
     <message>
         <location line="+44"/>
-        <location filename="../src/worksheets/qt/SafeFiles.cpp" line="+29"/>
+        <location filename="../src/worksheets/qt/SafeFiles.cpp" line="+23"/>
         <source>%1 is not a regular file; it is left as it is</source>
         <translation>%1 はふつうのファイルではないので、そのままにしました</translation>
     </message>
@@ -277,21 +353,37 @@
         <translation>%1 を置きかえられません: 共有フォルダーにある、ほかのユーザーのファイルです</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+21"/>
+        <location line="+8"/>
         <source>the folder %1 does not exist</source>
         <translation>フォルダー %1 がありません</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+16"/>
-        <location line="+26"/>
+        <source>cannot write to the folder %1: it must be readable as well as writable</source>
+        <translation>フォルダー %1 に書けません: 書きこめるだけでなく読めるフォルダーでなければなりません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+18"/>
+        <location line="+38"/>
         <source>cannot write to the folder %1: %2</source>
         <translation>フォルダー %1 に書けません: %2</translation>
     </message>
     <message>
-        <location line="-13"/>
+        <location line="-25"/>
         <source>the PDF for %1 was not made in full</source>
         <translation>%1 の PDF を最後までつくれませんでした</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>cannot replace %1: its access list could not be copied (%2); it is left as it is</source>
+        <translation>%1 を置きかえられません: アクセスリストをコピーできませんでした (%2)。ファイルはそのままです</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>cannot replace %1: its extended attribute %2 could not be copied (%3); it is left as it is</source>
+        <translation>%1 を置きかえられません: 拡張属性 %2 をコピーできませんでした (%3)。ファイルはそのままです</translation>
     </message>
     <message>
         <location filename="../src/worksheets/PageGeometry.cpp" line="+59"/>
@@ -309,7 +401,7 @@
         <translation>１の段から９の段のうち、ひとつ以上えらんでください</translation>
     </message>
     <message>
-        <location filename="../src/commandline/WorksheetCommand.cpp" line="+127"/>
+        <location filename="../src/commandline/WorksheetCommand.cpp" line="+133"/>
         <source>Lays out a one-page worksheet, and its answer sheet when asked, without opening the window.</source>
         <translation>ウィンドウを開かずに、１枚のプリントと、たのまれたときは答えのプリントをつくります。</translation>
     </message>
@@ -491,12 +583,22 @@
         <translation>標準出力に書けません</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+36"/>
         <source>the faces for worksheets are missing; install %1</source>
         <translation>プリントの書体がありません。%1 をインストールしてください</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+7"/>
+        <source>standard output is closed</source>
+        <translation>標準出力が閉じています</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>standard output is a terminal; redirect it to a file</source>
+        <translation>標準出力が端末です。ファイルにリダイレクトしてください</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>wrote %1 and %2</source>
         <translation>%1 と %2 を書きました</translation>
     </message>
@@ -506,17 +608,18 @@
         <translation>%1 を書きました</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/qt/PrintService.cpp" line="+103"/>
+        <location filename="../src/worksheets/qt/PrintService.cpp" line="+85"/>
         <source>the print service (CUPS) is not running</source>
         <translation>印刷サービス (CUPS) が動いていません</translation>
     </message>
     <message>
         <location line="+13"/>
+        <location line="+160"/>
         <source>the print service (CUPS) does not answer</source>
         <translation>印刷サービス (CUPS) が答えません</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/qt/QtPrintCanvas.cpp" line="+68"/>
+        <location filename="../src/worksheets/qt/QtPrintCanvas.cpp" line="+69"/>
         <source>there is no printer named &quot;%1&quot;</source>
         <translation>「%1」というプリンターはありません</translation>
     </message>
@@ -528,12 +631,12 @@
     <message>
         <location line="+19"/>
         <location line="+11"/>
-        <location line="+73"/>
+        <location line="+103"/>
         <source>cannot draw the sheet</source>
         <translation>プリントをかけません</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-87"/>
         <source>cannot print on &quot;%1&quot;</source>
         <translation>「%1」で印刷できません</translation>
     </message>
@@ -543,7 +646,12 @@
         <translation>プリントを最後までつくれません</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+48"/>
+        <source>the printer &quot;%1&quot; is gone: its queue was removed while the sheets were sent</source>
+        <translation>「%1」のプリンターはもうありません: プリントを送っているあいだにキューが消されました</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>the printer &quot;%1&quot; did not take the sheet: %2</source>
         <translation>プリンター「%1」がプリントを受けとりませんでした: %2</translation>
     </message>
@@ -656,12 +764,12 @@
         <translation>100マス計算</translation>
     </message>
     <message>
-        <location filename="../src/commandline/WorksheetCommand.cpp" line="-85"/>
+        <location filename="../src/commandline/WorksheetCommand.cpp" line="-105"/>
         <source>--sheets takes a number of sheets from 1 to 50</source>
         <translation>--sheets には 1 から 50 までのまい数を書きます</translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="-19"/>
+        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="-32"/>
         <source>no printer is installed; save a PDF instead</source>
         <translation>プリンターがありません。かわりに PDF に保存してください</translation>
     </message>
@@ -671,17 +779,17 @@
         <translation>100マス計算: a 10 x 10 grid of products against the clock</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/qt/PrintService.cpp" line="-18"/>
+        <location filename="../src/worksheets/qt/PrintService.cpp" line="-178"/>
         <source>the print service&apos;s library is missing; install libcups2</source>
         <translation>印刷サービスのライブラリーがありません。libcups2 をインストールしてください</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/qt/PdfOutput.cpp" line="+75"/>
+        <location filename="../src/worksheets/qt/PdfOutput.cpp" line="+69"/>
         <source>cannot write %1: another program keeps writing in its folder</source>
         <translation>%1 を書けません: ほかのプログラムがそのフォルダーに書きつづけています</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-136"/>
         <source>%1 and %2 are the same file</source>
         <translation>%1 と %2 は同じファイルです</translation>
     </message>
@@ -706,7 +814,7 @@
         <translation>プリンター「%1」はプリントをジョブ %2 として受けつけましたが、答えのプリントは受けつけませんでした: %3</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/qt/PrintService.cpp" line="+178"/>
+        <location filename="../src/worksheets/qt/PrintService.cpp" line="+201"/>
         <source>sent the worksheet to %1 as job %2</source>
         <translation>プリントを %1 にジョブ %2 として送りました</translation>
     </message>
@@ -721,7 +829,12 @@
         <translation>。印刷を待っています: %1</translation>
     </message>
     <message>
-        <location filename="../src/drill/ControlRoles.h" line="+51"/>
+        <location line="+2"/>
+        <source>; whether it prints is not known: %1</source>
+        <translation>。印刷されるかどうかわかりません: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/drill/ControlRoles.h" line="+53"/>
         <source>１回で正解した数&#x3000;</source>
         <translation>１回で正解した数&#x3000;</translation>
     </message>
@@ -792,7 +905,7 @@
         <translation>キーボードの数字キーからも入力できます。消すときはＣのキーです。</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>れんしゅうはじめ</source>
         <translation>れんしゅうはじめ</translation>
     </message>
@@ -996,6 +1109,32 @@
         <location filename="../src/worksheets/WorksheetPrinter.cpp" line="+11"/>
         <source>こたえ</source>
         <translation>こたえ</translation>
+    </message>
+    <message>
+        <location filename="../src/drill/DrillEnd.cpp" line="+23"/>
+        <source>ぜんぶ１回でできたね！</source>
+        <translation>ぜんぶ１回でできたね！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>よくできたね！</source>
+        <translation>よくできたね！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>がんばったね！</source>
+        <translation>がんばったね！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>さいごまでできたね！</source>
+        <translation>さいごまでできたね！</translation>
+    </message>
+    <message>
+        <location filename="../src/qtsupport/Translations.h" line="+39"/>
+        <source>%1の段</source>
+        <comment>one table</comment>
+        <translation>%1の段</translation>
     </message>
     <message>
         <location filename="../src/worksheets/ClassList.cpp" line="+58"/>

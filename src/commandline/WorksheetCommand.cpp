@@ -13,13 +13,19 @@
 #include "worksheets/qt/SheetPdfs.h"
 
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <map>
 #include <optional>
 #include <ostream>
 
 namespace {
+
+bool standardOutputClosed = false;
 
 constexpr const char* Version = "velmora " VELMORA_VERSION;
 // The command's options, each once: its name, the name of its value (null for a switch) and what
@@ -329,6 +335,20 @@ int printed(std::ostream& out, std::ostream& err)
 
 } // namespace
 
+void guardStandardStreams()
+{
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        if (fd == STDOUT_FILENO)
+            standardOutputClosed = true;
+        // The lowest free number is this one.
+        const int null = ::open("/dev/null", O_RDWR);
+        if (null >= 0 && null != fd)
+            ::close(null);
+    }
+}
+
 int runWorksheetCommand(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err)
 {
     const Parsed parsed = parseArguments(arguments);
@@ -351,6 +371,12 @@ int runWorksheetCommand(const std::vector<std::string>& arguments, std::ostream&
 
     Request request = parsed.request;
     std::string error;
+    if (request.output && *request.output == "-") {
+        if (standardOutputClosed)
+            return failure(err, say(QT_TRANSLATE_NOOP("velmora", "standard output is closed")));
+        if (::isatty(STDOUT_FILENO))
+            return failure(err, say(QT_TRANSLATE_NOOP("velmora", "standard output is a terminal; redirect it to a file")));
+    }
     if (request.names && !readClassList(*request.names, request.choice.names, error))
         return failure(err, shown(*request.names) + ": " + translated(error));
     if (request.output) {

@@ -31,6 +31,11 @@ inline constexpr int ExitOk = 0;
 inline constexpr int ExitFailed = 1;  // the printer, the output file or the system let us down
 inline constexpr int ExitUsage = 2;   // the command line itself is wrong
 
+// Call first in main: a standard stream that is closed (descriptor 0, 1 or 2) is opened on
+// /dev/null, so that no file the program opens later takes its number; the command then refuses
+// to write a sheet to a standard output that was closed.
+void guardStandardStreams();
+
 // Runs the command; arguments[0] is the program's name, every argument its bytes as given.
 // Needs a QGuiApplication. Messages go to out and err, one line for each problem. Returns the
 // exit code.

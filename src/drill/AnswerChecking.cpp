@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Digit entry, clearing, checking and the feedback period.
 //
+// The keyboard reaches EnterDigit and ClearDigit at any time; they act only while a drill runs.
 // Before the first drill there is no problem on screen (CurrentProblem 0, and the store has no
-// slot 0): the keyboard reaches EnterDigit and ClearDigit even then, and they change nothing.
+// slot 0); after the end of a drill its problems are over, and the score stays as it is.
 #include "drill/Drill.h"
 
 #include "drill/ControlRoles.h"
 #include "drill/DrillLengths.h"
+#include "drill/DrillModes.h"
 
 #include <string>
 
@@ -16,21 +18,42 @@ constexpr std::int32_t FeedbackPeriodTicks = 6;
 
 } // namespace
 
+std::int32_t Drill::productDigitsTyped() const { return s_.EntryStage - EntryFirstDigit; }
+
+// The digits typed so far begin the product: its tens, then its ones; a one-digit product is its
+// own first digit.
+bool Drill::productPrefixRight() const
+{
+    const Problem& p = current();
+    const std::int32_t typed = productDigitsTyped();
+    if (p.Product < 10)
+        return typed == 0 || (typed == 1 && s_.FirstDigit == p.Product);
+    return (typed < 1 || s_.FirstDigit == p.Product / 10) && (typed < 2 || s_.SecondDigit == p.Product % 10);
+}
+
 bool Drill::entryComplete() const
 {
+    if (running_.form == AnswerForm::Product)
+        return productDigitsTyped() == (current().Product < 10 ? 1 : 2);
     return s_.EntryStage == EntryBothDigits || (s_.EntryStage == EntrySecondDigit && current().Remainder == 0);
 }
 
 bool Drill::entryRight() const
 {
+    if (running_.form == AnswerForm::Product)
+        return entryComplete() && productPrefixRight();
     const Problem& p = current();
     return s_.FirstDigit == p.Multiplier && s_.SecondDigit == p.Remainder;
 }
 
 void Drill::EnterDigit(std::int32_t digit)
 {
-    if (s_.CurrentProblem == 0)
+    if (s_.CurrentProblem == 0 || s_.ClockState != ClockRunning)
         return;
+    if (running_.form == AnswerForm::Product) {
+        enterProductDigit(digit);
+        return;
+    }
     // Every step tests the stage the entry had when the digit came; with both digits in, it is
     // discarded and only the check runs again.
     const std::int32_t stage = s_.EntryStage;
@@ -48,21 +71,40 @@ void Drill::EnterDigit(std::int32_t digit)
     CheckAnswer();
 }
 
+// The product's digits as typed, tens first. A digit that cannot follow the entry (a second digit
+// after a wrong first one, a third) is not taken: nothing changes.
+void Drill::enterProductDigit(std::int32_t digit)
+{
+    const AnswerFormRow& form = answerFormRow(AnswerForm::Product);
+    if (s_.EntryStage == EntryFirstDigit) {
+        s_.FirstDigit = digit;
+        view_.copyPicture(form.firstDigitSlot, digitPicture(digit));
+    } else if (s_.EntryStage == EntrySecondDigit && !entryComplete() && productPrefixRight()) {
+        s_.SecondDigit = digit;
+        view_.copyPicture(form.secondDigitSlot, digitPicture(digit));
+    } else {
+        return;
+    }
+    ++s_.EntryStage;
+    CheckAnswer();
+}
+
 void Drill::ClearDigit()
 {
-    if (s_.CurrentProblem == 0)
+    if (s_.CurrentProblem == 0 || s_.ClockState != ClockRunning)
         return;
+    const AnswerFormRow& form = answerFormRow(running_.form);
     if (s_.EntryStage > EntryFirstDigit)
         --s_.EntryStage;
     view_.hide(MissText);
     view_.hide(MissPicture);
     if (s_.EntryStage == EntryFirstDigit) {
         view_.setText(RemainderSign, "");
-        view_.copyPicture(AnswerSlot, BlankPicture);
+        view_.copyPicture(form.firstDigitSlot, BlankPicture);
         s_.FirstDigit = 0;
     }
     if (s_.EntryStage == EntrySecondDigit) {
-        view_.copyPicture(SecondDigitSlot, BlankPicture);
+        view_.copyPicture(form.secondDigitSlot, BlankPicture);
         s_.SecondDigit = 0;
     }
     CheckAnswer();
@@ -77,6 +119,10 @@ void Drill::CheckAnswer()
     s_.CheckedUpTo = s_.CurrentProblem;
     s_.FeedbackActive = FeedbackOff;
 
+    if (running_.form == AnswerForm::Product) {
+        checkProductEntry();
+        return;
+    }
     const Problem& p = current();
     if (s_.EntryStage == EntrySecondDigit && s_.FirstDigit != p.Multiplier)
         takeWrongAnswerStep();
@@ -89,6 +135,21 @@ void Drill::CheckAnswer()
     if (s_.SecondDigit != p.Remainder)
         takeWrongAnswerStep();
     if (s_.CurrentProblem == s_.DrillLength && right)
+        FinishDrill();
+}
+
+// A wrong digit is wrong at once, each time one is typed; a right entry is judged when it has as
+// many digits as the product.
+void Drill::checkProductEntry()
+{
+    if (!productPrefixRight()) {
+        takeWrongAnswerStep();
+        return;
+    }
+    if (!entryComplete())
+        return;
+    takeRightAnswerStep();
+    if (s_.CurrentProblem == s_.DrillLength)
         FinishDrill();
 }
 
@@ -130,6 +191,10 @@ void Drill::takeRightAnswerStep()
 std::string Drill::resultLine() const
 {
     const Problem& p = current();
+    if (running_.form == AnswerForm::Product)
+        return std::to_string(p.Factor) + "×" + std::to_string(p.Multiplier) + "＝" + std::to_string(p.Product);
+    if (running_.form == AnswerForm::Quotient)
+        return std::to_string(p.Product) + "÷" + std::to_string(p.Factor) + "＝" + std::to_string(p.Multiplier);
     // The problem with its blank filled in, in the order it stands on screen.
     const std::int32_t left = s_.HoleSide == 0 ? p.Multiplier : p.Factor;
     const std::int32_t right = s_.HoleSide == 0 ? p.Factor : p.Multiplier;
@@ -148,8 +213,9 @@ void Drill::FeedbackTick()
     view_.hide(OkText);
     s_.FeedbackActive = FeedbackOff;
     s_.FeedbackTicks = 0;
-    view_.copyPicture(AnswerSlot, BlankPicture);
-    view_.copyPicture(SecondDigitSlot, BlankPicture);
+    const AnswerFormRow& form = answerFormRow(running_.form);
+    view_.copyPicture(form.firstDigitSlot, BlankPicture);
+    view_.copyPicture(form.secondDigitSlot, BlankPicture);
     view_.setText(RemainderSign, "");
     // The reward picture stays up, also over the next problem, until the next check.
     if (s_.CurrentProblem < s_.DrillLength && entryRight())

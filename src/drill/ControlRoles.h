@@ -45,6 +45,8 @@ inline constexpr Control MinutesBox = Edit5;
 inline constexpr Control MinutesCaption = Label14;
 inline constexpr Control SecondsBox = Edit6;
 inline constexpr Control SecondsCaption = Label19;
+// A word of praise for the drill just ended, beside the score.
+inline constexpr Control PraiseText = Label21;
 
 // The score's and the clock's captions, as the window shows them beside their boxes; a screen
 // reader names each box by its caption. The score's captions end with an ideographic space.

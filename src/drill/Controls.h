@@ -16,7 +16,7 @@
     X(Image50) X(Image51) X(Image52) X(Image53) X(Image54) X(Image55) X(Image56) X(Image57) \
     X(Image58) X(Image59) X(Image60) X(Image61) X(Image62) X(Image63) X(Image64) X(Image68) \
     X(Label6) X(Label8) X(Label10) X(Label12) X(Label13) X(Label14) X(Label15) X(Label16) \
-    X(Label17) X(Label18) X(Label19) X(Label20) \
+    X(Label17) X(Label18) X(Label19) X(Label20) X(Label21) \
     X(Edit1) X(Edit2) X(Edit3) X(Edit4) X(Edit5) X(Edit6) \
     X(Button31) X(RadioGroup1)
 

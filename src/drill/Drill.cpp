@@ -3,23 +3,9 @@
 #include "drill/Drill.h"
 
 #include "drill/ControlRoles.h"
-#include "drill/DrillLengths.h"
-#include "problems/ProblemSets.h"
+#include "drill/DrillModes.h"
 
-#include <iterator>
 #include <string>
-
-namespace {
-
-// DrillLength by the selected item of the drill-length choice; no selection gives a drill of one problem.
-std::int32_t drillLengthOfItem(std::int32_t itemIndex)
-{
-    if (itemIndex < 0 || itemIndex >= static_cast<std::int32_t>(std::size(DrillLengths)))
-        return 1;
-    return DrillLengths[static_cast<std::size_t>(itemIndex)].problems;
-}
-
-} // namespace
 
 Drill::Drill(ProblemStores& stores, DrillState& state, RandomSource& random, ProblemView& view)
     : stores_(stores), s_(state), random_(random), view_(view)
@@ -44,11 +30,14 @@ void Drill::StartDrill()
     view_.drawRectangle(ResultArea.left, ResultArea.top, ResultArea.right, ResultArea.bottom);
 
     for (Control scoreControl : {CleanCountCaption, WrongCountCaption, CleanRateCaption, CleanCountBox, WrongCountBox,
-                                 CleanRateBox, MinutesBox, SecondsBox, MinutesCaption, SecondsCaption})
+                                 CleanRateBox, MinutesBox, SecondsBox, MinutesCaption, SecondsCaption, PraiseText})
         view_.hide(scoreControl);
 
-    BuildPracticeSet(stores_, random_);
-    s_.DrillLength = drillLengthOfItem(view_.itemIndex(DrillLengthChoice));
+    running_ = choice_;
+    if (running_.form != laidOutFor_)
+        layOutRow(running_.form);
+    s_.DrillLength = drillLengthOf(running_, view_.itemIndex(DrillLengthChoice));
+    BuildDrillSet(stores_, random_, running_, s_.DrillLength);
 
     // The marks are reset before PresentNextProblem marks slot 1 clean.
     for (std::int32_t slot = 1; slot <= s_.DrillLength; ++slot)
@@ -61,17 +50,37 @@ void Drill::StartDrill()
         view_.enable(key);
 }
 
+// The parts of the problem row that stand still from one problem to the next.
+void Drill::layOutRow(AnswerForm form)
+{
+    const RowPlaces& at = answerFormRow(form).places;
+    view_.setLeft(ProductTensSlot, at.productTens);
+    view_.setLeft(ProductOnesSlot, at.productOnes);
+    view_.setWidth(HoleFrame, at.frameWidth);
+    laidOutFor_ = form;
+}
+
 void Drill::PresentNextProblem()
 {
-    s_.HoleSide = random_.Random(2);
-    if (s_.HoleSide == 0) {
-        view_.setLeft(FactorSlot, 240);
-        view_.setLeft(AnswerSlot, 115);
-        view_.setLeft(HoleFrame, 110);
+    const AnswerFormRow& form = answerFormRow(running_.form);
+    if (running_.form != AnswerForm::Factor) {
+        // The 段 first, as the row is read aloud: 2 × 3 ＝ □, 56 ÷ 7 ＝ □.
+        s_.HoleSide = 1;
+        view_.setLeft(FactorSlot, form.places.factor);
+        view_.setLeft(AnswerSlot, form.places.answer);
+        view_.setLeft(HoleFrame, form.places.frame);
     } else {
-        view_.setLeft(FactorSlot, 115);
-        view_.setLeft(AnswerSlot, 240);
-        view_.setLeft(HoleFrame, 235);
+        // In order the blank is the multiplier, as a 段 is recited: 2 × □ ＝ 6.
+        s_.HoleSide = running_.order == DrillOrder::Shuffled ? random_.Random(2) : 1;
+        if (s_.HoleSide == 0) {
+            view_.setLeft(FactorSlot, 240);
+            view_.setLeft(AnswerSlot, 115);
+            view_.setLeft(HoleFrame, 110);
+        } else {
+            view_.setLeft(FactorSlot, 115);
+            view_.setLeft(AnswerSlot, 240);
+            view_.setLeft(HoleFrame, 235);
+        }
     }
     // A wrong answer to the previous problem may have left these up.
     view_.hide(MissPicture);
@@ -89,13 +98,20 @@ void Drill::PresentNextProblem()
     view_.setFontSize(TimesSign, 36);
     view_.setFontSize(EqualsSign, 36);
     view_.setFontSize(RemainderSign, 36);
-    view_.setText(TimesSign, "×");
+    view_.setText(TimesSign, form.sign);
     view_.setText(EqualsSign, "＝");
     s_.EntryStage = EntryFirstDigit;
 
-    // A product below 10 shows a blank tens digit; a 0 in the ones shows the picture of 0.
-    const std::int32_t tens = p.Product / 10;
-    view_.copyPicture(ProductTensSlot, tens == 0 ? BlankPicture : digitPicture(tens));
-    view_.copyPicture(ProductOnesSlot, digitPicture(p.Product % 10));
+    if (running_.form == AnswerForm::Product) {
+        // The product is the blank; the multiplier stands where a factor's blank would.
+        view_.copyPicture(ProductTensSlot, BlankPicture);
+        view_.copyPicture(ProductOnesSlot, BlankPicture);
+        view_.copyPicture(AnswerSlot, digitPicture(p.Multiplier));
+    } else {
+        // A product below 10 shows a blank tens digit; a 0 in the ones shows the picture of 0.
+        const std::int32_t tens = p.Product / 10;
+        view_.copyPicture(ProductTensSlot, tens == 0 ? BlankPicture : digitPicture(tens));
+        view_.copyPicture(ProductOnesSlot, digitPicture(p.Product % 10));
+    }
     view_.copyPicture(FactorSlot, digitPicture(p.Factor));
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "drill/DrillChoice.h"
 #include "drill/DrillState.h"
 #include "drill/ProblemView.h"
 #include "problems/ProblemStores.h"
@@ -9,6 +10,10 @@
 #include <cstdint>
 #include <string>
 
+// The word of praise at the end of a drill whose share of problems solved at the first try is
+// cleanPercent (0 to 100): 「ぜんぶ１回でできたね！」 at 100, kinder words below.
+const char* praiseFor(std::int32_t cleanPercent);
+
 // The practice drill: start, one problem after another, digit entry, checking, feedback, the
 // score and the clock. It works on the run's stores and drill state and reaches the window only
 // through the view. Each operation is the body of one window event handler.
@@ -16,15 +21,25 @@ class Drill {
 public:
     Drill(ProblemStores& stores, DrillState& state, RandomSource& random, ProblemView& view);
 
-    // The start button: clock, wiped result area, fresh practice set, length from the drill-length
-    // choice, marks of the drill's slots reset, first problem shown, keypad opened.
+    // The 段, the answer form and the order of the drills to come; a running drill keeps the
+    // choice it started with.
+    void choose(const DrillChoice& choice) { choice_ = choice; }
+    const DrillChoice& choice() const { return choice_; }
+    // The choice of the running drill, or of the last one.
+    const DrillChoice& drillChoice() const { return running_; }
+
+    // The start button: clock, wiped result area, fresh set of the chosen 段 and order, length from
+    // the drill-length choice (in order, 9 a 段), marks of the drill's slots reset, first problem
+    // shown, keypad opened.
     void StartDrill();
-    // Shows the next slot with the blank on a random side. Callers make sure there is one.
+    // Shows the next slot as the answer form stands: a factor with the blank on a random side (in
+    // order, the multiplier), the product or the quotient blank. Callers make sure there is one.
     void PresentNextProblem();
 
-    // A digit 0 to 9 from the keypad or the keyboard; ends with CheckAnswer.
+    // A digit 0 to 9 from the keypad or the keyboard; ends with CheckAnswer. Only while a drill
+    // runs: before the first drill and after the end of one, a digit changes nothing.
     void EnterDigit(std::int32_t digit);
-    // The clear key: takes back the last digit; ends with CheckAnswer.
+    // The clear key: takes back the last digit; ends with CheckAnswer. Only while a drill runs.
     void ClearDigit();
     // Judges the entry: a wrong answer is shown and counted, a right one is written into the
     // result list and starts the feedback period; the last right answer ends the drill.
@@ -45,6 +60,12 @@ private:
     const Problem& current() const;
     bool entryComplete() const;
     bool entryRight() const;
+    // The product form: digits typed, and whether they are the product's first ones.
+    std::int32_t productDigitsTyped() const;
+    bool productPrefixRight() const;
+    void enterProductDigit(std::int32_t digit);
+    void checkProductEntry();
+    void layOutRow(AnswerForm form);
     void takeWrongAnswerStep();
     void takeRightAnswerStep();
 
@@ -52,4 +73,8 @@ private:
     DrillState& s_;
     RandomSource& random_;
     ProblemView& view_;
+    DrillChoice choice_;
+    DrillChoice running_;
+    // The answer form the problem row is laid out for; the window starts laid out for a factor.
+    AnswerForm laidOutFor_ = AnswerForm::Factor;
 };

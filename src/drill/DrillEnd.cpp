@@ -4,7 +4,37 @@
 
 #include "drill/ControlRoles.h"
 
+#include <iterator>
 #include <string>
+
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
+
+namespace {
+
+// A word for the child by the share of problems solved at the first try, in whole percent.
+struct Praise {
+    std::int32_t fromPercent;
+    const char* words;
+};
+
+constexpr Praise PraiseWords[]{
+    {100, QT_TRANSLATE_NOOP("velmora", "ぜんぶ１回でできたね！")},
+    {80, QT_TRANSLATE_NOOP("velmora", "よくできたね！")},
+    {50, QT_TRANSLATE_NOOP("velmora", "がんばったね！")},
+    {0, QT_TRANSLATE_NOOP("velmora", "さいごまでできたね！")},
+};
+
+} // namespace
+
+const char* praiseFor(std::int32_t cleanPercent)
+{
+    for (const Praise& praise : PraiseWords)
+        if (cleanPercent >= praise.fromPercent)
+            return praise.words;
+    return PraiseWords[std::size(PraiseWords) - 1].words;
+}
 
 void Drill::FinishDrill()
 {
@@ -37,7 +67,8 @@ void Drill::FinishDrill()
     view_.setText(CleanCountBox, std::to_string(s_.CleanCount));
     view_.setText(WrongCountBox, std::to_string(s_.WrongCount));
     // CheckedUpTo is at least 1 here: the only caller has just checked a problem on screen.
-    view_.setText(CleanRateBox, std::to_string(s_.CleanCount * 100 / s_.CheckedUpTo) + "%");
+    const std::int32_t percent = s_.CleanCount * 100 / s_.CheckedUpTo;
+    view_.setText(CleanRateBox, std::to_string(percent) + "%");
 
     for (Control slot : {ProductTensSlot, ProductOnesSlot, FactorSlot, AnswerSlot, SecondDigitSlot})
         view_.copyPicture(slot, BlankPicture);
@@ -48,6 +79,10 @@ void Drill::FinishDrill()
         view_.disable(key);
     view_.show(KeypadCover);
     view_.bringToFront(KeypadCover);
+
+    // Last, when the score stands: the praise is read out together with it.
+    view_.show(PraiseText);
+    view_.setText(PraiseText, praiseFor(percent));
 }
 
 void Drill::ClockTick()

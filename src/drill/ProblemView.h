@@ -28,6 +28,8 @@ public:
     virtual void disable(Control control) = 0;
     // Moves the control horizontally; its top and size stay.
     virtual void setLeft(Control control, std::int32_t left) = 0;
+    // Sets a stretched picture's width; its left edge, top and height stay.
+    virtual void setWidth(Control control, std::int32_t width) = 0;
     // A label's caption or an edit box's text.
     virtual void setText(Control control, std::string_view text) = 0;
     virtual void setFontSize(Control control, std::int32_t points) = 0;

@@ -80,7 +80,7 @@ void makeAccessible(const WindowWidgets& widgets)
                                     std::pair{WrongCountBox, WrongCountText}, std::pair{CleanRateBox, CleanRateText},
                                     std::pair{MinutesBox, MinutesText}, std::pair{SecondsBox, SecondsText}})
         widgets[static_cast<std::size_t>(box)]->setAccessibleName(translatedText(name).trimmed());
-    for (Control verdict : {OkText, MissText})
+    for (Control verdict : {OkText, MissText, PraiseText})
         makeAnnouncer(widgets[static_cast<std::size_t>(verdict)]);
 }
 
@@ -116,16 +116,23 @@ QString problemRowText(const WindowWidgets& widgets)
     const QString times = labelText(widgets, TimesSign);
     if (times.isEmpty())
         return {};
-    // The two factor slots trade places with the side of the blank; the answer slot shows "□"
-    // until a digit is entered.
+    // The row's parts read from left to right, wherever the answer form puts them: the factor
+    // slots trade places with the side of the blank, a quotient's dividend comes first. A slot or
+    // the product's pair of digits shows "□" until a digit is entered.
     const auto slotText = [&](Control slot) {
         const QString digit = digitShown(widgets, slot);
         return digit.isEmpty() ? QStringLiteral("□") : digit;
     };
-    const bool answerFirst = widgets[AnswerSlot]->x() < widgets[FactorSlot]->x();
-    QString row = slotText(answerFirst ? AnswerSlot : FactorSlot) + QLatin1Char(' ') + times + QLatin1Char(' ') +
-                  slotText(answerFirst ? FactorSlot : AnswerSlot) + QLatin1Char(' ') + labelText(widgets, EqualsSign) +
-                  QLatin1Char(' ') + digitShown(widgets, ProductTensSlot) + digitShown(widgets, ProductOnesSlot);
+    const auto x = [&](Control c) { return widgets[static_cast<std::size_t>(c)]->x(); };
+    const QString product = digitShown(widgets, ProductTensSlot) + digitShown(widgets, ProductOnesSlot);
+    std::pair<int, QString> parts[]{
+        {x(AnswerSlot), slotText(AnswerSlot)}, {x(FactorSlot), slotText(FactorSlot)}, {x(TimesSign), times},
+        {x(EqualsSign), labelText(widgets, EqualsSign)}, {x(ProductTensSlot), product.isEmpty() ? QStringLiteral("□") : product}};
+    std::sort(std::begin(parts), std::end(parts), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QStringList texts;
+    for (const auto& part : parts)
+        texts << part.second;
+    QString row = texts.join(QLatin1Char(' '));
     const QString remainderSign = labelText(widgets, RemainderSign);
     if (!remainderSign.isEmpty())
         row += QLatin1Char(' ') + remainderSign + QLatin1Char(' ') + slotText(SecondDigitSlot);

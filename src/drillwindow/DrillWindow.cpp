@@ -7,6 +7,7 @@
 #include "qtsupport/Text.h"
 #include "drillwindow/Accessibility.h"
 #include "drillwindow/ControlBuilder.h"
+#include "drillwindow/DrillChoicePanel.h"
 #include "drillwindow/PictureBox.h"
 #include "drillwindow/WindowLayout.h"
 #include "drillwindow/WindowStyle.h"
@@ -19,6 +20,9 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QVBoxLayout>
 #include <QStyle>
 #include <QWindow>
 
@@ -51,7 +55,7 @@ DrillWindow::DrillWindow(std::optional<std::uint32_t> seed)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(qText(WindowCaption));
-    resize(ClientWidth, ClientHeight);
+    resize(LayoutWidth, ClientHeight);
     setFont(windowFont(WindowFontPixels));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, qColor(clGreen));
@@ -82,6 +86,22 @@ DrillWindow::DrillWindow(std::optional<std::uint32_t> seed)
         shownFrom_[i] = row.name;
     }
     makeAccessible(widgets_);
+
+    choices_ = new DrillChoicePanel(this);
+    choices_->place(scale_.rect(QRect(ClientWidth, 0, ChoiceColumnWidth, ClientHeight)), scale_.factor);
+    connect(choices_, &DrillChoicePanel::changed, this, &DrillWindow::chooseDrill);
+    // Tab goes from the start button to the choices, and on from them to the drill's length.
+    QWidget* before = widget(StartButton);
+    for (QWidget* choice : choices_->focusOrder()) {
+        setTabOrder(before, choice);
+        before = choice;
+    }
+    // An ordered drill's length stands in the length group in place of its items.
+    auto* lengthGroup = static_cast<QGroupBox*>(widget(DrillLengthChoice));
+    orderedLength_ = new QLabel(lengthGroup);
+    orderedLength_->setObjectName(QStringLiteral("OrderedLength"));
+    orderedLength_->hide();
+    lengthGroup->layout()->addWidget(orderedLength_);
     connect(qobject_cast<QPushButton*>(widget(StartButton)), &QPushButton::clicked, this, &DrillWindow::StartDrill);
     // The keyboard focus starts on the selected length.
     widget(DrillLengthChoice)->findChild<QButtonGroup*>()->checkedButton()->setFocus();
@@ -122,6 +142,42 @@ void DrillWindow::finishStartUp()
 }
 
 void DrillWindow::FormCreate() { run_.worksheetPanel.FormCreate(); }
+
+void DrillWindow::chooseDrill(const DrillChoice& choice)
+{
+    run_.drill.choose(choice);
+    if (choices_->choice() != choice)
+        choices_->setChoice(choice);
+    showDrillLength();
+    if (settings_)
+        settings_->setValue(QStringLiteral("drill/tables"), choice.tables.bits());
+}
+
+void DrillWindow::keepTablesIn(QSettings* settings)
+{
+    settings_ = nullptr;
+    DrillChoice choice = drillChoice();
+    if (settings)
+        choice.tables = DrillTables::fromBits(settings->value(QStringLiteral("drill/tables"), 0u).toUInt());
+    chooseDrill(choice);
+    settings_ = settings;
+}
+
+// In order a drill is its 段 once through: the length items rest, and the group shows the length.
+void DrillWindow::showDrillLength()
+{
+    const DrillChoice& choice = drillChoice();
+    const bool itemsDecide = lengthIsChosen(choice.order);
+    auto* group = static_cast<QGroupBox*>(widget(DrillLengthChoice));
+    for (QRadioButton* item : group->findChildren<QRadioButton*>())
+        item->setVisible(itemsDecide);
+    // In full-width digits, as the length items write theirs.
+    QString length = QString::number(drillLengthOf(choice, -1));
+    for (QChar& digit : length)
+        digit = QChar(digit.unicode() - u'0' + 0xFF10);
+    orderedLength_->setText(tr("%1題").arg(length));
+    orderedLength_->setVisible(!itemsDecide);
+}
 
 DrillWindow::~DrillWindow() { qApp->removeEventFilter(this); }
 

@@ -17,8 +17,11 @@ class QLabel;
 #include <array>
 #include <optional>
 
+class DrillChoicePanel;
 class PictureBox;
+class QLabel;
 class QLineEdit;
+class QSettings;
 struct ControlRow;
 
 // The program's one window: the problem row, feedback, result list, clock and score, the start
@@ -47,6 +50,7 @@ public:
     void enable(Control control) override;
     void disable(Control control) override;
     void setLeft(Control control, std::int32_t left) override;
+    void setWidth(Control control, std::int32_t width) override;
     void setText(Control control, std::string_view text) override;
     void setFontSize(Control control, std::int32_t points) override;
     void setFontColor(Control control, Color color) override;
@@ -85,6 +89,13 @@ public:
     // Full screen for a classroom, or back to the window.
     void toggleFullScreen();
 
+    // The choices of the drills to come (the 段, the answer form, the order), as the panel beside
+    // the layout shows them.
+    void chooseDrill(const DrillChoice& choice);
+    const DrillChoice& drillChoice() const { return run_.drill.choice(); }
+    // Takes the 段 last chosen from settings, and keeps every later choice of 段 there.
+    void keepTablesIn(QSettings* settings);
+
 signals:
     // Start-up is complete: the first frame is painted and what it did not need is made.
     void startUpFinished();
@@ -103,7 +114,6 @@ private:
     void describeProblemRow(Control changed);
     void announceProblem();
     QStringList spokenResultLines() const;
-    void announceScore();
     QString withVerdict(const QString& next);
     void showLegend();
     void placeLegend();
@@ -111,6 +121,7 @@ private:
     void growToFont(Control box);
     void showWholeText(Control box);
     void choosePictureSet();
+    void showDrillLength();
     PictureBox* picture(Control control) const;
     QWidget* widget(Control control) const { return widgets_[static_cast<std::size_t>(control)]; }
 
@@ -119,7 +130,7 @@ private:
 
     std::array<QWidget*, ControlCount> widgets_{};
     // The scale of the layout in the window, and what the drill set in layout terms: each
-    // control's left edge, font height and (for edit boxes) width, and the picture source whose
+    // control's left edge, font height and (for edit boxes and stretched pictures) width, and the picture source whose
     // picture each control shows, so that another scale can place and draw them all anew.
     LayoutScale scale_;
     std::array<std::int32_t, ControlCount> left_{};
@@ -134,6 +145,10 @@ private:
     // Screen readers' view of the result list and of the problem row; neither paints anything.
     QWidget* resultList_ = nullptr;
     QWidget* problemRow_ = nullptr;
+    // The choices of a drill, and the fixed length of an ordered drill in place of the length items.
+    DrillChoicePanel* choices_ = nullptr;
+    QLabel* orderedLength_ = nullptr;
+    QSettings* settings_ = nullptr;
     bool problemToAnnounce_ = false;
     // The verdict on a right answer, said again with what comes next (the next problem or the
     // score): the feedback's moment is too short for a reader to finish it alone.

@@ -9,10 +9,10 @@
 LayoutScale LayoutScale::forWindow(QSize client)
 {
     LayoutScale scale;
-    scale.factor = std::min(client.width() / double(ClientWidth), client.height() / double(ClientHeight));
+    scale.factor = std::min(client.width() / double(LayoutWidth), client.height() / double(ClientHeight));
     if (scale.factor <= 0)
         return LayoutScale{};
-    scale.origin = QPoint(static_cast<int>((client.width() - ClientWidth * scale.factor) / 2),
+    scale.origin = QPoint(static_cast<int>((client.width() - LayoutWidth * scale.factor) / 2),
                           static_cast<int>((client.height() - ClientHeight * scale.factor) / 2));
     return scale;
 }
@@ -35,5 +35,5 @@ int LayoutScale::pixels(int layoutPixels) const
 QSize openingClientSize(QSize available, QSize frame)
 {
     const QSize room = available - frame;
-    return {std::clamp(room.width(), 1, static_cast<int>(ClientWidth)), std::clamp(room.height(), 1, static_cast<int>(ClientHeight))};
+    return {std::clamp(room.width(), 1, static_cast<int>(LayoutWidth)), std::clamp(room.height(), 1, static_cast<int>(ClientHeight))};
 }

@@ -41,8 +41,12 @@ struct ControlRow {
     PictureSource picture = PictureSource::None;
 };
 
+// The drill's own area, from the window's top-left corner; the choices of a drill stand in a column
+// to its right, so the whole layout is LayoutWidth wide.
 inline constexpr std::int32_t ClientWidth = 818;
 inline constexpr std::int32_t ClientHeight = 684;
+inline constexpr std::int32_t ChoiceColumnWidth = 230;
+inline constexpr std::int32_t LayoutWidth = ClientWidth + ChoiceColumnWidth;
 inline constexpr std::int32_t WindowFontPixels = 12;
 inline constexpr const char* WindowCaption = "Velmora Verβ1.0１　2012.04.16";
 // The artwork credit; it must fit between its left edge, 696, and the window's right edge.

@@ -3,7 +3,9 @@
 // the scaled size and pictures from the set the scale wants.
 #include "drillwindow/DrillWindow.h"
 
+#include "drill/ControlRoles.h"
 #include "drillwindow/ControlBuilder.h"
+#include "drillwindow/DrillChoicePanel.h"
 #include "drillwindow/PictureBox.h"
 #include "drillwindow/WindowLayout.h"
 #include "drillwindow/WindowStyle.h"
@@ -26,6 +28,8 @@ void DrillWindow::resizeEvent(QResizeEvent* event)
         placeControl(row);
     choosePictureSet();
     surface_.setScale(scale_, devicePixelRatioF());
+    choices_->place(scale_.rect(QRect(ClientWidth, 0, ChoiceColumnWidth, ClientHeight)), scale_.factor);
+    orderedLength_->setFont(widget(DrillLengthChoice)->font());
     resultList_->setGeometry(scale_.rect(resultRect()));
     problemRow_->setGeometry(scale_.rect(problemRowRect()));
     placeLegend();
@@ -49,7 +53,8 @@ void DrillWindow::placeControl(const ControlRow& row)
 {
     const auto i = static_cast<std::size_t>(row.name);
     QWidget* w = widget(row.name);
-    const QRect place(left_[i], row.top, row.kind == ControlKind::Edit ? editWidth_[i] : row.width, row.height);
+    const bool drillSetsWidth = row.kind == ControlKind::Edit || row.kind == ControlKind::StretchedPicture;
+    const QRect place(left_[i], row.top, drillSetsWidth ? editWidth_[i] : row.width, row.height);
     if (row.kind == ControlKind::Picture || row.kind == ControlKind::StretchedPicture) {
         // Picture sources take their picture's size and are never shown.
         if (row.width > 0)

@@ -5,6 +5,7 @@
 
 #include "qtsupport/Text.h"
 #include "drillwindow/Accessibility.h"
+#include "drillwindow/DrillChoicePanel.h"
 #include "drillwindow/PictureBox.h"
 #include "drillwindow/WindowLayout.h"
 #include "drillwindow/WindowStyle.h"
@@ -79,6 +80,9 @@ void DrillWindow::enable(Control control)
         box->setTakesInput(true);
     else
         widget(control)->setEnabled(true);
+    // The choices of a drill rest while one runs, as the start button does.
+    if (control == StartButton)
+        choices_->setEnabled(true);
 }
 
 void DrillWindow::disable(Control control)
@@ -87,6 +91,8 @@ void DrillWindow::disable(Control control)
         box->setTakesInput(false);
     else
         widget(control)->setEnabled(false);
+    if (control == StartButton)
+        choices_->setEnabled(false);
 }
 
 void DrillWindow::setLeft(Control control, std::int32_t left)
@@ -95,6 +101,15 @@ void DrillWindow::setLeft(Control control, std::int32_t left)
     left_[static_cast<std::size_t>(control)] = left;
     w->move(scale_.x(left), w->y());
     describeProblemRow(control);
+}
+
+void DrillWindow::setWidth(Control control, std::int32_t width)
+{
+    const auto i = static_cast<std::size_t>(control);
+    editWidth_[i] = width;
+    for (const ControlRow& row : windowControls())
+        if (row.name == control)
+            widget(control)->setGeometry(scale_.rect(QRect(left_[i], row.top, width, row.height)));
 }
 
 void DrillWindow::setText(Control control, std::string_view text)
@@ -110,22 +125,13 @@ void DrillWindow::setText(Control control, std::string_view text)
     describeProblemRow(control);
     if (control == OkText)
         verdictToRepeat_ = w->isVisible() ? translatedText(text) : QString();
-    // The score's last box is written when the drill ends: the end is said with the score.
-    if (control == CleanRateBox && !text.empty())
-        QTimer::singleShot(0, this, &DrillWindow::announceScore);
-}
-
-void DrillWindow::announceScore()
-{
-    QStringList parts;
-    for (const auto& [caption, box] : {std::pair{CleanCountCaption, CleanCountBox}, std::pair{WrongCountCaption, WrongCountBox},
-                                       std::pair{CleanRateCaption, CleanRateBox}}) {
-        const auto* label = qobject_cast<QLabel*>(widget(caption));
-        const auto* edit = qobject_cast<QLineEdit*>(widget(box));
-        if (label && edit)
-            parts << label->text().trimmed() + QLatin1Char(' ') + edit->text();
+    // The praise is said together with the score it stands beside.
+    if (control == PraiseText && !text.empty()) {
+        QStringList score{qText(text)};
+        for (Control box : {CleanCountBox, WrongCountBox, CleanRateBox})
+            score << widget(box)->accessibleName() + QLatin1Char(' ') + static_cast<QLineEdit*>(widget(box))->text();
+        announce(widget(PraiseText), score.join(QStringLiteral("、")));
     }
-    announce(problemRow_, withVerdict(tr("おわり。") + parts.join(tr("、"))));
 }
 
 // What comes next, said as one utterance with the verdict before it, if one is still unsaid.

@@ -23,7 +23,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-enum class Answer { Replied, Refused, Silent };
+enum class Answer { Replied, Refused, Silent, Denied };
+
+// Whether the last connection was refused for want of permission (a socket this user may not open).
+thread_local bool connectionDenied = false;
 
 std::string environment(const char* name)
 {
@@ -73,6 +76,7 @@ int connectedSocket(int family, const sockaddr* address, socklen_t length, Clock
         if (::connect(fd, address, length) == 0)
             return fd;
         const int error = errno;
+        connectionDenied = connectionDenied || error == EACCES || error == EPERM;
         if (error == EINPROGRESS) {
             pollfd p{fd, POLLOUT, 0};
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
@@ -141,6 +145,7 @@ Answer askX11(const std::string& display, Clock::time_point deadline)
     static constexpr unsigned char setup[12]{'l', 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     bool silent = false;
     int fd = -1;
+    connectionDenied = false;
     if (host.empty() || host == "unix") {
         const std::string path = "/tmp/.X11-unix/X" + number;
         fd = unixSocket(path, true, deadline, silent);
@@ -156,6 +161,8 @@ Answer askX11(const std::string& display, Clock::time_point deadline)
             fd = connectedSocket(a->ai_family, a->ai_addr, a->ai_addrlen, deadline, silent);
         ::freeaddrinfo(found);
     }
+    if (fd < 0 && connectionDenied)
+        return Answer::Denied;
     return silent ? Answer::Silent : greet(fd, setup, sizeof setup, deadline);
 }
 
@@ -166,7 +173,10 @@ Answer askWayland(const std::string& path, Clock::time_point deadline)
     // compositor answers with the callback's done event.
     static constexpr std::uint32_t sync[3]{1, (12u << 16) | 0u, 2};
     bool silent = false;
+    connectionDenied = false;
     const int fd = unixSocket(path, false, deadline, silent);
+    if (fd < 0 && connectionDenied)
+        return Answer::Denied;
     return silent ? Answer::Silent : greet(fd, sync, sizeof sync, deadline);
 }
 
@@ -189,6 +199,7 @@ std::optional<std::string> waylandSocket()
 
 SilentDisplay findSilentDisplay(int argc, char* argv[], std::chrono::milliseconds patience)
 {
+    SilentDisplay denied;
     for (const std::string& platform : platformsTried(argc, argv)) {
         const Clock::time_point deadline = Clock::now() + patience;
         Answer answer = Answer::Refused;
@@ -207,9 +218,12 @@ SilentDisplay findSilentDisplay(int argc, char* argv[], std::chrono::millisecond
         }
         if (answer == Answer::Silent)
             return {true, name};
+        // Denied: the toolkit goes on to the next platform too, and says only that none answers.
+        if (answer == Answer::Denied && denied.name.empty())
+            denied = {false, name, true};
         if (answer == Answer::Replied)
             return {};
         // Refused: the toolkit says so at once and goes on to the next platform.
     }
-    return {};
+    return denied;
 }

@@ -12,8 +12,9 @@
 // would take. For xcb it connects to DISPLAY (the abstract socket, the socket file, or TCP to a
 // named host) and sends the X11 connection set-up; for wayland it connects to WAYLAND_DISPLAY (or
 // wayland-0 in XDG_RUNTIME_DIR) and sends a sync. Any reply, or a refusal (which the toolkit
-// reports at once), passes. No reply within `patience` names that display; other platforms are not
-// checked.
+// reports at once), passes. No reply within `patience` names that display; a socket this user may
+// not open names it too (`denied`), for the toolkit would call it a display that does not answer.
+// Other platforms are not checked.
 // The platforms named for the toolkit, as written: -platform LIST (or --platform) among the
 // arguments, else QT_QPA_PLATFORM; empty when neither names one.
 std::string namedPlatforms(int argc, char* argv[]);
@@ -21,5 +22,6 @@ std::string namedPlatforms(int argc, char* argv[]);
 struct SilentDisplay {
     bool silent = false;
     std::string name;  // e.g. "DISPLAY=:5"
+    bool denied = false;
 };
 SilentDisplay findSilentDisplay(int argc, char* argv[], std::chrono::milliseconds patience);

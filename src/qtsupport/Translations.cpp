@@ -3,6 +3,7 @@
 
 #include "qtsupport/Text.h"
 
+#include <QFile>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -33,20 +34,21 @@ QString localeLanguage()
     return {};
 }
 
+bool hasCatalogue(const QString& language)
+{
+    return !language.isEmpty() && QFile::exists(QStringLiteral(":/translations/velmora_%1.qm").arg(language));
+}
+
 QLocale windowLocale()
 {
-    return localeLanguage() == QLatin1String("en") ? QLocale(QLocale::English, QLocale::UnitedStates)
-                                                   : QLocale(QLocale::Japanese, QLocale::Japan);
+    const QString language = localeLanguage();
+    return hasCatalogue(language) ? QLocale(language) : QLocale(QLocale::Japanese, QLocale::Japan);
 }
 
 QLocale commandLineLocale()
 {
     const QString language = localeLanguage();
-    if (language == QLatin1String("ja"))
-        return QLocale(QLocale::Japanese, QLocale::Japan);
-    if (language == QLatin1String("en"))
-        return QLocale(QLocale::English, QLocale::UnitedStates);
-    return QLocale::c();
+    return hasCatalogue(language) ? QLocale(language) : QLocale::c();
 }
 
 std::string translatedMessage(const std::string& message) { return say(message.c_str()); }

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QString>
 
 #include <string>
 
@@ -17,11 +18,15 @@ void installTranslations(QCoreApplication& app, const QLocale& locale);
 // and POSIX locales and when none is set.
 QString localeLanguage();
 
-// The windows, and the sheets they print, speak English where the locale names English and
-// Japanese otherwise, also in what they pass on from the layers below.
+// Whether the program has a catalogue for the language ("en", "ja" …).
+bool hasCatalogue(const QString& language);
+
+// The windows, and the sheets they print, speak the locale's language where the program has a
+// catalogue for it (English, Japanese) and Japanese otherwise, also in what they pass on from the
+// layers below.
 QLocale windowLocale();
-// The command line speaks Japanese where the locale names Japanese, English where it names
-// English, and otherwise writes its messages in English and its sheets' words in Japanese.
+// The command line speaks the locale's language where there is a catalogue for it; otherwise it
+// writes its messages in English and its sheets' words in Japanese.
 QLocale commandLineLocale();
 
 // A message that a layer below passed on, in the language installed: the layers that know no
@@ -29,3 +34,6 @@ QLocale commandLineLocale();
 // into the user's language here, all through the one catalogue. A message that is already
 // translated, or that has no translation, stays as it is. UTF-8.
 std::string translatedMessage(const std::string& message);
+
+// The word for times table t (0 to 9) wherever a window offers a table to choose: "2の段".
+inline QString tableWord(int table) { return QCoreApplication::translate("velmora", "%1の段", "one table").arg(table); }

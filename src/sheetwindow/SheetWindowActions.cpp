@@ -4,17 +4,21 @@
 
 #include "qtsupport/Text.h"
 #include "qtsupport/Translations.h"
+#include "worksheets/qt/PdfOutput.h"
 #include "worksheets/qt/PrintService.h"
 #include "worksheets/qt/SheetPdfs.h"
+#include "worksheets/qt/WaitCancel.h"
 
 #include <QDir>
+#include <QEventLoop>
+#include <QPushButton>
+#include <QThread>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
-#include <QPrinterInfo>
 
 namespace {
 
@@ -83,10 +87,46 @@ bool WorksheetWindow::saveAfterAsking(const QString& path)
     return savePdf(path);
 }
 
+bool WorksheetWindow::waitFor(const QString& what, const std::function<void()>& work)
+{
+    waitsCancelled = false;
+    QEventLoop loop;
+    const std::unique_ptr<QThread> thread(QThread::create(work));
+    connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    bool cancelled = false;
+    const auto cancel = connect(cancelButton_, &QPushButton::clicked, &loop, [this, &cancelled] {
+        cancelled = true;
+        waitsCancelled = true;
+        cancelButton_->setEnabled(false);
+    });
+    announce(what);
+    printButton_->setEnabled(false);
+    saveButton_->setEnabled(false);
+    cancelButton_->setEnabled(true);
+    cancelButton_->show();
+    thread->start();
+    loop.exec();
+    thread->wait();
+    disconnect(cancel);
+    cancelButton_->hide();
+    printButton_->setEnabled(canMakeSheet());
+    saveButton_->setEnabled(canMakeSheet());
+    waitsCancelled = false;
+    if (cancelled)
+        announce(tr("やめました"));
+    return !cancelled;
+}
+
 bool WorksheetWindow::savePdf(const QString& path)
 {
+    // The PDFs are made here; writing them, which may wait for another program's lock on the
+    // folder, goes on beside the window.
     std::string error;
-    if (!writeSheetPdfs(choice(), QFile::encodeName(path).toStdString(), error)) {
+    const std::unique_ptr<PdfOutput> pdfs = makeSheetPdfs(choice(), QFile::encodeName(path).toStdString(), error);
+    bool written = false;
+    if (pdfs && !waitFor(tr("保存しています…"), [&] { written = pdfs->commit(error); }))
+        return false;
+    if (!written) {
         fail(tr("PDFを保存できませんでした。"), error);
         return false;
     }
@@ -96,12 +136,17 @@ bool WorksheetWindow::savePdf(const QString& path)
 
 void WorksheetWindow::runPrinterSetup()
 {
+    // The print service is asked beside the window, each question bounded in time.
     std::string error;
-    if (!printServiceAnswers(error)) {
+    PrintQueues queues;
+    bool answers = false;
+    if (!waitFor(tr("プリンターをしらべています…"), [&] { answers = askPrintQueues(queues, error); }))
+        return;
+    if (!answers) {
         fail(tr("印刷できませんでした。"), error);
         return;
     }
-    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+    if (queues.names.isEmpty()) {
         fail(tr("印刷できませんでした。"),
              QT_TRANSLATE_NOOP("velmora", "no printer is installed; save a PDF instead"));
         return;
@@ -126,14 +171,27 @@ bool WorksheetWindow::printOn(QtPrintCanvas& canvas)
     // The copies asked for are the sheet's; the answer sheet prints once.
     std::string error;
     canvas.forgetPrintJobs();
-    if (!makeSheets(chosen, canvas, error)) {
+    // The sheets are laid out here; sending them and watching the jobs goes on beside the window.
+    canvas.holdJobs(true);
+    const bool made = makeSheets(chosen, canvas, error);
+    canvas.holdJobs(false);
+    if (!made) {
         fail(tr("印刷できませんでした。"), error);
+        return false;
+    }
+    bool sent = false;
+    const bool waited = waitFor(tr("プリンターに送っています…"), [&] { sent = canvas.sendHeldJobs(); });
+    if (!sent && waited) {
+        fail(tr("印刷できませんでした。"), canvas.errorMessage());
         return false;
     }
     // Sent is not printed: the queue, the job and whether it waits.
     QStringList jobs;
     for (const std::string& line : describeJobs(canvas.printJobs()))
         jobs << qText(line);
+    // Given up half-way: what was sent, and that the rest was not.
+    if (!waited)
+        jobs << tr("やめました");
     announce(jobs.join(QStringLiteral("\n")));
-    return true;
+    return sent;
 }

@@ -59,19 +59,17 @@ void WorksheetWindow::askPrintServiceForPreview()
     printServiceQuestion_->start();
 }
 
-// A service that does not answer in time is left out while the printer is made: the preview
-// prints to PDF then, and a service that answers gives the printer its default printer's page.
-void WorksheetWindow::makePreview(bool printServiceAnswers)
+// The preview's printer is a PDF printer on A4 and needs nothing of the print service, which is
+// left out while it is made: Qt's printer would ask the service on the window's thread without a
+// time limit, and a service that answered the first question may stall on the next.
+void WorksheetWindow::makePreview(bool)
 {
     const auto makePrinter = [this] {
         previewCanvas_.printer().setOutputFormat(QPrinter::PdfFormat);
         previewCanvas_.printer().setPageSize(QPageSize(QPageSize::A4));
         previewCanvas_.keepMinimumMargins();
     };
-    if (printServiceAnswers)
-        makePrinter();
-    else
-        withoutPrintService(makePrinter);
+    withoutPrintService(makePrinter);
     preview_ = new QPrintPreviewWidget(&previewCanvas_.printer(), previewArea_);
     preview_->setObjectName(QStringLiteral("Preview"));
     // The preview only shows: it is no stop of the Tab key, and a screen reader hears what it shows.

@@ -3,6 +3,7 @@
 
 #include "qtsupport/FontSubstitutions.h"
 #include "qtsupport/Text.h"
+#include "qtsupport/Translations.h"
 #include "sheetwindow/SeedValidator.h"
 
 #include <QCheckBox>
@@ -134,7 +135,9 @@ QWidget* WorksheetWindow::buildChoices()
 // One of the panel's boxes: it shows the panel's state, and a click goes to the panel's rules.
 QCheckBox* WorksheetWindow::addBox(QWidget* parent, PanelControl control)
 {
-    auto* box = new QCheckBox(translatedText(boxCaption(control)), parent);
+    // The table boxes say what the drill window's choice of tables says.
+    const std::int32_t table = tableOfBox(control) % 10;  // the tenth box is the zero table
+    auto* box = new QCheckBox(isTableBox(control) ? tableWord(table) : translatedText(boxCaption(control)), parent);
     box->setChecked(panel_.isTicked(control));
     boxes_[static_cast<std::size_t>(control)] = box;
     // Every change of the box, a click, a key or an assistive tool's toggle; the panel's own
@@ -234,8 +237,12 @@ QWidget* WorksheetWindow::buildActions()
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("Status"));
     status_->setWordWrap(true);
+    cancelButton_ = new QPushButton(tr("やめる"), actions);
+    cancelButton_->setObjectName(QStringLiteral("CancelWait"));
+    cancelButton_->hide();
     row->addWidget(printButton_);
     row->addWidget(saveButton_);
+    row->addWidget(cancelButton_);
     return actions;
 }
 

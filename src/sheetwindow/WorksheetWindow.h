@@ -15,6 +15,7 @@
 
 #include <array>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -106,6 +107,10 @@ private:
     void sayStatus();
     void fail(const QString& what, const std::string& why);
     void saveWithDialog();
+    // Runs work on a thread of its own while the window goes on answering: the status line says
+    // what it waits for, and "やめる" gives up the wait (the work then ends within moments). Returns
+    // false when the user gave it up.
+    bool waitFor(const QString& what, const std::function<void()>& work);
 
     // The panel keeps the table boxes and options; its stores are not used for sheets.
     ProblemStores stores_;
@@ -125,6 +130,7 @@ private:
     QLineEdit* seedEdit_ = nullptr;
     QPushButton* printButton_ = nullptr;
     QPushButton* saveButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;  // shown while the window waits on the print service or a lock
     QLabel* status_ = nullptr;
     QStackedWidget* previewArea_ = nullptr;
     QLabel* followers_ = nullptr;  // above the preview: how many sheets follow the one shown

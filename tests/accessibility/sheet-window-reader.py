@@ -53,7 +53,7 @@ def main():
         save = node("push button", "PDFに保存…")
         cleared = support.run_until(lambda: not save.getState().contains(pyatspi.STATE_SENSITIVE), 5)
         support.check(cleared, "with no table ticked, saving is disabled")
-        for table in ("２の段", "５の段", "７の段"):
+        for table in ("2の段", "5の段", "7の段"):
             act(node("check box", table), "Toggle")
         followed = support.run_until(lambda: save.getState().contains(pyatspi.STATE_SENSITIVE), 5)
         support.check(followed, "after three Toggle actions saving is enabled")

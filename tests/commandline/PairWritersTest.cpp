@@ -13,8 +13,10 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -183,4 +185,90 @@ TEST_F(PairWriters, ReplacingAPairOnEachFileSystem)
             EXPECT_EQ(std::system(("losetup -j '" + image + "' | cut -d: -f1 | xargs -r -n1 losetup -d").c_str()), 0);
         }
     }
+}
+
+// A writer killed at any step of replacing a pair, with hard links or without (the old file then
+// moved aside): after the next writer of the folder has run, the pair is wholly old or wholly new,
+// and nothing of the killed writer is left.
+TEST_F(PairWriters, KilledAtEachStepOfAReplaceLeavesAWholePair)
+{
+    const auto five = reference("5");
+    struct Stop {
+        const char* hook;
+        const char* value;
+    };
+    std::vector<Stop> stops{{"VELMORA_PAUSE_BEFORE_RENAME", "between"}};
+    static const char* const steps[]{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+    for (const char* step : steps)
+        stops.push_back({"VELMORA_STOP_AT_STEP", step});
+    for (const bool hardLinks : {true, false}) {
+        for (const Stop& stop : stops) {
+            SCOPED_TRACE(std::string(hardLinks ? "hard links, " : "moved aside, ") + stop.hook + "=" + stop.value);
+            QTemporaryDir caseDir(scratch.filePath(QStringLiteral("case")));
+            folder = caseDir.path().toStdString();
+            writeFile(in("w.pdf"), "old sheet");
+            writeFile(in("w-answers.pdf"), "old answers");
+            ProgramRun run = pair("5", in("w.pdf"));
+            run.environment[stop.hook] = stop.value;
+            if (!hardLinks)
+                run.environment["VELMORA_NO_HARD_LINKS"] = "1";
+            bool stopped = false;
+            runProgram(run, [&](pid_t child) {
+                siginfo_t info{};
+                // Stopped at the step, or ended before reaching it; left to be waited for.
+                if (::waitid(P_PID, static_cast<id_t>(child), &info, WSTOPPED | WEXITED | WNOWAIT) == 0 &&
+                    info.si_code == CLD_STOPPED) {
+                    stopped = true;
+                    ::kill(child, SIGKILL);
+                }
+            });
+            // Every step but the last row's, which lies past the replace's end, is reached.
+            EXPECT_TRUE(stopped || std::string(stop.value) == "10") << "the writer did not stop at the step";
+            ProgramRun next = pair("6", in("z.pdf"));
+            next.arguments.erase(std::find(next.arguments.begin(), next.arguments.end(), "--answers"));
+            const ProgramEnd end = runProgram(next);
+            EXPECT_EQ(end.exitCode(), 0) << end.err;
+            const bool old = contentOf(in("w.pdf")) == "old sheet" && contentOf(in("w-answers.pdf")) == "old answers";
+            const bool renewed = textOf(in("w.pdf")) == five.first && textOf(in("w-answers.pdf")) == five.second;
+            EXPECT_TRUE(old || renewed) << (stopped ? "killed" : "not stopped") << "; the pair is mixed or lost";
+            EXPECT_FALSE(leftTemporaries(folder));
+        }
+    }
+}
+
+// A writer slow to lock its new temporary file: a second writer into the same folder, removing
+// the temporaries of the dead meanwhile, must not take it for a dead writer's.
+TEST_F(PairWriters, TemporaryIsNeverSeenUnlocked)
+{
+    ProgramRun slow = pair("5", in("a.pdf"));
+    slow.environment["VELMORA_SLOW_FILE_LOCK"] = "1";
+    ProgramEnd second;
+    const ProgramEnd first = runProgram(slow, [&](pid_t) {
+        for (int i = 0; i < 500 && !leftTemporaries(folder); ++i)
+            ::usleep(5000);
+        second = runProgram(pair("6", in("b.pdf")));
+    });
+    EXPECT_EQ(first.exitCode(), 0) << first.err;
+    EXPECT_EQ(second.exitCode(), 0) << second.err;
+    EXPECT_TRUE(isPdf(in("a.pdf")) && isPdf(in("b.pdf")));
+}
+
+// Two writers whose sheet and answer sheet lie in each other's folders (the answer sheet's name a
+// link into the other folder) take the two folders' locks in one order, and neither waits for
+// the other in a circle.
+TEST_F(PairWriters, CrossedFoldersDoNotDeadlock)
+{
+    ::mkdir(in("A").c_str(), 0755);
+    ::mkdir(in("B").c_str(), 0755);
+    ASSERT_EQ(::symlink("../B/a-answers.pdf", in("A/a-answers.pdf").c_str()), 0);
+    ASSERT_EQ(::symlink("../A/b-answers.pdf", in("B/b-answers.pdf").c_str()), 0);
+    ProgramRun a = pair("5", in("A/a.pdf")), b = pair("6", in("B/b.pdf"));
+    for (ProgramRun* run : {&a, &b})
+        run->environment["VELMORA_SLOW_FOLDER_LOCK"] = "1";
+    ProgramEnd second;
+    const ProgramEnd first = runProgram(a, [&](pid_t) { second = runProgram(b); });
+    EXPECT_EQ(first.exitCode(), 0) << first.err;
+    EXPECT_EQ(second.exitCode(), 0) << second.err;
+    EXPECT_LT(std::max(first.seconds, second.seconds), 10.0) << "a writer waited for the other's lock";
+    EXPECT_TRUE(isPdf(in("A/a.pdf")) && isPdf(in("B/a-answers.pdf")) && isPdf(in("B/b.pdf")) && isPdf(in("A/b-answers.pdf")));
 }

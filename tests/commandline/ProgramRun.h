@@ -22,7 +22,8 @@
 struct ProgramRun {
     std::vector<std::string> arguments;
     std::map<std::string, std::optional<std::string>> environment;  // nothing: unset
-    std::string standardOutput = "/dev/null";
+    std::string standardOutput = "/dev/null";  // empty: closed
+    bool nonBlockingOutput = false;
     uid_t user = 0;                 // 0: as the test runs
     rlim_t fileSizeLimit = 0;       // 0: none
     std::vector<int> ignoredSignals;
@@ -49,8 +50,14 @@ inline ProgramEnd runProgram(const ProgramRun& run, const std::function<void(pid
     const pid_t child = ::fork();
     if (child == 0) {
         ::dup2(errPipe[1], 2);
-        const int out = ::open(run.standardOutput.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ::dup2(out, 1);
+        if (run.standardOutput.empty()) {
+            ::close(1);
+        } else {
+            const int out = ::open(run.standardOutput.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ::dup2(out, 1);
+            if (run.nonBlockingOutput)
+                ::fcntl(1, F_SETFL, ::fcntl(1, F_GETFL) | O_NONBLOCK);
+        }
         for (const auto& [name, value] : run.environment)
             value ? ::setenv(name.c_str(), value->c_str(), 1) : ::unsetenv(name.c_str());
         for (int signal : run.ignoredSignals)

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 
 #include <algorithm>
@@ -59,6 +60,7 @@ struct DisplayCase {
     bool wayland;        // else X11
     bool answers;
     const char* window;  // the program's argument: the drill window or the worksheet window
+    bool unreadable = false;  // X11 on a socket file this user may not open
 };
 
 std::ostream& operator<<(std::ostream& out, const DisplayCase& c) { return out << c.what; }
@@ -88,7 +90,22 @@ TEST_P(SilentDisplay, IsSaidInOneLineWithinSeconds)
     };
     std::optional<Listener> listener, x;
     std::string named;
-    if (c.wayland) {
+    std::string socketFile;
+    if (c.unreadable) {
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "a socket another user may not open needs root to set up";
+        ::mkdir("/tmp/.X11-unix", 01777);
+        for (int number = 800; number < 900 && !(listener && listener->listening()); ++number) {
+            socketFile = "/tmp/.X11-unix/X" + std::to_string(number);
+            if (::access(socketFile.c_str(), F_OK) == 0)
+                continue;
+            listener.emplace(socketFile, false, true);
+            named = "DISPLAY=:" + std::to_string(number);
+        }
+        ASSERT_EQ(::chmod(socketFile.c_str(), 0), 0);
+        run.user = 65534;
+        run.environment.insert({{"XDG_SESSION_TYPE", {}}, {"DISPLAY", named.substr(8)}, {"WAYLAND_DISPLAY", {}}});
+    } else if (c.wayland) {
         // Chosen as the toolkit chooses: the session's type, also on GNOME and with an X display
         // that answers beside it; the display's name in the runtime folder.
         listener.emplace(scratch.filePath("wayland-7").toStdString(), false, c.answers);
@@ -107,7 +124,11 @@ TEST_P(SilentDisplay, IsSaidInOneLineWithinSeconds)
     EXPECT_EQ(end.exitCode(), 1) << end.err;
     EXPECT_LT(end.seconds, 15) << end.err;
     EXPECT_EQ(std::count(end.err.begin(), end.err.end(), '\n'), 1) << end.err;
-    if (c.answers) {
+    if (!socketFile.empty())
+        ::unlink(socketFile.c_str());
+    if (c.unreadable) {
+        EXPECT_EQ(end.err.rfind("velmora: the display " + named + " cannot be opened", 0), 0u) << end.err;
+    } else if (c.answers) {
         EXPECT_EQ(end.err.rfind("velmora: the window cannot be shown", 0), 0u) << end.err;
     } else {
         EXPECT_EQ(end.err.rfind("velmora: the display " + named + " does not answer", 0), 0u) << end.err;
@@ -118,5 +139,6 @@ TEST_P(SilentDisplay, IsSaidInOneLineWithinSeconds)
 INSTANTIATE_TEST_SUITE_P(Rows, SilentDisplay, ::testing::Values(
     DisplayCase{"X11ThatNeverAnswersTheDrillWindow", false, false, ""},
     DisplayCase{"WaylandThatNeverAnswersTheWorksheetWindow", true, false, "--worksheets"},
-    DisplayCase{"X11ThatAnswersNonsense", false, true, ""}),
+    DisplayCase{"X11ThatAnswersNonsense", false, true, ""},
+    DisplayCase{"X11OnASocketThisUserMayNotOpen", false, true, "", true}),
     [](const ::testing::TestParamInfo<DisplayCase>& info) { return std::string(info.param.what); });

@@ -227,21 +227,34 @@ TEST_F(DrillTest, NewDrillDuringLastFeedbackPresentsNothingExtra)
     EXPECT_EQ(view.pictures[AnswerSlot], BlankPicture);
 }
 
-TEST_F(DrillTest, KeyboardAfterTheEndStillReachesTheLastProblem)
+// Once a drill has ended its problems are over: keys typed on the score screen, the keyboard's
+// as much as the keypad's, change nothing, whatever the last problem's entry was.
+TEST_F(DrillTest, KeysAfterTheEndChangeNothing)
 {
-    startDrill(NoItem);
-    drill.EnterDigit(onScreen().Multiplier);
-    ASSERT_EQ(view.textOf(CleanRateBox), "100%");
-    view.setText(CleanRateBox, "");
-
-    drill.EnterDigit(0);  // right again: finishes again
-    EXPECT_EQ(view.textOf(CleanRateBox), "100%");
-    EXPECT_EQ(state.ClockState, ClockStopRequested);
-
-    drill.EnterDigit(5);  // stage 3, digit discarded; the entry stays right
-    drill.ClearDigit();
-    drill.ClearDigit();
-    drill.EnterDigit(wrongDigit());
-    EXPECT_EQ(onScreen().Mark, MarkMissed);
-    EXPECT_EQ(state.WrongCount, 1);
+    struct Row {
+        const char* keys;  // digits, 'c' to clear, 'r' the last problem's right answer, 'w' a wrong digit
+    };
+    for (const Row row : {Row{"0"}, Row{"r"}, Row{"w"}, Row{"c"}, Row{"cw"}, Row{"c0"}, Row{"5cc"}}) {
+        SCOPED_TRACE(row.keys);
+        startDrill(NoItem);
+        const std::int32_t answer = onScreen().Multiplier;
+        drill.EnterDigit(answer);
+        ASSERT_EQ(view.textOf(CleanRateBox), "100%");
+        const RecordingView before = view;
+        const DrillState stateBefore = state;
+        view.calls.clear();
+        for (const char* key = row.keys; *key; ++key) {
+            if (*key == 'c')
+                drill.ClearDigit();
+            else
+                drill.EnterDigit(*key == 'r' ? answer : *key == 'w' ? (answer + 1) % 10 : *key - '0');
+        }
+        EXPECT_TRUE(view.calls.empty()) << view.calls.front();
+        EXPECT_EQ(onScreen().Mark, MarkClean);
+        EXPECT_EQ(state.WrongCount, stateBefore.WrongCount);
+        EXPECT_EQ(state.EntryStage, stateBefore.EntryStage);
+        EXPECT_EQ(state.ClockState, ClockStopRequested) << "the clock still shows the drill's own time";
+        EXPECT_FALSE(view.isVisible(MissText));
+        EXPECT_EQ(view.text, before.text);
+    }
 }

@@ -31,6 +31,15 @@ TEST_F(DrillTest, RandomEventsKeepTheRules)
     std::int32_t lastWrongCount = 0;
     std::uint64_t drillsEnded = 0;
     bool wasRunning = false;
+    // The next digit of the right answer to the problem on screen, in the running drill's form.
+    const auto rightDigit = [&] {
+        const Problem& p = onScreen();
+        if (drill.drillChoice().form != AnswerForm::Product)
+            return p.Multiplier;
+        if (p.Product >= 10 && state.EntryStage == 1)
+            return p.Product / 10;
+        return p.Product % 10;
+    };
     for (std::uint64_t event = 1; event <= events; ++event) {
         const int kind = pick(11);
         switch (kind) {
@@ -38,7 +47,7 @@ TEST_F(DrillTest, RandomEventsKeepTheRules)
         case 1:
         case 2: {
             const bool right = state.CurrentProblem > 0 && pick(3) > 0;
-            drill.EnterDigit(right ? onScreen().Multiplier : pick(10));
+            drill.EnterDigit(right ? rightDigit() : pick(10));
             break;
         }
         case 3: drill.ClearDigit(); break;
@@ -53,13 +62,23 @@ TEST_F(DrillTest, RandomEventsKeepTheRules)
             break;
         case 9:
             view.selectedItem = pick(5) - 1;
+            // Now and then other 段, another answer form or order for the drills to come.
+            if (pick(4) == 0) {
+                DrillTables tables;
+                for (std::int32_t t = 1; t <= 9; ++t)
+                    if (pick(4) == 0)
+                        tables = tables.with(t, true);
+                drill.choose({tables, static_cast<AnswerForm>(pick(3)), static_cast<DrillOrder>(pick(3))});
+            }
             break;
         default:
             // A careful answer left alone until the next problem comes: drills reach their end.
-            if (state.CurrentProblem > 0) {
+            if (state.CurrentProblem > 0 && state.ClockState == ClockRunning) {
                 while (state.EntryStage > 1)
                     drill.ClearDigit();
-                drill.EnterDigit(onScreen().Multiplier);
+                drill.EnterDigit(rightDigit());
+                if (state.EntryStage == 2 && drill.drillChoice().form == AnswerForm::Product && onScreen().Product >= 10)
+                    drill.EnterDigit(rightDigit());
             }
             ticks(6);
             break;
@@ -74,6 +93,7 @@ TEST_F(DrillTest, RandomEventsKeepTheRules)
             ASSERT_GE(state.EntryStage, 1) << where();
             ASSERT_LE(state.EntryStage, 3) << where();
             ASSERT_LE(state.CurrentProblem, state.DrillLength) << where();
+            ASSERT_TRUE(drill.drillChoice().tables.has(onScreen().Factor)) << where() << ": a fact of the chosen 段";
         }
         // Within a drill the wrong answers only add up; a drill starts counting from 0.
         if (started) {

@@ -31,6 +31,7 @@ public:
     std::map<Control, bool> visible;
     std::map<Control, bool> enabled;
     std::map<Control, std::int32_t> left;
+    std::map<Control, std::int32_t> width;
     std::map<Control, std::string> text;
     std::map<Control, std::int32_t> fontSize;
     std::map<Control, Color> fontColor;
@@ -73,6 +74,11 @@ public:
     {
         record("setLeft", c, std::to_string(x));
         left[c] = x;
+    }
+    void setWidth(Control c, std::int32_t w) override
+    {
+        record("setWidth", c, std::to_string(w));
+        width[c] = w;
     }
     void setText(Control c, std::string_view t) override
     {

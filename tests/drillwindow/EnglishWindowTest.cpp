@@ -5,6 +5,7 @@
 
 #include "drillwindow/WindowLayout.h"
 
+#include <QAbstractButton>
 #include <QGroupBox>
 
 #include <cstdlib>
@@ -46,15 +47,28 @@ protected:
         }
         const auto* start = child<QPushButton>(controlName(StartButton).data());
         EXPECT_LE(textWidth(start, start->text()), start->contentsRect().width()) << at.toStdString();
-        for (const QRadioButton* item : child<QGroupBox>(controlName(DrillLengthChoice).data())->findChildren<QRadioButton*>())
-            EXPECT_LE(item->sizeHint().width(), item->parentWidget()->contentsRect().width())
-                << item->text().toStdString() << " at " << at.toStdString();
+        // Every choice in a group, the drill's length and the choices beside the drill alike.
+        int choices = 0;
+        for (const QGroupBox* group : form->findChildren<QGroupBox*>())
+            for (const QAbstractButton* item : group->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+                if (group->isVisible() && item->isVisible()) {
+                    ++choices;
+                    EXPECT_LE(item->sizeHint().width(), group->contentsRect().width())
+                        << item->text().toStdString() << " at " << at.toStdString();
+                }
+        EXPECT_GE(choices, 20) << "the lengths, the ten 段 boxes, the three forms and the three orders";
+        // No text runs off the window.
+        for (const QLabel* label : form->findChildren<QLabel*>())
+            if (label->isVisible() && !label->text().isEmpty()) {
+                EXPECT_LE(label->geometry().right(), form->width()) << label->text().toStdString() << " at " << at.toStdString();
+            }
         const double factor = std::min(size.width() / double(ClientWidth), size.height() / double(ClientHeight));
         const double layoutRight = (size.width() + ClientWidth * factor) / 2;
         for (Control line : {InstructionLine, SecondsCaption, MissText}) {
             const auto* label = child<QLabel>(controlName(line).data());
-            if (label->isVisible())
+            if (label->isVisible()) {
                 EXPECT_LE(label->geometry().right(), layoutRight + 1) << label->text().toStdString() << " at " << at.toStdString();
+            }
         }
     }
 };

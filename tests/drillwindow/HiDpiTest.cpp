@@ -5,6 +5,7 @@
 #include "drill/ControlRoles.h"
 
 #include "drillwindow/PictureDecoding.h"
+#include "drillwindow/WindowLayout.h"
 
 #include <QFile>
 
@@ -23,7 +24,7 @@ QImage pictureFile(const QString& path)
 TEST_F(WindowTest, PicturesAtTwiceTheSizeOnAScreenAt200Percent)
 {
     ASSERT_EQ(form->devicePixelRatio(), 2) << "run with QT_SCALE_FACTOR=2";
-    EXPECT_EQ(form->size(), QSize(818, 684));
+    EXPECT_EQ(form->size(), QSize(818 + ChoiceColumnWidth, 684)) << "the drill's area and the column of choices";
     EXPECT_EQ(child("Image50")->geometry(), QRect(560, 152, 73, 65));
 
     clickStart();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The window at any size: the whole layout scaled by one factor and centred on green. At factor 1
-// the window shows exactly the pixels recorded in reference/ before it learnt to scale.
+// the drill's area shows exactly the pixels recorded in reference/ before it learnt to scale; the
+// choices of a drill stand in a column of their own to its right.
 #include "WindowFixture.h"
 #include "drill/ControlRoles.h"
 
@@ -57,13 +58,15 @@ protected:
     }
 
     QImage screen() const { return form->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    // The drill's own area of the window at factor 1, without the column of choices.
+    QImage drillArea() const { return screen().copy(0, 0, ClientWidth, ClientHeight); }
 
     // The factor and the place of the layout's top-left corner that a window of this size shows.
-    static double factorOf(QSize size) { return std::min(size.width() / double(ClientWidth), size.height() / double(ClientHeight)); }
+    static double factorOf(QSize size) { return std::min(size.width() / double(LayoutWidth), size.height() / double(ClientHeight)); }
     static QPointF originOf(QSize size)
     {
         const double f = factorOf(size);
-        return {(size.width() - ClientWidth * f) / 2, (size.height() - ClientHeight * f) / 2};
+        return {(size.width() - LayoutWidth * f) / 2, (size.height() - ClientHeight * f) / 2};
     }
 
     static const Scene Scenes[3];
@@ -114,8 +117,8 @@ TEST_F(ScaledWindowTest, AtFactorOneEveryPixelStaysWhereItWas)
         SCOPED_TRACE(scene.name);
         SetUp();
         scene.play(*this);
-        const QImage before = screen();
-        ASSERT_EQ(before.size(), QSize(ClientWidth, ClientHeight));
+        ASSERT_EQ(screen().size(), QSize(LayoutWidth, ClientHeight));
+        const QImage before = drillArea();
         if (const QByteArray dir = qgetenv("VELMORA_WRITE_REFERENCE"); !dir.isEmpty()) {
             before.save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(scene.name) + ".png"));
             continue;
@@ -126,11 +129,11 @@ TEST_F(ScaledWindowTest, AtFactorOneEveryPixelStaysWhereItWas)
         if (qEnvironmentVariableIsSet("VELMORA_KEEP_GRABS"))
             before.save(QStringLiteral("/tmp/%1.png").arg(QString::fromLatin1(scene.name)));
 
-        resizeTo({1227, 1026});
-        resizeTo({ClientWidth, ClientHeight});
-        EXPECT_EQ(differingPixels(screen(), reference), 0) << "back at factor 1";
+        resizeTo({1572, 1026});
+        resizeTo({LayoutWidth, ClientHeight});
+        EXPECT_EQ(differingPixels(drillArea(), reference), 0) << "back at factor 1";
         if (qEnvironmentVariableIsSet("VELMORA_KEEP_GRABS"))
-            screen().save(QStringLiteral("/tmp/back-%1.png").arg(QString::fromLatin1(scene.name)));
+            drillArea().save(QStringLiteral("/tmp/back-%1.png").arg(QString::fromLatin1(scene.name)));
     }
 }
 
@@ -139,7 +142,7 @@ TEST_F(ScaledWindowTest, AtFactorOneEveryPixelStaysWhereItWas)
 TEST_F(ScaledWindowTest, ControlsFollowTheLayoutTimesTheFactor)
 {
     // Factor 0.8, factor 1.5, and a wide screen whose height sets the factor.
-    for (const QSize size : {QSize(655, 548), QSize(1227, 1026), QSize(1366, 768)}) {
+    for (const QSize size : {QSize(838, 548), QSize(1572, 1026), QSize(1366, 768)}) {
         SCOPED_TRACE(::testing::Message() << size.width() << "x" << size.height());
         SetUp();
         clickStart();
@@ -188,7 +191,7 @@ TEST_F(ScaledWindowTest, ControlsFollowTheLayoutTimesTheFactor)
 TEST_F(ScaledWindowTest, PicturesAtFactorOneAndAHalfComeFromTheLargeSet)
 {
     clickStart();
-    resizeTo({1227, 1026});
+    resizeTo({1572, 1026});
     QWidget* slot = pictureOf(ProductOnesSlot);
     const QImage grabbed = slot->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_NEAR(grabbed.width(), 55 * 1.5, 1.5);

@@ -120,7 +120,8 @@ cat > "$work/job-names.test" <<'IPP'
 IPP
 socket_uri="ipp://$(sed 's|/|%2F|g' <<<"$CUPS_SERVER")/printers/$queue"
 names=$(ipptool -t -v "$socket_uri" "$work/job-names.test" 2>&1 |
-  awk -F' = ' '/job-id \(integer\)/ { id = $2 } /job-name \(/ { print id "\t" $2 }' | sort -n | cut -f2) ||
+  awk -F' = ' '/job-id \(integer\)/ { id = $2 } /job-name \(/ { name = $2 }
+               id != "" && name != "" { print id "\t" name; id = name = "" }' | sort -n | cut -f2) ||
   fail "ipptool cannot ask the spooler for the jobs' names"
 check "the jobs are named as the worksheet window names them, not $names" \
   test "$names" = $'かけ算\nかけ算 こたえ'
@@ -217,6 +218,85 @@ if ((EUID == 0)); then
 else
   echo "print-through-cups: skipped another user's printing: needs root"
 fi
+
+# A stopped printer whose name is not ASCII: the watch asks for it by a percent-encoded URI and
+# finds it stopped.
+for name in Büro プリンタ; do
+  lpadmin -p "$name" -E -v keep:/ -m raw 2>/dev/null && cupsdisable -r "out of paper" "$name" ||
+    fail "cannot add the stopped queue $name"
+  waits "a stopped printer named $name" "sent the worksheet to $name as job [0-9]*; it waits: out of paper" --printer "$name"
+done
+
+# A slow print service: a relay that holds each of the spooler's replies 1.5 s, every reply
+# within its bound, before a printer that takes its time with its job (one job at a time, here).
+# The sheet is said within a bound of the wall clock, not after one slow poll after another.
+cat > "$work/bin/backend/slow" <<BACKEND
+#!/bin/sh
+[ \$# -eq 0 ] && { echo 'direct slow "Unknown" "Takes its time"'; exit 0; }
+sleep 120
+cat >/dev/null
+BACKEND
+chmod 700 "$work/bin/backend/slow"
+lpadmin -p Slow -E -v slow:/ -m raw 2>/dev/null || fail "cannot add the slow queue"
+python3 -c '
+import socket, sys, threading, time
+server = socket.socket(socket.AF_UNIX)
+server.bind(sys.argv[1])
+server.listen(64)
+def pump(source, sink, asked, reply):
+    try:
+        while data := source.recv(65536):
+            if reply and asked.is_set():
+                time.sleep(1.5)
+                asked.clear()
+            if not reply:
+                asked.set()
+            sink.sendall(data)
+    except OSError:
+        pass
+    try:
+        sink.shutdown(socket.SHUT_WR)
+    except OSError:
+        pass
+while True:
+    client = server.accept()[0]
+    spooler = socket.socket(socket.AF_UNIX)
+    spooler.connect(sys.argv[2])
+    asked = threading.Event()
+    threading.Thread(target=pump, args=(client, spooler, asked, False), daemon=True).start()
+    threading.Thread(target=pump, args=(spooler, client, asked, True), daemon=True).start()
+' "$work/slow.sock" "$CUPS_SERVER" &
+relay_pid=$!
+for _ in $(seq 100); do
+  [[ -S "$work/slow.sock" ]] && break
+  sleep 0.05
+done
+started=$SECONDS
+code=0
+CUPS_SERVER=$work/slow.sock timeout 120 "$velmora" --worksheet hard-division --printer Slow \
+  >"$work/stdout" 2>"$work/stderr" || code=$?
+kill "$relay_pid" 2>/dev/null || true
+wait "$relay_pid" 2>/dev/null || true
+check "a slow print service: exit 0, not $code ($(cat "$work/stderr"))" test "$code" -eq 0
+check "a slow print service: the sheet said ($(cat "$work/stdout"))" grep -q "sent the worksheet to Slow as job" "$work/stdout"
+echo "print-through-cups: a slow print service: the sheet said in $((SECONDS - started)) s"
+check "a slow print service: said within 30 s, not $((SECONDS - started)) s" test $((SECONDS - started)) -le 30
+cancel -a Slow
+
+# A queue removed while the sheets are sent: said to be gone. The first job takes its time at the
+# printer, and the queue is removed as soon as the job is there.
+lpadmin -p Vanishing -E -v slow:/ -m raw 2>/dev/null || fail "cannot add the vanishing queue"
+code=0
+timeout 60 "$velmora" --worksheet hard-division --answers --printer Vanishing >"$work/stdout" 2>"$work/stderr" &
+printing=$!
+for _ in $(seq 100); do
+  [[ -n "$(lpstat -o Vanishing 2>/dev/null)" ]] && break
+  sleep 0.05
+done
+lpadmin -x Vanishing
+wait "$printing" || code=$?
+check "a queue removed between the jobs: exit 1, not $code" test "$code" -eq 1
+check "a queue removed between the jobs: said to be gone ($(cat "$work/stderr"))" grep -q 'the printer "Vanishing" is gone' "$work/stderr"
 
 kill -STOP "$cupsd_pid"
 refused "a spooler that does not answer" 'the print service (CUPS) does not answer' --printer "$queue"

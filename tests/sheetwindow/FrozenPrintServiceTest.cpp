@@ -2,17 +2,26 @@
 // The worksheet window beside a print service that takes connections and never answers (a
 // listening socket of the test's own that accepts nothing): the window is shown without having
 // waited on the service, and its preview still comes, its question to the service bounded.
+#include "ResponsivenessProbe.h"
 #include "sheetwindow/WorksheetWindow.h"
 
 #include <QPrintPreviewWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <poll.h>
 
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstring>
+#include <iostream>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -62,5 +71,36 @@ TEST(FrozenPrintService, WindowShowsWithoutWaitingAndThePreviewStillComes)
         EXPECT_EQ(window.preview()->pageCount(), 1);
     }
     qputenv("CUPS_SERVER", before);
+    ::close(listener);
+}
+
+
+// The window beside a print service that answers its first question and then stalls: a key
+// pressed every 100 ms for five seconds from the first frame on is answered each time; the longest
+// gap between two presses answered is the window's longest freeze.
+TEST(FrozenPrintService, WindowAnswersKeysWhileTheServiceStalls)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray path = dir.filePath(QStringLiteral("cups.sock")).toLocal8Bit();
+    const int listener = listeningSocket(path.toStdString());
+    ASSERT_GE(listener, 0);
+    std::atomic<bool> stop = false;
+    std::thread service(answerFirstThenStall, listener, std::cref(stop));
+    const QByteArray before = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", path);
+    {
+        WorksheetWindow window;
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const KeyProbe probe = pressKeysEvery100Milliseconds(window, 5000);
+        std::cout << "longest gap between key presses answered: " << probe.longestGap << " ms (" << probe.presses
+                  << " presses)\n";
+        EXPECT_LT(probe.longestGap, 300) << "the window froze";
+        EXPECT_TRUE(window.preview() != nullptr) << "the preview did not come";
+    }
+    qputenv("CUPS_SERVER", before);
+    stop = true;
+    service.join();
     ::close(listener);
 }

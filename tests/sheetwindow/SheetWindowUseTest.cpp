@@ -2,6 +2,7 @@
 // The worksheet window as a teacher uses it: the sheet she chose stays chosen whatever she ticks,
 // every control by the keyboard alone, a short screen, a save that would replace files, the
 // problem number's range, Qt's own dialogs in Japanese and what a screen reader is told.
+#include "ResponsivenessProbe.h"
 #include "SheetWindowFixture.h"
 
 #include "qtsupport/Text.h"
@@ -23,7 +24,12 @@
 #include <QStackedWidget>
 #include <QTimer>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <functional>
+#include <iostream>
 #include <set>
 
 namespace {
@@ -130,11 +136,11 @@ TEST_F(SheetWindowUseTest, TheSheetChosenStaysChosenAndTheBoxesServeOnlySheetsOf
             withText<QPushButton>(QStringLiteral("クリア"))->click();
             break;
         case Action::UntickZero:
-            withText<QCheckBox>(QStringLiteral("０の段"))->click();
+            withText<QCheckBox>(QStringLiteral("0の段"))->click();
             break;
         case Action::ClearThenTickTwoFiveSeven:
             withText<QPushButton>(QStringLiteral("クリア"))->click();
-            for (const char* table : {"２の段", "５の段", "７の段"})
+            for (const char* table : {"2の段", "5の段", "7の段"})
                 withText<QCheckBox>(QString::fromUtf8(table))->click();
             break;
         case Action::ClearThenChooseExactDivision:
@@ -146,7 +152,7 @@ TEST_F(SheetWindowUseTest, TheSheetChosenStaysChosenAndTheBoxesServeOnlySheetsOf
             break;
         }
         EXPECT_EQ(selectedSheet(), caption(*c.selectedAfter));
-        EXPECT_EQ(withText<QCheckBox>(QStringLiteral("２の段"))->isEnabled(), c.boxesEnabled);
+        EXPECT_EQ(withText<QCheckBox>(QStringLiteral("2の段"))->isEnabled(), c.boxesEnabled);
         EXPECT_EQ(withText<QPushButton>(QStringLiteral("クリア"))->isEnabled(), c.boxesEnabled);
         EXPECT_EQ(withText<QPushButton>(QStringLiteral("印刷…"))->isEnabled(), c.canPrint);
         EXPECT_EQ(withText<QPushButton>(QStringLiteral("PDFに保存…"))->isEnabled(), c.canPrint);
@@ -181,7 +187,7 @@ TEST_F(SheetWindowUseTest, KeyboardAloneMakesTheSheetOfTheTablesTicked)
     ASSERT_TRUE(tabToText(QStringLiteral("クリア")));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_FALSE(window.canMakeSheet()) << "Enter pressed クリア";
-    for (const char* table : {"２の段", "５の段", "７の段", "答え"}) {
+    for (const char* table : {"2の段", "5の段", "7の段", "答え"}) {
         ASSERT_TRUE(tabToText(QString::fromUtf8(table))) << table;
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     }
@@ -310,7 +316,7 @@ TEST_F(SheetWindowUseTest, ChangesMadeByAnAssistiveToolAreFollowed)
     withText<QRadioButton>(caption(ChosenTimesTablesSheet))->click();
     withText<QPushButton>(QStringLiteral("クリア"))->click();
     ASSERT_FALSE(window.canMakeSheet());
-    for (const char* table : {"２の段", "５の段", "７の段"})
+    for (const char* table : {"2の段", "5の段", "7の段"})
         toggle(withText<QCheckBox>(QString::fromUtf8(table)));
     TableChoice wanted;
     for (std::int32_t box = 1; box <= TableChoice::BoxCount; ++box)
@@ -340,13 +346,13 @@ TEST_F(SheetWindowUseTest, BoxesAndDescriptionsShowWhatTheSheetHolds)
     const auto shown = [this] {
         std::string ticked;
         for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 0})
-            if (withText<QCheckBox>(qText(boxCaption(tableBox(n == 0 ? 10 : n))))->isChecked())
+            if (withText<QCheckBox>(QString::number(n) + QStringLiteral("の段"))->isChecked())
                 ticked += std::to_string(n);
         return ticked;
     };
     withText<QRadioButton>(caption(ChosenTimesTablesSheet))->click();
     withText<QPushButton>(QStringLiteral("クリア"))->click();
-    withText<QCheckBox>(QStringLiteral("６の段"))->click();
+    withText<QCheckBox>(QStringLiteral("6の段"))->click();
     for (const Case& c : {Case{&BlankTimesTablesSheet, "123456789"}, Case{&ExactDivisionSheet, "123456789"},
                           Case{&RemainderDivisionSheet, ""}, Case{&HardDivisionSheet, ""}, Case{&HundredGridSheet, "6"},
                           Case{&ChosenDivisionSheet, "6"}}) {
@@ -410,7 +416,7 @@ TEST_F(SheetWindowUseTest, SaveDialogNamesTheFileAfterTheSheet)
 {
     withText<QRadioButton>(caption(HundredGridSheet))->click();
     withText<QPushButton>(QStringLiteral("クリア"))->click();
-    for (const char* table : {"６の段", "７の段"})
+    for (const char* table : {"6の段", "7の段"})
         withText<QCheckBox>(QString::fromUtf8(table))->click();
     answerModal([this] { withText<QPushButton>(QStringLiteral("PDFに保存…"))->click(); },
                 [](QWidget* dialog) {
@@ -419,4 +425,48 @@ TEST_F(SheetWindowUseTest, SaveDialogNamesTheFileAfterTheSheet)
                     EXPECT_EQ(name->text(), QStringLiteral("100マス計算 6・7の段.pdf"));
                     qobject_cast<QDialog*>(dialog)->reject();
                 });
+}
+
+// Another program keeps writing in the folder (holds its lock): the save waits beside the window,
+// which answers a key every 100 ms, says that it saves and offers to give up; given up, nothing is
+// written; once the folder is free, the save goes through.
+TEST_F(SheetWindowUseTest, SaveWaitingForTheFolderKeepsTheWindowAnswering)
+{
+    const int folder = ::open(dir.path().toLocal8Bit().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(folder, 0);
+    ASSERT_EQ(::flock(folder, LOCK_EX), 0);
+    auto* cancel = window.findChild<QPushButton*>(QStringLiteral("CancelWait"));
+    ASSERT_NE(cancel, nullptr);
+    auto* status = window.findChild<QLabel*>(QStringLiteral("Status"));
+    struct Row {
+        const char* what;
+        bool givenUp;  // else the folder is freed
+    };
+    for (const Row row : {Row{"given up", true}, Row{"the folder freed", false}}) {
+        SCOPED_TRACE(row.what);
+        bool saved = row.givenUp, done = false;
+        QTimer::singleShot(0, &window, [&] {
+            saved = window.savePdf(path("held.pdf"));
+            done = true;
+        });
+        QTimer::singleShot(1000, &window, [&] {
+            EXPECT_TRUE(cancel->isVisible());
+            EXPECT_EQ(status->text(), QStringLiteral("保存しています…"));
+            if (row.givenUp)
+                cancel->click();
+            else
+                ::flock(folder, LOCK_UN);
+        });
+        const KeyProbe probe = pressKeysEvery100Milliseconds(window, 2000);
+        ASSERT_TRUE(QTest::qWaitFor([&done] { return done; }, 15000));
+        std::cout << row.what << ": longest gap between key presses answered " << probe.longestGap << " ms\n";
+        EXPECT_LT(probe.longestGap, 300) << "the window froze";
+        EXPECT_EQ(saved, !row.givenUp);
+        EXPECT_EQ(QFile::exists(path("held.pdf")), !row.givenUp);
+        EXPECT_FALSE(cancel->isVisible());
+        if (row.givenUp) {
+            EXPECT_EQ(status->text(), QStringLiteral("やめました"));
+        }
+    }
+    ::close(folder);
 }

@@ -72,10 +72,10 @@ TEST_F(SheetWindowTest, EachControlOnItsOwnRedrawsThePreview)
     for (const SheetKind* kind : {Presets[1].sheet, Presets[2].sheet, Presets[3].sheet, Presets[0].sheet,
                                   &ChosenTimesTablesSheet, &ChosenDivisionSheet, &HundredGridSheet})
         steps.emplace_back(kind->caption, sheet(*kind));
-    steps.emplace_back("０の段", box("０の段"));
-    for (const char* table : {"１の段", "２の段", "３の段", "４の段", "５の段", "６の段", "７の段", "８の段", "９の段"}) {
+    steps.emplace_back("0の段", box("0の段"));
+    for (const char* table : {"1の段", "2の段", "3の段", "4の段", "5の段", "6の段", "7の段", "8の段", "9の段"}) {
         steps.emplace_back(std::string(table) + " off", box(table));
-        if (std::string_view(table) != "９の段")
+        if (std::string_view(table) != "9の段")
             steps.emplace_back(std::string(table) + " on", box(table));
     }
     steps.emplace_back("全部", box("全部"));
@@ -153,8 +153,8 @@ TEST_F(SheetWindowTest, SheetOfTablesTwoAndFiveHoldsOnlyThose)
 {
     withText<QRadioButton>(QString::fromUtf8(ChosenTimesTablesSheet.caption))->click();
     withText<QPushButton>(QStringLiteral("クリア"))->click();
-    withText<QCheckBox>(QStringLiteral("２の段"))->click();
-    withText<QCheckBox>(QStringLiteral("５の段"))->click();
+    withText<QCheckBox>(QStringLiteral("2の段"))->click();
+    withText<QCheckBox>(QStringLiteral("5の段"))->click();
     withText<QCheckBox>(QStringLiteral("答え"))->click();
     EXPECT_EQ(window.preview()->pageCount(), 2);
     ASSERT_TRUE(window.savePdf(path("tables.pdf")));

@@ -2,6 +2,7 @@
 #include "worksheets/qt/PdfOutput.h"
 
 #include "qtsupport/Text.h"
+#include "worksheets/qt/ReplaceJournal.h"
 #include "worksheets/qt/SafeFiles.h"
 
 #include <fcntl.h>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -113,17 +115,26 @@ QIODevice* PdfOutput::add(const std::string& target, std::string& error)
         const std::string folder = folderOf(final);
         sheet.name = baseName(final);
         if (sheet.name.empty() || sheet.name == "." || sheet.name == "..") {
-            error = say(QT_TRANSLATE_NOOP("velmora", "%1 is a folder"), shown(target));
+            struct stat info {};
+            error = ::stat(folder.c_str(), &info) != 0 && errno == ENOENT
+                        ? say(QT_TRANSLATE_NOOP("velmora", "the folder %1 does not exist"), shown(folder))
+                        : say(QT_TRANSLATE_NOOP("velmora", "%1 is a folder"), shown(target));
             return nullptr;
         }
         sheet.folder = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (sheet.folder < 0) {
+            // A drop box that may be written but not read: its files' names cannot be checked.
+            const bool dropBox = errno == EACCES && ::access(folder.c_str(), W_OK | X_OK) == 0;
             error = errno == ENOENT ? say(QT_TRANSLATE_NOOP("velmora", "the folder %1 does not exist"), shown(folder))
-                                    : say(QT_TRANSLATE_NOOP("velmora", "cannot write to the folder %1: %2"), shown(folder), reason());
+                    : dropBox ? say(QT_TRANSLATE_NOOP("velmora", "cannot write to the folder %1: it must be readable as well as writable"),
+                                    shown(folder))
+                              : say(QT_TRANSLATE_NOOP("velmora", "cannot write to the folder %1: %2"), shown(folder), reason());
             return nullptr;
         }
         folders_.push_back(sheet.folder);
         sheet.folderName = folder;
+        char absolute[PATH_MAX];
+        sheet.folderPath = ::realpath(folder.c_str(), absolute) ? absolute : folder;
         for (const Sheet& other : sheets_) {
             struct stat a {}, b {};
             if (other.folder >= 0 && other.name == sheet.name && ::fstat(other.folder, &a) == 0 &&
@@ -157,15 +168,24 @@ bool PdfOutput::writeTemporary(Sheet& sheet, std::string& error)
         error = say(QT_TRANSLATE_NOOP("velmora", "cannot write to standard output: %1"), reason());
         return false;
     }
-    sheet.temporary = freshName(".pdf");
+    // The temporary file is made and locked under the folder's lock: a writer that removes the
+    // temporary files of the dead holds that lock too, and so never sees this one unlocked. It
+    // stays locked while this writer lives.
+    if (!lockFolder(sheet.folder))
+        return failedToLock(sheet, error);
+    sheet.temporary = freshName(TemporarySuffix);
     sheet.temporaryFd = ::openat(sheet.folder, sheet.temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const int saved = errno;
+    if (sheet.temporaryFd >= 0) {
+        remember(sheet.folder, sheet.temporary);
+        ::flock(sheet.temporaryFd, LOCK_SH);
+    }
+    ::flock(sheet.folder, LOCK_UN);
     if (sheet.temporaryFd < 0) {
         sheet.temporary.clear();
+        errno = saved;
         return failed(error, QT_TRANSLATE_NOOP("velmora", "cannot write to the folder %1: %2"), sheet.folderName);
     }
-    remember(sheet.folder, sheet.temporary);
-    // Locked while this writer lives: a later writer removes only the temporary files of the dead.
-    ::flock(sheet.temporaryFd, LOCK_SH);
     // A replaced file keeps mode, owner and group (where allowed), then its extended attributes and access lists;
     // a new one gets the permissions of a newly made file, not the private ones of a temporary.
     struct stat old {};
@@ -179,9 +199,18 @@ bool PdfOutput::writeTemporary(Sheet& sheet, std::string& error)
         mode = 0666 & ~mask;
     }
     if (!writeAll(sheet.temporaryFd, pdf.constData(), static_cast<std::size_t>(pdf.size())) ||
-        ::fchmod(sheet.temporaryFd, mode) != 0 ||
-        (replacing && !copyExtendedAttributes(sheet.folderName + "/" + sheet.name, sheet.temporaryFd)) ||
-        ::fsync(sheet.temporaryFd) != 0)
+        ::fchmod(sheet.temporaryFd, mode) != 0)
+        return failed(error, CannotWrite, sheet.target);
+    // The old file stays as it is when what it carries besides its bytes cannot go with them.
+    if (std::string lost; replacing && !copyExtendedAttributes(sheet.folderName + "/" + sheet.name, sheet.temporaryFd, lost)) {
+        error = lost.rfind("system.posix_acl_", 0) == 0
+                    ? say(QT_TRANSLATE_NOOP("velmora", "cannot replace %1: its access list could not be copied (%2); it is left as it is"),
+                          shown(sheet.target), reason())
+                    : say(QT_TRANSLATE_NOOP("velmora", "cannot replace %1: its extended attribute %2 could not be copied (%3); it is left as it is"),
+                          shown(sheet.target), shown(lost), reason());
+        return false;
+    }
+    if (::fsync(sheet.temporaryFd) != 0)
         return failed(error, CannotWrite, sheet.target);
     // The close is checked too; a second descriptor keeps the lock meanwhile.
     const int kept = ::openat(sheet.folder, sheet.temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
@@ -210,107 +239,127 @@ void PdfOutput::removeTemporaries()
 
 bool PdfOutput::lockFolders(std::string& error)
 {
-    std::vector<int> distinct;
+    // Each distinct folder once, locked in the order of (device, inode): two writers whose files
+    // lie in each other's folders then never wait for each other in a circle.
+    struct Folder {
+        std::pair<dev_t, ino_t> id;
+        const Sheet* sheet;
+    };
+    std::vector<Folder> distinct;
     for (const Sheet& sheet : sheets_) {
         struct stat a {};
         if (sheet.folder < 0 || ::fstat(sheet.folder, &a) != 0)
             continue;
-        const bool seen = std::any_of(distinct.begin(), distinct.end(), [&](int f) {
-            struct stat b {};
-            return ::fstat(f, &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-        });
-        if (seen)
-            continue;
-        if (!lockFolder(sheet.folder)) {
-            error = errno == EWOULDBLOCK
-                        ? say(QT_TRANSLATE_NOOP("velmora", "cannot write %1: another program keeps writing in its folder"),
-                              shown(sheet.target))
-                        : say(CannotWrite, shown(sheet.target), reason());
-            return false;
-        }
-        distinct.push_back(sheet.folder);
-        removeStaleTemporaries(sheet.folder);
+        const std::pair<dev_t, ino_t> id{a.st_dev, a.st_ino};
+        if (std::none_of(distinct.begin(), distinct.end(), [&](const Folder& f) { return f.id == id; }))
+            distinct.push_back({id, &sheet});
+    }
+    std::sort(distinct.begin(), distinct.end(), [](const Folder& a, const Folder& b) { return a.id < b.id; });
+    std::vector<std::pair<dev_t, ino_t>> locked;
+    for (const Folder& f : distinct) {
+        if (!lockFolder(f.sheet->folder))
+            return failedToLock(*f.sheet, error);
+        locked.push_back(f.id);
+    }
+    // What writers that died left: first the replaces they did not finish, then their temporaries.
+    for (const Folder& f : distinct) {
+        recoverInterruptedReplaces(f.sheet->folder, locked);
+        std::vector<std::string> targets;
+        for (const Sheet& sheet : sheets_)
+            targets.push_back(sheet.name);
+        removeStaleTemporaries(f.sheet->folder, targets);
     }
     return true;
+}
+
+bool PdfOutput::failedToLock(const Sheet& sheet, std::string& error) const
+{
+    error = errno == EWOULDBLOCK
+                ? say(QT_TRANSLATE_NOOP("velmora", "cannot write %1: another program keeps writing in its folder"),
+                      shown(sheet.target))
+                : say(CannotWrite, shown(sheet.target), reason());
+    return false;
 }
 
 bool PdfOutput::renameAll(std::string& error)
 {
     // An existing target is kept under a second name until every sheet has its name, so that a
     // failure half-way can put it back: a hard link, or where the file system has none (exFAT,
-    // FAT) the old file itself moved aside.
-    struct Step {
-        const Sheet* sheet;
-        std::string kept;  // the old file's second name; empty when there was none
-        bool moved = false;  // the old file was moved to the second name rather than linked
-    };
-    std::vector<Step> done;
-    const auto undo = [&] {
-        for (auto step = done.rbegin(); step != done.rend(); ++step) {
-            const Sheet& s = *step->sheet;
-            if (step->kept.empty())
-                ::unlinkat(s.folder, s.name.c_str(), 0);
-            else if (::renameat(s.folder, step->kept.c_str(), s.folder, s.name.c_str()) == 0)
-                forget(s.folder, step->kept);
-        }
-    };
-    for (Sheet& sheet : sheets_) {
+    // FAT) the old file itself moved aside. A journal beside the first sheet says what is
+    // replaced, so that a writer killed half-way is completed or undone by the next one.
+    std::vector<ReplacedFile> files;
+    for (const Sheet& sheet : sheets_) {
         if (sheet.folder < 0)
             continue;
-        Step step{&sheet, {}};
+        ReplacedFile file{sheet.folderPath, sheet.folder, sheet.name, sheet.temporary, {}};
         struct stat info {};
         if (::fstatat(sheet.folder, sheet.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
             if (!S_ISREG(info.st_mode)) {
                 errno = S_ISDIR(info.st_mode) ? EISDIR : EEXIST;
-                failed(error, CannotWrite, sheet.target);
-                undo();
-                return false;
+                return failed(error, CannotWrite, sheet.target);
             }
-            step.kept = freshName(".old");
-            remember(sheet.folder, step.kept);
-            if (::linkat(sheet.folder, sheet.name.c_str(), sheet.folder, step.kept.c_str(), 0) != 0) {
-                step.moved = errno == EPERM || errno == EOPNOTSUPP || errno == ENOSYS || errno == EMLINK;
-                if (!step.moved || ::renameat(sheet.folder, sheet.name.c_str(), sheet.folder, step.kept.c_str()) != 0) {
-                    failed(error, CannotWrite, sheet.target);
-                    forget(sheet.folder, step.kept);
-                    undo();
-                    return false;
-                }
+            file.kept = freshName(KeptSuffix);
+        }
+        files.push_back(file);
+    }
+    if (files.empty())
+        return true;
+    ReplaceJournal journal;
+    if (!journal.begin(files.front().folder, files)) {
+        const Sheet& first = *std::find_if(sheets_.begin(), sheets_.end(), [](const Sheet& s) { return s.folder >= 0; });
+        return failed(error, CannotWrite, first.target);
+    }
+    const auto undo = [&](const std::string& target) {
+        failed(error, CannotWrite, target);
+        rollBack(files);
+        journal.end();
+        return false;
+    };
+    std::size_t index = 0;
+    for (Sheet& sheet : sheets_) {
+        if (sheet.folder < 0)
+            continue;
+        const ReplacedFile& file = files[index++];
+        if (!file.kept.empty()) {
+            stopIfAskedAtStep();
+            if (::linkat(sheet.folder, sheet.name.c_str(), sheet.folder, file.kept.c_str(), 0) != 0) {
+                const bool noLinks = errno == EPERM || errno == EOPNOTSUPP || errno == ENOSYS || errno == EMLINK;
+                if (!noLinks || ::renameat(sheet.folder, sheet.name.c_str(), sheet.folder, file.kept.c_str()) != 0)
+                    return undo(sheet.target);
             }
         }
-        if (!done.empty())
+        if (index > 1)
             pauseIfAsked("between");
-        if (::renameat(sheet.folder, sheet.temporary.c_str(), sheet.folder, sheet.name.c_str()) != 0) {
-            failed(error, CannotWrite, sheet.target);
-            if (step.moved && ::renameat(sheet.folder, step.kept.c_str(), sheet.folder, sheet.name.c_str()) == 0)
-                forget(sheet.folder, step.kept);
-            else if (!step.kept.empty() && ::unlinkat(sheet.folder, step.kept.c_str(), 0) == 0)
-                forget(sheet.folder, step.kept);
-            undo();
-            return false;
-        }
+        stopIfAskedAtStep();
+        if (::renameat(sheet.folder, sheet.temporary.c_str(), sheet.folder, sheet.name.c_str()) != 0)
+            return undo(sheet.target);
         forget(sheet.folder, sheet.temporary);
         sheet.temporary.clear();
-        done.push_back(step);
     }
     // Every name is given: the new names reach the disk, then the old files go. Should either
-    // fail, the old files are put back rather than a success claimed.
-    for (int folder : folders_) {
-        if (::fsync(folder) != 0) {
-            failed(error, CannotWrite, sheets_.front().target);
-            undo();
-            return false;
+    // fail before an old file is gone, the old files are put back rather than a success claimed.
+    for (int folder : folders_)
+        if (::fsync(folder) != 0)
+            return undo(sheets_.front().target);
+    if (!journal.markReplaced(true))
+        return undo(sheets_.front().target);
+    bool removedAny = false;
+    for (const ReplacedFile& file : files) {
+        if (file.kept.empty())
+            continue;
+        stopIfAskedAtStep();
+        if (::unlinkat(file.folder, file.kept.c_str(), 0) != 0) {
+            const std::string target = std::find_if(sheets_.begin(), sheets_.end(), [&](const Sheet& s) {
+                                           return s.folder == file.folder && s.name == file.name;
+                                       })->target;
+            if (!removedAny && journal.markReplaced(false))
+                return undo(target);
+            // The new pair stands; the journal stays for the next writer to remove what is left.
+            return failed(error, CannotWrite, target);
         }
+        removedAny = true;
     }
-    for (const Step& step : done) {
-        if (!step.kept.empty() && ::unlinkat(step.sheet->folder, step.kept.c_str(), 0) != 0) {
-            failed(error, CannotWrite, step.sheet->target);
-            undo();
-            return false;
-        }
-        if (!step.kept.empty())
-            forget(step.sheet->folder, step.kept);
-    }
+    journal.end();
     return true;
 }
 

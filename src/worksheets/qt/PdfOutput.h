@@ -19,8 +19,9 @@
 // must be a regular file (replaced in its own folder, keeping its mode and, where allowed, its
 // owner) or a new name in an existing folder; anything else (a device, a FIFO, a socket, a
 // folder) is refused untouched. "-" is standard output. Writers of one folder take their names
-// one after another (a lock on the folder), and remove the temporary files that writers which
-// died left there. While the output lives, SIGINT, SIGTERM and SIGHUP (unless ignored when it was
+// one after another (a lock on each folder, taken in one fixed order), first complete or undo
+// what a writer that died in the middle of a replace left (see ReplaceJournal), and remove the
+// temporary files that writers which died left there. While the output lives, SIGINT, SIGTERM and SIGHUP (unless ignored when it was
 // made) remove its temporary files before the program ends by the signal. With
 // VELMORA_PAUSE_BEFORE_RENAME set, commit() stops the process (SIGSTOP) after the temporary files
 // are written, just before the names change; set to "between", after the first name changed.
@@ -45,6 +46,7 @@ private:
         std::string name;    // the final target's name in its folder
         int folder = -1;     // the final target's folder; -1: standard output
         std::string folderName;
+        std::string folderPath;  // the folder's absolute path, for the replace's journal
         std::unique_ptr<QBuffer> pdf = std::make_unique<QBuffer>();
         std::string temporary;
         int temporaryFd = -1;  // open, and locked, while the temporary file exists
@@ -54,6 +56,7 @@ private:
     bool renameAll(std::string& error);
     void removeTemporaries();
     bool lockFolders(std::string& error);
+    bool failedToLock(const Sheet& sheet, std::string& error) const;
 
     std::vector<Sheet> sheets_;
     std::vector<int> folders_;  // each distinct folder once

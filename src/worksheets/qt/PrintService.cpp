@@ -3,53 +3,47 @@
 #include "worksheets/qt/PrinterReasons.h"
 
 #include "qtsupport/Text.h"
+#include "worksheets/qt/WaitCancel.h"
 
 #include <cups/cups.h>
 #include <dlfcn.h>
 
 #include <QThread>
+#include <QUrl>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 
 namespace {
 
 constexpr int ConnectMilliseconds = 3000;
 constexpr double AnswerSeconds = 5.0;
-// How long a job is watched after it was sent: long enough for a stopped printer or a failing
-// backend to show, short enough not to keep the user waiting.
-constexpr int WatchSteps = 30;
+// How long a job is watched after it was sent, on the wall clock, however slowly the service
+// answers: long enough for a stopped printer or a failing backend to show, short enough not to
+// keep the user waiting.
+constexpr auto WatchTime = std::chrono::seconds(3);
 constexpr unsigned long WatchStepMilliseconds = 100;
 
 // The print service's library, opened on first use rather than at start: it brings some twenty
 // libraries of its own, which a drill, or a sheet written to PDF, never needs. Qt's own print
-// support opens the same library when it prints, so both share its state.
+// support opens the same library when it prints, so both share its state. Each function the
+// program uses is one row here: the program's name for it, then the library's.
+#define VELMORA_CUPS_FUNCTIONS(X) \
+    X(server, cupsServer) X(setServer, cupsSetServer) X(port, ippPort) X(encryption, cupsEncryption) \
+    X(connect, httpConnect2) X(close, httpClose) X(setTimeout, httpSetTimeout) \
+    X(newRequest, ippNewRequest) X(doRequest, cupsDoRequest) X(deleteIpp, ippDelete) \
+    X(lastError, cupsLastError) X(lastErrorString, cupsLastErrorString) X(addString, ippAddString) \
+    X(addInteger, ippAddInteger) X(findAttribute, ippFindAttribute) \
+    X(findNextAttribute, ippFindNextAttribute) X(getString, ippGetString) X(getInteger, ippGetInteger) \
+    X(getCount, ippGetCount) X(addOption, cupsAddOption) X(freeOptions, cupsFreeOptions) \
+    X(createJob, cupsCreateJob) X(startDocument, cupsStartDocument) \
+    X(writeRequestData, cupsWriteRequestData) X(finishDocument, cupsFinishDocument)
+
 struct CupsLibrary {
-    decltype(&::cupsServer) server = nullptr;
-    decltype(&::cupsSetServer) setServer = nullptr;
-    decltype(&::ippPort) port = nullptr;
-    decltype(&::cupsEncryption) encryption = nullptr;
-    decltype(&::httpConnect2) connect = nullptr;
-    decltype(&::httpClose) close = nullptr;
-    decltype(&::httpSetTimeout) setTimeout = nullptr;
-    decltype(&::ippNewRequest) newRequest = nullptr;
-    decltype(&::cupsDoRequest) doRequest = nullptr;
-    decltype(&::ippDelete) deleteIpp = nullptr;
-    decltype(&::cupsLastError) lastError = nullptr;
-    decltype(&::cupsLastErrorString) lastErrorString = nullptr;
-    decltype(&::ippAddString) addString = nullptr;
-    decltype(&::ippAddInteger) addInteger = nullptr;
-    decltype(&::ippFindAttribute) findAttribute = nullptr;
-    decltype(&::ippFindNextAttribute) findNextAttribute = nullptr;
-    decltype(&::ippGetString) getString = nullptr;
-    decltype(&::ippGetInteger) getInteger = nullptr;
-    decltype(&::ippGetCount) getCount = nullptr;
-    decltype(&::cupsAddOption) addOption = nullptr;
-    decltype(&::cupsFreeOptions) freeOptions = nullptr;
-    decltype(&::cupsCreateJob) createJob = nullptr;
-    decltype(&::cupsStartDocument) startDocument = nullptr;
-    decltype(&::cupsWriteRequestData) writeRequestData = nullptr;
-    decltype(&::cupsFinishDocument) finishDocument = nullptr;
+#define VELMORA_CUPS_MEMBER(member, function) decltype(&::function) member = nullptr;
+    VELMORA_CUPS_FUNCTIONS(VELMORA_CUPS_MEMBER)
+#undef VELMORA_CUPS_MEMBER
 };
 
 template <typename Function>
@@ -67,22 +61,10 @@ const CupsLibrary* cups()
         if (!handle)
             return nullptr;
         auto c = std::make_unique<CupsLibrary>();
-        const bool all = find(handle, "cupsServer", c->server) && find(handle, "cupsSetServer", c->setServer) &&
-                         find(handle, "ippPort", c->port) &&
-                         find(handle, "cupsEncryption", c->encryption) && find(handle, "httpConnect2", c->connect) &&
-                         find(handle, "httpClose", c->close) && find(handle, "httpSetTimeout", c->setTimeout) &&
-                         find(handle, "ippNewRequest", c->newRequest) && find(handle, "cupsDoRequest", c->doRequest) &&
-                         find(handle, "ippDelete", c->deleteIpp) && find(handle, "cupsLastError", c->lastError) &&
-                         find(handle, "cupsLastErrorString", c->lastErrorString) &&
-                         find(handle, "ippAddString", c->addString) && find(handle, "ippAddInteger", c->addInteger) &&
-                         find(handle, "ippFindAttribute", c->findAttribute) &&
-                         find(handle, "ippFindNextAttribute", c->findNextAttribute) &&
-                         find(handle, "ippGetString", c->getString) && find(handle, "ippGetInteger", c->getInteger) &&
-                         find(handle, "ippGetCount", c->getCount) && find(handle, "cupsAddOption", c->addOption) &&
-                         find(handle, "cupsFreeOptions", c->freeOptions) && find(handle, "cupsCreateJob", c->createJob) &&
-                         find(handle, "cupsStartDocument", c->startDocument) &&
-                         find(handle, "cupsWriteRequestData", c->writeRequestData) &&
-                         find(handle, "cupsFinishDocument", c->finishDocument);
+        bool all = true;
+#define VELMORA_CUPS_FIND(member, function) all = all && find(handle, #function, c->member);
+        VELMORA_CUPS_FUNCTIONS(VELMORA_CUPS_FIND)
+#undef VELMORA_CUPS_FIND
         return all ? c.release() : nullptr;
     }();
     return library;
@@ -150,14 +132,20 @@ bool watch(const CupsLibrary* c, http_t* connection, const PrintJob& job, Watche
     const std::string jobUri = "ipp://localhost/jobs/" + std::to_string(job.id);
     c->addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, jobUri.c_str());
     ipp_t* response = ask(c, connection, request, error);
+    if (error.empty() && (!response || c->lastError() >= IPP_STATUS_REDIRECTION_OTHER_SITE))
+        error = c->lastErrorString();
     seen.jobState = integerOf(c, response, "job-state");
     seen.jobReasons = stringOf(c, response, "job-state-reasons");
     seen.jobWhy = stringOf(c, response, "job-printer-state-message");
     c->deleteIpp(response);
     request = c->newRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    const std::string printerUri = "ipp://localhost/printers/" + job.queue.toStdString();
+    // A queue's name may hold any letter (Büro, プリンタ); in a URI it is percent-encoded.
+    const std::string printerUri = "ipp://localhost/printers/" + QUrl::toPercentEncoding(job.queue).toStdString();
     c->addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri.c_str());
     response = ask(c, connection, request, error);
+    // A question the service could not take (a queue it cannot find by that URI) tells nothing.
+    if (error.empty() && (!response || c->lastError() >= IPP_STATUS_REDIRECTION_OTHER_SITE))
+        error = c->lastErrorString();
     seen.printerState = integerOf(c, response, "printer-state");
     seen.printerWhy = stringOf(c, response, "printer-state-message");
     if (seen.printerWhy.empty())
@@ -234,7 +222,7 @@ bool printPdf(const QString& queue, const QByteArray& pdf, const QString& title,
     int count = c->addOption("copies", std::to_string(std::max(1, copies)).c_str(), 0, &options);
     if (twoSided)
         count = c->addOption("sides", "two-sided-long-edge", count, &options);
-    job = PrintJob{queue, c->createJob(connection, name.constData(), jobName.constData(), count, options), false, {}};
+    job = PrintJob{queue, c->createJob(connection, name.constData(), jobName.constData(), count, options), false, false, {}};
     c->freeOptions(count, options);
     const bool sent = job.id > 0 &&
                       c->startDocument(connection, name.constData(), job.id, jobName.constData(), CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE &&
@@ -246,14 +234,31 @@ bool printPdf(const QString& queue, const QByteArray& pdf, const QString& title,
         return false;
     }
     // A job that is printed, aborted, held or stuck at a stopped printer shows so within moments.
+    // Each question may take only the time left, so that the watch ends when its time is up.
     Watched seen;
-    for (int i = 0; i < WatchSteps && watch(c, connection, job, seen, error); ++i) {
+    bool answered = false;
+    const auto deadline = std::chrono::steady_clock::now() + WatchTime;
+    for (;;) {
+        const double left = std::chrono::duration<double>(deadline - std::chrono::steady_clock::now()).count();
+        if (left <= 0 || waitsCancelled)
+            break;
+        c->setTimeout(connection, std::min(left, AnswerSeconds), [](http_t*, void*) { return 0; }, nullptr);
+        if (!watch(c, connection, job, seen, error))
+            break;
+        answered = true;
         if (seen.jobState >= IPP_JSTATE_CANCELED || seen.jobState == IPP_JSTATE_HELD || seen.printerState == IPP_PSTATE_STOPPED ||
             seen.jobReasons.find("resources-are-not-ready") != std::string::npos)
             break;
         QThread::msleep(WatchStepMilliseconds);
     }
     c->close(connection);
+    if (!answered) {
+        // Sent, but how it goes is not known: said so, not called sent without a word.
+        job.unknown = true;
+        job.why = error.empty() ? say(QT_TRANSLATE_NOOP("velmora", "the print service (CUPS) does not answer")) : error;
+        error.clear();
+        return true;
+    }
     job.waits = seen.jobState < IPP_JSTATE_CANCELED &&
                 (seen.jobState == IPP_JSTATE_HELD || seen.printerState == IPP_PSTATE_STOPPED ||
                  seen.jobReasons.find("resources-are-not-ready") != std::string::npos);
@@ -278,6 +283,8 @@ std::vector<std::string> describeJobs(const std::vector<PrintJob>& jobs)
         std::string line = say(sent, shown(job.queue.toStdString()), std::to_string(job.id));
         if (job.waits)
             line += say(QT_TRANSLATE_NOOP("velmora", "; it waits: %1"), shown(job.why.empty() ? "?" : printerReasonsText(job.why)));
+        else if (job.unknown)
+            line += say(QT_TRANSLATE_NOOP("velmora", "; whether it prints is not known: %1"), shown(job.why));
         lines.push_back(line);
     }
     return lines;

@@ -38,6 +38,7 @@ struct PrintJob {
     QString queue;
     int id = 0;
     bool waits = false;  // the printer is stopped or the job is held
+    bool unknown = false;  // the service took the job but could not be asked how it goes
     std::string why;     // what the printer or the job says when it waits
 };
 

@@ -4,6 +4,7 @@
 #include "qtsupport/FontSubstitutions.h"
 #include "qtsupport/Text.h"
 #include "worksheets/qt/PrintService.h"
+#include "worksheets/qt/WaitCancel.h"
 
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -230,19 +231,49 @@ bool QtPrintCanvas::EndDoc()
     // The next job's page is read again from the printer, which a print dialog may change.
     if (printer_)
         pdf_.reset();
-    // Our own job, known by the id the print service gives it.
-    PrintJob job;
-    std::string why;
     const int copies = printer_ && jobsStarted_ == 1 ? printer_->copyCount() : 1;
     const QString title = jobNames_.isEmpty() ? QStringLiteral("Velmora")
                                               : jobNames_.at(std::min<qsizetype>(jobsStarted_ - 1, jobNames_.size() - 1));
     const bool twoSided = printer_ && printer_->duplex() != QPrinter::DuplexNone;
-    if (printPdf(queue_, jobPdf_.data(), title, copies, twoSided, job, why)) {
+    HeldJob job{jobPdf_.data(), title, copies, twoSided};
+    if (holdJobs_) {
+        heldJobs_.push_back(job);
+        return true;
+    }
+    return sendJob(job);
+}
+
+bool QtPrintCanvas::sendHeldJobs()
+{
+    const std::vector<HeldJob> jobs = std::move(heldJobs_);
+    heldJobs_.clear();
+    for (const HeldJob& job : jobs) {
+        // A user who gave up waiting gets no further job.
+        if (waitsCancelled)
+            return false;
+        if (!sendJob(job))
+            return false;
+    }
+    return true;
+}
+
+bool QtPrintCanvas::sendJob(const HeldJob& held)
+{
+    // Our own job, known by the id the print service gives it.
+    PrintJob job;
+    std::string why;
+    if (printPdf(queue_, held.pdf, held.title, held.copies, held.twoSided, job, why)) {
         printJobs_.push_back(job);
         return true;
     }
     const std::string queue = shown(queue_.toStdString());
-    if (job.id > 0)
+    // A queue removed while the sheets were sent is said to be gone, whatever the job's fate said.
+    PrintQueues queues;
+    std::string unasked;
+    if (askPrintQueues(queues, unasked) && queues.find(queue_).isEmpty())
+        error_ = qText(say(QT_TRANSLATE_NOOP("velmora", "the printer \"%1\" is gone: its queue was removed while the sheets were sent"),
+                           queue));
+    else if (job.id > 0)
         error_ = qText(say(QT_TRANSLATE_NOOP("velmora", "the printer \"%1\" did not print job %2: %3"), queue,
                            std::to_string(job.id), why));
     else if (!printJobs_.empty())

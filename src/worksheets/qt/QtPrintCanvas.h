@@ -68,6 +68,11 @@ public:
     std::string word(const char* text) const override { return translatedWord(text); }
     // The jobs this canvas has sent to a printer, first to last.
     const std::vector<PrintJob>& printJobs() const { return printJobs_; }
+    // Jobs for a printer are held, laid out, instead of being sent as each ends: sendHeldJobs()
+    // then sends them, first to last, on any thread, while the caller goes on answering its user.
+    // False, with errorMessage() set, when one is refused (or none more is sent, the wait given up).
+    void holdJobs(bool hold) { holdJobs_ = hold; }
+    bool sendHeldJobs();
     void forgetPrintJobs() { printJobs_.clear(); }
 
     void setFontName(std::string_view name) override;
@@ -80,6 +85,13 @@ public:
     void lineTo(std::int32_t x, std::int32_t y) override;
 
 private:
+    struct HeldJob {
+        QByteArray pdf;
+        QString title;
+        int copies = 1;
+        bool twoSided = false;
+    };
+    bool sendJob(const HeldJob& job);
     bool hasPrinter();
     void startJob();
     // Where jobs are painted: the pages' device, a PDF document, or the printer.
@@ -99,6 +111,8 @@ private:
     QString queue_;     // the print queue jobs go to, as the print service spells it
     QBuffer jobPdf_;    // a job for a printer, laid out as a PDF
     std::vector<PrintJob> printJobs_;
+    bool holdJobs_ = false;
+    std::vector<HeldJob> heldJobs_;
     QString error_;
     QString fontName_ = QString::fromUtf8(SheetSignFace);
     std::int32_t fontHeight_ = 0;

@@ -2,9 +2,11 @@
 #include "worksheets/qt/SafeFiles.h"
 
 #include "qtsupport/Text.h"
+#include "worksheets/qt/WaitCancel.h"
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -13,12 +15,14 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <functional>
 #include <random>
 #include <vector>
@@ -29,7 +33,7 @@ namespace {
 struct TemporaryName {
     std::atomic<bool> used{false};
     std::atomic<int> folder{-1};
-    char name[32]{};
+    char name[64]{};
 };
 std::array<TemporaryName, 8> temporaryNames;
 
@@ -49,17 +53,11 @@ bool cannotWrite(const std::string& path, std::string& error)
 
 std::string folderOf(const std::string& path)
 {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    return folder.empty() ? "." : folder.string();
 }
 
-std::string baseName(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
+std::string baseName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
 bool finalTarget(const std::string& path, std::string& final, bool& exists, std::string& error)
 {
@@ -104,6 +102,12 @@ bool writeAll(int fd, const char* data, std::size_t size)
         const ssize_t written = ::write(fd, data, size);
         if (written < 0 && errno == EINTR)
             continue;
+        if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            pollfd ready{fd, POLLOUT, 0};
+            if (::poll(&ready, 1, -1) >= 0 || errno == EINTR)
+                continue;
+            return false;
+        }
         if (written <= 0) {
             if (written == 0)
                 errno = EIO;
@@ -115,7 +119,7 @@ bool writeAll(int fd, const char* data, std::size_t size)
     return true;
 }
 
-bool copyExtendedAttributes(const std::string& from, int to)
+bool copyExtendedAttributes(const std::string& from, int to, std::string& lost)
 {
     // A list can grow between asking its size and reading it: ask again then.
     const auto read = [](const std::function<ssize_t(char*, std::size_t)>& get, std::vector<char>& into) {
@@ -136,20 +140,42 @@ bool copyExtendedAttributes(const std::string& from, int to)
         std::vector<char> value;
         const bool kept = read([&](char* v, std::size_t size) { return ::lgetxattr(from.c_str(), name, v, size); }, value) &&
                           ::fsetxattr(to, name, value.data(), value.size(), 0) == 0;
-        if (!kept && std::strncmp(name, "system.posix_acl_", 17) == 0)
+        if (!kept && (std::strncmp(name, "system.posix_acl_", 17) == 0 || std::strncmp(name, "user.", 5) == 0)) {
+            lost = name;
             return false;
+        }
     }
     return true;
+}
+
+namespace {
+constexpr std::size_t RandomLetters = 12;
 }
 
 std::string freshName(const char* suffix)
 {
     static std::mt19937 random{std::random_device{}()};
     static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    std::string name = TemporaryPrefix;
-    for (int i = 0; i < 6; ++i)
+    std::string name = TemporaryPrefix + std::to_string(::getpid()) + "-";
+    for (std::size_t i = 0; i < RandomLetters; ++i)
         name += letters[random() % (sizeof letters - 1)];
     return name + suffix;
+}
+
+bool isWriterName(const std::string& name, const char* suffix)
+{
+    const std::string prefix = TemporaryPrefix;
+    const std::size_t suffixSize = std::strlen(suffix);
+    if (name.size() < prefix.size() + 2 + RandomLetters + suffixSize || name.rfind(prefix, 0) != 0 ||
+        name.compare(name.size() - suffixSize, suffixSize, suffix) != 0)
+        return false;
+    const std::string middle = name.substr(prefix.size(), name.size() - prefix.size() - suffixSize);
+    const std::size_t dash = middle.find('-');
+    if (dash == 0 || dash == std::string::npos || dash > 10 || middle.size() - dash - 1 != RandomLetters)
+        return false;
+    const auto all = [](const std::string& text, auto isOk) { return std::all_of(text.begin(), text.end(), isOk); };
+    return all(middle.substr(0, dash), [](char c) { return c >= '0' && c <= '9'; }) &&
+           all(middle.substr(dash + 1), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
 void remember(int folder, const std::string& name)
@@ -185,12 +211,16 @@ bool lockFolder(int folder)
             return true;
         if (errno != EWOULDBLOCK || waited >= LockWaitMilliseconds)
             return false;
+        if (waitsCancelled) {
+            errno = ECANCELED;
+            return false;
+        }
         const timespec pause{0, LockPollMilliseconds * 1000000L};
         ::nanosleep(&pause, nullptr);
     }
 }
 
-void removeStaleTemporaries(int folder)
+void removeStaleTemporaries(int folder, const std::vector<std::string>& targets)
 {
     const int listing = ::dup(folder);
     DIR* d = listing >= 0 ? ::fdopendir(listing) : nullptr;
@@ -202,19 +232,26 @@ void removeStaleTemporaries(int folder)
     ::rewinddir(d);
     while (const dirent* e = ::readdir(d)) {
         const std::string name = e->d_name;
-        if (name.rfind(TemporaryPrefix, 0) != 0)
+        if (!isWriterName(name, TemporarySuffix) || std::find(targets.begin(), targets.end(), name) != targets.end())
             continue;
         const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
             continue;
         struct stat info {};
-        const bool kindOk = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-        const bool kept = name.size() > 4 && name.compare(name.size() - 4, 4, ".old") == 0;
-        if (kindOk && (kept || ::flock(fd, LOCK_EX | LOCK_NB) == 0))
+        const bool ours = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid();
+        if (ours && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
             ::unlinkat(folder, name.c_str(), 0);
         ::close(fd);
     }
     ::closedir(d);
+}
+
+void stopIfAskedAtStep()
+{
+    static int step = 0;
+    const char* asked = std::getenv("VELMORA_STOP_AT_STEP");
+    if (asked && std::atoi(asked) == ++step)
+        ::raise(SIGSTOP);
 }
 
 void pauseIfAsked(const char* where)

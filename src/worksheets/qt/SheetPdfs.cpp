@@ -34,6 +34,15 @@ bool writeSheetPdfs(const SheetChoice& choice, const std::string& target, std::s
     return setUpPdfs(choice, target, canvas, pdfs, error) && makeSheets(choice, canvas, error) && pdfs.commit(error);
 }
 
+std::unique_ptr<PdfOutput> makeSheetPdfs(const SheetChoice& choice, const std::string& target, std::string& error)
+{
+    auto pdfs = std::make_unique<PdfOutput>();
+    QtPrintCanvas canvas;
+    if (!setUpPdfs(choice, target, canvas, *pdfs, error) || !makeSheets(choice, canvas, error))
+        return nullptr;
+    return pdfs;
+}
+
 std::string answerSheetPath(const std::string& output)
 {
     const std::string suffix = output.size() >= 4 ? output.substr(output.size() - 4) : std::string();

@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: MIT
+#include "drillwindow/DrillChoicePanel.h"
+
+#include "drillwindow/WindowStyle.h"
+#include "qtsupport/Translations.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+// The panel's own measures in layout pixels, scaled with the window.
+constexpr int FontPixels = 19;  // the size of the drill-length choice: no font of a size of its own
+constexpr int Spacing = 4;
+constexpr int Margin = 6;
+
+struct Item {
+    const char* name;
+    const char* text;
+};
+
+// The answer forms and the orders, in the order of their enums.
+constexpr Item FormItems[]{
+    {"FormFactor", QT_TRANSLATE_NOOP("DrillChoicePanel", "□をもとめる")},
+    {"FormProduct", QT_TRANSLATE_NOOP("DrillChoicePanel", "こたえをもとめる")},
+    {"FormQuotient", QT_TRANSLATE_NOOP("DrillChoicePanel", "わり算")},
+};
+constexpr Item OrderItems[]{
+    {"OrderShuffled", QT_TRANSLATE_NOOP("DrillChoicePanel", "ばらばら")},
+    {"OrderRising", QT_TRANSLATE_NOOP("DrillChoicePanel", "じゅんばん")},
+    {"OrderFalling", QT_TRANSLATE_NOOP("DrillChoicePanel", "ぎゃく")},
+};
+
+QButtonGroup* radioItems(QGroupBox* group, const Item (&items)[3])
+{
+    auto* column = new QVBoxLayout(group);
+    auto* buttons = new QButtonGroup(group);
+    for (int i = 0; i < 3; ++i) {
+        auto* item = new QRadioButton(QCoreApplication::translate("DrillChoicePanel", items[i].text), group);
+        item->setObjectName(QString::fromLatin1(items[i].name));
+        buttons->addButton(item, i);
+        column->addWidget(item);
+    }
+    buttons->button(0)->setChecked(true);
+    return buttons;
+}
+
+} // namespace
+
+DrillChoicePanel::DrillChoicePanel(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("DrillChoices"));
+    setAccessibleName(tr("れんしゅうのえらびかた"));
+    auto* column = new QVBoxLayout(this);
+
+    // The 段: 「ぜんぶ」 on top, then 1 to 9 in two columns.
+    groups_[0] = new QGroupBox(tr("れんしゅうする段"), this);
+    auto* grid = new QGridLayout(groups_[0]);
+    tableBoxes_[0] = new QCheckBox(tr("ぜんぶ"), groups_[0]);
+    tableBoxes_[0]->setObjectName(QStringLiteral("TableAll"));
+    grid->addWidget(tableBoxes_[0], 0, 0, 1, 2);
+    for (int t = 1; t <= 9; ++t) {
+        tableBoxes_[t] = new QCheckBox(tableWord(t), groups_[0]);
+        tableBoxes_[t]->setObjectName(QStringLiteral("Table%1").arg(t));
+        grid->addWidget(tableBoxes_[t], 1 + (t - 1) / 2, (t - 1) % 2);
+    }
+    for (int t = 0; t <= 9; ++t)
+        connect(tableBoxes_[t], &QCheckBox::clicked, this, [this, t] { tableClicked(t); });
+
+    groups_[1] = new QGroupBox(tr("もとめるもの"), this);
+    forms_ = radioItems(groups_[1], FormItems);
+    groups_[2] = new QGroupBox(tr("ならべかた"), this);
+    orders_ = radioItems(groups_[2], OrderItems);
+    connect(forms_, &QButtonGroup::idClicked, this, [this](int id) {
+        choice_.form = static_cast<AnswerForm>(id);
+        emit changed(choice_);
+    });
+    connect(orders_, &QButtonGroup::idClicked, this, [this](int id) {
+        choice_.order = static_cast<DrillOrder>(id);
+        emit changed(choice_);
+    });
+
+    for (QGroupBox* group : groups_)
+        column->addWidget(group);
+    column->addStretch();
+    showChoice();
+}
+
+void DrillChoicePanel::setChoice(const DrillChoice& choice)
+{
+    choice_ = choice;
+    showChoice();
+}
+
+void DrillChoicePanel::tableClicked(int table)
+{
+    // 「ぜんぶ」 clicked: all nine, whether it was ticked or not.
+    choice_.tables = table == 0 ? DrillTables() : choice_.tables.with(table, tableBoxes_[table]->isChecked());
+    showChoice();
+    emit changed(choice_);
+}
+
+void DrillChoicePanel::showChoice()
+{
+    tableBoxes_[0]->setChecked(choice_.tables.isAll());
+    for (int t = 1; t <= 9; ++t)
+        tableBoxes_[t]->setChecked(!choice_.tables.isAll() && choice_.tables.has(t));
+    forms_->button(static_cast<int>(choice_.form))->setChecked(true);
+    orders_->button(static_cast<int>(choice_.order))->setChecked(true);
+}
+
+QList<QWidget*> DrillChoicePanel::focusOrder() const
+{
+    QList<QWidget*> order(tableBoxes_.begin(), tableBoxes_.end());
+    for (const QButtonGroup* group : {forms_, orders_})
+        for (QAbstractButton* item : group->buttons())
+            order << item;
+    return order;
+}
+
+void DrillChoicePanel::place(const QRect& geometry, double factor)
+{
+    const auto scaled = [factor](int pixels) { return std::max(1, static_cast<int>(std::lround(pixels * factor))); };
+    setFont(windowFont(scaled(FontPixels)));
+    for (QLayout* layout : findChildren<QLayout*>()) {
+        layout->setSpacing(scaled(Spacing));
+        layout->setContentsMargins(scaled(Margin), scaled(Margin), scaled(Margin), scaled(Margin));
+    }
+    setGeometry(geometry);
+}
