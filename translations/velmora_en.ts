@@ -190,7 +190,7 @@
         <translation>Choose the tables</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+57"/>
         <source>プレビュー</source>
         <translation>Preview</translation>
     </message>
@@ -324,6 +324,11 @@
         <location line="+0"/>
         <source>名簿をはずしました</source>
         <translation>The class list is dropped</translation>
+    </message>
+    <message>
+        <location filename="../src/sheetwindow/SheetWindowJobs.cpp" line="+39"/>
+        <source>印刷がおわりました</source>
+        <translation>Printing has finished</translation>
     </message>
 </context>
 <context>

@@ -190,7 +190,7 @@
         <translation>段をえらんでください</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+57"/>
         <source>プレビュー</source>
         <translation>プレビュー</translation>
     </message>
@@ -324,6 +324,11 @@
         <location line="+0"/>
         <source>名簿をはずしました</source>
         <translation>名簿をはずしました</translation>
+    </message>
+    <message>
+        <location filename="../src/sheetwindow/SheetWindowJobs.cpp" line="+39"/>
+        <source>印刷がおわりました</source>
+        <translation>印刷がおわりました</translation>
     </message>
 </context>
 <context>

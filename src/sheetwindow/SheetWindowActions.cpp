@@ -193,5 +193,6 @@ bool WorksheetWindow::printOn(QtPrintCanvas& canvas)
     if (!waited)
         jobs << tr("やめました");
     announce(jobs.join(QStringLiteral("\n")));
+    followJobs(canvas.printJobs());
     return sent;
 }

@@ -31,6 +31,8 @@ WorksheetWindow::~WorksheetWindow()
 {
     if (printServiceQuestion_)
         printServiceQuestion_->wait();
+    if (jobsQuestion_)
+        jobsQuestion_->wait();
 }
 
 // The preview waits for the window's first frame, and its printer for the print service's answer:

@@ -29,6 +29,7 @@ class QRadioButton;
 class QSpinBox;
 class QStackedWidget;
 class QThread;
+class QTimer;
 
 // The worksheet window for parents and teachers: the choice of sheet on the left (the four
 // presets and the two sheets of chosen tables), the table boxes with "全部" and "クリア" kept by
@@ -144,6 +145,13 @@ private:
     // Asks the print service, bounded in time, whether it answers, before the preview's printer
     // (which asks it without a time limit) is made.
     std::unique_ptr<QThread> printServiceQuestion_;
+    // Jobs sent that had not ended, asked after every few seconds until they have; the status line
+    // then says so.
+    void followJobs(const std::vector<PrintJob>& jobs);
+    std::vector<PrintJob> followedJobs_;
+    QTimer* jobsTimer_ = nullptr;
+    std::unique_ptr<QThread> jobsQuestion_;
+    std::atomic<bool> jobsEnded_ = false;
     std::atomic<bool> printServiceAnswered_ = false;
     QPointer<QAbstractButton> announcedOn_;
 };

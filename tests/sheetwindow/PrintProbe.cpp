@@ -4,6 +4,9 @@
 //   sheetwindow-print-probe print QUEUE COPIES [two-sided]
 //                                                the times tables with answers, COPIES of the sheet,
 //                                                on both sides of the paper when asked
+//   sheetwindow-print-probe follow QUEUE SECONDS the times tables printed once, then the window runs
+//                                                until its status says the jobs have ended, or for
+//                                                SECONDS; says its status after printing and at the end
 //   sheetwindow-print-probe setup                "印刷…" where the service has no printer
 //   sheetwindow-print-probe save PATH SECONDS    "PDFに保存…" to PATH, then the window runs on for
 //                                                SECONDS and says "still running"
@@ -42,6 +45,25 @@ int main(int argc, char* argv[])
         std::cout << window.findChild<QLabel*>(QStringLiteral("Status"))->text().toStdString() << "\n"
                   << "copies afterwards " << canvas.printer().copyCount() << std::endl;
         return printed ? 0 : 1;
+    }
+    if (argc == 4 && std::strcmp(argv[1], "follow") == 0) {
+        QtPrintCanvas canvas;
+        if (!canvas.usePrinter(QString::fromLocal8Bit(argv[2])))
+            return 1;
+        if (!window.printOn(canvas))
+            return 1;
+        auto* status = window.findChild<QLabel*>(QStringLiteral("Status"));
+        std::cout << status->text().toStdString() << std::endl;
+        QTimer::singleShot(std::atoi(argv[3]) * 1000, &app, &QCoreApplication::quit);
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &app, [status] {
+            if (status->text() == QStringLiteral("印刷がおわりました"))
+                QCoreApplication::quit();
+        });
+        poll.start(100);
+        app.exec();
+        std::cout << status->text().toStdString() << std::endl;
+        return 0;
     }
     if (argc == 2 && std::strcmp(argv[1], "setup") == 0) {
         window.runPrinterSetup();

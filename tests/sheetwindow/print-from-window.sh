@@ -113,4 +113,12 @@ ROWS
 cupsdisable "$queue"
 said=$(timeout 60 "$probe" print "$queue" 1 </dev/null) || fail "the window could not print to a paused queue: $said"
 check "the status says the printer is paused, in Japanese ($said)" grep -q "印刷を待っています: プリンターが一時停止しています" <<<"$said"
+# Once the paused queue goes on, the jobs end and the status line says so instead of the wait.
+cancel -a "$queue"
+(sleep 3; cupsenable "$queue") &
+enabling=$!
+said=$(timeout 60 "$probe" follow "$queue" 30 </dev/null) || fail "the window could not follow its jobs: $said"
+wait "$enabling"
+check "first the status says the jobs wait ($said)" grep -q "印刷を待っています" <<<"$(head -n 1 <<<"$said")"
+check "then the status says the jobs have ended ($said)" test "$(tail -n 1 <<<"$said")" = "印刷がおわりました"
 echo "$passed passed, 0 failed"

@@ -289,3 +289,20 @@ std::vector<std::string> describeJobs(const std::vector<PrintJob>& jobs)
     }
     return lines;
 }
+
+bool askJobsEnded(const std::vector<PrintJob>& jobs, bool& ended, std::string& error)
+{
+    const CupsLibrary* c = nullptr;
+    http_t* connection = connectBounded(c, error);
+    if (!connection)
+        return false;
+    ended = true;
+    for (const PrintJob& job : jobs) {
+        Watched seen;
+        if (!watch(c, connection, job, seen, error))
+            break;
+        ended = ended && seen.jobState >= IPP_JSTATE_CANCELED;
+    }
+    c->close(connection);
+    return error.empty();
+}

@@ -50,3 +50,7 @@ bool printPdf(const QString& queue, const QByteArray& pdf, const QString& title,
 
 // One line for each job, the worksheet's first: its queue and id, and whether it waits, and why.
 std::vector<std::string> describeJobs(const std::vector<PrintJob>& jobs);
+
+// Whether every one of the jobs has ended (printed, cancelled or stopped for good), asked of the
+// print service in a few seconds at most. False, with a one-line reason, when it does not answer.
+bool askJobsEnded(const std::vector<PrintJob>& jobs, bool& ended, std::string& error);
