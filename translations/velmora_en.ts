@@ -1141,6 +1141,28 @@
         <translation>Table %1</translation>
     </message>
     <message>
+        <location filename="../src/records/store/RecordStore.cpp" line="+111"/>
+        <source>きろくは のこせません（フォルダーに書けません）</source>
+        <translation>The record cannot be kept (the folder cannot be written).</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>きろくのファイルが読めないので、%1 にうつして、あたらしくはじめました</source>
+        <translation>The record could not be read; it was moved to %1 and a new record started.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <location line="+13"/>
+        <source>なまえは 1〜20文字で、とくべつな文字なしで書いてください</source>
+        <translation>A name is 1 to 20 characters, without special characters.</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <location line="+14"/>
+        <source>「%1」は もうあります</source>
+        <translation>“%1” is there already.</translation>
+    </message>
+    <message>
         <location filename="../src/worksheets/ClassList.cpp" line="+58"/>
         <source>a name in the class list is longer than 20 characters</source>
         <translation type="unfinished"></translation>

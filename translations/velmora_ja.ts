@@ -1142,6 +1142,28 @@
         <translation>%1の段</translation>
     </message>
     <message>
+        <location filename="../src/records/store/RecordStore.cpp" line="+111"/>
+        <source>きろくは のこせません（フォルダーに書けません）</source>
+        <translation>きろくは のこせません（フォルダーに書けません）</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>きろくのファイルが読めないので、%1 にうつして、あたらしくはじめました</source>
+        <translation>きろくのファイルが読めないので、%1 にうつして、あたらしくはじめました</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <location line="+13"/>
+        <source>なまえは 1〜20文字で、とくべつな文字なしで書いてください</source>
+        <translation>なまえは 1〜20文字で、とくべつな文字なしで書いてください</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <location line="+14"/>
+        <source>「%1」は もうあります</source>
+        <translation>「%1」は もうあります</translation>
+    </message>
+    <message>
         <location filename="../src/worksheets/ClassList.cpp" line="+58"/>
         <source>a name in the class list is longer than 20 characters</source>
         <translation>名簿に20文字より長い名前があります</translation>

@@ -1,0 +1,277 @@
+// SPDX-License-Identifier: MIT
+#include "records/store/RecordStore.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QVariant>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+
+namespace {
+
+constexpr int BusyMilliseconds = 3000;
+
+QString nextConnectionName()
+{
+    static std::atomic<int> count{0};
+    return QStringLiteral("velmora-record-%1").arg(++count);
+}
+
+// A query on the connection with its values bound; false when it fails.
+bool run(QSqlQuery& query, const QString& sql, const QVariantList& values = {})
+{
+    if (!query.prepare(sql))
+        return false;
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    return query.exec();
+}
+
+bool exec(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {})
+{
+    QSqlQuery query(db);
+    return run(query, sql, values);
+}
+
+// The file made for the user alone before SQLite opens it, so that it is never readable by others.
+bool makePrivateFile(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return false;
+    const bool closed = ::close(fd) == 0;
+    return closed;
+}
+
+enum class Found { Ours, New, NotOurs };
+
+// What the file at the connection holds: a record of ours, nothing yet, or something else (a file
+// that is no SQLite database, a damaged one, another program's database, a newer record).
+Found whatIsThere(const QSqlDatabase& db)
+{
+    QSqlQuery query(db);
+    if (!run(query, QStringLiteral("PRAGMA quick_check")) || !query.next() || query.value(0).toString() != QLatin1String("ok"))
+        return Found::NotOurs;
+    if (!run(query, QStringLiteral("PRAGMA user_version")) || !query.next())
+        return Found::NotOurs;
+    const int version = query.value(0).toInt();
+    if (!run(query, QStringLiteral("SELECT count(*) FROM sqlite_master")) || !query.next())
+        return Found::NotOurs;
+    const int objects = query.value(0).toInt();
+    if (version == 0 && objects == 0)
+        return Found::New;
+    if (version < 1 || version > RecordStore::SchemaVersion)
+        return Found::NotOurs;
+    if (!run(query, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('children', 'answers')")) ||
+        !query.next() || query.value(0).toInt() != 2)
+        return Found::NotOurs;
+    return Found::Ours;
+}
+
+bool createSchema(const QSqlDatabase& db)
+{
+    QSqlDatabase connection = db;
+    if (!connection.transaction())
+        return false;
+    const bool made =
+        exec(db, QStringLiteral("CREATE TABLE children (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE)")) &&
+        exec(db, QStringLiteral("CREATE TABLE answers (child INTEGER NOT NULL REFERENCES children(id) ON DELETE CASCADE, "
+                                "at INTEGER NOT NULL, factor INTEGER NOT NULL, multiplier INTEGER NOT NULL, "
+                                "form TEXT NOT NULL, drill_order TEXT NOT NULL, first_try INTEGER NOT NULL, "
+                                "wrong TEXT NOT NULL, milliseconds INTEGER NOT NULL)")) &&
+        exec(db, QStringLiteral("CREATE INDEX answers_of_child ON answers(child, at)")) &&
+        exec(db, QStringLiteral("PRAGMA user_version = %1").arg(RecordStore::SchemaVersion));
+    return made ? connection.commit() : (connection.rollback(), false);
+}
+
+// Where a file that is not a record of ours goes: beside it, with the date and time.
+QString asidePath(const QString& path)
+{
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString aside = path + QStringLiteral(".damaged-") + stamp;
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = path + QStringLiteral(".damaged-") + stamp + QStringLiteral("-") + QString::number(n);
+    return aside;
+}
+
+QString notKept()
+{
+    return QCoreApplication::translate("velmora", "きろくは のこせません（フォルダーに書けません）");
+}
+
+} // namespace
+
+QString RecordStore::defaultPath()
+{
+    QString data = qEnvironmentVariable("XDG_DATA_HOME");
+    if (data.isEmpty() || !QDir::isAbsolutePath(data))
+        data = QDir::homePath() + QStringLiteral("/.local/share");
+    return data + QStringLiteral("/velmora/record.sqlite");
+}
+
+std::unique_ptr<RecordStore> RecordStore::open(const QString& path, QString& notice)
+{
+    notice.clear();
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder) || !makePrivateFile(path)) {
+        notice = notKept();
+        return nullptr;
+    }
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const QString connection = nextConnectionName();
+        bool ours = false;
+        bool unusable = false;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+            db.setDatabaseName(path);
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyMilliseconds));
+            if (db.open()) {
+                const Found found = whatIsThere(db);
+                if (found == Found::New)
+                    ours = exec(db, QStringLiteral("PRAGMA journal_mode = WAL")) && createSchema(db);
+                else
+                    ours = found == Found::Ours;
+                unusable = found != Found::NotOurs && !ours;
+                if (ours)
+                    ours = exec(db, QStringLiteral("PRAGMA journal_mode = WAL")) && exec(db, QStringLiteral("PRAGMA synchronous = FULL")) &&
+                           exec(db, QStringLiteral("PRAGMA foreign_keys = ON"));
+                if (!ours)
+                    db.close();
+            } else {
+                unusable = true;
+            }
+        }
+        if (ours)
+            return std::unique_ptr<RecordStore>(new RecordStore(connection));
+        QSqlDatabase::removeDatabase(connection);
+        if (unusable || attempt == 1) {
+            notice = notKept();
+            return nullptr;
+        }
+        // Not ours: kept aside, untouched, and a new record starts in its place.
+        const QString aside = asidePath(path);
+        if (!QFile::rename(path, aside) || !makePrivateFile(path)) {
+            notice = notKept();
+            return nullptr;
+        }
+        QFile::remove(path + QStringLiteral("-wal"));
+        QFile::remove(path + QStringLiteral("-shm"));
+        notice = QCoreApplication::translate("velmora", "きろくのファイルが読めないので、%1 にうつして、あたらしくはじめました")
+                     .arg(QFileInfo(aside).fileName());
+    }
+    return nullptr;
+}
+
+RecordStore::RecordStore(QString connection) : connection_(std::move(connection)) {}
+
+RecordStore::~RecordStore()
+{
+    QSqlDatabase::database(connection_, false).close();
+    QSqlDatabase::removeDatabase(connection_);
+}
+
+std::optional<QString> RecordStore::validName(const QString& typed)
+{
+    const QString name = typed.trimmed();
+    if (name.isEmpty() || name.size() > 20)
+        return std::nullopt;
+    for (const QChar c : name)
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format || c.isSurrogate())
+            return std::nullopt;
+    return name;
+}
+
+QStringList RecordStore::names() const
+{
+    QStringList names;
+    QSqlQuery query(QSqlDatabase::database(connection_));
+    if (run(query, QStringLiteral("SELECT name FROM children ORDER BY id")))
+        while (query.next())
+            names << query.value(0).toString();
+    return names;
+}
+
+bool RecordStore::addName(const QString& typed, QString& error)
+{
+    const std::optional<QString> name = validName(typed);
+    if (!name) {
+        error = QCoreApplication::translate("velmora", "なまえは 1〜20文字で、とくべつな文字なしで書いてください");
+        return false;
+    }
+    if (exec(QSqlDatabase::database(connection_), QStringLiteral("INSERT INTO children (name) VALUES (?)"), {*name}))
+        return true;
+    error = QCoreApplication::translate("velmora", "「%1」は もうあります").arg(*name);
+    return false;
+}
+
+bool RecordStore::rename(const QString& from, const QString& typed, QString& error)
+{
+    const std::optional<QString> name = validName(typed);
+    if (!name) {
+        error = QCoreApplication::translate("velmora", "なまえは 1〜20文字で、とくべつな文字なしで書いてください");
+        return false;
+    }
+    QSqlQuery query(QSqlDatabase::database(connection_));
+    if (run(query, QStringLiteral("UPDATE children SET name = ? WHERE name = ?"), {*name, from}) && query.numRowsAffected() == 1)
+        return true;
+    error = QCoreApplication::translate("velmora", "「%1」は もうあります").arg(*name);
+    return false;
+}
+
+bool RecordStore::removeName(const QString& name, QString& error)
+{
+    QSqlQuery query(QSqlDatabase::database(connection_));
+    if (run(query, QStringLiteral("DELETE FROM children WHERE name = ?"), {name}) && query.numRowsAffected() == 1)
+        return true;
+    error = query.lastError().text();
+    return false;
+}
+
+std::int64_t RecordStore::answerCount(const QString& name) const
+{
+    QSqlQuery query(QSqlDatabase::database(connection_));
+    if (run(query, QStringLiteral("SELECT count(*) FROM answers JOIN children ON answers.child = children.id WHERE children.name = ?"),
+            {name}) && query.next())
+        return query.value(0).toLongLong();
+    return 0;
+}
+
+bool RecordStore::add(const QString& name, const RecordedAnswer& a, QString& error)
+{
+    const bool written = exec(
+        QSqlDatabase::database(connection_),
+        QStringLiteral("INSERT INTO answers (child, at, factor, multiplier, form, drill_order, first_try, wrong, milliseconds) "
+                       "SELECT id, ?, ?, ?, ?, ?, ?, ?, ? FROM children WHERE name = ?"),
+        {QVariant::fromValue<qint64>(a.when), a.factor, a.multiplier, QString::fromStdString(a.form),
+         QString::fromStdString(a.order), a.firstTry ? 1 : 0, QString::fromStdString(a.wrongEntries), a.milliseconds, name});
+    if (!written)
+        error = QSqlDatabase::database(connection_).lastError().text();
+    return written;
+}
+
+std::vector<RecordedAnswer> RecordStore::answers(const QString& name) const
+{
+    std::vector<RecordedAnswer> answers;
+    QSqlQuery query(QSqlDatabase::database(connection_));
+    if (!run(query, QStringLiteral("SELECT at, factor, multiplier, form, drill_order, first_try, wrong, milliseconds FROM answers "
+                                   "JOIN children ON answers.child = children.id WHERE children.name = ? ORDER BY answers.rowid"),
+             {name}))
+        return answers;
+    while (query.next())
+        answers.push_back({query.value(0).toLongLong(), query.value(1).toInt(), query.value(2).toInt(),
+                           query.value(3).toString().toStdString(), query.value(4).toString().toStdString(),
+                           query.value(5).toInt() != 0, query.value(6).toString().toStdString(), query.value(7).toInt()});
+    return answers;
+}

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "records/Answers.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+// The children's record on disk: one SQLite file (through Qt SQL), readable by the user alone,
+// with its schema's version in the file. Every answer is written in a transaction of its own, so
+// a crash or a power cut loses at most the answer being written; two windows of one user write to
+// it at once, each waiting its turn for a few seconds at most. Names and values only ever travel
+// as bound parameters. A store is used from the thread that opened it.
+class RecordStore {
+public:
+    // The schema this program writes; a record of an older version is brought up to it.
+    static constexpr int SchemaVersion = 1;
+
+    // The record's file: $XDG_DATA_HOME/velmora/record.sqlite, else ~/.local/share/velmora/….
+    static QString defaultPath();
+
+    // Opens the record at path, starting a new one where there is none. A file there that is not
+    // a record of ours, or a damaged one, is never emptied: it is moved aside under a name with
+    // the date and a new record starts. Null when no record can be kept (a folder that cannot be
+    // written, a full disk). Either way `notice` is one line for the window, or empty.
+    static std::unique_ptr<RecordStore> open(const QString& path, QString& notice);
+
+    ~RecordStore();
+    RecordStore(const RecordStore&) = delete;
+    RecordStore& operator=(const RecordStore&) = delete;
+
+    QStringList names() const;
+    // False, with error set, for a name already there or one that is no name (see validName).
+    bool addName(const QString& name, QString& error);
+    bool rename(const QString& from, const QString& to, QString& error);
+    // Removes the name and every answer kept for it.
+    bool removeName(const QString& name, QString& error);
+    // How many answers are kept for the name.
+    std::int64_t answerCount(const QString& name) const;
+
+    // Keeps one answer of the named child; false, with error set, when it cannot be written.
+    bool add(const QString& name, const RecordedAnswer& answer, QString& error);
+    // The child's answers, oldest first.
+    std::vector<RecordedAnswer> answers(const QString& name) const;
+
+    // A name as a parent types it, trimmed: 1 to 20 characters, none of them a control character.
+    static std::optional<QString> validName(const QString& typed);
+
+private:
+    explicit RecordStore(QString connection);
+    QString connection_;
+};

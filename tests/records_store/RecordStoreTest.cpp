@@ -1,0 +1,276 @@
+// SPDX-License-Identifier: MIT
+// The record on disk as a window uses it, and under what a real machine does to it: a process
+// killed while it writes, a damaged or foreign file at its path, a folder it cannot make, two
+// writers at once, and a record written by hand in the schema's first version.
+#include "records/store/RecordStore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <csignal>
+
+namespace {
+
+RecordedAnswer answerOf(std::int32_t n)
+{
+    return {1700000000000 + n, n % 9 + 1, n / 9 % 9 + 1, "product", "shuffled", n % 3 != 0, n % 3 ? "" : "4,5", 900 + n};
+}
+
+class RecordStoreTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path() const { return dir.filePath(QStringLiteral("velmora/record.sqlite")); }
+
+    std::unique_ptr<RecordStore> open(QString* notice = nullptr)
+    {
+        QString said;
+        auto store = RecordStore::open(path(), said);
+        if (notice)
+            *notice = said;
+        return store;
+    }
+
+    QStringList filesBeside() const
+    {
+        return QDir(QFileInfo(path()).absolutePath()).entryList(QDir::Files | QDir::Hidden);
+    }
+
+    void write(const QString& name, const QByteArray& bytes) const
+    {
+        QDir().mkpath(QFileInfo(path()).absolutePath());
+        QFile file(path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        (void)name;
+    }
+};
+
+} // namespace
+
+TEST_F(RecordStoreTest, NamesAreKeptAsTypedAndOnlyAsNames)
+{
+    auto store = open();
+    ASSERT_TRUE(store);
+    QString error;
+    for (const char* name : {"たろう", "花子", "'); DROP TABLE a;--", "  space  "}) {
+        EXPECT_TRUE(store->addName(QString::fromUtf8(name), error)) << name << ": " << error.toStdString();
+    }
+    EXPECT_EQ(store->names(), (QStringList{QStringLiteral("たろう"), QStringLiteral("花子"),
+                                           QStringLiteral("'); DROP TABLE a;--"), QStringLiteral("space")}));
+    for (const QString& bad : {QString(), QStringLiteral("   "), QString(21, QChar(u'あ')), QStringLiteral("た\x01ろう"),
+                               QStringLiteral("a\tb"), QStringLiteral("たろう")})
+        EXPECT_FALSE(store->addName(bad, error)) << bad.toStdString();
+    EXPECT_TRUE(store->addName(QString(20, QChar(u'あ')), error)) << "twenty characters are a name";
+
+    EXPECT_TRUE(store->add(QStringLiteral("たろう"), answerOf(1), error));
+    EXPECT_TRUE(store->rename(QStringLiteral("たろう"), QStringLiteral("太郎"), error));
+    EXPECT_FALSE(store->rename(QStringLiteral("太郎"), QStringLiteral("花子"), error)) << "a name already there";
+    EXPECT_EQ(store->answerCount(QStringLiteral("太郎")), 1) << "the record goes with the new name";
+    EXPECT_TRUE(store->removeName(QStringLiteral("太郎"), error));
+    EXPECT_EQ(store->answerCount(QStringLiteral("太郎")), 0);
+    EXPECT_FALSE(store->names().contains(QStringLiteral("太郎")));
+}
+
+TEST_F(RecordStoreTest, AnswersComeBackAsWrittenInAFileOnlyTheUserReads)
+{
+    QString error;
+    {
+        auto store = open();
+        ASSERT_TRUE(store);
+        ASSERT_TRUE(store->addName(QStringLiteral("たろう"), error));
+        ASSERT_TRUE(store->addName(QStringLiteral("はなこ"), error));
+        for (std::int32_t n = 0; n < 30; ++n)
+            ASSERT_TRUE(store->add(n % 2 ? QStringLiteral("たろう") : QStringLiteral("はなこ"), answerOf(n), error));
+        EXPECT_FALSE(store->add(QStringLiteral("だれでもない"), answerOf(1), error) && store->answerCount(QStringLiteral("だれでもない")) > 0);
+    }
+    auto store = open();
+    ASSERT_TRUE(store);
+    const std::vector<RecordedAnswer> kept = store->answers(QStringLiteral("たろう"));
+    ASSERT_EQ(kept.size(), 15u);
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        const RecordedAnswer expected = answerOf(static_cast<std::int32_t>(2 * i + 1));
+        EXPECT_EQ(kept[i].when, expected.when);
+        EXPECT_EQ(kept[i].factor, expected.factor);
+        EXPECT_EQ(kept[i].multiplier, expected.multiplier);
+        EXPECT_EQ(kept[i].form, expected.form);
+        EXPECT_EQ(kept[i].order, expected.order);
+        EXPECT_EQ(kept[i].firstTry, expected.firstTry);
+        EXPECT_EQ(kept[i].wrongEntries, expected.wrongEntries);
+        EXPECT_EQ(kept[i].milliseconds, expected.milliseconds);
+    }
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(path()).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
+// A file at the record's path that is not a record of ours is moved aside untouched, the window
+// is told in one line, and a new record starts.
+TEST_F(RecordStoreTest, DamagedOrForeignFileIsMovedAsideNeverEmptied)
+{
+    const auto foreignDatabase = [this] {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("foreign"));
+        db.setDatabaseName(path());
+        EXPECT_TRUE(db.open());
+        QSqlQuery(db).exec(QStringLiteral("CREATE TABLE notes (text TEXT)"));
+        QSqlQuery(db).exec(QStringLiteral("INSERT INTO notes VALUES ('a parent''s notes')"));
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("foreign"));
+    };
+    const struct {
+        const char* what;
+        std::function<void()> make;
+    } rows[]{
+        {"text", [this] { write({}, "these are my notes, not a database\n"); }},
+        {"a database cut short", [this] {
+             { auto store = open(); QString e; store->addName(QStringLiteral("たろう"), e); }
+             QFile file(path());
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             const QByteArray head = file.read(1500);
+             file.resize(0);
+             file.write(head);
+         }},
+        {"another program's database", foreignDatabase},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        QDir(QFileInfo(path()).absolutePath()).removeRecursively();
+        QDir().mkpath(QFileInfo(path()).absolutePath());
+        row.make();
+        QFile original(path());
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+        const QByteArray before = original.readAll();
+        original.close();
+
+        QString notice;
+        auto store = open(&notice);
+        ASSERT_TRUE(store) << notice.toStdString();
+        EXPECT_FALSE(notice.isEmpty());
+        EXPECT_EQ(notice.count(QLatin1Char('\n')), 0);
+        QString aside;
+        for (const QString& file : filesBeside())
+            if (file.startsWith(QStringLiteral("record.sqlite.damaged-")))
+                aside = file;
+        ASSERT_FALSE(aside.isEmpty()) << filesBeside().join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(notice.contains(aside)) << notice.toStdString();
+        QFile kept(QFileInfo(path()).absolutePath() + QLatin1Char('/') + aside);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), before) << "the file moved aside is as it was";
+        QString error;
+        EXPECT_TRUE(store->addName(QStringLiteral("たろう"), error)) << "a new record works";
+    }
+}
+
+TEST_F(RecordStoreTest, AFolderThatCannotBeMadeKeepsNoRecordAndSaysSo)
+{
+    // The data folder's place is taken by a file: no record can be kept there, whoever runs it.
+    QFile blocker(dir.filePath(QStringLiteral("velmora")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QString notice;
+    EXPECT_FALSE(open(&notice));
+    EXPECT_FALSE(notice.isEmpty());
+}
+
+TEST_F(RecordStoreTest, ARecordOfTheFirstVersionWrittenByHandIsRead)
+{
+    QDir().mkpath(QFileInfo(path()).absolutePath());
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("v1"));
+        db.setDatabaseName(path());
+        ASSERT_TRUE(db.open());
+        for (const char* sql :
+             {"CREATE TABLE children (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE)",
+              "CREATE TABLE answers (child INTEGER NOT NULL REFERENCES children(id) ON DELETE CASCADE, at INTEGER NOT NULL, "
+              "factor INTEGER NOT NULL, multiplier INTEGER NOT NULL, form TEXT NOT NULL, drill_order TEXT NOT NULL, "
+              "first_try INTEGER NOT NULL, wrong TEXT NOT NULL, milliseconds INTEGER NOT NULL)",
+              "PRAGMA user_version = 1", "INSERT INTO children (name) VALUES ('たろう')",
+              "INSERT INTO answers VALUES (1, 1700000000000, 7, 8, 'factor', 'shuffled', 0, '54', 6100)"})
+            ASSERT_TRUE(QSqlQuery(db).exec(QString::fromUtf8(sql))) << sql;
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("v1"));
+    }
+    QString notice;
+    auto store = open(&notice);
+    ASSERT_TRUE(store);
+    EXPECT_TRUE(notice.isEmpty()) << notice.toStdString();
+    const auto answers = store->answers(QStringLiteral("たろう"));
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].factor, 7);
+    EXPECT_EQ(answers[0].wrongEntries, "54");
+}
+
+// Two windows of one user write at once: every answer of both is kept, none mixed.
+TEST_F(RecordStoreTest, TwoWritersAtOnceLoseNothing)
+{
+    { auto store = open(); QString e; ASSERT_TRUE(store->addName(QStringLiteral("たろう"), e)); ASSERT_TRUE(store->addName(QStringLiteral("はなこ"), e)); }
+    QProcess first, second;
+    for (auto [process, name] : {std::pair{&first, "たろう"}, std::pair{&second, "はなこ"}})
+        process->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--write-answers"), path(), QString::fromUtf8(name), QStringLiteral("200")});
+    ASSERT_TRUE(first.waitForFinished(60000));
+    ASSERT_TRUE(second.waitForFinished(60000));
+    EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardError().toStdString();
+    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+    auto store = open();
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->answerCount(QStringLiteral("たろう")), 200);
+    EXPECT_EQ(store->answerCount(QStringLiteral("はなこ")), 200);
+}
+
+// Killed at any moment while it writes, the record loses at most the answer being written.
+TEST_F(RecordStoreTest, KilledWhileWritingLosesAtMostTheAnswerBeingWritten)
+{
+    { auto store = open(); QString e; ASSERT_TRUE(store->addName(QStringLiteral("たろう"), e)); }
+    std::int64_t before = 0;
+    for (int round = 0; round < 12; ++round) {
+        QProcess writer;
+        writer.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--write-answers"), path(), QStringLiteral("たろう"), QStringLiteral("100000")});
+        ASSERT_TRUE(writer.waitForStarted());
+        QThread::msleep(static_cast<unsigned long>(150 + 37 * round));
+        ::kill(static_cast<pid_t>(writer.processId()), SIGKILL);
+        writer.waitForFinished();
+        QString notice;
+        auto store = open(&notice);
+        ASSERT_TRUE(store) << notice.toStdString();
+        EXPECT_TRUE(notice.isEmpty()) << "round " << round << ": " << notice.toStdString();
+        const std::int64_t now = store->answerCount(QStringLiteral("たろう"));
+        EXPECT_GE(now, before) << "round " << round << ": answers written before were lost";
+        const auto answers = store->answers(QStringLiteral("たろう"));
+        for (const RecordedAnswer& a : answers)
+            ASSERT_TRUE(isFact(a.factor, a.multiplier) && !a.form.empty()) << "round " << round << ": a half-written answer";
+        before = now;
+    }
+    EXPECT_GT(before, 0);
+}
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    // A second window of the same user: writes N answers for a name, one transaction each.
+    if (argc == 5 && QByteArray(argv[1]) == "--write-answers") {
+        QString notice, error;
+        auto store = RecordStore::open(QString::fromLocal8Bit(argv[2]), notice);
+        if (!store)
+            return 3;
+        const int count = QByteArray(argv[4]).toInt();
+        for (int n = 0; n < count; ++n)
+            if (!store->add(QString::fromLocal8Bit(argv[3]), answerOf(n), error)) {
+                fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
+                return 4;
+            }
+        return 0;
+    }
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
