@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: MIT
-"""What the AT-SPI tests of the worksheet window share: checks counted, the events heard, an Xvfb
+"""What the AT-SPI tests of both windows share: checks counted, the events heard, an Xvfb
 of the test's own, the accessible tree walked and the event loop run until a condition holds."""
 import os
 import subprocess

@@ -11,88 +11,25 @@ import subprocess
 import sys
 import tempfile
 
-import pyatspi
-from gi.repository import GLib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import atspi_support as support  # noqa: E402
+from atspi_support import check, events, run_until, start_display, walk  # noqa: E402
 
 velmora = sys.argv[1]
-passed = failed = 0
-events = []  # (kind, role, name)
-
-
-def check(ok, what):
-    global passed, failed
-    if ok:
-        passed += 1
-    else:
-        failed += 1
-        print(f"screen-reader: FAILED: {what}", file=sys.stderr)
-
-
-def on_event(event):
-    try:
-        source = event.source
-        events.append((event.type, source.getRoleName(), source.name or ""))
-    except Exception:
-        pass
-
-
-def start_display():
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                            pass_fds=[write_end], stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as f:
-        number = f.readline().strip()
-    if not number:
-        raise SystemExit("screen-reader: Xvfb did not start\n0 passed, 1 failed")
-    return xvfb, ":" + number
-
-
-def walk(node, depth=0):
-    if node is None or depth > 30:
-        return
-    yield node
-    for i in range(node.childCount):
-        yield from walk(node.getChildAtIndex(i), depth + 1)
-
-
-def run_until(condition, seconds):
-    """Runs the event loop until condition() holds or the time is up; the condition's last value."""
-    context = GLib.MainContext.default()
-    deadline = GLib.get_monotonic_time() + int(seconds * 1e6)
-    while GLib.get_monotonic_time() < deadline:
-        result = condition()
-        if result:
-            return result
-        context.iteration(False)
-        GLib.usleep(5000)
-    return condition()
 
 
 def main():
     xvfb, display = start_display()
     program = None
     try:
-        for kind in ("object:state-changed:showing", "object:property-change:accessible-name",
-                     "object:children-changed"):
-            pyatspi.Registry.registerEventListener(on_event, kind)
+        support.listen()
         env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                    HOME=tempfile.mkdtemp(prefix="velmora-a11y-"))
         env.pop("WAYLAND_DISPLAY", None)
         program = subprocess.Popen(["timeout", "90", velmora], env=env)
 
-        def application():
-            desktop = pyatspi.Registry.getDesktop(0)
-            for i in range(desktop.childCount):
-                app = desktop.getChildAtIndex(i)
-                try:
-                    if app is not None and any(n.getRoleName() == "push button" and n.name == "れんしゅうはじめ" for n in walk(app)):
-                        return app
-                except Exception:
-                    pass
-            return None
-
-        app = run_until(application, 30)
+        app = run_until(lambda: support.application_with("push button", "れんしゅうはじめ"), 30)
         check(app is not None, "the program's window is on the screen-reader bus")
         if app is None:
             return
@@ -160,8 +97,8 @@ def main():
                 program.kill()
         xvfb.terminate()
         xvfb.wait(10)
-        print(f"{passed} passed, {failed} failed")
+        print(f"{support.passed} passed, {support.failed} failed")
 
 
 main()
-sys.exit(1 if failed else 0)
+sys.exit(1 if support.failed else 0)
