@@ -76,6 +76,17 @@ double timedKey(QWindow* window, char key)
     return millisecondsSince(start);
 }
 
+// The key-to-repaint figures of a drill's keys, once the keys are known to have reached it.
+int reportKeyLatency(const DrillWindow& form, const std::vector<double>& samples)
+{
+    if (form.drillState().WrongCount == 0) {
+        std::fprintf(stderr, "velmora-bench: the keys never reached the drill\n");
+        return 1;
+    }
+    std::printf("median-ms %.4f\np99-ms %.4f\n", median(samples), percentile(samples, 0.99));
+    return 0;
+}
+
 // The drill at its own size, or full screen (the screen's size, 1920×1080 under bench/run.sh).
 int drillLatency(bool fullScreen)
 {
@@ -100,12 +111,7 @@ int drillLatency(bool fullScreen)
             form.FeedbackTick();
         settle();
     }
-    if (form.drillState().WrongCount == 0) {
-        std::fprintf(stderr, "velmora-bench: the keys never reached the drill\n");
-        return 1;
-    }
-    std::printf("median-ms %.4f\np99-ms %.4f\n", median(samples), percentile(samples, 0.99));
-    return 0;
+    return reportKeyLatency(form, samples);
 }
 
 // The same keys in a drill with the product to find (こたえをもとめる), at the window's own size: a
@@ -132,12 +138,7 @@ int childProductLatency()
             form.FeedbackTick();
         settle();
     }
-    if (form.drillState().WrongCount == 0) {
-        std::fprintf(stderr, "velmora-bench: the keys never reached the drill\n");
-        return 1;
-    }
-    std::printf("median-ms %.4f\np99-ms %.4f\n", median(samples), percentile(samples, 0.99));
-    return 0;
+    return reportKeyLatency(form, samples);
 }
 
 int childDrillLatency() { return drillLatency(false); }
