@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "commandline/WorksheetCommand.h"
 
+#include "common/TextColumns.h"
 #include "qtsupport/Text.h"
 #include "qtsupport/FaceCheck.h"
 #include "qtsupport/Translations.h"
@@ -83,19 +84,6 @@ std::string presetsWithTables()
     return names;
 }
 
-// The columns a text takes on a terminal: two for a wide (Japanese) character, one for others.
-std::size_t columnsOf(const std::string& text)
-{
-    std::size_t columns = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        columns += length >= 3 ? 2 : 1;
-        i += length;
-    }
-    return columns;
-}
-
 std::string usage()
 {
     std::string line = "velmora " + spelled(Options[0]);
@@ -126,7 +114,7 @@ void printHelp(std::ostream& out)
 {
     constexpr std::size_t Column = 22;
     const auto padded = [](const std::string& text) {
-        const std::size_t width = columnsOf(text);
+        const auto width = static_cast<std::size_t>(columnsOf(text));
         return text + std::string(width < Column ? Column - width : 1, ' ');
     };
     out << usage() << "\n\n"

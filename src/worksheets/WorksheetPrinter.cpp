@@ -4,6 +4,7 @@
 #include "common/Translatable.h"
 
 #include "common/Faces.h"
+#include "common/TextColumns.h"
 #include "worksheets/FontRule.h"
 
 #include <algorithm>
@@ -18,20 +19,6 @@ bool hasRemainder(const Problem& p)
 {
     // A division by zero would have no remainder to show: it prints without the sign.
     return p.Factor != 0 && p.Product % p.Factor != 0;
-}
-
-// How wide a text prints, in halves of its characters' height: two for a wide (Japanese)
-// character, one for others. An estimate for placing texts beside each other, on the wide side.
-std::int32_t halfEmsOf(const std::string& text)
-{
-    std::int32_t halves = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        halves += length >= 3 ? 2 : 1;
-        i += length;
-    }
-    return halves;
 }
 
 } // namespace
@@ -81,7 +68,7 @@ void WorksheetPrinter::printNameField()
     const std::string opening = canvas_.word(QT_TRANSLATE_NOOP("velmora", "名前（"));
     canvas_.textOut(l_.PageWidth / 3, l_.GlyphSize / 2, opening);
     canvas_.textOut(l_.PageWidth - 4 - l_.GlyphSize, l_.GlyphSize / 2, canvas_.word(QT_TRANSLATE_NOOP("velmora", "）")));
-    printName(l_.PageWidth / 3 + halfEmsOf(opening) * l_.TopMargin / 4, l_.PageWidth - 4 - l_.GlyphSize);
+    printName(l_.PageWidth / 3 + columnsOf(opening) * l_.TopMargin / 4, l_.PageWidth - 4 - l_.GlyphSize);
 }
 
 // The child's name of a class list between left and right, on the line of the name field, as
@@ -92,7 +79,7 @@ void WorksheetPrinter::printName(std::int32_t left, std::int32_t right)
     if (band_.name.empty())
         return;
     const std::int32_t height = canvas_.fontHeight();
-    const std::int32_t halves = std::max(halfEmsOf(band_.name), 1);
+    const std::int32_t halves = std::max(columnsOf(band_.name), 1);
     const std::int32_t size = std::min(l_.TopMargin * 2 / 5, (right - left) * 2 / halves);
     canvas_.setFontHeight(-size);
     canvas_.textOut(left, l_.GlyphSize / 2 + (l_.TopMargin * 2 / 5 - size) / 2, band_.name);
@@ -119,7 +106,7 @@ void WorksheetPrinter::printBand()
         const std::int32_t large = std::max(line * 2, dpi * 55 / 254);
         canvas_.setFontHeight(-large);
         canvas_.textOut(0, l_.TopMargin / 10, place);
-        left = (halfEmsOf(place) + 1) * large / 2;
+        left = (columnsOf(place) + 1) * large / 2;
     }
     canvas_.setFontHeight(-line);
     canvas_.textOut(left, l_.TopMargin / 10, band_.title);
@@ -137,7 +124,7 @@ void WorksheetPrinter::printAnswerSheetTitle()
     canvas_.setFontName(SheetSignFace);
     const std::string title = canvas_.word(QT_TRANSLATE_NOOP("velmora", "こたえ"));
     canvas_.textOut(l_.PageWidth / 3, l_.GlyphSize / 2, title);
-    printName(l_.PageWidth / 3 + (halfEmsOf(title) + 2) * l_.TopMargin / 4, l_.PageWidth - 4 - l_.GlyphSize);
+    printName(l_.PageWidth / 3 + (columnsOf(title) + 2) * l_.TopMargin / 4, l_.PageWidth - 4 - l_.GlyphSize);
     canvas_.setFontHeight(height);
 }
 
