@@ -3,7 +3,6 @@
 
 #include "worksheets/qt/SafeFiles.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -163,20 +162,7 @@ void finishReplace(const std::vector<ReplacedFile>& files)
 
 void recoverInterruptedReplaces(int folder, const std::vector<std::pair<dev_t, ino_t>>& locked)
 {
-    const int listing = ::dup(folder);
-    DIR* d = listing >= 0 ? ::fdopendir(listing) : nullptr;
-    if (!d) {
-        if (listing >= 0)
-            ::close(listing);
-        return;
-    }
-    ::rewinddir(d);
-    std::vector<std::string> journals;
-    while (const dirent* e = ::readdir(d))
-        if (isWriterName(e->d_name, JournalSuffix))
-            journals.emplace_back(e->d_name);
-    ::closedir(d);
-    for (const std::string& journal : journals) {
+    for (const std::string& journal : writerFilesIn(folder, JournalSuffix)) {
         const int fd = ::openat(folder, journal.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
             continue;

@@ -220,19 +220,28 @@ bool lockFolder(int folder)
     }
 }
 
-void removeStaleTemporaries(int folder, const std::vector<std::string>& targets)
+std::vector<std::string> writerFilesIn(int folder, const char* suffix)
 {
+    std::vector<std::string> names;
     const int listing = ::dup(folder);
     DIR* d = listing >= 0 ? ::fdopendir(listing) : nullptr;
     if (!d) {
         if (listing >= 0)
             ::close(listing);
-        return;
+        return names;
     }
     ::rewinddir(d);
-    while (const dirent* e = ::readdir(d)) {
-        const std::string name = e->d_name;
-        if (!isWriterName(name, TemporarySuffix) || std::find(targets.begin(), targets.end(), name) != targets.end())
+    while (const dirent* e = ::readdir(d))
+        if (isWriterName(e->d_name, suffix))
+            names.emplace_back(e->d_name);
+    ::closedir(d);
+    return names;
+}
+
+void removeStaleTemporaries(int folder, const std::vector<std::string>& targets)
+{
+    for (const std::string& name : writerFilesIn(folder, TemporarySuffix)) {
+        if (std::find(targets.begin(), targets.end(), name) != targets.end())
             continue;
         const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
@@ -243,7 +252,6 @@ void removeStaleTemporaries(int folder, const std::vector<std::string>& targets)
             ::unlinkat(folder, name.c_str(), 0);
         ::close(fd);
     }
-    ::closedir(d);
 }
 
 void stopIfAskedAtStep()

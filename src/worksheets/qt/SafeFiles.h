@@ -39,6 +39,9 @@ constexpr const char* JournalSuffix = ".journal";
 // Whether a name is exactly of freshName's pattern with this suffix; a user's file that merely
 // begins with the prefix is not.
 bool isWriterName(const std::string& name, const char* suffix);
+// The names in the open folder that are writers' files with this suffix (see isWriterName); none
+// when the folder cannot be listed.
+std::vector<std::string> writerFilesIn(int folder, const char* suffix);
 
 // The temporary files of the running output, for a stop signal's handler to remove.
 void remember(int folder, const std::string& name);
