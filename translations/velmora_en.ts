@@ -87,17 +87,17 @@
         <translation>remainder</translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/WindowView.cpp" line="+256"/>
-        <source>1回でせいかい</source>
-        <translation>right the first time</translation>
+        <location filename="../src/drillwindow/WindowView.cpp" line="+133"/>
+        <source>、</source>
+        <translation>, </translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>やりなおした</source>
-        <translation>answered again</translation>
+        <location line="+123"/>
+        <source>%1 1回でせいかい&#x3000;%2 やりなおした</source>
+        <translation>%1 right the first time  %2 answered again</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>1回でせいかい、やりなおした</source>
         <translation>right the first time, answered again</translation>
     </message>
@@ -339,7 +339,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/worksheets/WorksheetPrinter.cpp" line="+65"/>
+        <location filename="../src/worksheets/WorksheetPrinter.cpp" line="+52"/>
         <source>the worksheet has no columns to place problems in</source>
         <translation type="unfinished"></translation>
     </message>
@@ -349,7 +349,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/commandline/WorksheetCommand.cpp" line="+133"/>
+        <location filename="../src/commandline/WorksheetCommand.cpp" line="+121"/>
         <source>Lays out a one-page worksheet, and its answer sheet when asked, without opening the window.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -399,7 +399,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-217"/>
+        <location line="-204"/>
         <source>PRESET</source>
         <translation type="unfinished"></translation>
     </message>
@@ -459,7 +459,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+36"/>
         <source>usage: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1146,7 +1146,7 @@
         <translation>The record cannot be kept (the folder cannot be written).</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+57"/>
         <source>きろくのファイルが読めないので、%1 にうつして、あたらしくはじめました</source>
         <translation>The record could not be read; it was moved to %1 and a new record started.</translation>
     </message>
@@ -1273,6 +1273,21 @@
         <location line="+25"/>
         <source>, </source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/drillwindow/DrillWindow.cpp" line="-134"/>
+        <source>問題余りなし</source>
+        <translation>Practice set</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>問題表示</source>
+        <translation>Show problem</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>答え合わせ</source>
+        <translation>Check answer</translation>
     </message>
 </context>
 </TS>

@@ -87,17 +87,17 @@
         <translation>あまり</translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/WindowView.cpp" line="+256"/>
-        <source>1回でせいかい</source>
-        <translation>1回でせいかい</translation>
+        <location filename="../src/drillwindow/WindowView.cpp" line="+133"/>
+        <source>、</source>
+        <translation>、</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>やりなおした</source>
-        <translation>やりなおした</translation>
+        <location line="+123"/>
+        <source>%1 1回でせいかい&#x3000;%2 やりなおした</source>
+        <translation>%1 1回でせいかい&#x3000;%2 やりなおした</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>1回でせいかい、やりなおした</source>
         <translation>1回でせいかい、やりなおした</translation>
     </message>
@@ -396,7 +396,7 @@
         <translation>プリントのます目には、行数・列数・文字数が要ります</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/WorksheetPrinter.cpp" line="+65"/>
+        <location filename="../src/worksheets/WorksheetPrinter.cpp" line="+52"/>
         <source>the worksheet has no columns to place problems in</source>
         <translation>問題をならべる列がありません</translation>
     </message>
@@ -406,7 +406,7 @@
         <translation>１の段から９の段のうち、ひとつ以上えらんでください</translation>
     </message>
     <message>
-        <location filename="../src/commandline/WorksheetCommand.cpp" line="+133"/>
+        <location filename="../src/commandline/WorksheetCommand.cpp" line="+121"/>
         <source>Lays out a one-page worksheet, and its answer sheet when asked, without opening the window.</source>
         <translation>ウィンドウを開かずに、１枚のプリントと、たのまれたときは答えのプリントをつくります。</translation>
     </message>
@@ -456,7 +456,7 @@
         <translation>「%1」というプリントはありません。%2 からえらんでください</translation>
     </message>
     <message>
-        <location line="-217"/>
+        <location line="-204"/>
         <source>PRESET</source>
         <translation>プリント</translation>
     </message>
@@ -516,7 +516,7 @@
         <translation>名簿からクラス分のプリント: ファイル（UTF-8 のテキスト、1行に名前1つ、50人まで）の名前ごとに1まい、名前はプリントと答えに印刷</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+36"/>
         <source>usage: %1</source>
         <translation>使いかた: %1</translation>
     </message>
@@ -1147,7 +1147,7 @@
         <translation>きろくは のこせません（フォルダーに書けません）</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+57"/>
         <source>きろくのファイルが読めないので、%1 にうつして、あたらしくはじめました</source>
         <translation>きろくのファイルが読めないので、%1 にうつして、あたらしくはじめました</translation>
     </message>
@@ -1274,6 +1274,21 @@
         <location line="+25"/>
         <source>, </source>
         <translation>、</translation>
+    </message>
+    <message>
+        <location filename="../src/drillwindow/DrillWindow.cpp" line="-134"/>
+        <source>問題余りなし</source>
+        <translation>問題余りなし</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>問題表示</source>
+        <translation>問題表示</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>答え合わせ</source>
+        <translation>答え合わせ</translation>
     </message>
 </context>
 </TS>

@@ -41,9 +41,9 @@ struct HiddenButton {
 };
 
 constexpr HiddenButton HiddenButtons[]{
-    {"Button27", "問題余りなし", &DrillWindow::BuildPracticeSet},
-    {"Button32", "問題表示", &DrillWindow::PresentNextProblem},
-    {"Button33", "答え合わせ", &DrillWindow::CheckAnswer},
+    {"Button27", QT_TRANSLATE_NOOP("velmora", "問題余りなし"), &DrillWindow::BuildPracticeSet},
+    {"Button32", QT_TRANSLATE_NOOP("velmora", "問題表示"), &DrillWindow::PresentNextProblem},
+    {"Button33", QT_TRANSLATE_NOOP("velmora", "答え合わせ"), &DrillWindow::CheckAnswer},
     {"Button34", "", &DrillWindow::FinishDrill},
 };
 

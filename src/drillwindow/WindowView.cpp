@@ -130,7 +130,7 @@ void DrillWindow::setText(Control control, std::string_view text)
         QStringList score{qText(text)};
         for (Control box : {CleanCountBox, WrongCountBox, CleanRateBox})
             score << widget(box)->accessibleName() + QLatin1Char(' ') + static_cast<QLineEdit*>(widget(box))->text();
-        announce(widget(PraiseText), score.join(QStringLiteral("、")));
+        announce(widget(PraiseText), score.join(tr("、")));
     }
 }
 
@@ -252,9 +252,9 @@ void DrillWindow::showLegend()
         placeLegend();
     }
     if (marked && legend_->text().isEmpty()) {
-        legend_->setText(QStringLiteral("<span style=\"color:%1\">●</span> %2　<span style=\"color:%3\">●</span> %4")
-                             .arg(colourOf(picture(FirstTryMark)->picture()), tr("1回でせいかい"),
-                                  colourOf(picture(MissedMark)->picture()), tr("やりなおした")));
+        const auto ball = [](const QString& colour) { return QStringLiteral("<span style=\"color:%1\">●</span>").arg(colour); };
+        legend_->setText(tr("%1 1回でせいかい　%2 やりなおした")
+                             .arg(ball(colourOf(picture(FirstTryMark)->picture())), ball(colourOf(picture(MissedMark)->picture()))));
         legend_->setAccessibleName(tr("1回でせいかい、やりなおした"));
     }
     legend_->setVisible(marked);

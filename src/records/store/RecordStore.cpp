@@ -139,10 +139,7 @@ std::unique_ptr<RecordStore> RecordStore::open(const QString& path, QString& not
             db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyMilliseconds));
             if (db.open()) {
                 const Found found = whatIsThere(db);
-                if (found == Found::New)
-                    ours = exec(db, QStringLiteral("PRAGMA journal_mode = WAL")) && createSchema(db);
-                else
-                    ours = found == Found::Ours;
+                ours = found == Found::New ? createSchema(db) : found == Found::Ours;
                 unusable = found != Found::NotOurs && !ours;
                 if (ours)
                     ours = exec(db, QStringLiteral("PRAGMA journal_mode = WAL")) && exec(db, QStringLiteral("PRAGMA synchronous = FULL")) &&
