@@ -53,13 +53,19 @@ start_desktop() {
   [[ -s "$work/display" ]] || fail "Xvfb did not start at $1"
   export DISPLAY=":$(cat "$work/display")"
   : >"$work/display"
-  openbox --sm-disable >/dev/null 2>&1 &
-  wm_pid=$!
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return
-    sleep 0.1
+  # A window manager that gives up at once (a busy machine, a server still settling) is started
+  # again, twice at most; what it said is kept for the failure's message.
+  for _ in 1 2 3; do
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 100); do
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return
+      kill -0 "$wm_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    stop "$wm_pid"
   done
-  fail "openbox did not start at $1"
+  fail "openbox did not start at $1: $(tr '\n' ' ' <"$work/openbox.log")"
 }
 
 # frame_of PID: "left top right bottom" of the program's window with the frame around it, once the
