@@ -163,6 +163,24 @@ void Drill::takeWrongAnswerStep()
     view_.setText(MissText, MissWord);
     current().Mark = MarkMissed;
     ++s_.WrongCount;
+    wrongEntries_.push_back(entryTyped());
+}
+
+std::string Drill::entryTyped() const
+{
+    std::string typed = std::to_string(s_.FirstDigit);
+    const bool second = running_.form == AnswerForm::Product ? productDigitsTyped() == 2 : s_.EntryStage == EntryBothDigits;
+    if (second)
+        typed += std::to_string(s_.SecondDigit);
+    return typed;
+}
+
+void Drill::tellAnswered()
+{
+    if (!listener_)
+        return;
+    const Problem& p = current();
+    listener_->problemAnswered({p.Factor, p.Multiplier, running_.form, running_.order, p.Mark == MarkClean, wrongEntries_});
 }
 
 void Drill::takeRightAnswerStep()
@@ -186,6 +204,7 @@ void Drill::takeRightAnswerStep()
     const std::int32_t mark = current().Mark;
     if (mark == MarkClean || mark == MarkMissed)
         view_.drawPicture(ResultColumnPitch * column + 26, ResultRowPitch * row + 203, mark == MarkClean ? FirstTryMark : MissedMark);
+    tellAnswered();
 }
 
 std::string Drill::resultLine() const

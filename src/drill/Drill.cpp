@@ -6,6 +6,7 @@
 #include "drill/DrillModes.h"
 
 #include <string>
+#include <utility>
 
 Drill::Drill(ProblemStores& stores, DrillState& state, RandomSource& random, ProblemView& view)
     : stores_(stores), s_(state), random_(random), view_(view)
@@ -14,6 +15,18 @@ Drill::Drill(ProblemStores& stores, DrillState& state, RandomSource& random, Pro
 
 Problem& Drill::current() { return stores_.ProblemStore(s_.CurrentProblem); }
 const Problem& Drill::current() const { return stores_.ProblemStore(s_.CurrentProblem); }
+
+void Drill::askNext(std::vector<std::pair<std::int32_t, std::int32_t>> facts, AnswerForm form, DrillOrder order)
+{
+    std::erase_if(facts, [](const auto& fact) {
+        return fact.first < 1 || fact.first > 9 || fact.second < 1 || fact.second > 9;
+    });
+    if (facts.size() > MostAskedFacts)
+        facts.resize(MostAskedFacts);
+    askedNext_ = std::move(facts);
+    askedForm_ = form;
+    askedOrder_ = order;
+}
 
 void Drill::StartDrill()
 {
@@ -34,10 +47,23 @@ void Drill::StartDrill()
         view_.hide(scoreControl);
 
     running_ = choice_;
+    if (!askedNext_.empty()) {
+        running_.form = askedForm_;
+        running_.order = askedOrder_;
+    }
     if (running_.form != laidOutFor_)
         layOutRow(running_.form);
-    s_.DrillLength = drillLengthOf(running_, view_.itemIndex(DrillLengthChoice));
-    BuildDrillSet(stores_, random_, running_, s_.DrillLength);
+    if (askedNext_.empty()) {
+        s_.DrillLength = drillLengthOf(running_, view_.itemIndex(DrillLengthChoice));
+        BuildDrillSet(stores_, random_, running_, s_.DrillLength);
+    } else {
+        s_.DrillLength = static_cast<std::int32_t>(askedNext_.size());
+        for (std::int32_t slot = 1; slot <= s_.DrillLength; ++slot) {
+            const auto [factor, multiplier] = askedNext_[static_cast<std::size_t>(slot - 1)];
+            stores_.ProblemStore(slot) = Problem{factor, multiplier, factor * multiplier, 0, MarkUnseen};
+        }
+        askedNext_.clear();
+    }
 
     // The marks are reset before PresentNextProblem marks slot 1 clean.
     for (std::int32_t slot = 1; slot <= s_.DrillLength; ++slot)
@@ -114,4 +140,8 @@ void Drill::PresentNextProblem()
         view_.copyPicture(ProductOnesSlot, digitPicture(p.Product % 10));
     }
     view_.copyPicture(FactorSlot, digitPicture(p.Factor));
+
+    wrongEntries_.clear();
+    if (listener_)
+        listener_->problemShown();
 }

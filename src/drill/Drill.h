@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "drill/AnswerListener.h"
 #include "drill/DrillChoice.h"
 #include "drill/DrillState.h"
 #include "drill/ProblemView.h"
@@ -9,6 +10,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 // The word of praise at the end of a drill whose share of problems solved at the first try is
 // cleanPercent (0 to 100): 「ぜんぶ１回でできたね！」 at 100, kinder words below.
@@ -27,6 +30,14 @@ public:
     const DrillChoice& choice() const { return choice_; }
     // The choice of the running drill, or of the last one.
     const DrillChoice& drillChoice() const { return running_; }
+
+    // The next drill asks exactly these facts, (factor, multiplier) with the factor the 段, in this
+    // order, in this form, as a drill of that order (in a factor drill of random order the blank
+    // takes a random side), instead of a set of the chosen 段; the drills after it are built as
+    // chosen again. Facts other than 1 × 1 to 9 × 9 are dropped, and those past the hundredth.
+    void askNext(std::vector<std::pair<std::int32_t, std::int32_t>> facts, AnswerForm form, DrillOrder order);
+    // Who is told of each problem shown and answered, and of the end; none by default.
+    void listen(AnswerListener* listener) { listener_ = listener; }
 
     // The start button: clock, wiped result area, fresh set of the chosen 段 and order, length from
     // the drill-length choice (in order, 9 a 段), marks of the drill's slots reset, first problem
@@ -68,6 +79,9 @@ private:
     void layOutRow(AnswerForm form);
     void takeWrongAnswerStep();
     void takeRightAnswerStep();
+    // The entry on screen as the child typed it: "5", "57".
+    std::string entryTyped() const;
+    void tellAnswered();
 
     ProblemStores& stores_;
     DrillState& s_;
@@ -77,4 +91,12 @@ private:
     DrillChoice running_;
     // The answer form the problem row is laid out for; the window starts laid out for a factor.
     AnswerForm laidOutFor_ = AnswerForm::Factor;
+    // The facts the next drill asks, if any, its form and order.
+    static constexpr std::size_t MostAskedFacts = 100;
+    std::vector<std::pair<std::int32_t, std::int32_t>> askedNext_;
+    AnswerForm askedForm_ = AnswerForm::Factor;
+    DrillOrder askedOrder_ = DrillOrder::Shuffled;
+    AnswerListener* listener_ = nullptr;
+    // The wrong entries of the problem on screen.
+    std::vector<std::string> wrongEntries_;
 };

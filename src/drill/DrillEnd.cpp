@@ -83,6 +83,8 @@ void Drill::FinishDrill()
     // Last, when the score stands: the praise is read out together with it.
     view_.show(PraiseText);
     view_.setText(PraiseText, praiseFor(percent));
+    if (listener_)
+        listener_->drillFinished();
 }
 
 void Drill::ClockTick()

@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: MIT
+// A drill of given facts (a child's にがて, a けんてい step) and what it tells a listener: each
+// problem shown, each answered with its first try and wrong entries, and the end.
+#include "DrillFixture.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Fact = std::pair<std::int32_t, std::int32_t>;
+
+// Every event, in order: "shown", "answered 7×8 first" or "answered 7×8 wrong 5,57", "finished".
+class ListenerLog : public AnswerListener {
+public:
+    std::vector<std::string> events;
+    std::vector<AnsweredProblem> answered;
+
+    void problemShown() override { events.push_back("shown"); }
+    void problemAnswered(const AnsweredProblem& a) override
+    {
+        std::string line = "answered " + std::to_string(a.factor) + "×" + std::to_string(a.multiplier);
+        if (a.firstTry) {
+            line += " first";
+        } else {
+            line += " wrong";
+            for (std::size_t i = 0; i < a.wrongEntries.size(); ++i)
+                line += (i == 0 ? " " : ",") + a.wrongEntries[i];
+        }
+        events.push_back(line);
+        answered.push_back(a);
+    }
+    void drillFinished() override { events.push_back("finished"); }
+};
+
+} // namespace
+
+class AskedFactsTest : public DrillTest {
+protected:
+    ListenerLog log;
+    void SetUp() override { drill.listen(&log); }
+
+    // Types the keys ('c' clears) and, when the problem was answered, lets the feedback run out.
+    void type(const std::string& keys)
+    {
+        for (char key : keys) {
+            if (key == 'c')
+                drill.ClearDigit();
+            else
+                drill.EnterDigit(key - '0');
+        }
+        if (state.FeedbackActive == FeedbackOn)
+            ticks(6);
+    }
+};
+
+// Each row: facts asked in a form and order, the keys typed for each problem, what the drill
+// presented and what the listener heard. The chosen 段 and length do not matter to such a drill.
+TEST_F(AskedFactsTest, TheDrillAsksTheGivenFactsAndTellsEachAnswer)
+{
+    struct Row {
+        const char* name;
+        std::vector<Fact> facts;
+        AnswerForm form;
+        DrillOrder order;
+        std::vector<std::string> keys;  // one entry per problem
+        std::vector<std::string> heard;
+    };
+    const Row rows[]{
+        {"product, wrong digits", {{7, 8}, {2, 3}, {9, 9}}, AnswerForm::Product, DrillOrder::Rising,
+         {"57c6", "5c6", "6c5c81"},
+         {"shown", "answered 7×8 wrong 57", "shown", "answered 2×3 wrong 5", "shown", "answered 9×9 wrong 6,5", "finished"}},
+        {"product, first tries", {{2, 5}, {1, 1}}, AnswerForm::Product, DrillOrder::Falling, {"10", "1"},
+         {"shown", "answered 2×5 first", "shown", "answered 1×1 first", "finished"}},
+        {"factor in order: the blank is the multiplier", {{3, 4}, {3, 5}}, AnswerForm::Factor, DrillOrder::Falling,
+         {"4", "2c5"},
+         {"shown", "answered 3×4 first", "shown", "answered 3×5 wrong 2", "finished"}},
+        {"quotient", {{6, 7}}, AnswerForm::Quotient, DrillOrder::Shuffled, {"8c7"},
+         {"shown", "answered 6×7 wrong 8", "finished"}},
+        {"facts outside the table are dropped", {{0, 3}, {4, 10}, {5, 5}}, AnswerForm::Product, DrillOrder::Shuffled,
+         {"25"}, {"shown", "answered 5×5 first", "finished"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        log.events.clear();
+        log.answered.clear();
+        drill.choose({DrillTables::of({2}), AnswerForm::Factor, DrillOrder::Shuffled});
+        drill.askNext(row.facts, row.form, row.order);
+        startDrill(Item100);
+        std::vector<Fact> presented;
+        for (const std::string& keys : row.keys) {
+            ASSERT_EQ(state.ClockState, ClockRunning);
+            presented.emplace_back(onScreen().Factor, onScreen().Multiplier);
+            if (row.form == AnswerForm::Factor && row.order != DrillOrder::Shuffled) {
+                EXPECT_EQ(state.HoleSide, 1);
+            }
+            type(keys);
+        }
+        EXPECT_EQ(state.DrillLength, static_cast<std::int32_t>(row.keys.size()));
+        EXPECT_NE(state.ClockState, ClockRunning) << "the drill ends with its last fact";
+        EXPECT_EQ(log.events, row.heard);
+        for (const AnsweredProblem& a : log.answered) {
+            EXPECT_EQ(a.form, row.form);
+            EXPECT_EQ(a.order, row.order);
+        }
+        std::vector<Fact> asked;
+        for (const Fact& f : row.facts) {
+            if (f.first >= 1 && f.first <= 9 && f.second >= 1 && f.second <= 9)
+                asked.push_back(f);
+        }
+        EXPECT_EQ(presented, asked);
+    }
+}
+
+// The drill after an asked one is built from the choice again, with its form and length.
+TEST_F(AskedFactsTest, TheNextDrillIsTheChosenOneAgain)
+{
+    drill.choose({DrillTables::of({2}), AnswerForm::Factor, DrillOrder::Rising});
+    drill.askNext({{9, 9}}, AnswerForm::Product, DrillOrder::Shuffled);
+    startDrill(Item10);
+    EXPECT_EQ(drill.drillChoice().form, AnswerForm::Product);
+    type("81");
+    ASSERT_NE(state.ClockState, ClockRunning);
+
+    startDrill(Item10);
+    EXPECT_EQ(drill.drillChoice().form, AnswerForm::Factor);
+    EXPECT_EQ(state.DrillLength, 9);
+    for (std::int32_t m = 1; m <= 9; ++m) {
+        EXPECT_EQ(onScreen().Factor, 2);
+        EXPECT_EQ(onScreen().Multiplier, m);
+        type(std::to_string(m));
+    }
+    EXPECT_EQ(log.answered.size(), 10u);
+}
