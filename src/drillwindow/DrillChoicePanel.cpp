@@ -125,6 +125,13 @@ QList<QWidget*> DrillChoicePanel::focusOrder() const
     return order;
 }
 
+void DrillChoicePanel::addBelow(QWidget* part)
+{
+    auto* column = static_cast<QVBoxLayout*>(layout());
+    // Above the stretch that keeps the column at the top.
+    column->insertWidget(column->count() - 1, part);
+}
+
 void DrillChoicePanel::place(const QRect& geometry, double factor)
 {
     const auto scaled = [factor](int pixels) { return std::max(1, static_cast<int>(std::lround(pixels * factor))); };

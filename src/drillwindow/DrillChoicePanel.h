@@ -26,6 +26,8 @@ public:
     void setChoice(const DrillChoice& choice);
     // Its controls in the order Tab reaches them: the 段, then the answer forms, then the orders.
     QList<QWidget*> focusOrder() const;
+    // Puts a part under the choices, in the same column; it rests while a drill runs as they do.
+    void addBelow(QWidget* part);
     // Places the panel and scales its fonts and spacing by the layout's factor.
     void place(const QRect& geometry, double factor);
 

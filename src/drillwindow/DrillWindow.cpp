@@ -7,7 +7,11 @@
 #include "qtsupport/Text.h"
 #include "drillwindow/Accessibility.h"
 #include "drillwindow/ControlBuilder.h"
+#include "drillwindow/ChildRecord.h"
 #include "drillwindow/DrillChoicePanel.h"
+#include "drillwindow/FactMapWindow.h"
+#include "drillwindow/RecordPanel.h"
+#include "records/store/RecordStore.h"
 #include "drillwindow/PictureBox.h"
 #include "drillwindow/WindowLayout.h"
 #include "drillwindow/WindowStyle.h"
@@ -15,6 +19,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -90,9 +95,20 @@ DrillWindow::DrillWindow(std::optional<std::uint32_t> seed)
     choices_ = new DrillChoicePanel(this);
     choices_->place(scale_.rect(QRect(ClientWidth, 0, ChoiceColumnWidth, ClientHeight)), scale_.factor);
     connect(choices_, &DrillChoicePanel::changed, this, &DrillWindow::chooseDrill);
-    // Tab goes from the start button to the choices, and on from them to the drill's length.
+    record_ = new ChildRecord(RecordStore::defaultPath(), this);
+    run_.drill.listen(record_);
+    recordPanel_ = new RecordPanel(choices_);
+    choices_->addBelow(recordPanel_);
+    connect(recordPanel_, &RecordPanel::childChosen, this, &DrillWindow::chooseChild);
+    connect(recordPanel_, &RecordPanel::makeNameAsked, this, &DrillWindow::makeName);
+    connect(recordPanel_, &RecordPanel::mapAsked, this, &DrillWindow::showFactMap);
+    connect(recordPanel_, &RecordPanel::weakPracticeAsked, this, &DrillWindow::startWeakPractice);
+    connect(record_, &ChildRecord::noticeChanged, recordPanel_, &RecordPanel::showNotice);
+    connect(record_, &ChildRecord::namesChanged, this, &DrillWindow::showNames);
+    connect(record_, &ChildRecord::drillEnded, this, &DrillWindow::drillEnded);
+    // Tab goes from the start button to the choices and who plays, and on to the drill's length.
     QWidget* before = widget(StartButton);
-    for (QWidget* choice : choices_->focusOrder()) {
+    for (QWidget* choice : choices_->focusOrder() + recordPanel_->focusOrder()) {
         setTabOrder(before, choice);
         before = choice;
     }
@@ -138,6 +154,8 @@ void DrillWindow::finishStartUp()
     worksheetPanelWidgets_.createControls();
     // Decoding the icon's sizes can wait until the window is on the screen.
     setWindowIcon(programIcon());
+    // The record waits for the first frame: a slow disk never holds the window back.
+    record_->openIfThere();
     emit startUpFinished();
 }
 
@@ -180,6 +198,65 @@ void DrillWindow::showDrillLength()
 }
 
 DrillWindow::~DrillWindow() { qApp->removeEventFilter(this); }
+
+void DrillWindow::showNames() { recordPanel_->showNames(record_->names(), record_->child()); }
+
+void DrillWindow::chooseChild(const QString& name)
+{
+    record_->choose(name);
+    if (factMap_)
+        factMap_->close();
+}
+
+void DrillWindow::makeName()
+{
+    QString error;
+    QString typed;
+    for (;;) {
+        bool ok = false;
+        const QString label = error.isEmpty() ? tr("なまえ（20もじまで）") : error + QLatin1Char('\n') + tr("なまえ（20もじまで）");
+        typed = QInputDialog::getText(this, tr("なまえをつくる"), label, QLineEdit::Normal, typed, &ok);
+        if (!ok)
+            return;
+        if (record_->makeName(typed, error))
+            return;
+        // Without a record there is nothing to make a name in: the panel says why.
+        if (!record_->isOpen())
+            return;
+    }
+}
+
+FactMapWindow* DrillWindow::showFactMap()
+{
+    if (record_->child().isEmpty())
+        return nullptr;
+    if (!factMap_) {
+        factMap_ = new FactMapWindow(*record_, this);
+        factMap_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(factMap_, &FactMapWindow::namesChanged, this, &DrillWindow::showNames);
+    }
+    factMap_->showRecord();
+    factMap_->show();
+    factMap_->raise();
+    factMap_->activateWindow();
+    return factMap_;
+}
+
+void DrillWindow::startWeakPractice()
+{
+    if (record_->child().isEmpty() || !widget(StartButton)->isEnabled())
+        return;
+    const std::int32_t length = itemIndex(DrillLengthChoice) == 0 ? 10 : 20;
+    run_.drill.askNext(weakFirst(record_->map(), length, run_.random), drillChoice().form, DrillOrder::Shuffled);
+    StartDrill();
+}
+
+// After a named child's drill the map shows what it changed.
+void DrillWindow::drillEnded()
+{
+    if (!record_->child().isEmpty() && record_->isOpen())
+        showFactMap();
+}
 
 void DrillWindow::createHiddenButtons()
 {

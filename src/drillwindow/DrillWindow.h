@@ -9,6 +9,7 @@
 #include "drillwindow/WorksheetPanelWidgets.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QTimer>
 
 class QLabel;
@@ -17,7 +18,10 @@ class QLabel;
 #include <array>
 #include <optional>
 
+class ChildRecord;
 class DrillChoicePanel;
+class FactMapWindow;
+class RecordPanel;
 class PictureBox;
 class QLabel;
 class QLineEdit;
@@ -96,6 +100,15 @@ public:
     // Takes the 段 last chosen from settings, and keeps every later choice of 段 there.
     void keepTablesIn(QSettings* settings);
 
+    // The child who plays and their record (opened after the first frame).
+    ChildRecord& childRecord() { return *record_; }
+    // 「なまえをつくる…」: asks for a name and makes it the child who plays.
+    void makeName();
+    // The chosen child's 九九 map, in a window of its own.
+    FactMapWindow* showFactMap();
+    // A drill of the chosen child's にがて first: 10 problems when 10 are chosen, else 20.
+    void startWeakPractice();
+
 signals:
     // Start-up is complete: the first frame is painted and what it did not need is made.
     void startUpFinished();
@@ -122,6 +135,9 @@ private:
     void showWholeText(Control box);
     void choosePictureSet();
     void showDrillLength();
+    void showNames();
+    void chooseChild(const QString& name);
+    void drillEnded();
     PictureBox* picture(Control control) const;
     QWidget* widget(Control control) const { return widgets_[static_cast<std::size_t>(control)]; }
 
@@ -149,6 +165,9 @@ private:
     DrillChoicePanel* choices_ = nullptr;
     QLabel* orderedLength_ = nullptr;
     QSettings* settings_ = nullptr;
+    ChildRecord* record_ = nullptr;
+    RecordPanel* recordPanel_ = nullptr;
+    QPointer<FactMapWindow> factMap_;
     bool problemToAnnounce_ = false;
     // The verdict on a right answer, said again with what comes next (the next problem or the
     // score): the feedback's moment is too short for a reader to finish it alone.

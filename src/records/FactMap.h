@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "common/Translatable.h"
 #include "problems/RandomSource.h"
 #include "records/Answers.h"
 
@@ -16,6 +17,9 @@ enum class FactState {
     Weak,       // にがて: wrong at the first try in one of the last three, or slower than the bound
     Learnt,     // できた: right at the first try the last three times, each within the bound
 };
+
+// The state as the 九九 map names it, marked for translation: 「まだ」, 「もうすこし」, 「にがて」, 「できた」.
+const char* factStateWord(FactState state);
 
 // The time within which an answer counts as sure.
 inline constexpr std::int32_t SureWithinMilliseconds = 5000;

@@ -5,6 +5,8 @@
 #include "../support/Prerequisites.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,11 @@ int main(int argc, char* argv[])
     // The screen's scale for every window of these tests: "2" for 200 %.
     qputenv("QT_SCALE_FACTOR", VELMORA_SCREEN_SCALE);
 #endif
+    // A data folder of the tests' own: no test reads or makes a record in the user's.
+    QTemporaryDir data;
+    if (!data.isValid())
+        return 2;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     installFontSubstitutions();

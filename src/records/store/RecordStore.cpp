@@ -179,6 +179,11 @@ RecordStore::~RecordStore()
     QSqlDatabase::removeDatabase(connection_);
 }
 
+QString RecordStore::nameRule()
+{
+    return QCoreApplication::translate("velmora", "なまえは 1〜20文字で、とくべつな文字なしで書いてください");
+}
+
 std::optional<QString> RecordStore::validName(const QString& typed)
 {
     const QString name = typed.trimmed();
@@ -204,7 +209,7 @@ bool RecordStore::addName(const QString& typed, QString& error)
 {
     const std::optional<QString> name = validName(typed);
     if (!name) {
-        error = QCoreApplication::translate("velmora", "なまえは 1〜20文字で、とくべつな文字なしで書いてください");
+        error = nameRule();
         return false;
     }
     if (exec(QSqlDatabase::database(connection_), QStringLiteral("INSERT INTO children (name) VALUES (?)"), {*name}))
@@ -217,7 +222,7 @@ bool RecordStore::rename(const QString& from, const QString& typed, QString& err
 {
     const std::optional<QString> name = validName(typed);
     if (!name) {
-        error = QCoreApplication::translate("velmora", "なまえは 1〜20文字で、とくべつな文字なしで書いてください");
+        error = nameRule();
         return false;
     }
     QSqlQuery query(QSqlDatabase::database(connection_));

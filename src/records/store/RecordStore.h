@@ -49,6 +49,8 @@ public:
 
     // A name as a parent types it, trimmed: 1 to 20 characters, none of them a control character.
     static std::optional<QString> validName(const QString& typed);
+    // What a name may be, as one line for a parent who typed something else.
+    static QString nameRule();
 
 private:
     explicit RecordStore(QString connection);

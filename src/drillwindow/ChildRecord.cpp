@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: MIT
+#include "drillwindow/ChildRecord.h"
+
+#include "records/store/RecordStore.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+#include <utility>
+
+const char* recordedForm(AnswerForm form)
+{
+    switch (form) {
+    case AnswerForm::Product: return "product";
+    case AnswerForm::Quotient: return "quotient";
+    case AnswerForm::Factor: break;
+    }
+    return "factor";
+}
+
+const char* recordedOrder(DrillOrder order)
+{
+    switch (order) {
+    case DrillOrder::Rising: return "rising";
+    case DrillOrder::Falling: return "falling";
+    case DrillOrder::Shuffled: break;
+    }
+    return "shuffled";
+}
+
+ChildRecord::ChildRecord(QString path, QObject* parent) : QObject(parent), path_(std::move(path)) {}
+
+ChildRecord::~ChildRecord() = default;
+
+void ChildRecord::openIfThere()
+{
+    if (store_ || !QFileInfo::exists(path_))
+        return;
+    QString notice;
+    store_ = RecordStore::open(path_, notice);
+    say(notice);
+    emit namesChanged();
+}
+
+bool ChildRecord::openOrMake(QString& error)
+{
+    if (store_)
+        return true;
+    QString notice;
+    store_ = RecordStore::open(path_, notice);
+    say(notice);
+    if (!store_)
+        error = notice;
+    return store_ != nullptr;
+}
+
+void ChildRecord::say(const QString& notice)
+{
+    if (notice == notice_)
+        return;
+    notice_ = notice;
+    emit noticeChanged(notice_);
+}
+
+QStringList ChildRecord::names() const { return store_ ? store_->names() : QStringList(); }
+
+void ChildRecord::choose(const QString& name) { child_ = store_ && store_->names().contains(name) ? name : QString(); }
+
+bool ChildRecord::makeName(const QString& typed, QString& error)
+{
+    // A name that is no name makes no file; the store says why.
+    const std::optional<QString> name = RecordStore::validName(typed);
+    if (!name) {
+        error = RecordStore::nameRule();
+        return false;
+    }
+    if (!openOrMake(error) || !store_->addName(*name, error))
+        return false;
+    child_ = *name;
+    emit namesChanged();
+    return true;
+}
+
+bool ChildRecord::renameChild(const QString& to, QString& error)
+{
+    if (!store_ || child_.isEmpty() || !store_->rename(child_, to, error))
+        return false;
+    child_ = *RecordStore::validName(to);
+    emit namesChanged();
+    return true;
+}
+
+bool ChildRecord::removeChild(QString& error)
+{
+    if (!store_ || child_.isEmpty() || !store_->removeName(child_, error))
+        return false;
+    child_.clear();
+    emit namesChanged();
+    return true;
+}
+
+std::vector<RecordedAnswer> ChildRecord::answers() const
+{
+    return store_ && !child_.isEmpty() ? store_->answers(child_) : std::vector<RecordedAnswer>();
+}
+
+std::array<FactState, FactCount> ChildRecord::map() const { return factMap(answers()); }
+
+void ChildRecord::problemShown()
+{
+    if (newDrill_) {
+        drillAnswers_.clear();
+        newDrill_ = false;
+    }
+    shown_.start();
+}
+
+void ChildRecord::problemAnswered(const AnsweredProblem& answered)
+{
+    RecordedAnswer answer;
+    answer.when = QDateTime::currentMSecsSinceEpoch();
+    answer.factor = answered.factor;
+    answer.multiplier = answered.multiplier;
+    answer.form = recordedForm(answered.form);
+    answer.order = recordedOrder(answered.order);
+    answer.firstTry = answered.firstTry;
+    for (const std::string& entry : answered.wrongEntries)
+        answer.wrongEntries += (answer.wrongEntries.empty() ? "" : ",") + entry;
+    answer.milliseconds = static_cast<std::int32_t>(std::min<qint64>(shown_.elapsed(), 24 * 3600 * 1000));
+    drillAnswers_.push_back(answer);
+
+    if (child_.isEmpty() || !store_)
+        return;
+    QString error;
+    const bool kept = store_->add(child_, answer, error);
+    if (!kept)
+        say(tr("きろくを のこせませんでした（%1）。れんしゅうは つづけられます").arg(error));
+    else if (!written_)
+        say(QString());
+    written_ = kept;
+}
+
+void ChildRecord::drillFinished()
+{
+    newDrill_ = true;
+    emit drillEnded();
+}

@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: MIT
+#include "drillwindow/FactMapWindow.h"
+
+#include "drillwindow/ChildRecord.h"
+#include "qtsupport/Text.h"
+#include "qtsupport/Translations.h"
+#include "records/store/RecordStore.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+struct StateLook {
+    FactState state;
+    QColor colour;
+};
+
+// Light colours under black text, told apart by their words as well as by their colours.
+const std::array<StateLook, 4> Looks{{
+    {FactState::NeverSeen, QColor(0xd0, 0xd0, 0xd0)},
+    {FactState::NotSure, QColor(0xff, 0xe0, 0x66)},
+    {FactState::Weak, QColor(0xff, 0x8a, 0x80)},
+    {FactState::Learnt, QColor(0x8c, 0xe0, 0x8c)},
+}};
+
+QColor colourOf(FactState state)
+{
+    return std::find_if(Looks.begin(), Looks.end(), [state](const StateLook& l) { return l.state == state; })->colour;
+}
+
+QString factText(int factor, int multiplier) { return QStringLiteral("%1×%2").arg(factor).arg(multiplier); }
+
+} // namespace
+
+FactMapWindow::FactMapWindow(ChildRecord& record, QWidget* parent) : QDialog(parent), record_(record)
+{
+    setObjectName(QStringLiteral("FactMapWindow"));
+    resize(640, 560);
+    auto* column = new QVBoxLayout(this);
+    title_ = new QLabel(this);
+    title_->setObjectName(QStringLiteral("FactMapTitle"));
+    column->addWidget(title_);
+
+    grid_ = new QTableWidget(9, 9, this);
+    grid_->setObjectName(QStringLiteral("FactMap"));
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grid_->horizontalHeader()->setMinimumSectionSize(8);
+    grid_->verticalHeader()->setMinimumSectionSize(8);
+    for (int t = 1; t <= 9; ++t) {
+        grid_->setHorizontalHeaderItem(t - 1, new QTableWidgetItem(QStringLiteral("×%1").arg(t)));
+        grid_->setVerticalHeaderItem(t - 1, new QTableWidgetItem(tableWord(t)));
+        for (int m = 1; m <= 9; ++m) {
+            auto* cell = new QTableWidgetItem;
+            cell->setTextAlignment(Qt::AlignCenter);
+            cell->setForeground(Qt::black);
+            grid_->setItem(t - 1, m - 1, cell);
+        }
+    }
+    column->addWidget(grid_, 1);
+
+    auto* legend = new QHBoxLayout;
+    for (const StateLook& look : Looks) {
+        auto* chip = new QLabel(translatedText(factStateWord(look.state)), this);
+        chip->setAlignment(Qt::AlignCenter);
+        chip->setAutoFillBackground(true);
+        QPalette palette = chip->palette();
+        palette.setColor(QPalette::Window, look.colour);
+        palette.setColor(QPalette::WindowText, Qt::black);
+        chip->setPalette(palette);
+        chip->setMargin(4);
+        legend->addWidget(chip);
+    }
+    column->addLayout(legend);
+    auto* rule = new QLabel(tr("できた：さいごの３回、どれも１回で %1びょう いないに せいかい。にがて：さいごの３回に まちがいか %1びょう より おそい こたえ。")
+                                .arg(SureWithinMilliseconds / 1000),
+                            this);
+    rule->setWordWrap(true);
+    column->addWidget(rule);
+
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("FactMapStatus"));
+    status_->setWordWrap(true);
+    column->addWidget(status_);
+
+    auto* buttons = new QHBoxLayout;
+    csv_ = new QPushButton(tr("きろくを書き出す…"), this);
+    csv_->setObjectName(QStringLiteral("WriteRecordButton"));
+    auto* rename = new QPushButton(tr("なまえをかえる…"), this);
+    rename->setObjectName(QStringLiteral("RenameChildButton"));
+    auto* remove = new QPushButton(tr("なまえをけす…"), this);
+    remove->setObjectName(QStringLiteral("RemoveChildButton"));
+    auto* close = new QPushButton(tr("とじる"), this);
+    close->setObjectName(QStringLiteral("CloseMapButton"));
+    close->setDefault(true);
+    for (QPushButton* button : {csv_, rename, remove, close})
+        buttons->addWidget(button);
+    column->addLayout(buttons);
+    connect(csv_, &QPushButton::clicked, this, &FactMapWindow::writeCsv);
+    connect(rename, &QPushButton::clicked, this, &FactMapWindow::renameChild);
+    connect(remove, &QPushButton::clicked, this, &FactMapWindow::removeChild);
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
+    showRecord();
+}
+
+void FactMapWindow::showRecord()
+{
+    const QString& child = record_.child();
+    setWindowTitle(tr("%1 の 九九マップ").arg(child));
+    title_->setText(tr("%1 の 九九マップ").arg(child));
+    const std::array<FactState, FactCount> map = record_.map();
+    for (int t = 1; t <= 9; ++t) {
+        for (int m = 1; m <= 9; ++m) {
+            const FactState state = map[static_cast<std::size_t>(factIndex(t, m))];
+            const QString word = translatedText(factStateWord(state));
+            QTableWidgetItem* cell = grid_->item(t - 1, m - 1);
+            cell->setText(factText(t, m) + QLatin1Char('\n') + word);
+            cell->setData(Qt::AccessibleTextRole, factText(t, m) + QLatin1Char(' ') + word);
+            cell->setBackground(colourOf(state));
+        }
+    }
+}
+
+void FactMapWindow::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    fitText();
+}
+
+// Two lines of text fill about two thirds of a cell's height, and the widest fits its width.
+void FactMapWindow::fitText()
+{
+    const int height = grid_->verticalHeader()->sectionSize(0);
+    const int width = grid_->horizontalHeader()->sectionSize(0);
+    QFont font = grid_->font();
+    font.setPixelSize(std::max(8, std::min(height / 3, width / 4)));
+    for (int t = 0; t < 9; ++t)
+        for (int m = 0; m < 9; ++m)
+            grid_->item(t, m)->setFont(font);
+}
+
+void FactMapWindow::renameChild()
+{
+    bool ok = false;
+    const QString to = QInputDialog::getText(this, tr("なまえをかえる"), tr("あたらしい なまえ（20もじまで）"), QLineEdit::Normal,
+                                             record_.child(), &ok);
+    if (!ok)
+        return;
+    QString error;
+    if (!record_.renameChild(to, error)) {
+        status_->setText(error);
+        return;
+    }
+    showRecord();
+    emit namesChanged();
+}
+
+void FactMapWindow::removeChild()
+{
+    const QString child = record_.child();
+    const qint64 answers = record_.store() ? record_.store()->answerCount(child) : 0;
+    const auto asked = QMessageBox::question(
+        this, tr("なまえをけす"),
+        tr("「%1」と その きろく（こたえ %2こ、九九マップ、けんていの はなまる）を ぜんぶ けします。もとには もどせません。けしますか？")
+            .arg(child)
+            .arg(answers),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (asked != QMessageBox::Yes)
+        return;
+    QString error;
+    if (!record_.removeChild(error)) {
+        status_->setText(error);
+        return;
+    }
+    emit namesChanged();
+    close();
+}
+
+void FactMapWindow::writeCsv() {}

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QDialog>
+
+class ChildRecord;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+// A child's 九九 map: the 81 facts in a 9 × 9 grid (rows the 段, columns × 1 to × 9), each cell
+// coloured and named by its state from the child's last answers, a legend of the four colours,
+// and what a parent or teacher does with the record: write it out as CSV, rename the child,
+// remove the child and everything kept. Screen readers read it as a table, each cell as
+// 「7×8 にがて」. The grid and its text grow with the window. Nothing of it is printed.
+class FactMapWindow : public QDialog {
+    Q_OBJECT
+public:
+    FactMapWindow(ChildRecord& record, QWidget* parent);
+
+    // Reads the chosen child's record anew.
+    void showRecord();
+    QTableWidget* grid() const { return grid_; }
+
+signals:
+    // The child was renamed or removed.
+    void namesChanged();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void renameChild();
+    void removeChild();
+    void writeCsv();
+    void fitText();
+
+    ChildRecord& record_;
+    QLabel* title_ = nullptr;
+    QTableWidget* grid_ = nullptr;
+    QLabel* status_ = nullptr;
+    QPushButton* csv_ = nullptr;
+};

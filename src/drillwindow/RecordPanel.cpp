@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: MIT
+#include "drillwindow/RecordPanel.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace {
+
+enum ItemKind { Nobody, Child, NewName };
+
+} // namespace
+
+RecordPanel::RecordPanel(QWidget* parent) : QGroupBox(tr("だれがやる？"), parent)
+{
+    setObjectName(QStringLiteral("RecordPanel"));
+    auto* grid = new QGridLayout(this);
+    names_ = new QComboBox(this);
+    names_->setObjectName(QStringLiteral("ChildName"));
+    names_->setAccessibleName(tr("だれがやる？"));
+    map_ = new QPushButton(tr("九九マップ"), this);
+    map_->setObjectName(QStringLiteral("FactMapButton"));
+    kentei_ = new QPushButton(tr("けんてい"), this);
+    kentei_->setObjectName(QStringLiteral("KenteiButton"));
+    weak_ = new QPushButton(tr("にがてれんしゅう"), this);
+    weak_->setObjectName(QStringLiteral("WeakPracticeButton"));
+    notice_ = new QLabel(this);
+    notice_->setObjectName(QStringLiteral("RecordNotice"));
+    notice_->setWordWrap(true);
+    notice_->hide();
+    grid->addWidget(names_, 0, 0, 1, 2);
+    grid->addWidget(map_, 1, 0);
+    grid->addWidget(kentei_, 1, 1);
+    grid->addWidget(weak_, 2, 0, 1, 2);
+    grid->addWidget(notice_, 3, 0, 1, 2);
+
+    connect(names_, &QComboBox::activated, this, &RecordPanel::itemChosen);
+    connect(map_, &QPushButton::clicked, this, &RecordPanel::mapAsked);
+    connect(weak_, &QPushButton::clicked, this, &RecordPanel::weakPracticeAsked);
+    connect(kentei_, &QPushButton::clicked, this, &RecordPanel::kenteiAsked);
+    showNames({}, {});
+}
+
+void RecordPanel::showNames(const QStringList& names, const QString& chosen)
+{
+    const QSignalBlocker quiet(names_);
+    names_->clear();
+    names_->addItem(tr("なまえなし"), Nobody);
+    for (const QString& name : names)
+        names_->addItem(name, Child);
+    names_->addItem(tr("なまえをつくる…"), NewName);
+    const int at = chosen.isEmpty() ? -1 : static_cast<int>(names.indexOf(chosen));
+    shown_ = at < 0 ? 0 : at + 1;
+    names_->setCurrentIndex(shown_);
+    enableForChild();
+}
+
+QString RecordPanel::chosen() const
+{
+    return names_->currentData().toInt() == Child ? names_->currentText() : QString();
+}
+
+void RecordPanel::itemChosen(int index)
+{
+    if (names_->itemData(index).toInt() == NewName) {
+        // The list shows who plays until a new name is made.
+        names_->setCurrentIndex(shown_);
+        emit makeNameAsked();
+        return;
+    }
+    shown_ = index;
+    enableForChild();
+    emit childChosen(chosen());
+}
+
+void RecordPanel::enableForChild()
+{
+    const bool named = !chosen().isEmpty();
+    for (QPushButton* button : {map_, weak_, kentei_})
+        button->setEnabled(named);
+}
+
+void RecordPanel::showNotice(const QString& notice)
+{
+    notice_->setText(notice);
+    notice_->setVisible(!notice.isEmpty());
+}
+
+QList<QWidget*> RecordPanel::focusOrder() const { return {names_, map_, kentei_, weak_}; }

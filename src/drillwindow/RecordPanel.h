@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QGroupBox>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+// 「だれがやる？」 under the drill's choices: the child who plays (「なまえなし」 first, the names of
+// the record, 「なまえをつくる…」 last), and what a named child can open: the 九九 map, a drill of
+// their にがて, the けんてい card. One line under them says what the record cannot keep.
+class RecordPanel : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit RecordPanel(QWidget* parent);
+
+    // Lists the names, with `chosen` selected (「なまえなし」 when empty or not among them); emits nothing.
+    void showNames(const QStringList& names, const QString& chosen);
+    QString chosen() const;
+    void showNotice(const QString& notice);
+    // Its controls in the order Tab reaches them.
+    QList<QWidget*> focusOrder() const;
+
+signals:
+    void childChosen(const QString& name);  // empty: 「なまえなし」
+    void makeNameAsked();
+    void mapAsked();
+    void weakPracticeAsked();
+    void kenteiAsked();
+
+private:
+    void itemChosen(int index);
+    void enableForChild();
+
+    QComboBox* names_ = nullptr;
+    QPushButton* map_ = nullptr;
+    QPushButton* weak_ = nullptr;
+    QPushButton* kentei_ = nullptr;
+    QLabel* notice_ = nullptr;
+    int shown_ = 0;  // the item chosen before 「なまえをつくる…」
+};

@@ -1,0 +1,291 @@
+// SPDX-License-Identifier: MIT
+// The child who plays and their record, as a family uses them: a name made in the window, a
+// drill played by keyboard and kept, the 九九 map after it (as a screen reader reads it), a drill
+// of the child's にがて, and a record that cannot be kept leaving the drill as it was.
+#include "WindowFixture.h"
+#include "drillwindow/ChildRecord.h"
+#include "drillwindow/FactMapWindow.h"
+#include "records/store/RecordStore.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <set>
+
+namespace {
+
+// Runs `answer` on the next modal dialog once it shows, while the code that opened it waits in
+// the dialog's own event loop; gives up after ten seconds.
+void whenDialogShows(std::function<void(QWidget*)> answer)
+{
+    auto* poll = new QTimer;
+    auto* waited = new QElapsedTimer;
+    waited->start();
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, [poll, waited, answer] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog && waited->elapsed() < 10000)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        delete waited;
+        ASSERT_NE(dialog, nullptr) << "no dialog showed";
+        answer(dialog);
+    });
+    poll->start();
+}
+
+RecordedAnswer answerOf(int factor, int multiplier, bool firstTry, int milliseconds)
+{
+    RecordedAnswer a;
+    a.when = 1765800000000;
+    a.factor = factor;
+    a.multiplier = multiplier;
+    a.form = "factor";
+    a.order = "shuffled";
+    a.firstTry = firstTry;
+    a.milliseconds = milliseconds;
+    return a;
+}
+
+} // namespace
+
+class ChildRecordWindowTest : public WindowTest {
+protected:
+    QTemporaryDir data;
+    QString recordPath;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(data.isValid());
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+        recordPath = RecordStore::defaultPath();
+        prepare();
+        WindowTest::SetUp();
+    }
+
+    // What the record holds before the window opens.
+    virtual void prepare() {}
+
+    void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget()->windowHandle() : form->windowHandle(), key); }
+
+    bool tabTo(const char* name)
+    {
+        for (int i = 0; i < 60; ++i) {
+            if (QApplication::focusWidget() == child(name))
+                return true;
+            QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
+        }
+        return false;
+    }
+
+    QComboBox* names() const { return child<QComboBox>("ChildName"); }
+
+    // Picks the combo box's item with the keyboard: the list opens with F4 and closes with Enter.
+    void pickName(const QString& item)
+    {
+        ASSERT_TRUE(tabTo("ChildName"));
+        const int at = names()->findText(item);
+        ASSERT_GE(at, 0) << item.toStdString();
+        while (names()->currentIndex() < at)
+            QTest::keyClick(form->windowHandle(), Qt::Key_Down);
+        while (names()->currentIndex() > at)
+            QTest::keyClick(form->windowHandle(), Qt::Key_Up);
+    }
+
+    void makeNameInWindow(const QString& name)
+    {
+        whenDialogShows([name](QWidget* dialog) {
+            auto* input = qobject_cast<QInputDialog*>(dialog);
+            ASSERT_NE(input, nullptr);
+            input->setTextValue(name);
+            input->accept();
+        });
+        pickName(QStringLiteral("なまえをつくる…"));
+        // The window is active again once the dialog is gone.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeModalWidget() == nullptr; }));
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    std::unique_ptr<RecordStore> openRecord()
+    {
+        QString notice;
+        auto store = RecordStore::open(recordPath, notice);
+        EXPECT_TRUE(store) << notice.toStdString();
+        return store;
+    }
+};
+
+// No name, no record: a family that never makes a name never has a file.
+TEST_F(ChildRecordWindowTest, NobodyPlaysUnrecordedAndNoFileIsMade)
+{
+    EXPECT_EQ(names()->currentText(), QStringLiteral("なまえなし"));
+    for (const char* button : {"FactMapButton", "KenteiButton", "WeakPracticeButton"})
+        EXPECT_FALSE(child(button)->isEnabled()) << button;
+    clickStart();
+    for (int n = 0; n < 10; ++n) {
+        type(char('0' + onScreen().Multiplier));
+        feedbackTicks(6);
+    }
+    ASSERT_TRUE(child("Button31")->isEnabled()) << "the drill ended";
+    EXPECT_FALSE(QFileInfo::exists(recordPath));
+    EXPECT_EQ(form->findChild<FactMapWindow*>(), nullptr) << "no map for nobody";
+}
+
+// A name made with the keyboard, a product drill of the 2の段 in order with one slip, and what
+// is kept: every answer, its form and order, the slip; the map opens after the drill and reads
+// each fact's state as a table cell.
+TEST_F(ChildRecordWindowTest, ANamedDrillByKeyboardIsKeptAndMapped)
+{
+    makeNameInWindow(QStringLiteral("たろう"));
+    ASSERT_EQ(names()->currentText(), QStringLiteral("たろう"));
+    EXPECT_EQ(form->childRecord().child(), QStringLiteral("たろう"));
+    ASSERT_TRUE(QFileInfo::exists(recordPath));
+    EXPECT_EQ(QFileInfo(recordPath).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0) << "the user's alone";
+    EXPECT_TRUE(child("FactMapButton")->isEnabled());
+
+    child<QAbstractButton>("Table2")->click();
+    child<QAbstractButton>("FormProduct")->click();
+    child<QAbstractButton>("OrderRising")->click();
+    QTest::keyClick(form->windowHandle(), Qt::Key_Return);
+    for (int m = 1; m <= 9; ++m) {
+        ASSERT_EQ(onScreen().Multiplier, m);
+        if (m == 3) {
+            type('5');
+            type('c');
+        }
+        for (const QChar digit : QString::number(2 * m))
+            type(char(digit.unicode()));
+        feedbackTicks(6);
+    }
+    ASSERT_TRUE(child("Button31")->isEnabled()) << "the drill ended";
+
+    const std::vector<RecordedAnswer> kept = openRecord()->answers(QStringLiteral("たろう"));
+    ASSERT_EQ(kept.size(), 9u);
+    for (const RecordedAnswer& a : kept) {
+        EXPECT_EQ(a.factor, 2);
+        EXPECT_EQ(a.form, "product");
+        EXPECT_EQ(a.order, "rising");
+        EXPECT_EQ(a.firstTry, a.multiplier != 3);
+        EXPECT_EQ(a.wrongEntries, a.multiplier == 3 ? "5" : "");
+        EXPECT_GE(a.milliseconds, 0);
+    }
+
+    auto* map = form->findChild<FactMapWindow*>();
+    ASSERT_NE(map, nullptr) << "the map shows after a named child's drill";
+    EXPECT_TRUE(map->isVisible());
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(map->grid());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->role(), QAccessible::Table);
+    QAccessibleTableInterface* cells = table->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    EXPECT_EQ(cells->rowCount(), 9);
+    EXPECT_EQ(cells->columnCount(), 9);
+    const struct {
+        int row, column;
+        const char* read;
+    } reads[]{{1, 2, "2×3 にがて"}, {1, 0, "2×1 もうすこし"}, {1, 8, "2×9 もうすこし"}, {6, 7, "7×8 まだ"}};
+    for (const auto& r : reads) {
+        QAccessibleInterface* cell = cells->cellAt(r.row, r.column);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->text(QAccessible::Name), QString::fromUtf8(r.read));
+    }
+    EXPECT_EQ(cells->rowDescription(6), QStringLiteral("7の段"));
+    EXPECT_EQ(cells->columnDescription(7), QStringLiteral("×8"));
+}
+
+class WeakPracticeWindowTest : public ChildRecordWindowTest {
+protected:
+    void prepare() override
+    {
+        auto store = openRecord();
+        QString error;
+        ASSERT_TRUE(store->addName(QStringLiteral("はなこ"), error));
+        // 7 × 8 missed and 6 × 7 slow: her にがて; the rest of the 6 and 7の段 learnt.
+        for (int t : {6, 7})
+            for (int m = 1; m <= 9; ++m)
+                for (int i = 0; i < 3; ++i)
+                    ASSERT_TRUE(store->add(QStringLiteral("はなこ"), answerOf(t, m, !(t == 7 && m == 8), t == 6 && m == 7 ? 8000 : 1500), error));
+    }
+};
+
+// にがてれんしゅう: the two weak facts come first, in a drill of 10, and the map shows them red.
+TEST_F(WeakPracticeWindowTest, WeakFactsComeFirst)
+{
+    pickName(QStringLiteral("はなこ"));
+    ASSERT_EQ(form->childRecord().child(), QStringLiteral("はなこ"));
+    auto* map = form->showFactMap();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->grid()->item(6, 7)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("7×8 にがて"));
+    EXPECT_EQ(map->grid()->item(5, 6)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("6×7 にがて"));
+    EXPECT_EQ(map->grid()->item(5, 0)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("6×1 できた"));
+    EXPECT_NE(map->grid()->item(6, 7)->background(), map->grid()->item(5, 0)->background());
+    map->close();
+
+    child<QAbstractButton>("WeakPracticeButton")->click();
+    ASSERT_EQ(form->drillState().DrillLength, 10);
+    std::set<std::pair<int, int>> firstTwo;
+    for (int n = 0; n < 10; ++n) {
+        if (n < 2)
+            firstTwo.insert({onScreen().Factor, onScreen().Multiplier});
+        type(char('0' + onScreen().Multiplier));
+        feedbackTicks(6);
+    }
+    EXPECT_EQ(firstTwo, (std::set<std::pair<int, int>>{{7, 8}, {6, 7}}));
+    EXPECT_EQ(openRecord()->answerCount(QStringLiteral("はなこ")), 54 + 10);
+}
+
+// Removing a child asks first, says how much is lost, and keeps everything on 「いいえ」.
+TEST_F(WeakPracticeWindowTest, RemovingAChildAsksFirst)
+{
+    pickName(QStringLiteral("はなこ"));
+    auto* map = form->showFactMap();
+    ASSERT_NE(map, nullptr);
+    QString asked;
+    for (const auto button : {QMessageBox::No, QMessageBox::Yes}) {
+        whenDialogShows([&asked, button](QWidget* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            ASSERT_NE(box, nullptr);
+            asked = box->text();
+            box->button(button)->click();
+        });
+        map->findChild<QPushButton*>(QStringLiteral("RemoveChildButton"))->click();
+        EXPECT_TRUE(asked.contains(QStringLiteral("はなこ")) && asked.contains(QStringLiteral("54")))
+            << asked.toStdString();
+        if (button == QMessageBox::No) {
+            EXPECT_EQ(openRecord()->answerCount(QStringLiteral("はなこ")), 54);
+        }
+    }
+    EXPECT_FALSE(openRecord()->names().contains(QStringLiteral("はなこ")));
+    EXPECT_EQ(names()->currentText(), QStringLiteral("なまえなし"));
+    EXPECT_EQ(names()->findText(QStringLiteral("はなこ")), -1);
+}
+
+// A data folder that cannot be made: one line says the record is not kept, and the drill runs.
+TEST_F(ChildRecordWindowTest, ARecordThatCannotBeKeptLeavesTheDrillWorking)
+{
+    // A file where the record's folder should be: no user, root included, can make the folder.
+    QFile blocker(QFileInfo(recordPath).absolutePath());
+    QDir().mkpath(QFileInfo(blocker.fileName()).absolutePath());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    makeNameInWindow(QStringLiteral("たろう"));
+    EXPECT_EQ(names()->currentText(), QStringLiteral("なまえなし"));
+    auto* notice = child<QLabel>("RecordNotice");
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_TRUE(notice->text().startsWith(QStringLiteral("きろくは のこせません"))) << notice->text().toStdString();
+    clickStart();
+    EXPECT_EQ(form->drillState().CurrentProblem, 1);
+}
