@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 
 namespace {
@@ -126,4 +127,22 @@ TEST(Kentei, WhichDrillsPassAStep)
     EXPECT_FALSE(kenteiPassed(0, KenteiStep::Rising, drill(rising(0)), 5)) << "no 0の段 in the けんてい";
     EXPECT_TRUE(kenteiPassed(1, KenteiStep::Falling, drill(falling(1)), 5));
     EXPECT_TRUE(kenteiPassed(9, KenteiStep::Rising, drill(rising(9)), 5));
+}
+
+TEST(Kentei, TheCardsDateIsTheLocalDay)
+{
+    const char* tz = std::getenv("TZ");
+    const std::string before = tz ? tz : "";
+    ::setenv("TZ", "Asia/Tokyo", 1);
+    ::tzset();
+    // 15:30 UTC on 14 December is already the 15th in Japan; 14:59:59 UTC on 31 December is the last
+    // second of the year there.
+    EXPECT_EQ(kenteiStampDate(1797262200000), "12/15");
+    EXPECT_EQ(kenteiStampDate(1798729199000), "12/31");
+    EXPECT_EQ(kenteiStampDate(1798729200000), "1/1");
+    if (tz)
+        ::setenv("TZ", before.c_str(), 1);
+    else
+        ::unsetenv("TZ");
+    ::tzset();
 }
