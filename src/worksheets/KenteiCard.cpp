@@ -122,6 +122,108 @@ void centred(PrintCanvas& canvas, std::int32_t x, std::int32_t y, std::int32_t l
     canvas.textOut(x - widthOf(text, em) / 2, y - em * 11 / 20, text);
 }
 
+// The frame, with a flower in each corner.
+void drawFrame(PrintCanvas& canvas, std::int32_t width, std::int32_t height, std::int32_t u)
+{
+    canvas.setPen(FrameOrange, u * 6 / 10);
+    canvas.rectangle(u, u, width - u, height - u);
+    canvas.setPen(FrameOrange, 0);
+    canvas.rectangle(2 * u, 2 * u, width - 2 * u, height - 2 * u);
+    const std::int32_t corners[4][2]{{5 * u, 5 * u}, {width - 5 * u, 5 * u}, {5 * u, height - 5 * u}, {width - 5 * u, height - 5 * u}};
+    for (std::int32_t i = 0; i < 4; ++i) {
+        canvas.setPen(CornerFlowers[i], u * 4 / 10);
+        polyline(canvas, petalsAround(corners[i][0], corners[i][1], 2.4 * u, 6));
+        polyline(canvas, circle(corners[i][0], corners[i][1], 0.5 * u));
+    }
+}
+
+// The title, a line that says what to do, and the child's name on its line.
+void drawHeading(PrintCanvas& canvas, const std::string& childName, std::int32_t width, std::int32_t u)
+{
+    canvas.setFontName(SheetDigitFace);
+    canvas.setPen(TitleRed, 0);
+    centred(canvas, width / 2, 10 * u, 9 * u, canvas.word(QT_TRANSLATE_NOOP("velmora", "九九けんてい")), width - 16 * u);
+    canvas.setPen(TextBrown, 0);
+    canvas.setFontName(SheetSignFace);
+    centred(canvas, width / 2, 21 * u, 3 * u,
+            canvas.word(QT_TRANSLATE_NOOP("velmora", "ぜんぶ １回で はやく こたえられたら、はなまるが もらえるよ")), width - 12 * u);
+    const std::string label = canvas.word(QT_TRANSLATE_NOOP("velmora", "なまえ"));
+    const std::int32_t labelLeft = 14 * u, lineRight = width - 14 * u, baseline = 31 * u;
+    canvas.setFontHeight(-4 * u);
+    canvas.textOut(labelLeft, baseline - 5 * u, label);
+    const std::int32_t nameLeft = labelLeft + widthOf(label, 4 * u) + 3 * u;
+    const std::int32_t nameEm = fitted(childName, 5 * u, lineRight - nameLeft);
+    canvas.setFontHeight(-nameEm);
+    canvas.textOut(nameLeft, baseline - u - nameEm, childName);
+    canvas.setPen(GridBrown, 0);
+    canvas.moveTo(nameLeft - u, baseline);
+    canvas.lineTo(lineRight, baseline);
+}
+
+// The grid's place on the page: the steps' captions in a band on top, the 段 in a column on the
+// left, a row for each 段.
+struct Grid {
+    std::int32_t left, top, headerBottom, labelRight, column, row;
+
+    std::int32_t columnLeft(std::int32_t step) const { return labelRight + step * column; }
+    std::int32_t right() const { return columnLeft(3); }
+    std::int32_t bottom() const { return headerBottom + 9 * row; }
+    std::int32_t rowMiddle(std::int32_t table) const { return headerBottom + (table - 1) * row + row / 2; }
+};
+
+void drawGrid(PrintCanvas& canvas, const Grid& g, std::int32_t u)
+{
+    canvas.setPen(GridBrown, 0);
+    canvas.setBrush(RowPale);
+    canvas.rectangle(g.left, g.top, g.labelRight + 1, g.bottom() + 1);
+    for (std::int32_t step = 0; step < 3; ++step) {
+        canvas.setBrush(StepPale[step]);
+        canvas.rectangle(g.columnLeft(step), g.top, g.columnLeft(step) + g.column + 1, g.headerBottom + 1);
+        canvas.setBrush(PaperWhite);
+        canvas.rectangle(g.columnLeft(step), g.headerBottom, g.columnLeft(step) + g.column + 1, g.bottom() + 1);
+    }
+    for (std::int32_t table = 1; table < 9; ++table) {
+        canvas.moveTo(g.left, g.headerBottom + table * g.row);
+        canvas.lineTo(g.right(), g.headerBottom + table * g.row);
+    }
+    canvas.setPen(GridBrown, u * 4 / 10);
+    canvas.moveTo(g.left, g.top);
+    for (const auto& [x, y] : {std::pair{g.right(), g.top}, {g.right(), g.bottom()}, {g.left, g.bottom()}, {g.left, g.top}})
+        canvas.lineTo(x, y);
+
+    canvas.setFontName(SheetSignFace);
+    canvas.setPen(TextBrown, 0);
+    for (std::int32_t step = 0; step < 3; ++step)
+        centred(canvas, g.columnLeft(step) + g.column / 2, (g.top + g.headerBottom) / 2, 4 * u, canvas.word(StepCaptions[step]),
+                g.column - u);
+    for (std::int32_t table = 1; table <= 9; ++table)
+        centred(canvas, (g.left + g.labelRight) / 2, g.rowMiddle(table), 4 * u, canvas.word(RowCaptions[table - 1]),
+                g.labelRight - g.left - u);
+}
+
+// A はなまる with its date in each passed cell; a pale circle where one is still to come.
+void drawStamps(PrintCanvas& canvas, const Grid& g, const KenteiCardData& card, std::int32_t u)
+{
+    const double radius = std::min(g.row * 0.42, g.column * 0.22);
+    canvas.setFontName(SheetDigitFace);
+    for (std::int32_t table = 1; table <= 9; ++table) {
+        const std::int32_t y = g.rowMiddle(table);
+        for (std::int32_t step = 0; step < 3; ++step) {
+            const std::string& date = card.stampDates[static_cast<std::size_t>(table - 1)][static_cast<std::size_t>(step)];
+            const double x = g.columnLeft(step) + 1.5 * u + radius;
+            if (date.empty()) {
+                canvas.setPen(StillToCome, u * 3 / 10);
+                polyline(canvas, circle(x, y, radius * 0.8));
+                continue;
+            }
+            hanamaru(canvas, x, y, radius, HanamaruRed);
+            canvas.setPen(HanamaruRed, 0);
+            const std::int32_t dateLeft = static_cast<std::int32_t>(x + radius) + u, cellRight = g.columnLeft(step) + g.column;
+            centred(canvas, (dateLeft + cellRight) / 2, y, 7 * u / 2, date, cellRight - dateLeft - u / 2);
+        }
+    }
+}
+
 } // namespace
 
 bool drawKenteiCard(PrintCanvas& canvas, const KenteiCardData& card)
@@ -132,93 +234,11 @@ bool drawKenteiCard(PrintCanvas& canvas, const KenteiCardData& card)
     const std::int32_t width = page->width, height = page->height;
     // One unit for every length: a hundredth of the page's width, less on a squat page.
     const std::int32_t u = std::max<std::int32_t>(1, std::min(width / 100, height / 140));
-    const std::int32_t middle = width / 2;
-
-    // The frame, with a flower in each corner.
-    canvas.setPen(FrameOrange, u * 6 / 10);
-    canvas.setBrush(PaperWhite);
-    canvas.rectangle(u, u, width - u, height - u);
-    canvas.setPen(FrameOrange, 0);
-    canvas.rectangle(2 * u, 2 * u, width - 2 * u, height - 2 * u);
-    const std::int32_t corners[4][2]{{5 * u, 5 * u}, {width - 5 * u, 5 * u}, {5 * u, height - 5 * u}, {width - 5 * u, height - 5 * u}};
-    for (std::int32_t i = 0; i < 4; ++i) {
-        canvas.setPen(CornerFlowers[i], u * 4 / 10);
-        polyline(canvas, petalsAround(corners[i][0], corners[i][1], 2.4 * u, 6));
-        polyline(canvas, circle(corners[i][0], corners[i][1], 0.5 * u));
-    }
-
-    // The title, a line that says what to do, and the child's name on its line.
-    canvas.setFontName(SheetDigitFace);
-    canvas.setPen(TitleRed, 0);
-    centred(canvas, middle, 10 * u, 9 * u, canvas.word(QT_TRANSLATE_NOOP("velmora", "九九けんてい")), width - 16 * u);
-    canvas.setPen(TextBrown, 0);
-    canvas.setFontName(SheetSignFace);
-    centred(canvas, middle, 21 * u, 3 * u, canvas.word(QT_TRANSLATE_NOOP("velmora", "ぜんぶ １回で はやく こたえられたら、はなまるが もらえるよ")), width - 12 * u);
-    const std::string nameLabel = canvas.word(QT_TRANSLATE_NOOP("velmora", "なまえ"));
-    const std::int32_t nameLeft = 14 * u, nameRight = width - 14 * u, nameBase = 31 * u;
-    canvas.setFontHeight(-4 * u);
-    canvas.textOut(nameLeft, nameBase - 5 * u, nameLabel);
-    const std::int32_t nameStart = nameLeft + widthOf(nameLabel, 4 * u) + 3 * u;
-    const std::int32_t nameEm = fitted(card.childName, 5 * u, nameRight - nameStart);
-    canvas.setFontHeight(-nameEm);
-    canvas.textOut(nameStart, nameBase - u - nameEm, card.childName);
-    canvas.setPen(GridBrown, 0);
-    canvas.moveTo(nameStart - u, nameBase);
-    canvas.lineTo(nameRight, nameBase);
-
-    // The grid: the steps' captions above, the 段 to the left, a row for each 段.
-    const std::int32_t left = 6 * u, right = width - 6 * u, top = 36 * u, headerBottom = top + 7 * u;
-    const std::int32_t labelRight = left + 19 * u;
-    const std::int32_t column = (right - labelRight) / 3;
-    const std::int32_t row = (height - 6 * u - headerBottom) / 9;
-    const auto columnLeft = [&](std::int32_t step) { return labelRight + step * column; };
-    const std::int32_t bottom = headerBottom + 9 * row;
-    canvas.setPen(GridBrown, 0);
-    canvas.setBrush(RowPale);
-    canvas.rectangle(left, top, labelRight + 1, bottom + 1);
-    for (std::int32_t step = 0; step < 3; ++step) {
-        canvas.setBrush(StepPale[step]);
-        canvas.rectangle(columnLeft(step), top, columnLeft(step) + column + 1, headerBottom + 1);
-        canvas.setBrush(PaperWhite);
-        canvas.rectangle(columnLeft(step), headerBottom, columnLeft(step) + column + 1, bottom + 1);
-    }
-    for (std::int32_t table = 1; table < 9; ++table) {
-        canvas.moveTo(left, headerBottom + table * row);
-        canvas.lineTo(columnLeft(3), headerBottom + table * row);
-    }
-    canvas.setPen(GridBrown, u * 4 / 10);
-    canvas.setBrush(PaperWhite);
-    canvas.moveTo(left, top);
-    for (const auto& [x, y] : {std::pair{columnLeft(3), top}, {columnLeft(3), bottom}, {left, bottom}, {left, top}})
-        canvas.lineTo(x, y);
-
-    canvas.setFontName(SheetSignFace);
-    canvas.setPen(TextBrown, 0);
-    for (std::int32_t step = 0; step < 3; ++step)
-        centred(canvas, columnLeft(step) + column / 2, (top + headerBottom) / 2, 4 * u, canvas.word(StepCaptions[step]), column - u);
-    for (std::int32_t table = 1; table <= 9; ++table)
-        centred(canvas, (left + labelRight) / 2, headerBottom + (table - 1) * row + row / 2, 4 * u, canvas.word(RowCaptions[table - 1]),
-                labelRight - left - u);
-
-    // A はなまる with its date in each passed cell; a pale circle where one is still to come.
-    const double radius = std::min(row * 0.42, column * 0.22);
-    for (std::int32_t table = 1; table <= 9; ++table) {
-        const std::int32_t y = headerBottom + (table - 1) * row + row / 2;
-        for (std::int32_t step = 0; step < 3; ++step) {
-            const std::string& date = card.stampDates[static_cast<std::size_t>(table - 1)][static_cast<std::size_t>(step)];
-            const double x = columnLeft(step) + 1.5 * u + radius;
-            if (date.empty()) {
-                canvas.setPen(StillToCome, u * 3 / 10);
-                polyline(canvas, circle(x, y, radius * 0.8));
-                continue;
-            }
-            hanamaru(canvas, x, y, radius, HanamaruRed);
-            canvas.setPen(HanamaruRed, 0);
-            canvas.setFontName(SheetDigitFace);
-            const std::int32_t dateLeft = static_cast<std::int32_t>(x + radius) + u;
-            centred(canvas, (dateLeft + columnLeft(step) + column) / 2, y, 7 * u / 2, date, columnLeft(step) + column - dateLeft - u / 2);
-            canvas.setFontName(SheetSignFace);
-        }
-    }
+    drawFrame(canvas, width, height, u);
+    drawHeading(canvas, card.childName, width, u);
+    const std::int32_t top = 36 * u, headerBottom = top + 7 * u, labelRight = 25 * u;
+    const Grid grid{6 * u, top, headerBottom, labelRight, (width - 6 * u - labelRight) / 3, (height - 6 * u - headerBottom) / 9};
+    drawGrid(canvas, grid, u);
+    drawStamps(canvas, grid, card, u);
     return canvas.EndDoc();
 }
