@@ -45,6 +45,28 @@ protected:
         return QDir(QFileInfo(path()).absolutePath()).entryList(QDir::Files | QDir::Hidden);
     }
 
+    // A record of the schema's first version, as that version wrote it: たろう with one answer.
+    void writeFirstVersion() const
+    {
+        QDir().mkpath(QFileInfo(path()).absolutePath());
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("v1"));
+            db.setDatabaseName(path());
+            ASSERT_TRUE(db.open());
+            for (const char* sql :
+                 {"CREATE TABLE children (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE)",
+                  "CREATE TABLE answers (child INTEGER NOT NULL REFERENCES children(id) ON DELETE CASCADE, at INTEGER NOT NULL, "
+                  "factor INTEGER NOT NULL, multiplier INTEGER NOT NULL, form TEXT NOT NULL, drill_order TEXT NOT NULL, "
+                  "first_try INTEGER NOT NULL, wrong TEXT NOT NULL, milliseconds INTEGER NOT NULL)",
+                  "PRAGMA user_version = 1", "INSERT INTO children (name) VALUES ('たろう')",
+                  "INSERT INTO answers VALUES (1, 1700000000000, 7, 8, 'factor', 'shuffled', 0, '54', 6100)"})
+                ASSERT_TRUE(QSqlQuery(db).exec(QString::fromUtf8(sql))) << sql;
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("v1"));
+        }
+    }
+
     void write(const QString& name, const QByteArray& bytes) const
     {
         QDir().mkpath(QFileInfo(path()).absolutePath());
@@ -195,23 +217,7 @@ TEST_F(RecordStoreTest, AFolderThatCannotBeMadeKeepsNoRecordAndSaysSo)
 
 TEST_F(RecordStoreTest, ARecordOfTheFirstVersionWrittenByHandIsRead)
 {
-    QDir().mkpath(QFileInfo(path()).absolutePath());
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("v1"));
-        db.setDatabaseName(path());
-        ASSERT_TRUE(db.open());
-        for (const char* sql :
-             {"CREATE TABLE children (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE)",
-              "CREATE TABLE answers (child INTEGER NOT NULL REFERENCES children(id) ON DELETE CASCADE, at INTEGER NOT NULL, "
-              "factor INTEGER NOT NULL, multiplier INTEGER NOT NULL, form TEXT NOT NULL, drill_order TEXT NOT NULL, "
-              "first_try INTEGER NOT NULL, wrong TEXT NOT NULL, milliseconds INTEGER NOT NULL)",
-              "PRAGMA user_version = 1", "INSERT INTO children (name) VALUES ('たろう')",
-              "INSERT INTO answers VALUES (1, 1700000000000, 7, 8, 'factor', 'shuffled', 0, '54', 6100)"})
-            ASSERT_TRUE(QSqlQuery(db).exec(QString::fromUtf8(sql))) << sql;
-        db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("v1"));
-    }
+    writeFirstVersion();
     QString notice;
     auto store = open(&notice);
     ASSERT_TRUE(store);
@@ -301,6 +307,28 @@ TEST_F(RecordStoreTest, StampsKeepTheirFirstDateAndGoWithTheChild)
     db.close();
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("look"));
+}
+
+// Two windows opening the same record of the first version at once: one brings it up, the other
+// waits and finds it done; both write, and the old answer stays.
+TEST_F(RecordStoreTest, TwoWindowsBringingUpAnOldRecordAtOnceLoseNothing)
+{
+    writeFirstVersion();
+    QProcess first, second;
+    for (QProcess* process : {&first, &second})
+        process->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--write-answers"), path(), QStringLiteral("たろう"), QStringLiteral("100")});
+    ASSERT_TRUE(first.waitForFinished(60000));
+    ASSERT_TRUE(second.waitForFinished(60000));
+    EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardError().toStdString();
+    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+    QString notice, error;
+    auto store = open(&notice);
+    ASSERT_TRUE(store);
+    EXPECT_TRUE(notice.isEmpty()) << notice.toStdString();
+    const auto answers = store->answers(QStringLiteral("たろう"));
+    ASSERT_EQ(answers.size(), 201u);
+    EXPECT_EQ(answers.front().wrongEntries, "54") << "the first version's answer comes first";
+    EXPECT_TRUE(store->addStamp(QStringLiteral("たろう"), {3, KenteiStep::Rising, 1765800000000, 5}, error)) << error.toStdString();
 }
 
 // Two windows of one user write at once: every answer of both is kept, none mixed.
