@@ -741,52 +741,76 @@
         <translation>Score:&#x3000;&#x3000;／100</translation>
     </message>
     <message>
+        <location filename="../src/worksheets/KenteiCard.cpp" line="+21"/>
         <location filename="../src/worksheets/PanelView.h" line="-6"/>
         <source>１の段</source>
         <translation>1 table</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../src/worksheets/PanelView.h" line="+0"/>
         <source>２の段</source>
         <translation>2 table</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../src/worksheets/PanelView.h" line="+0"/>
         <source>３の段</source>
         <translation>3 table</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../src/worksheets/PanelView.h" line="+1"/>
         <source>４の段</source>
         <translation>4 table</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../src/worksheets/PanelView.h" line="+0"/>
         <source>５の段</source>
         <translation>5 table</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../src/worksheets/PanelView.h" line="+0"/>
         <source>６の段</source>
         <translation>6 table</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../src/worksheets/PanelView.h" line="+1"/>
         <source>７の段</source>
         <translation>7 table</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../src/worksheets/PanelView.h" line="+0"/>
         <source>８の段</source>
         <translation>8 table</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../src/worksheets/PanelView.h" line="+0"/>
         <source>９の段</source>
         <translation>9 table</translation>
     </message>
     <message>
+        <location line="+121"/>
+        <source>九九けんてい</source>
+        <translation>Times Tables Test</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ぜんぶ １回で はやく こたえられたら、はなまるが もらえるよ</source>
+        <translation>All nine right at the first try, in time: a flower stamp!</translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>なまえ</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../src/worksheets/PanelView.h" line="+1"/>
         <source>０の段</source>
         <translation>0 table</translation>
     </message>
@@ -967,13 +991,13 @@
     </message>
     <message>
         <location line="+40"/>
-        <location line="+34"/>
+        <location line="+35"/>
         <location filename="../src/worksheets/qt/SafeFiles.cpp" line="+19"/>
         <source>%1 is a folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-30"/>
+        <location line="-31"/>
         <location filename="../src/worksheets/qt/SafeFiles.cpp" line="+4"/>
         <source>%1 is not a regular file; it is left as it is</source>
         <translation type="unfinished"></translation>
@@ -984,7 +1008,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <location line="+8"/>
         <source>the folder %1 does not exist</source>
         <translation type="unfinished"></translation>
@@ -1073,24 +1097,25 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+104"/>
         <source>no printer is installed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+19"/>
-        <location line="+11"/>
-        <location line="+103"/>
+        <location line="+9"/>
+        <location line="+18"/>
+        <location line="+102"/>
         <source>cannot draw the sheet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-86"/>
         <source>cannot print on &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>cannot finish the sheet</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1141,12 +1166,12 @@
         <translation>Table %1</translation>
     </message>
     <message>
-        <location filename="../src/records/store/RecordStore.cpp" line="+111"/>
+        <location filename="../src/records/store/RecordStore.cpp" line="+158"/>
         <source>きろくは のこせません（フォルダーに書けません）</source>
         <translation>The record cannot be kept (the folder cannot be written).</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+59"/>
         <source>きろくのファイルが読めないので、%1 にうつして、あたらしくはじめました</source>
         <translation>The record could not be read; it was moved to %1 and a new record started.</translation>
     </message>
@@ -1161,6 +1186,11 @@
         <location line="+14"/>
         <source>「%1」は もうあります</source>
         <translation>“%1” is there already.</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>「%1」の きろくは ありません</source>
+        <translation>There is no record for “%1”.</translation>
     </message>
     <message>
         <location filename="../src/worksheets/ClassList.cpp" line="+58"/>
@@ -1288,6 +1318,24 @@
         <location line="+1"/>
         <source>答え合わせ</source>
         <translation>Check answer</translation>
+    </message>
+    <message>
+        <location filename="../src/records/Kentei.cpp" line="+14"/>
+        <location filename="../src/worksheets/KenteiCard.cpp" line="-124"/>
+        <source>上がり</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../src/worksheets/KenteiCard.cpp" line="+0"/>
+        <source>下がり</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../src/worksheets/KenteiCard.cpp" line="+1"/>
+        <source>ばらばら</source>
+        <translation>Shuffled</translation>
     </message>
 </context>
 </TS>

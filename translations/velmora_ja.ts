@@ -335,13 +335,13 @@
     <name>velmora</name>
     <message>
         <location filename="../src/worksheets/qt/PdfOutput.cpp" line="+87"/>
-        <location line="+34"/>
+        <location line="+35"/>
         <location filename="../src/worksheets/qt/SafeFiles.cpp" line="+67"/>
         <source>%1 is a folder</source>
         <translation>%1 はフォルダーです</translation>
     </message>
     <message>
-        <location line="-74"/>
+        <location line="-75"/>
         <location filename="../src/worksheets/qt/SafeFiles.cpp" line="-19"/>
         <source>cannot write %1: %2</source>
         <translation>%1 を書けません: %2</translation>
@@ -358,7 +358,7 @@
         <translation>%1 を置きかえられません: 共有フォルダーにある、ほかのユーザーのファイルです</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <location line="+8"/>
         <source>the folder %1 does not exist</source>
         <translation>フォルダー %1 がありません</translation>
@@ -629,24 +629,25 @@
         <translation>「%1」というプリンターはありません</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+104"/>
         <source>no printer is installed</source>
         <translation>プリンターがありません</translation>
     </message>
     <message>
         <location line="+19"/>
-        <location line="+11"/>
-        <location line="+103"/>
+        <location line="+9"/>
+        <location line="+18"/>
+        <location line="+102"/>
         <source>cannot draw the sheet</source>
         <translation>プリントをかけません</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-86"/>
         <source>cannot print on &quot;%1&quot;</source>
         <translation>「%1」で印刷できません</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+21"/>
         <source>cannot finish the sheet</source>
         <translation>プリントを最後までつくれません</translation>
     </message>
@@ -1010,52 +1011,76 @@
         <translation>&#x3000;&#x3000;&#x3000;／100</translation>
     </message>
     <message>
+        <location filename="../src/worksheets/KenteiCard.cpp" line="+21"/>
         <location filename="../src/worksheets/PanelView.h" line="-6"/>
         <source>１の段</source>
         <translation>１の段</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../src/worksheets/PanelView.h" line="+0"/>
         <source>２の段</source>
         <translation>２の段</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../src/worksheets/PanelView.h" line="+0"/>
         <source>３の段</source>
         <translation>３の段</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../src/worksheets/PanelView.h" line="+1"/>
         <source>４の段</source>
         <translation>４の段</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../src/worksheets/PanelView.h" line="+0"/>
         <source>５の段</source>
         <translation>５の段</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../src/worksheets/PanelView.h" line="+0"/>
         <source>６の段</source>
         <translation>６の段</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../src/worksheets/PanelView.h" line="+1"/>
         <source>７の段</source>
         <translation>７の段</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../src/worksheets/PanelView.h" line="+0"/>
         <source>８の段</source>
         <translation>８の段</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../src/worksheets/PanelView.h" line="+0"/>
         <source>９の段</source>
         <translation>９の段</translation>
     </message>
     <message>
+        <location line="+121"/>
+        <source>九九けんてい</source>
+        <translation>九九けんてい</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ぜんぶ １回で はやく こたえられたら、はなまるが もらえるよ</source>
+        <translation>ぜんぶ １回で はやく こたえられたら、はなまるが もらえるよ</translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>なまえ</source>
+        <translation>なまえ</translation>
+    </message>
+    <message>
+        <location filename="../src/worksheets/PanelView.h" line="+1"/>
         <source>０の段</source>
         <translation>０の段</translation>
     </message>
@@ -1142,12 +1167,12 @@
         <translation>%1の段</translation>
     </message>
     <message>
-        <location filename="../src/records/store/RecordStore.cpp" line="+111"/>
+        <location filename="../src/records/store/RecordStore.cpp" line="+158"/>
         <source>きろくは のこせません（フォルダーに書けません）</source>
         <translation>きろくは のこせません（フォルダーに書けません）</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+59"/>
         <source>きろくのファイルが読めないので、%1 にうつして、あたらしくはじめました</source>
         <translation>きろくのファイルが読めないので、%1 にうつして、あたらしくはじめました</translation>
     </message>
@@ -1162,6 +1187,11 @@
         <location line="+14"/>
         <source>「%1」は もうあります</source>
         <translation>「%1」は もうあります</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>「%1」の きろくは ありません</source>
+        <translation>「%1」の きろくは ありません</translation>
     </message>
     <message>
         <location filename="../src/worksheets/ClassList.cpp" line="+58"/>
@@ -1289,6 +1319,24 @@
         <location line="+1"/>
         <source>答え合わせ</source>
         <translation>答え合わせ</translation>
+    </message>
+    <message>
+        <location filename="../src/records/Kentei.cpp" line="+14"/>
+        <location filename="../src/worksheets/KenteiCard.cpp" line="-124"/>
+        <source>上がり</source>
+        <translation>上がり</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../src/worksheets/KenteiCard.cpp" line="+0"/>
+        <source>下がり</source>
+        <translation>下がり</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../src/worksheets/KenteiCard.cpp" line="+1"/>
+        <source>ばらばら</source>
+        <translation>ばらばら</translation>
     </message>
 </context>
 </TS>

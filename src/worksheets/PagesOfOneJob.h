@@ -56,6 +56,16 @@ public:
         if (passing_)
             target_.lineTo(x, y);
     }
+    void setPen(std::uint32_t rgb, std::int32_t width) override
+    {
+        if (passing_)
+            target_.setPen(rgb, width);
+    }
+    void setBrush(std::uint32_t rgb) override
+    {
+        if (passing_)
+            target_.setBrush(rgb);
+    }
 
 private:
     PrintCanvas& target_;

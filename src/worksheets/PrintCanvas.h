@@ -14,8 +14,9 @@ struct PrintablePage {
 };
 
 // Everything the worksheets do to a printer goes through this interface. Lengths are device dots
-// on the printable area, origin at its top-left corner, y downward. The pen is black and one dot
-// wide, the brush solid white. The font (name and height) keeps its last setting across jobs.
+// on the printable area, origin at its top-left corner, y downward. Each job starts with the
+// canvas's own pen, a black line thin enough for any printer and thick enough for a copier, and
+// a solid white brush. The font (name and height) keeps its last setting across jobs.
 class PrintCanvas {
 public:
     virtual ~PrintCanvas() = default;
@@ -47,4 +48,12 @@ public:
     virtual void rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) = 0;
     virtual void moveTo(std::int32_t x, std::int32_t y) = 0;
     virtual void lineTo(std::int32_t x, std::int32_t y) = 0;
+
+    // Colours are 0xRRGGBB. The pen draws lines, outlines and texts in `rgb`, `width` dots wide
+    // with round ends, or with a width of 0 as the canvas's own line; the brush fills rectangles.
+    // Both last until the job ends.
+    virtual void setPen(std::uint32_t rgb, std::int32_t width) = 0;
+    virtual void setBrush(std::uint32_t rgb) = 0;
 };
+
+inline constexpr std::uint32_t InkBlack = 0x000000, PaperWhite = 0xFFFFFF;

@@ -45,6 +45,28 @@ protected:
         return QDir(QFileInfo(path()).absolutePath()).entryList(QDir::Files | QDir::Hidden);
     }
 
+    // A record of the schema's first version, as that version wrote it: たろう with one answer.
+    void writeFirstVersion() const
+    {
+        QDir().mkpath(QFileInfo(path()).absolutePath());
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("v1"));
+            db.setDatabaseName(path());
+            ASSERT_TRUE(db.open());
+            for (const char* sql :
+                 {"CREATE TABLE children (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE)",
+                  "CREATE TABLE answers (child INTEGER NOT NULL REFERENCES children(id) ON DELETE CASCADE, at INTEGER NOT NULL, "
+                  "factor INTEGER NOT NULL, multiplier INTEGER NOT NULL, form TEXT NOT NULL, drill_order TEXT NOT NULL, "
+                  "first_try INTEGER NOT NULL, wrong TEXT NOT NULL, milliseconds INTEGER NOT NULL)",
+                  "PRAGMA user_version = 1", "INSERT INTO children (name) VALUES ('たろう')",
+                  "INSERT INTO answers VALUES (1, 1700000000000, 7, 8, 'factor', 'shuffled', 0, '54', 6100)"})
+                ASSERT_TRUE(QSqlQuery(db).exec(QString::fromUtf8(sql))) << sql;
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("v1"));
+        }
+    }
+
     void write(const QString& name, const QByteArray& bytes) const
     {
         QDir().mkpath(QFileInfo(path()).absolutePath());
@@ -141,6 +163,17 @@ TEST_F(RecordStoreTest, DamagedOrForeignFileIsMovedAsideNeverEmptied)
              file.write(head);
          }},
         {"another program's database", foreignDatabase},
+        {"a record of a newer version", [this] {
+             { auto store = open(); QString e; store->addName(QStringLiteral("たろう"), e); }
+             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("newer"));
+             db.setDatabaseName(path());
+             EXPECT_TRUE(db.open());
+             EXPECT_TRUE(QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version = %1").arg(RecordStore::SchemaVersion + 1)));
+             EXPECT_TRUE(QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode = DELETE")));
+             db.close();
+             db = QSqlDatabase();
+             QSqlDatabase::removeDatabase(QStringLiteral("newer"));
+         }},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -184,23 +217,7 @@ TEST_F(RecordStoreTest, AFolderThatCannotBeMadeKeepsNoRecordAndSaysSo)
 
 TEST_F(RecordStoreTest, ARecordOfTheFirstVersionWrittenByHandIsRead)
 {
-    QDir().mkpath(QFileInfo(path()).absolutePath());
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("v1"));
-        db.setDatabaseName(path());
-        ASSERT_TRUE(db.open());
-        for (const char* sql :
-             {"CREATE TABLE children (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE)",
-              "CREATE TABLE answers (child INTEGER NOT NULL REFERENCES children(id) ON DELETE CASCADE, at INTEGER NOT NULL, "
-              "factor INTEGER NOT NULL, multiplier INTEGER NOT NULL, form TEXT NOT NULL, drill_order TEXT NOT NULL, "
-              "first_try INTEGER NOT NULL, wrong TEXT NOT NULL, milliseconds INTEGER NOT NULL)",
-              "PRAGMA user_version = 1", "INSERT INTO children (name) VALUES ('たろう')",
-              "INSERT INTO answers VALUES (1, 1700000000000, 7, 8, 'factor', 'shuffled', 0, '54', 6100)"})
-            ASSERT_TRUE(QSqlQuery(db).exec(QString::fromUtf8(sql))) << sql;
-        db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("v1"));
-    }
+    writeFirstVersion();
     QString notice;
     auto store = open(&notice);
     ASSERT_TRUE(store);
@@ -209,6 +226,109 @@ TEST_F(RecordStoreTest, ARecordOfTheFirstVersionWrittenByHandIsRead)
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0].factor, 7);
     EXPECT_EQ(answers[0].wrongEntries, "54");
+
+    // Brought up to this version: the stamps are kept beside the old answers, and come back.
+    QString error;
+    const KenteiStamp stamp{7, KenteiStep::Falling, 1765800000000, 4};
+    ASSERT_TRUE(store->addStamp(QStringLiteral("たろう"), stamp, error)) << error.toStdString();
+    store.reset();
+    store = open(&notice);
+    ASSERT_TRUE(store);
+    EXPECT_TRUE(notice.isEmpty()) << notice.toStdString();
+    EXPECT_EQ(store->stamps(QStringLiteral("たろう")), std::vector<KenteiStamp>{stamp});
+    EXPECT_EQ(store->answers(QStringLiteral("たろう")).size(), 1u) << "the old answers stay";
+    store.reset();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("v2"));
+        db.setDatabaseName(path());
+        ASSERT_TRUE(db.open());
+        QSqlQuery version(db);
+        ASSERT_TRUE(version.exec(QStringLiteral("PRAGMA user_version")) && version.next());
+        EXPECT_EQ(version.value(0).toInt(), RecordStore::SchemaVersion);
+        version.finish();
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("v2"));
+    }
+    EXPECT_EQ(filesBeside().filter(QStringLiteral("damaged")), QStringList()) << "nothing moved aside";
+}
+
+TEST_F(RecordStoreTest, StampsKeepTheirFirstDateAndGoWithTheChild)
+{
+    auto store = open();
+    ASSERT_TRUE(store);
+    QString error;
+    ASSERT_TRUE(store->addName(QStringLiteral("たろう"), error));
+    ASSERT_TRUE(store->addName(QStringLiteral("はなこ"), error));
+    const std::int64_t day = 86400000, first = 1765800000000;
+    const struct {
+        const char* name;
+        KenteiStamp stamp;
+        bool written;
+    } rows[]{
+        {"たろう", {9, KenteiStep::Shuffled, first, 5}, true},
+        {"たろう", {1, KenteiStep::Rising, first + day, 3}, true},
+        {"たろう", {9, KenteiStep::Rising, first + 2 * day, 10}, true},
+        {"たろう", {9, KenteiStep::Shuffled, first + 3 * day, 4}, true},  // passed again: changes nothing
+        {"はなこ", {9, KenteiStep::Shuffled, first + 4 * day, 5}, true},  // another child's own stamp
+        {"だれでもない", {2, KenteiStep::Rising, first, 5}, false},
+        {"たろう", {0, KenteiStep::Rising, first, 5}, false},
+        {"たろう", {10, KenteiStep::Rising, first, 5}, false},
+        {"たろう", {2, KenteiStep::Rising, first, 2}, false},
+        {"たろう", {2, KenteiStep::Rising, first, 11}, false},
+        {"'); DROP TABLE stamps;--", {2, KenteiStep::Rising, first, 5}, false},
+    };
+    for (const auto& row : rows) {
+        error.clear();
+        EXPECT_EQ(store->addStamp(QString::fromUtf8(row.name), row.stamp, error), row.written) << row.name << " " << row.stamp.table;
+        EXPECT_EQ(error.isEmpty(), row.written) << row.name << " " << row.stamp.table;
+    }
+    const std::vector<KenteiStamp> taro{
+        {1, KenteiStep::Rising, first + day, 3},
+        {9, KenteiStep::Rising, first + 2 * day, 10},
+        {9, KenteiStep::Shuffled, first, 5},
+    };
+    EXPECT_EQ(store->stamps(QStringLiteral("たろう")), taro);
+    EXPECT_EQ(store->stamps(QStringLiteral("はなこ")), (std::vector<KenteiStamp>{{9, KenteiStep::Shuffled, first + 4 * day, 5}}));
+    EXPECT_TRUE(store->stamps(QStringLiteral("だれでもない")).empty());
+
+    ASSERT_TRUE(store->rename(QStringLiteral("たろう"), QStringLiteral("太郎"), error));
+    EXPECT_EQ(store->stamps(QStringLiteral("太郎")), taro) << "the card goes with the new name";
+    ASSERT_TRUE(store->removeName(QStringLiteral("太郎"), error));
+    EXPECT_EQ(store->stamps(QStringLiteral("はなこ")).size(), 1u);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("look"));
+    db.setDatabaseName(path());
+    ASSERT_TRUE(db.open());
+    {
+        QSqlQuery left(db);
+        ASSERT_TRUE(left.exec(QStringLiteral("SELECT count(*) FROM stamps")) && left.next());
+        EXPECT_EQ(left.value(0).toInt(), 1) << "a removed child's stamps go with it";
+    }
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("look"));
+}
+
+// Two windows opening the same record of the first version at once: one brings it up, the other
+// waits and finds it done; both write, and the old answer stays.
+TEST_F(RecordStoreTest, TwoWindowsBringingUpAnOldRecordAtOnceLoseNothing)
+{
+    writeFirstVersion();
+    QProcess first, second;
+    for (QProcess* process : {&first, &second})
+        process->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--write-answers"), path(), QStringLiteral("たろう"), QStringLiteral("100")});
+    ASSERT_TRUE(first.waitForFinished(60000));
+    ASSERT_TRUE(second.waitForFinished(60000));
+    EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardError().toStdString();
+    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+    QString notice, error;
+    auto store = open(&notice);
+    ASSERT_TRUE(store);
+    EXPECT_TRUE(notice.isEmpty()) << notice.toStdString();
+    const auto answers = store->answers(QStringLiteral("たろう"));
+    ASSERT_EQ(answers.size(), 201u);
+    EXPECT_EQ(answers.front().wrongEntries, "54") << "the first version's answer comes first";
+    EXPECT_TRUE(store->addStamp(QStringLiteral("たろう"), {3, KenteiStep::Rising, 1765800000000, 5}, error)) << error.toStdString();
 }
 
 // Two windows of one user write at once: every answer of both is kept, none mixed.

@@ -17,6 +17,8 @@ public:
         std::string text;
         std::string font;
         std::int32_t fontHeight = 0;
+        std::uint32_t color = InkBlack;  // the pen's, for texts and lines; the brush's for rectangles
+        std::int32_t width = 0;       // the pen's
     };
     using Job = std::vector<Item>;
 
@@ -35,6 +37,9 @@ public:
     {
         if (!hasPrinter)
             return false;
+        penColor_ = InkBlack;
+        penWidth_ = 0;
+        brush_ = PaperWhite;
         jobs.emplace_back();
         inJob = true;
         return true;
@@ -58,18 +63,25 @@ public:
 
     void textOut(std::int32_t x, std::int32_t y, std::string_view text) override
     {
-        record({Item::Text, x, y, 0, 0, std::string(text), font_, height_});
+        record({Item::Text, x, y, 0, 0, std::string(text), font_, height_, penColor_, penWidth_});
     }
     void rectangle(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) override
     {
-        record({Item::Rectangle, l, t, r, b, {}, {}, 0});
+        record({Item::Rectangle, l, t, r, b, {}, {}, 0, brush_, penWidth_});
     }
     void moveTo(std::int32_t x, std::int32_t y) override { pen_ = {x, y}; }
     void lineTo(std::int32_t x, std::int32_t y) override
     {
-        record({Item::Line, pen_.first, pen_.second, x, y, {}, {}, 0});
+        record({Item::Line, pen_.first, pen_.second, x, y, {}, {}, 0, penColor_, penWidth_});
         pen_ = {x, y};
     }
+
+    void setPen(std::uint32_t rgb, std::int32_t width) override
+    {
+        penColor_ = rgb;
+        penWidth_ = width;
+    }
+    void setBrush(std::uint32_t rgb) override { brush_ = rgb; }
 
     // The texts of a job, in the order drawn.
     std::vector<Item> texts(std::size_t job) const
@@ -98,4 +110,6 @@ private:
     std::string font_;
     std::int32_t height_ = 0;
     std::pair<std::int32_t, std::int32_t> pen_{0, 0};
+    std::uint32_t penColor_ = InkBlack, brush_ = PaperWhite;
+    std::int32_t penWidth_ = 0;
 };

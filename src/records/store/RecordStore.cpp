@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -74,8 +75,10 @@ Found whatIsThere(const QSqlDatabase& db)
         return Found::New;
     if (version < 1 || version > RecordStore::SchemaVersion)
         return Found::NotOurs;
-    if (!run(query, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('children', 'answers')")) ||
-        !query.next() || query.value(0).toInt() != 2)
+    // The tables each version has.
+    const int tables = version == 1 ? 2 : 3;
+    if (!run(query, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('children', 'answers', 'stamps')")) ||
+        !query.next() || query.value(0).toInt() != tables)
         return Found::NotOurs;
     return Found::Ours;
 }
@@ -92,8 +95,52 @@ bool createSchema(const QSqlDatabase& db)
                                 "form TEXT NOT NULL, drill_order TEXT NOT NULL, first_try INTEGER NOT NULL, "
                                 "wrong TEXT NOT NULL, milliseconds INTEGER NOT NULL)")) &&
         exec(db, QStringLiteral("CREATE INDEX answers_of_child ON answers(child, at)")) &&
-        exec(db, QStringLiteral("PRAGMA user_version = %1").arg(RecordStore::SchemaVersion));
+        exec(db, QStringLiteral("PRAGMA user_version = 1"));
     return made ? connection.commit() : (connection.rollback(), false);
+}
+
+// What each version adds to the one before it: the steps from version 1 up.
+const QStringList& upgradeTo(int version)
+{
+    static const QStringList toTwo{
+        QStringLiteral("CREATE TABLE stamps (child INTEGER NOT NULL REFERENCES children(id) ON DELETE CASCADE, "
+                       "times_table INTEGER NOT NULL CHECK (times_table BETWEEN 1 AND 9), "
+                       "step TEXT NOT NULL CHECK (step IN ('rising', 'falling', 'shuffled')), "
+                       "passed_on INTEGER NOT NULL, seconds INTEGER NOT NULL CHECK (seconds BETWEEN %1 AND %2), "
+                       "PRIMARY KEY (child, times_table, step))")
+            .arg(KenteiSecondsLeast)
+            .arg(KenteiSecondsMost)};
+    static const QStringList none;
+    return version == 2 ? toTwo : none;
+}
+
+// Brings a record of ours up to this program's version, one version at a time, all in one
+// transaction that takes the write lock first: a second window opening the same old record
+// waits, then finds it brought up already. On failure the record stays as it was.
+bool upgrade(const QSqlDatabase& db)
+{
+    if (!exec(db, QStringLiteral("BEGIN IMMEDIATE")))
+        return false;
+    QSqlQuery query(db);
+    bool done = run(query, QStringLiteral("PRAGMA user_version")) && query.next();
+    const int from = done ? query.value(0).toInt() : 0;
+    query.finish();
+    done = done && from >= 1 && from <= RecordStore::SchemaVersion;
+    for (int version = from + 1; done && version <= RecordStore::SchemaVersion; ++version) {
+        for (const QString& sql : upgradeTo(version))
+            done = done && exec(db, sql);
+        done = done && exec(db, QStringLiteral("PRAGMA user_version = %1").arg(version));
+    }
+    if (done && exec(db, QStringLiteral("COMMIT")))
+        return true;
+    exec(db, QStringLiteral("ROLLBACK"));
+    return false;
+}
+
+int versionOf(const QSqlDatabase& db)
+{
+    QSqlQuery query(db);
+    return run(query, QStringLiteral("PRAGMA user_version")) && query.next() ? query.value(0).toInt() : 0;
 }
 
 // Where a file that is not a record of ours goes: beside it, with the date and time.
@@ -140,6 +187,8 @@ std::unique_ptr<RecordStore> RecordStore::open(const QString& path, QString& not
             if (db.open()) {
                 const Found found = whatIsThere(db);
                 ours = found == Found::New ? createSchema(db) : found == Found::Ours;
+                if (ours && versionOf(db) < RecordStore::SchemaVersion)
+                    ours = upgrade(db);
                 unusable = found != Found::NotOurs && !ours;
                 if (ours)
                     ours = exec(db, QStringLiteral("PRAGMA journal_mode = WAL")) && exec(db, QStringLiteral("PRAGMA synchronous = FULL")) &&
@@ -276,4 +325,45 @@ std::vector<RecordedAnswer> RecordStore::answers(const QString& name) const
                            query.value(3).toString().toStdString(), query.value(4).toString().toStdString(),
                            query.value(5).toInt() != 0, query.value(6).toString().toStdString(), query.value(7).toInt()});
     return answers;
+}
+
+bool RecordStore::addStamp(const QString& name, const KenteiStamp& stamp, QString& error)
+{
+    const QSqlDatabase db = QSqlDatabase::database(connection_);
+    QSqlQuery query(db);
+    if (!run(query, QStringLiteral("SELECT id FROM children WHERE name = ?"), {name}) || !query.next()) {
+        error = QCoreApplication::translate("velmora", "「%1」の きろくは ありません").arg(name);
+        return false;
+    }
+    const QVariant child = query.value(0);
+    query.finish();
+    // A step stamped already keeps its earliest date and the seconds it was passed with.
+    const bool written = run(query,
+                             QStringLiteral("INSERT INTO stamps (child, times_table, step, passed_on, seconds) VALUES (?, ?, ?, ?, ?) "
+                                            "ON CONFLICT (child, times_table, step) DO UPDATE SET passed_on = excluded.passed_on, "
+                                            "seconds = excluded.seconds WHERE excluded.passed_on < stamps.passed_on"),
+                             {child, stamp.table, QString::fromLatin1(kenteiStepKey(stamp.step)),
+                              QVariant::fromValue<qint64>(stamp.passedOn), stamp.seconds});
+    if (!written)
+        error = query.lastError().text();
+    return written;
+}
+
+std::vector<KenteiStamp> RecordStore::stamps(const QString& name) const
+{
+    std::vector<KenteiStamp> stamps;
+    QSqlQuery query(QSqlDatabase::database(connection_));
+    if (!run(query, QStringLiteral("SELECT times_table, step, passed_on, seconds FROM stamps "
+                                   "JOIN children ON stamps.child = children.id WHERE children.name = ?"),
+             {name}))
+        return stamps;
+    while (query.next()) {
+        const std::optional<KenteiStep> step = kenteiStepOfKey(query.value(1).toString().toStdString());
+        if (step)
+            stamps.push_back({query.value(0).toInt(), *step, query.value(2).toLongLong(), query.value(3).toInt()});
+    }
+    std::sort(stamps.begin(), stamps.end(), [](const KenteiStamp& a, const KenteiStamp& b) {
+        return std::pair(a.table, static_cast<int>(a.step)) < std::pair(b.table, static_cast<int>(b.step));
+    });
+    return stamps;
 }

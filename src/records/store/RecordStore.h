@@ -2,6 +2,7 @@
 #pragma once
 
 #include "records/Answers.h"
+#include "records/Kentei.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,8 +18,10 @@
 // as bound parameters. A store is used from the thread that opened it.
 class RecordStore {
 public:
-    // The schema this program writes; a record of an older version is brought up to it.
-    static constexpr int SchemaVersion = 1;
+    // The schema this program writes; a record of an older version is brought up to it when it is
+    // opened (1: names and answers; 2: also the けんてい stamps). A record of a newer version is
+    // taken for a file that is not ours: moved aside untouched (see open).
+    static constexpr int SchemaVersion = 2;
 
     // The record's file: $XDG_DATA_HOME/velmora/record.sqlite, else ~/.local/share/velmora/….
     static QString defaultPath();
@@ -37,7 +40,7 @@ public:
     // False, with error set, for a name already there or one that is no name (see validName).
     bool addName(const QString& name, QString& error);
     bool rename(const QString& from, const QString& to, QString& error);
-    // Removes the name and every answer kept for it.
+    // Removes the name and every answer and stamp kept for it.
     bool removeName(const QString& name, QString& error);
     // How many answers are kept for the name.
     std::int64_t answerCount(const QString& name) const;
@@ -46,6 +49,13 @@ public:
     bool add(const QString& name, const RecordedAnswer& answer, QString& error);
     // The child's answers, oldest first.
     std::vector<RecordedAnswer> answers(const QString& name) const;
+
+    // Keeps a stamp; a step already stamped keeps its first date (the later pass changes nothing).
+    // False, with error, when it cannot be written (also for a name that is not kept, a table
+    // outside 1..9 or seconds outside KenteiSecondsLeast..KenteiSecondsMost).
+    bool addStamp(const QString& name, const KenteiStamp& stamp, QString& error);
+    // The child's stamps, by table then step (上がり, 下がり, ばらばら).
+    std::vector<KenteiStamp> stamps(const QString& name) const;
 
     // A name as a parent types it, trimmed: 1 to 20 characters, none of them a control character.
     static std::optional<QString> validName(const QString& typed);

@@ -103,10 +103,11 @@ bool PdfOutput::checkTarget(const Sheet& sheet, std::string& error) const
     return true;
 }
 
-QIODevice* PdfOutput::add(const std::string& target, std::string& error)
+QIODevice* PdfOutput::add(const std::string& target, std::string& error, Content content)
 {
     Sheet sheet;
     sheet.target = target;
+    sheet.content = content;
     if (target != "-") {
         std::string final;
         bool exists = false;
@@ -158,7 +159,7 @@ QIODevice* PdfOutput::add(const std::string& target, std::string& error)
 bool PdfOutput::writeTemporary(Sheet& sheet, std::string& error)
 {
     const QByteArray& pdf = sheet.pdf->data();
-    if (!isCompletePdf(pdf)) {
+    if (sheet.content == Content::Pdf && !isCompletePdf(pdf)) {
         error = say(QT_TRANSLATE_NOOP("velmora", "the PDF for %1 was not made in full"), shown(sheet.target));
         return false;
     }

@@ -32,9 +32,13 @@ public:
     PdfOutput& operator=(const PdfOutput&) = delete;
     ~PdfOutput();
 
-    // Adds a target after checking that it can take a PDF and returns the device Qt writes that
-    // sheet's PDF to; nullptr, with error set, when it cannot.
-    QIODevice* add(const std::string& target, std::string& error);
+    // What a target receives: a PDF, which commit() writes only when Qt finished it, or bytes
+    // that are complete as they are given (a record's CSV), written as they stand.
+    enum class Content { Pdf, Bytes };
+
+    // Adds a target after checking that it can take a file and returns the device Qt writes that
+    // sheet's PDF (or the caller its bytes) to; nullptr, with error set, when it cannot.
+    QIODevice* add(const std::string& target, std::string& error, Content content = Content::Pdf);
 
     // Writes every sheet and gives each its target's name. On failure (error set) no target
     // has changed and no temporary file is left.
@@ -48,6 +52,7 @@ private:
         std::string folderName;
         std::string folderPath;  // the folder's absolute path, for the replace's journal
         std::unique_ptr<QBuffer> pdf = std::make_unique<QBuffer>();
+        Content content = Content::Pdf;
         std::string temporary;
         int temporaryFd = -1;  // open, and locked, while the temporary file exists
     };

@@ -71,6 +71,7 @@ bool QtPrintCanvas::usePrinter(const QString& name)
     }
     finishPages();
     pdfDevices_.clear();
+    image_ = nullptr;
     // The job is laid out as a PDF on A4; Qt's printer, which asks the print service without a
     // time limit when it is made, is not needed.
     beginPdf(&jobPdf_, 1200, a4Page());
@@ -89,6 +90,7 @@ void QtPrintCanvas::keepMinimumMargins()
 void QtPrintCanvas::printToPdf(const QList<QIODevice*>& devices, int resolution, const QPageLayout& page)
 {
     finishPages();
+    image_ = nullptr;
     pdfDevices_ = devices;
     jobsStarted_ = 0;
     pdfResolution_ = resolution;
@@ -125,7 +127,20 @@ QPagedPaintDevice& QtPrintCanvas::target()
 void QtPrintCanvas::paintPagesOn(QPrinter* device)
 {
     finishPages();
+    image_ = nullptr;
     pagesDevice_ = device;
+}
+
+// The layout, the fonts and the lines' width come from a PDF page that is never painted, so that
+// the image shows what the PDF prints.
+void QtPrintCanvas::paintOnImage(QImage* image, int resolution, const QPageLayout& page)
+{
+    finishPages();
+    pdfDevices_.clear();
+    image_ = image;
+    imagePageOnly_.close();
+    imagePageOnly_.setData({});
+    beginPdf(&imagePageOnly_, resolution, page.isValid() ? page : a4Page());
 }
 
 void QtPrintCanvas::finishPages()
@@ -140,7 +155,7 @@ bool QtPrintCanvas::hasPrinter()
 {
     // Qt's printer is a PDF printer by default when the system has none; it counts only with a
     // file to write.
-    if (pagesDevice_ || !pdfDevices_.isEmpty())
+    if (pagesDevice_ || image_ || !pdfDevices_.isEmpty())
         return true;
     // After a print dialog: the queue chosen there; else the one named, or the service's default.
     if (printer_ && printer_->outputFormat() == QPrinter::NativeFormat && !printer_->printerName().isEmpty()) {
@@ -180,6 +195,22 @@ bool QtPrintCanvas::BeginDoc()
         startJob();
         return true;
     }
+    if (image_) {
+        image_->fill(Qt::white);
+        if (!painter_.begin(image_)) {
+            error_ = qText(say(QT_TRANSLATE_NOOP("velmora", "cannot draw the sheet")));
+            return false;
+        }
+        painter_.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+        const QPageLayout page = pdf_->pageLayout();
+        const QRect paper = page.fullRectPixels(pdf_->resolution());
+        const QRect printable = page.paintRectPixels(pdf_->resolution());
+        const double scale = static_cast<double>(image_->width()) / paper.width();
+        painter_.scale(scale, scale);
+        painter_.translate(printable.topLeft());
+        startJob();
+        return true;
+    }
     if (!pdfDevices_.isEmpty()) {
         if (jobsStarted_ > 0 && jobsStarted_ < pdfDevices_.size())
             beginPdf(pdfDevices_.at(jobsStarted_), pdfResolution_, pdfPage_);
@@ -210,9 +241,8 @@ bool QtPrintCanvas::BeginDoc()
 
 void QtPrintCanvas::startJob()
 {
-    const int lineWidth = std::max(1, static_cast<int>(std::lround(LineMillimetres * target().logicalDpiY() / 25.4)));
-    painter_.setPen(QPen(Qt::black, lineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter_.setBrush(Qt::white);
+    setPen(InkBlack, 0);
+    setBrush(PaperWhite);
     // The printer, and with it the resolution fonts are measured at, may have changed since.
     fonts_.clear();
     fontStale_ = true;
@@ -226,7 +256,7 @@ bool QtPrintCanvas::EndDoc()
         error_ = qText(say(QT_TRANSLATE_NOOP("velmora", "cannot finish the sheet")));
         return false;
     }
-    if (!pdfDevices_.isEmpty())
+    if (!pdfDevices_.isEmpty() || image_)
         return true;
     // The next job's page is read again from the printer, which a print dialog may change.
     if (printer_)
@@ -286,7 +316,7 @@ bool QtPrintCanvas::sendJob(const HeldJob& held)
 
 bool QtPrintCanvas::NewPage()
 {
-    if (painter_.isActive() && target().newPage())
+    if (painter_.isActive() && !image_ && target().newPage())
         return true;
     error_ = qText(say(QT_TRANSLATE_NOOP("velmora", "cannot draw the sheet")));
     return false;
@@ -379,3 +409,16 @@ void QtPrintCanvas::lineTo(std::int32_t x, std::int32_t y)
         painter_.drawLine(penPosition_, QPoint(x, y));
     penPosition_ = QPoint(x, y);
 }
+
+void QtPrintCanvas::setPen(std::uint32_t rgb, std::int32_t width)
+{
+    const QColor color = QColor::fromRgb(static_cast<QRgb>(rgb));
+    if (width > 0) {
+        painter_.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        return;
+    }
+    const int lineWidth = std::max(1, static_cast<int>(std::lround(LineMillimetres * target().logicalDpiY() / 25.4)));
+    painter_.setPen(QPen(color, lineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+}
+
+void QtPrintCanvas::setBrush(std::uint32_t rgb) { painter_.setBrush(QColor::fromRgb(static_cast<QRgb>(rgb))); }

@@ -9,6 +9,7 @@
 
 #include <QBuffer>
 #include <QFont>
+#include <QImage>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -45,6 +46,11 @@ public:
     // usePrinter() go back to printing jobs.
     void paintPagesOn(QPrinter* device);
     void finishPages();
+    // Later jobs are painted on `image`, laid out exactly as on a PDF page of A4 at 1200 dpi (or
+    // the page and resolution given) and scaled down to fill the image's width, paper white
+    // around the printable area: a picture of the page for a window. An image holds one page:
+    // NewPage() fails. printToPdf(), paintPagesOn() or usePrinter() go back to other targets.
+    void paintOnImage(QImage* image, int resolution = 1200, const QPageLayout& page = QPageLayout());
 
     // Names the print jobs that follow, as the print queue lists them: the first name for the first
     // job, the next for the next, the last serving again. Only the first job prints in the copies
@@ -83,6 +89,8 @@ public:
     void rectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) override;
     void moveTo(std::int32_t x, std::int32_t y) override;
     void lineTo(std::int32_t x, std::int32_t y) override;
+    void setPen(std::uint32_t rgb, std::int32_t width) override;
+    void setBrush(std::uint32_t rgb) override;
 
 private:
     struct HeldJob {
@@ -102,6 +110,8 @@ private:
     std::unique_ptr<QPrinter> printer_;
     QPainter painter_;
     QPrinter* pagesDevice_ = nullptr;
+    QImage* image_ = nullptr;
+    QBuffer imagePageOnly_;  // the PDF page an image is laid out on; never written
     QList<QIODevice*> pdfDevices_;
     int pdfResolution_ = 0;
     QPageLayout pdfPage_;

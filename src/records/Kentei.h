@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "problems/RandomSource.h"
+#include "records/Answers.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// The 九九けんてい: each 段 (1 to 9) is passed in three steps, each nine problems in which the child
+// finds the product. A step is passed when all nine are right at the first try, each within the
+// time per problem; a passed step stamps the child's card with the day.
+enum class KenteiStep { Rising, Falling, Shuffled };  // 上がり, 下がり, ばらばら
+inline constexpr std::int32_t KenteiSteps = 3;
+inline constexpr std::int32_t KenteiSecondsDefault = 5, KenteiSecondsLeast = 3, KenteiSecondsMost = 10;
+inline constexpr KenteiStep KenteiStepsInOrder[KenteiSteps]{KenteiStep::Rising, KenteiStep::Falling, KenteiStep::Shuffled};
+
+// The step's caption, marked for translation: 「上がり」「下がり」「ばらばら」.
+const char* kenteiStepCaption(KenteiStep step);
+// The step as the record keeps it ("rising", "falling", "shuffled", the words of the answers'
+// order), and back; nothing for a word that names no step.
+const char* kenteiStepKey(KenteiStep step);
+std::optional<KenteiStep> kenteiStepOfKey(std::string_view key);
+
+// The nine facts of the step of `table` (1..9), as (factor, multiplier) with factor == table:
+// rising × 1..9, falling × 9..1, shuffled: a random order from `random` (every order equally
+// likely). None for a table outside 1..9.
+std::vector<std::pair<std::int32_t, std::int32_t>> kenteiFacts(std::int32_t table, KenteiStep step, RandomSource& random);
+
+// Whether the answers of one step's drill pass it: exactly the nine facts of the table, each once,
+// each asked for its product ("product"), each right at the first try and within
+// secondsPerProblem (the bound itself still counts), for Rising and Falling also in that order.
+// Answers as recorded, in the order asked. False for a table outside 1..9 or seconds outside
+// KenteiSecondsLeast..KenteiSecondsMost.
+bool kenteiPassed(std::int32_t table, KenteiStep step, const std::vector<RecordedAnswer>& answers,
+                  std::int32_t secondsPerProblem);
+
+// A passed step on a child's card.
+struct KenteiStamp {
+    std::int32_t table = 0;
+    KenteiStep step = KenteiStep::Rising;
+    std::int64_t passedOn = 0;  // ms since 1970 UTC
+    std::int32_t seconds = KenteiSecondsDefault;  // the time per problem it was passed with
+
+    bool operator==(const KenteiStamp&) const = default;
+};
+
+// The day a stamp was passed on as the card prints it, in local time: month/day, "12/15".
+std::string kenteiStampDate(std::int64_t passedOn);

@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: MIT
+#include "records/RecordCsv.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <optional>
+
+namespace {
+
+constexpr std::size_t MostFileNameBytes = 100;
+
+// The words a teacher reads for the record's own words.
+std::string formWord(const std::string& form)
+{
+    if (form == "factor")
+        return "かける数";
+    if (form == "product")
+        return "答え";
+    if (form == "quotient")
+        return "わり算の答え";
+    return form;
+}
+
+std::string orderWord(const std::string& order)
+{
+    if (order == "shuffled")
+        return "ばらばら";
+    if (order == "rising")
+        return "じゅんばん";
+    if (order == "falling")
+        return "ぎゃく";
+    return order;
+}
+
+std::string localDateTime(std::int64_t milliseconds)
+{
+    // Whole seconds, rounded down also before 1970.
+    std::int64_t seconds = milliseconds / 1000;
+    if (milliseconds % 1000 < 0)
+        --seconds;
+    const auto when = static_cast<std::time_t>(seconds);
+    std::tm local{};
+    if (!::localtime_r(&when, &local))
+        return {};
+    char text[32];
+    const std::size_t size = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return std::string(text, size);
+}
+
+std::string tenths(std::int32_t milliseconds)
+{
+    const std::int64_t rounded = (std::max<std::int64_t>(milliseconds, 0) + 50) / 100;
+    return std::to_string(rounded / 10) + "." + std::to_string(rounded % 10);
+}
+
+std::string field(const std::string& text)
+{
+    std::string value = text;
+    if (!value.empty() && (value[0] == '=' || value[0] == '+' || value[0] == '-' || value[0] == '@' ||
+                           value[0] == '\t' || value[0] == '\r'))
+        value.insert(0, 1, '\'');
+    if (value.find_first_of("\",\r\n") == std::string::npos)
+        return value;
+    std::string quoted = "\"";
+    for (const char c : value) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+void row(std::string& csv, const std::vector<std::string>& fields)
+{
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        csv += (i ? "," : "") + field(fields[i]);
+    csv += "\r\n";
+}
+
+// The code point of the UTF-8 character at `at`, and its length; nothing for bytes that are no
+// UTF-8 (a stray byte, an overlong or cut-short sequence, a surrogate).
+std::optional<std::pair<char32_t, std::size_t>> codePointAt(const std::string& text, std::size_t at)
+{
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
+    if (length == 0 || at + length > text.size())
+        return std::nullopt;
+    if (length == 1)
+        return std::pair{char32_t{lead}, std::size_t{1}};
+    char32_t code = lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[at + i]);
+        if ((next & 0xC0) != 0x80)
+            return std::nullopt;
+        code = (code << 6) | (next & 0x3F);
+    }
+    constexpr char32_t least[]{0, 0, 0x80, 0x800, 0x10000};
+    if (code < least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return std::nullopt;
+    return std::pair{code, length};
+}
+
+// Control characters (Cc), format characters (Cf) and the line and paragraph separators.
+bool isControlOrFormat(char32_t c)
+{
+    constexpr std::pair<char32_t, char32_t> ranges[]{
+        {0x0000, 0x001F},   {0x007F, 0x009F},   {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},
+        {0x06DD, 0x06DD},   {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},
+        {0x200B, 0x200F},   {0x2028, 0x202E},   {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},
+        {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3},
+        {0x1D173, 0x1D17A}, {0xE0001, 0xE0001}, {0xE0020, 0xE007F},
+    };
+    return std::any_of(std::begin(ranges), std::end(ranges), [c](const auto& r) { return c >= r.first && c <= r.second; });
+}
+
+} // namespace
+
+std::string recordCsv(const std::string& childName, const std::vector<RecordedAnswer>& answers)
+{
+    std::vector<RecordedAnswer> oldestFirst = answers;
+    std::stable_sort(oldestFirst.begin(), oldestFirst.end(),
+                     [](const RecordedAnswer& a, const RecordedAnswer& b) { return a.when < b.when; });
+    std::string csv = "\xEF\xBB\xBF";
+    row(csv, {"なまえ", "日時", "段", "かける数", "九九", "もとめるもの", "ならべかた", "1回で正解", "まちがえた答え", "秒"});
+    for (const RecordedAnswer& a : oldestFirst)
+        row(csv, {childName, localDateTime(a.when), std::to_string(a.factor), std::to_string(a.multiplier),
+                  std::to_string(a.factor) + "×" + std::to_string(a.multiplier), formWord(a.form), orderWord(a.order),
+                  a.firstTry ? "1" : "0", a.wrongEntries, tenths(a.milliseconds)});
+    return csv;
+}
+
+std::string recordCsvFileName(const std::string& childName)
+{
+    const std::string prefix = "きろく", suffix = ".csv";
+    std::string name;
+    for (std::size_t at = 0; at < childName.size();) {
+        const auto c = codePointAt(childName, at);
+        if (!c) {
+            name += '_';
+            ++at;
+            continue;
+        }
+        const std::string_view ch(childName.data() + at, c->second);
+        name += isControlOrFormat(c->first) || ch.find_first_of("/\\:*?\"<>|") != std::string_view::npos ? std::string("_")
+                                                                                                        : std::string(ch);
+        at += c->second;
+    }
+    const std::size_t first = name.find_first_not_of(". ");
+    name = first == std::string::npos ? std::string() : name.substr(first, name.find_last_not_of(". ") - first + 1);
+    if (name.empty())
+        return prefix + suffix;
+    // Cut to the bytes left, at the start of a character (never after a lead byte's continuation).
+    const std::size_t room = MostFileNameBytes - prefix.size() - 1 - suffix.size();
+    if (name.size() > room) {
+        std::size_t cut = room;
+        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+            --cut;
+        name.resize(cut);
+    }
+    return prefix + "-" + name + suffix;
+}

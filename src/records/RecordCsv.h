@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "records/Answers.h"
+
+#include <string>
+#include <vector>
+
+// The child's answers as CSV for a spreadsheet: UTF-8 with a byte-order mark (so that a
+// spreadsheet reads the Japanese as Japanese), CRLF line ends, a header line, then one row per
+// answer, oldest first (answers of the same moment keep their order). The columns, with the
+// header words a teacher reads:
+//   なまえ          the child's name
+//   日時            when the answer was right, local time, "2026-12-15 09:30:05"
+//   段              the factor (the 段), e.g. 7
+//   かける数        the multiplier, e.g. 8
+//   九九            the fact, "7×8"
+//   もとめるもの    what the child found: かける数 (a factor), 答え (the product), わり算の答え
+//                   (a quotient); another word as recorded
+//   ならべかた      the drill's order: ばらばら, じゅんばん, ぎゃく; another word as recorded
+//   1回で正解       1 when right at the first try, else 0
+//   まちがえた答え  the wrong entries before the right one, comma-separated ("54,56"), or empty
+//   秒              the time to the right answer in seconds with one decimal ("6.1")
+// Fields are quoted as RFC 4180 asks where they hold a quote, a comma or a line end; a field that
+// a spreadsheet would take for a formula (it starts with = + - @, a tab or a carriage return)
+// gets a leading apostrophe, so it is shown as the text it is.
+std::string recordCsv(const std::string& childName, const std::vector<RecordedAnswer>& answers);
+
+// The proposed file name for a child's record: 「きろく-<name>.csv」 with every slash, backslash,
+// control or format character (and each of : * ? " < > | that other systems refuse, and any byte
+// that is no UTF-8) replaced by "_", the name's leading and trailing dots and spaces left out, never
+// empty (「きろく.csv」 for a name with nothing left), and at most 100 bytes of UTF-8 (the name cut on
+// a character boundary).
+std::string recordCsvFileName(const std::string& childName);
