@@ -345,11 +345,21 @@
     </message>
     <message>
         <location filename="../src/worksheets/SheetSteps.cpp" line="+14"/>
+        <source>the record is still too small to tell what this child finds hard (fewer than 10 answers)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>nothing is hard for this child: every fact answered is known</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>choose at least one table from 1 to 9</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/commandline/WorksheetCommand.cpp" line="+121"/>
+        <location filename="../src/commandline/WorksheetCommand.cpp" line="+126"/>
         <source>Lays out a one-page worksheet, and its answer sheet when asked, without opening the window.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -359,7 +369,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>unknown option %1; options start with two dashes</source>
         <translation type="unfinished"></translation>
     </message>
@@ -399,7 +409,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-204"/>
+        <location line="-208"/>
         <source>PRESET</source>
         <translation type="unfinished"></translation>
     </message>
@@ -430,11 +440,12 @@
     </message>
     <message>
         <location line="+2"/>
+        <location line="+5"/>
         <source>NAME</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-5"/>
         <source>print on this printer instead of the default one</source>
         <translation type="unfinished"></translation>
     </message>
@@ -446,6 +457,11 @@
     <message>
         <location line="+2"/>
         <source>a class set: N different sheets (1 to 50) from the numbers seed, seed + 1, ...; one PDF or print job of N pages, and one of their N answer sheets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>with weak: the child whose weak facts the sheet holds, a name in the record; the record is only read</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -475,7 +491,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+119"/>
         <source>--tables goes with %1 only</source>
         <translation type="unfinished"></translation>
     </message>
@@ -486,6 +502,26 @@
     </message>
     <message>
         <location line="+5"/>
+        <source>--child goes with %1 only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is one child&apos;s sheet: name the child with --child NAME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--child needs a child&apos;s name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--names does not go with %1, which is one child&apos;s sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>--output and --printer cannot be used together</source>
         <translation type="unfinished"></translation>
     </message>
@@ -535,7 +571,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+22"/>
+        <source>there is no %1 in the record; it holds no name yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>there is no %1 in the record; the names in it: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>cannot write to standard output</source>
         <translation type="unfinished"></translation>
     </message>
@@ -555,7 +601,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>wrote %1 and %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -821,7 +867,12 @@
         <translation>tables %1</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/SheetKind.h" line="+44"/>
+        <location line="+8"/>
+        <source>&#x3000;</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <location filename="../src/worksheets/SheetKind.h" line="+45"/>
         <source>かけ算九九逆８１題</source>
         <translation>81 times-table facts</translation>
     </message>
@@ -934,6 +985,22 @@
         <translation>100-square grid: a 10 x 10 grid of products against the clock</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <location line="+1"/>
+        <source>にがてプリント</source>
+        <translation>Weak facts</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>81 problems of one child&apos;s weak facts, then the unsure ones, from the record (with --child NAME)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>きろくで、にがてな九九とまだあやふやな九九から81題</source>
+        <translation>81 problems of the facts the record shows as weak or not yet sure</translation>
+    </message>
+    <message>
         <location filename="../src/worksheets/WorksheetPrinter.cpp" line="+16"/>
         <source>名前（</source>
         <translation>Name (</translation>
@@ -954,7 +1021,7 @@
         <translation>No. </translation>
     </message>
     <message>
-        <location filename="../src/worksheets/SheetJob.cpp" line="+13"/>
+        <location filename="../src/worksheets/SheetJob.cpp" line="+7"/>
         <location filename="../src/worksheets/WorksheetPrinter.cpp" line="+11"/>
         <source>こたえ</source>
         <translation>Answers</translation>
@@ -1288,6 +1355,16 @@
         <location line="+1"/>
         <source>答え合わせ</source>
         <translation>Check answer</translation>
+    </message>
+    <message>
+        <location filename="../src/worksheets/record/ChildrenOfRecord.cpp" line="+22"/>
+        <source>there is no record yet (%1); it starts when a child with a name does the drill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 cannot be read as a record</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -402,11 +402,21 @@
     </message>
     <message>
         <location filename="../src/worksheets/SheetSteps.cpp" line="+14"/>
+        <source>the record is still too small to tell what this child finds hard (fewer than 10 answers)</source>
+        <translation>きろくがまだ少ないので、にがてがわかりません（こたえが10こより少ない）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>nothing is hard for this child: every fact answered is known</source>
+        <translation>にがてはありません。こたえた九九は、ぜんぶできています</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>choose at least one table from 1 to 9</source>
         <translation>１の段から９の段のうち、ひとつ以上えらんでください</translation>
     </message>
     <message>
-        <location filename="../src/commandline/WorksheetCommand.cpp" line="+121"/>
+        <location filename="../src/commandline/WorksheetCommand.cpp" line="+126"/>
         <source>Lays out a one-page worksheet, and its answer sheet when asked, without opening the window.</source>
         <translation>ウィンドウを開かずに、１枚のプリントと、たのまれたときは答えのプリントをつくります。</translation>
     </message>
@@ -416,7 +426,7 @@
         <translation>プリント:</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>unknown option %1; options start with two dashes</source>
         <translation>%1 というオプションはありません。オプションはダッシュ２つではじまります</translation>
     </message>
@@ -456,7 +466,7 @@
         <translation>「%1」というプリントはありません。%2 からえらんでください</translation>
     </message>
     <message>
-        <location line="-204"/>
+        <location line="-208"/>
         <source>PRESET</source>
         <translation>プリント</translation>
     </message>
@@ -487,11 +497,12 @@
     </message>
     <message>
         <location line="+2"/>
+        <location line="+5"/>
         <source>NAME</source>
-        <translation>プリンター</translation>
+        <translation>名前</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-5"/>
         <source>print on this printer instead of the default one</source>
         <translation>いつものプリンターのかわりに、このプリンターで印刷します</translation>
     </message>
@@ -504,6 +515,11 @@
         <location line="+2"/>
         <source>a class set: N different sheets (1 to 50) from the numbers seed, seed + 1, ...; one PDF or print job of N pages, and one of their N answer sheets</source>
         <translation>クラスの分: ちがうプリントを N まい (1〜50) 、番号 seed, seed + 1, … でつくります。N ページの PDF か印刷１つと、N まいの答えのプリント</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>with weak: the child whose weak facts the sheet holds, a name in the record; the record is only read</source>
+        <translation>weak のとき：にがてをプリントにする子の、きろくにある名前（きろくは読むだけで、かえません）</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -533,7 +549,7 @@
 --fullscreen では全画面で、--worksheets ではプリントのウィンドウが開きます。</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+119"/>
         <source>--tables goes with %1 only</source>
         <translation>--tables は %1 のどれかといっしょにだけ使えます</translation>
     </message>
@@ -544,6 +560,26 @@
     </message>
     <message>
         <location line="+5"/>
+        <source>--child goes with %1 only</source>
+        <translation>--child は %1 といっしょにだけ使えます</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is one child&apos;s sheet: name the child with --child NAME</source>
+        <translation>%1 はひとりの子のプリントです。--child 名前 で子をえらんでください</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--child needs a child&apos;s name</source>
+        <translation>--child には子の名前が要ります</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--names does not go with %1, which is one child&apos;s sheet</source>
+        <translation>--names は %1 とはいっしょに使えません。%1 はひとりの子のプリントです</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>--output and --printer cannot be used together</source>
         <translation>--output と --printer はいっしょに使えません</translation>
     </message>
@@ -583,7 +619,17 @@
         <translation>いつものプリンターが決まっていません。--printer でえらんでください (%1)</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+22"/>
+        <source>there is no %1 in the record; it holds no name yet</source>
+        <translation>きろくに「%1」という名前はありません。きろくには、まだ名前がありません</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>there is no %1 in the record; the names in it: %2</source>
+        <translation>きろくに「%1」という名前はありません。きろくにある名前：%2</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>cannot write to standard output</source>
         <translation>標準出力に書けません</translation>
     </message>
@@ -603,7 +649,7 @@
         <translation>標準出力が端末です。ファイルにリダイレクトしてください</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>wrote %1 and %2</source>
         <translation>%1 と %2 を書きました</translation>
     </message>
@@ -661,7 +707,7 @@
         <translation>プリンター「%1」がプリントを受けとりませんでした: %2</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/SheetKind.h" line="+57"/>
+        <location filename="../src/worksheets/SheetKind.h" line="+58"/>
         <source>the chosen tables, one factor blank</source>
         <translation>えらんだ段のかけ算、かける数かかけられる数が□</translation>
     </message>
@@ -769,7 +815,23 @@
         <translation>100マス計算</translation>
     </message>
     <message>
-        <location filename="../src/commandline/WorksheetCommand.cpp" line="-105"/>
+        <location line="+5"/>
+        <location line="+1"/>
+        <source>にがてプリント</source>
+        <translation>にがてプリント</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>81 problems of one child&apos;s weak facts, then the unsure ones, from the record (with --child NAME)</source>
+        <translation>きろくから、ひとりの子のにがてな九九、つぎにまだあやふやな九九で81題（--child 名前 で）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>きろくで、にがてな九九とまだあやふやな九九から81題</source>
+        <translation>きろくで、にがてな九九とまだあやふやな九九から81題</translation>
+    </message>
+    <message>
+        <location filename="../src/commandline/WorksheetCommand.cpp" line="-131"/>
         <source>--sheets takes a number of sheets from 1 to 50</source>
         <translation>--sheets には 1 から 50 までのまい数を書きます</translation>
     </message>
@@ -779,7 +841,7 @@
         <translation>プリンターがありません。かわりに PDF に保存してください</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/SheetKind.h" line="-1"/>
+        <location filename="../src/worksheets/SheetKind.h" line="-7"/>
         <source>100マス計算: a 10 x 10 grid of products against the clock</source>
         <translation>100マス計算: a 10 x 10 grid of products against the clock</translation>
     </message>
@@ -1090,6 +1152,11 @@
         <translation>%1の段</translation>
     </message>
     <message>
+        <location line="+8"/>
+        <source>&#x3000;</source>
+        <translation>&#x3000;</translation>
+    </message>
+    <message>
         <location filename="../src/worksheets/WorksheetPrinter.cpp" line="+16"/>
         <source>名前（</source>
         <translation>名前（</translation>
@@ -1110,7 +1177,7 @@
         <translation>番号 </translation>
     </message>
     <message>
-        <location filename="../src/worksheets/SheetJob.cpp" line="+13"/>
+        <location filename="../src/worksheets/SheetJob.cpp" line="+7"/>
         <location filename="../src/worksheets/WorksheetPrinter.cpp" line="+11"/>
         <source>こたえ</source>
         <translation>こたえ</translation>
@@ -1289,6 +1356,16 @@
         <location line="+1"/>
         <source>答え合わせ</source>
         <translation>答え合わせ</translation>
+    </message>
+    <message>
+        <location filename="../src/worksheets/record/ChildrenOfRecord.cpp" line="+22"/>
+        <source>there is no record yet (%1); it starts when a child with a name does the drill</source>
+        <translation>きろくがまだありません（%1）。名前をえらんで九九のれんしゅうをすると、きろくがはじまります</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 cannot be read as a record</source>
+        <translation>%1 は、きろくとして読めません</translation>
     </message>
 </context>
 </TS>
