@@ -136,7 +136,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+240"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+258"/>
         <source>やめる</source>
         <translation>Cancel</translation>
     </message>
@@ -190,7 +190,7 @@
         <translation>Choose the tables</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+64"/>
         <source>プレビュー</source>
         <translation>Preview</translation>
     </message>
@@ -220,7 +220,7 @@
         <translation>This sheet cannot be made: </translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="-198"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="-215"/>
         <source>Velmora&#x3000;プリントをつくる</source>
         <translation>Velmora – make worksheets</translation>
     </message>
@@ -230,7 +230,7 @@
         <translation>Worksheet</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+55"/>
         <source>段</source>
         <translation>Tables</translation>
     </message>
@@ -251,6 +251,16 @@
     </message>
     <message>
         <location line="+10"/>
+        <source>だれのプリント</source>
+        <translation>Whose sheet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>きろくにある名前から、にがてプリントをつくる子をえらびます</source>
+        <translation>Choose, from the names in the record, the child whose weak facts the sheet holds</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>まい数</source>
         <translation>Sheets</translation>
     </message>
@@ -270,7 +280,7 @@
         <translation>Save as PDF…</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+107"/>
         <location line="+43"/>
         <source>%1の問題</source>
         <translation>Problems of %1</translation>
@@ -329,6 +339,21 @@
         <location filename="../src/sheetwindow/SheetWindowJobs.cpp" line="+39"/>
         <source>印刷がおわりました</source>
         <translation>Printing has finished</translation>
+    </message>
+    <message>
+        <location filename="../src/sheetwindow/SheetWindowRecord.cpp" line="+51"/>
+        <source>きろくを読んでいます…</source>
+        <translation>Reading the record…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>きろくに、まだ名前がありません</source>
+        <translation>The record holds no name yet</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

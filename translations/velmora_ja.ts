@@ -136,7 +136,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+240"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+258"/>
         <source>やめる</source>
         <translation>やめる</translation>
     </message>
@@ -190,7 +190,7 @@
         <translation>段をえらんでください</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+64"/>
         <source>プレビュー</source>
         <translation>プレビュー</translation>
     </message>
@@ -220,7 +220,7 @@
         <translation>このプリントはつくれません：</translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="-198"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="-215"/>
         <source>Velmora&#x3000;プリントをつくる</source>
         <translation>Velmora&#x3000;プリントをつくる</translation>
     </message>
@@ -230,7 +230,7 @@
         <translation>プリント</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+55"/>
         <source>段</source>
         <translation>段</translation>
     </message>
@@ -251,6 +251,16 @@
     </message>
     <message>
         <location line="+10"/>
+        <source>だれのプリント</source>
+        <translation>だれのプリント</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>きろくにある名前から、にがてプリントをつくる子をえらびます</source>
+        <translation>きろくにある名前から、にがてプリントをつくる子をえらびます</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>まい数</source>
         <translation>まい数</translation>
     </message>
@@ -270,7 +280,7 @@
         <translation>PDFに保存…</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+107"/>
         <location line="+43"/>
         <source>%1の問題</source>
         <translation>%1の問題</translation>
@@ -329,6 +339,21 @@
         <location filename="../src/sheetwindow/SheetWindowJobs.cpp" line="+39"/>
         <source>印刷がおわりました</source>
         <translation>印刷がおわりました</translation>
+    </message>
+    <message>
+        <location filename="../src/sheetwindow/SheetWindowRecord.cpp" line="+51"/>
+        <source>きろくを読んでいます…</source>
+        <translation>きろくを読んでいます…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>きろくに、まだ名前がありません</source>
+        <translation>きろくに、まだ名前がありません</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1：%2</source>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>
