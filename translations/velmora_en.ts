@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>ChildRecord</name>
+    <message>
+        <location filename="../src/drillwindow/ChildRecord.cpp" line="+137"/>
+        <source>きろくを のこせませんでした（%1）。れんしゅうは つづけられます</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DrillChoicePanel</name>
     <message>
         <location filename="../src/drillwindow/DrillChoicePanel.cpp" line="+31"/>
@@ -62,9 +70,19 @@
 <context>
     <name>DrillWindow</name>
     <message>
-        <location filename="../src/drillwindow/DrillWindow.cpp" line="+178"/>
+        <location filename="../src/drillwindow/DrillWindow.cpp" line="+196"/>
         <source>%1題</source>
         <translation>%1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>なまえ（20もじまで）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>なまえをつくる</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/drillwindow/Accessibility.cpp" line="+100"/>
@@ -113,6 +131,94 @@
     </message>
 </context>
 <context>
+    <name>FactMapWindow</name>
+    <message>
+        <location filename="../src/drillwindow/FactMapWindow.cpp" line="+87"/>
+        <source>できた：さいごの３回、どれも１回で %1びょう いないに せいかい。にがて：さいごの３回に まちがいか %1びょう より おそい こたえ。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>きろくを書き出す…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>なまえをかえる…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>なまえをけす…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>とじる</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+1"/>
+        <source>%1 の 九九マップ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>なまえをかえる</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>あたらしい なまえ（20もじまで）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>なまえをけす</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>「%1」と その きろく（こたえ %2こ、九九マップ、けんていの はなまる）を ぜんぶ けします。もとには もどせません。けしますか？</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordPanel</name>
+    <message>
+        <location filename="../src/drillwindow/RecordPanel.cpp" line="+16"/>
+        <location line="+6"/>
+        <source>だれがやる？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>九九マップ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>けんてい</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>にがてれんしゅう</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>なまえなし</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>なまえをつくる…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WorksheetWindow</name>
     <message>
         <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="+39"/>
@@ -136,7 +242,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+240"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+258"/>
         <source>やめる</source>
         <translation>Cancel</translation>
     </message>
@@ -190,7 +296,7 @@
         <translation>Choose the tables</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+64"/>
         <source>プレビュー</source>
         <translation>Preview</translation>
     </message>
@@ -220,7 +326,7 @@
         <translation>This sheet cannot be made: </translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="-198"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="-215"/>
         <source>Velmora&#x3000;プリントをつくる</source>
         <translation>Velmora – make worksheets</translation>
     </message>
@@ -230,7 +336,7 @@
         <translation>Worksheet</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+55"/>
         <source>段</source>
         <translation>Tables</translation>
     </message>
@@ -251,6 +357,16 @@
     </message>
     <message>
         <location line="+10"/>
+        <source>だれのプリント</source>
+        <translation>Whose sheet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>きろくにある名前から、にがてプリントをつくる子をえらびます</source>
+        <translation>Choose, from the names in the record, the child whose weak facts the sheet holds</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>まい数</source>
         <translation>Sheets</translation>
     </message>
@@ -270,7 +386,7 @@
         <translation>Save as PDF…</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+107"/>
         <location line="+43"/>
         <source>%1の問題</source>
         <translation>Problems of %1</translation>
@@ -330,6 +446,21 @@
         <source>印刷がおわりました</source>
         <translation>Printing has finished</translation>
     </message>
+    <message>
+        <location filename="../src/sheetwindow/SheetWindowRecord.cpp" line="+51"/>
+        <source>きろくを読んでいます…</source>
+        <translation>Reading the record…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>きろくに、まだ名前がありません</source>
+        <translation>The record holds no name yet</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>velmora</name>
@@ -345,11 +476,21 @@
     </message>
     <message>
         <location filename="../src/worksheets/SheetSteps.cpp" line="+14"/>
+        <source>the record is still too small to tell what this child finds hard (fewer than 10 answers)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>nothing is hard for this child: every fact answered is known</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>choose at least one table from 1 to 9</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/commandline/WorksheetCommand.cpp" line="+121"/>
+        <location filename="../src/commandline/WorksheetCommand.cpp" line="+126"/>
         <source>Lays out a one-page worksheet, and its answer sheet when asked, without opening the window.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -359,7 +500,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>unknown option %1; options start with two dashes</source>
         <translation type="unfinished"></translation>
     </message>
@@ -399,7 +540,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-204"/>
+        <location line="-208"/>
         <source>PRESET</source>
         <translation type="unfinished"></translation>
     </message>
@@ -430,11 +571,12 @@
     </message>
     <message>
         <location line="+2"/>
+        <location line="+5"/>
         <source>NAME</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-5"/>
         <source>print on this printer instead of the default one</source>
         <translation type="unfinished"></translation>
     </message>
@@ -446,6 +588,11 @@
     <message>
         <location line="+2"/>
         <source>a class set: N different sheets (1 to 50) from the numbers seed, seed + 1, ...; one PDF or print job of N pages, and one of their N answer sheets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>with weak: the child whose weak facts the sheet holds, a name in the record; the record is only read</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -475,7 +622,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+119"/>
         <source>--tables goes with %1 only</source>
         <translation type="unfinished"></translation>
     </message>
@@ -486,6 +633,26 @@
     </message>
     <message>
         <location line="+5"/>
+        <source>--child goes with %1 only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is one child&apos;s sheet: name the child with --child NAME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--child needs a child&apos;s name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--names does not go with %1, which is one child&apos;s sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>--output and --printer cannot be used together</source>
         <translation type="unfinished"></translation>
     </message>
@@ -535,7 +702,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+22"/>
+        <source>there is no %1 in the record; it holds no name yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>there is no %1 in the record; the names in it: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>cannot write to standard output</source>
         <translation type="unfinished"></translation>
     </message>
@@ -555,7 +732,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>wrote %1 and %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -795,12 +972,12 @@
         <translation>9 table</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+122"/>
         <source>九九けんてい</source>
         <translation>Times Tables Test</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>ぜんぶ １回で はやく こたえられたら、はなまるが もらえるよ</source>
         <translation>All nine right at the first try, in time: a flower stamp!</translation>
     </message>
@@ -845,7 +1022,12 @@
         <translation>tables %1</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/SheetKind.h" line="+44"/>
+        <location line="+8"/>
+        <source>&#x3000;</source>
+        <translation> </translation>
+    </message>
+    <message>
+        <location filename="../src/worksheets/SheetKind.h" line="+45"/>
         <source>かけ算九九逆８１題</source>
         <translation>81 times-table facts</translation>
     </message>
@@ -958,6 +1140,22 @@
         <translation>100-square grid: a 10 x 10 grid of products against the clock</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <location line="+1"/>
+        <source>にがてプリント</source>
+        <translation>Weak facts</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>81 problems of one child&apos;s weak facts, then the unsure ones, from the record (with --child NAME)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>きろくで、にがてな九九とまだあやふやな九九から81題</source>
+        <translation>81 problems of the facts the record shows as weak or not yet sure</translation>
+    </message>
+    <message>
         <location filename="../src/worksheets/WorksheetPrinter.cpp" line="+16"/>
         <source>名前（</source>
         <translation>Name (</translation>
@@ -978,7 +1176,7 @@
         <translation>No. </translation>
     </message>
     <message>
-        <location filename="../src/worksheets/SheetJob.cpp" line="+13"/>
+        <location filename="../src/worksheets/SheetJob.cpp" line="+7"/>
         <location filename="../src/worksheets/WorksheetPrinter.cpp" line="+11"/>
         <source>こたえ</source>
         <translation>Answers</translation>
@@ -1176,13 +1374,12 @@
         <translation>The record could not be read; it was moved to %1 and a new record started.</translation>
     </message>
     <message>
-        <location line="+39"/>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>なまえは 1〜20文字で、とくべつな文字なしで書いてください</source>
         <translation>A name is 1 to 20 characters, without special characters.</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="+33"/>
         <location line="+14"/>
         <source>「%1」は もうあります</source>
         <translation>“%1” is there already.</translation>
@@ -1305,7 +1502,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/DrillWindow.cpp" line="-134"/>
+        <location filename="../src/drillwindow/DrillWindow.cpp" line="-169"/>
         <source>問題余りなし</source>
         <translation>Practice set</translation>
     </message>
@@ -1321,7 +1518,7 @@
     </message>
     <message>
         <location filename="../src/records/Kentei.cpp" line="+14"/>
-        <location filename="../src/worksheets/KenteiCard.cpp" line="-124"/>
+        <location filename="../src/worksheets/KenteiCard.cpp" line="-126"/>
         <source>上がり</source>
         <translation>Up</translation>
     </message>
@@ -1336,6 +1533,36 @@
         <location filename="../src/worksheets/KenteiCard.cpp" line="+1"/>
         <source>ばらばら</source>
         <translation>Shuffled</translation>
+    </message>
+    <message>
+        <location filename="../src/worksheets/record/ChildrenOfRecord.cpp" line="+22"/>
+        <source>there is no record yet (%1); it starts when a child with a name does the drill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 cannot be read as a record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/records/FactMap.cpp" line="+11"/>
+        <source>もうすこし</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>にがて</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>できた</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>まだ</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>ChildRecord</name>
+    <message>
+        <location filename="../src/drillwindow/ChildRecord.cpp" line="+137"/>
+        <source>きろくを のこせませんでした（%1）。れんしゅうは つづけられます</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DrillChoicePanel</name>
     <message>
         <location filename="../src/drillwindow/DrillChoicePanel.cpp" line="+31"/>
@@ -62,9 +70,19 @@
 <context>
     <name>DrillWindow</name>
     <message>
-        <location filename="../src/drillwindow/DrillWindow.cpp" line="+178"/>
+        <location filename="../src/drillwindow/DrillWindow.cpp" line="+196"/>
         <source>%1題</source>
         <translation>%1題</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>なまえ（20もじまで）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>なまえをつくる</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/drillwindow/Accessibility.cpp" line="+100"/>
@@ -113,6 +131,94 @@
     </message>
 </context>
 <context>
+    <name>FactMapWindow</name>
+    <message>
+        <location filename="../src/drillwindow/FactMapWindow.cpp" line="+87"/>
+        <source>できた：さいごの３回、どれも１回で %1びょう いないに せいかい。にがて：さいごの３回に まちがいか %1びょう より おそい こたえ。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>きろくを書き出す…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>なまえをかえる…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>なまえをけす…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>とじる</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+1"/>
+        <source>%1 の 九九マップ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>なまえをかえる</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>あたらしい なまえ（20もじまで）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>なまえをけす</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>「%1」と その きろく（こたえ %2こ、九九マップ、けんていの はなまる）を ぜんぶ けします。もとには もどせません。けしますか？</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordPanel</name>
+    <message>
+        <location filename="../src/drillwindow/RecordPanel.cpp" line="+16"/>
+        <location line="+6"/>
+        <source>だれがやる？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>九九マップ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>けんてい</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>にがてれんしゅう</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>なまえなし</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>なまえをつくる…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WorksheetWindow</name>
     <message>
         <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="+39"/>
@@ -136,7 +242,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+240"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+258"/>
         <source>やめる</source>
         <translation>やめる</translation>
     </message>
@@ -190,7 +296,7 @@
         <translation>段をえらんでください</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+64"/>
         <source>プレビュー</source>
         <translation>プレビュー</translation>
     </message>
@@ -220,7 +326,7 @@
         <translation>このプリントはつくれません：</translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="-198"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="-215"/>
         <source>Velmora&#x3000;プリントをつくる</source>
         <translation>Velmora&#x3000;プリントをつくる</translation>
     </message>
@@ -230,7 +336,7 @@
         <translation>プリント</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+55"/>
         <source>段</source>
         <translation>段</translation>
     </message>
@@ -251,6 +357,16 @@
     </message>
     <message>
         <location line="+10"/>
+        <source>だれのプリント</source>
+        <translation>だれのプリント</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>きろくにある名前から、にがてプリントをつくる子をえらびます</source>
+        <translation>きろくにある名前から、にがてプリントをつくる子をえらびます</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>まい数</source>
         <translation>まい数</translation>
     </message>
@@ -270,7 +386,7 @@
         <translation>PDFに保存…</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+107"/>
         <location line="+43"/>
         <source>%1の問題</source>
         <translation>%1の問題</translation>
@@ -329,6 +445,21 @@
         <location filename="../src/sheetwindow/SheetWindowJobs.cpp" line="+39"/>
         <source>印刷がおわりました</source>
         <translation>印刷がおわりました</translation>
+    </message>
+    <message>
+        <location filename="../src/sheetwindow/SheetWindowRecord.cpp" line="+51"/>
+        <source>きろくを読んでいます…</source>
+        <translation>きろくを読んでいます…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>きろくに、まだ名前がありません</source>
+        <translation>きろくに、まだ名前がありません</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1：%2</source>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>
@@ -402,11 +533,21 @@
     </message>
     <message>
         <location filename="../src/worksheets/SheetSteps.cpp" line="+14"/>
+        <source>the record is still too small to tell what this child finds hard (fewer than 10 answers)</source>
+        <translation>きろくがまだ少ないので、にがてがわかりません（こたえが10こより少ない）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>nothing is hard for this child: every fact answered is known</source>
+        <translation>にがてはありません。こたえた九九は、ぜんぶできています</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>choose at least one table from 1 to 9</source>
         <translation>１の段から９の段のうち、ひとつ以上えらんでください</translation>
     </message>
     <message>
-        <location filename="../src/commandline/WorksheetCommand.cpp" line="+121"/>
+        <location filename="../src/commandline/WorksheetCommand.cpp" line="+126"/>
         <source>Lays out a one-page worksheet, and its answer sheet when asked, without opening the window.</source>
         <translation>ウィンドウを開かずに、１枚のプリントと、たのまれたときは答えのプリントをつくります。</translation>
     </message>
@@ -416,7 +557,7 @@
         <translation>プリント:</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+65"/>
         <source>unknown option %1; options start with two dashes</source>
         <translation>%1 というオプションはありません。オプションはダッシュ２つではじまります</translation>
     </message>
@@ -456,7 +597,7 @@
         <translation>「%1」というプリントはありません。%2 からえらんでください</translation>
     </message>
     <message>
-        <location line="-204"/>
+        <location line="-208"/>
         <source>PRESET</source>
         <translation>プリント</translation>
     </message>
@@ -487,11 +628,12 @@
     </message>
     <message>
         <location line="+2"/>
+        <location line="+5"/>
         <source>NAME</source>
-        <translation>プリンター</translation>
+        <translation>名前</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-5"/>
         <source>print on this printer instead of the default one</source>
         <translation>いつものプリンターのかわりに、このプリンターで印刷します</translation>
     </message>
@@ -504,6 +646,11 @@
         <location line="+2"/>
         <source>a class set: N different sheets (1 to 50) from the numbers seed, seed + 1, ...; one PDF or print job of N pages, and one of their N answer sheets</source>
         <translation>クラスの分: ちがうプリントを N まい (1〜50) 、番号 seed, seed + 1, … でつくります。N ページの PDF か印刷１つと、N まいの答えのプリント</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>with weak: the child whose weak facts the sheet holds, a name in the record; the record is only read</source>
+        <translation>weak のとき：にがてをプリントにする子の、きろくにある名前（きろくは読むだけで、かえません）</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -533,7 +680,7 @@
 --fullscreen では全画面で、--worksheets ではプリントのウィンドウが開きます。</translation>
     </message>
     <message>
-        <location line="+118"/>
+        <location line="+119"/>
         <source>--tables goes with %1 only</source>
         <translation>--tables は %1 のどれかといっしょにだけ使えます</translation>
     </message>
@@ -544,6 +691,26 @@
     </message>
     <message>
         <location line="+5"/>
+        <source>--child goes with %1 only</source>
+        <translation>--child は %1 といっしょにだけ使えます</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is one child&apos;s sheet: name the child with --child NAME</source>
+        <translation>%1 はひとりの子のプリントです。--child 名前 で子をえらんでください</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--child needs a child&apos;s name</source>
+        <translation>--child には子の名前が要ります</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--names does not go with %1, which is one child&apos;s sheet</source>
+        <translation>--names は %1 とはいっしょに使えません。%1 はひとりの子のプリントです</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>--output and --printer cannot be used together</source>
         <translation>--output と --printer はいっしょに使えません</translation>
     </message>
@@ -583,7 +750,17 @@
         <translation>いつものプリンターが決まっていません。--printer でえらんでください (%1)</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+22"/>
+        <source>there is no %1 in the record; it holds no name yet</source>
+        <translation>きろくに「%1」という名前はありません。きろくには、まだ名前がありません</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>there is no %1 in the record; the names in it: %2</source>
+        <translation>きろくに「%1」という名前はありません。きろくにある名前：%2</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>cannot write to standard output</source>
         <translation>標準出力に書けません</translation>
     </message>
@@ -603,7 +780,7 @@
         <translation>標準出力が端末です。ファイルにリダイレクトしてください</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>wrote %1 and %2</source>
         <translation>%1 と %2 を書きました</translation>
     </message>
@@ -662,7 +839,7 @@
         <translation>プリンター「%1」がプリントを受けとりませんでした: %2</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/SheetKind.h" line="+57"/>
+        <location filename="../src/worksheets/SheetKind.h" line="+58"/>
         <source>the chosen tables, one factor blank</source>
         <translation>えらんだ段のかけ算、かける数かかけられる数が□</translation>
     </message>
@@ -770,7 +947,23 @@
         <translation>100マス計算</translation>
     </message>
     <message>
-        <location filename="../src/commandline/WorksheetCommand.cpp" line="-105"/>
+        <location line="+5"/>
+        <location line="+1"/>
+        <source>にがてプリント</source>
+        <translation>にがてプリント</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>81 problems of one child&apos;s weak facts, then the unsure ones, from the record (with --child NAME)</source>
+        <translation>きろくから、ひとりの子のにがてな九九、つぎにまだあやふやな九九で81題（--child 名前 で）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>きろくで、にがてな九九とまだあやふやな九九から81題</source>
+        <translation>きろくで、にがてな九九とまだあやふやな九九から81題</translation>
+    </message>
+    <message>
+        <location filename="../src/commandline/WorksheetCommand.cpp" line="-131"/>
         <source>--sheets takes a number of sheets from 1 to 50</source>
         <translation>--sheets には 1 から 50 までのまい数を書きます</translation>
     </message>
@@ -780,7 +973,7 @@
         <translation>プリンターがありません。かわりに PDF に保存してください</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/SheetKind.h" line="-1"/>
+        <location filename="../src/worksheets/SheetKind.h" line="-7"/>
         <source>100マス計算: a 10 x 10 grid of products against the clock</source>
         <translation>100マス計算: a 10 x 10 grid of products against the clock</translation>
     </message>
@@ -1065,12 +1258,12 @@
         <translation>９の段</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+122"/>
         <source>九九けんてい</source>
         <translation>九九けんてい</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>ぜんぶ １回で はやく こたえられたら、はなまるが もらえるよ</source>
         <translation>ぜんぶ １回で はやく こたえられたら、はなまるが もらえるよ</translation>
     </message>
@@ -1115,6 +1308,11 @@
         <translation>%1の段</translation>
     </message>
     <message>
+        <location line="+8"/>
+        <source>&#x3000;</source>
+        <translation>&#x3000;</translation>
+    </message>
+    <message>
         <location filename="../src/worksheets/WorksheetPrinter.cpp" line="+16"/>
         <source>名前（</source>
         <translation>名前（</translation>
@@ -1135,7 +1333,7 @@
         <translation>番号 </translation>
     </message>
     <message>
-        <location filename="../src/worksheets/SheetJob.cpp" line="+13"/>
+        <location filename="../src/worksheets/SheetJob.cpp" line="+7"/>
         <location filename="../src/worksheets/WorksheetPrinter.cpp" line="+11"/>
         <source>こたえ</source>
         <translation>こたえ</translation>
@@ -1177,13 +1375,12 @@
         <translation>きろくのファイルが読めないので、%1 にうつして、あたらしくはじめました</translation>
     </message>
     <message>
-        <location line="+39"/>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>なまえは 1〜20文字で、とくべつな文字なしで書いてください</source>
         <translation>なまえは 1〜20文字で、とくべつな文字なしで書いてください</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="+33"/>
         <location line="+14"/>
         <source>「%1」は もうあります</source>
         <translation>「%1」は もうあります</translation>
@@ -1306,7 +1503,7 @@
         <translation>、</translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/DrillWindow.cpp" line="-134"/>
+        <location filename="../src/drillwindow/DrillWindow.cpp" line="-169"/>
         <source>問題余りなし</source>
         <translation>問題余りなし</translation>
     </message>
@@ -1322,7 +1519,7 @@
     </message>
     <message>
         <location filename="../src/records/Kentei.cpp" line="+14"/>
-        <location filename="../src/worksheets/KenteiCard.cpp" line="-124"/>
+        <location filename="../src/worksheets/KenteiCard.cpp" line="-126"/>
         <source>上がり</source>
         <translation>上がり</translation>
     </message>
@@ -1337,6 +1534,36 @@
         <location filename="../src/worksheets/KenteiCard.cpp" line="+1"/>
         <source>ばらばら</source>
         <translation>ばらばら</translation>
+    </message>
+    <message>
+        <location filename="../src/worksheets/record/ChildrenOfRecord.cpp" line="+22"/>
+        <source>there is no record yet (%1); it starts when a child with a name does the drill</source>
+        <translation>きろくがまだありません（%1）。名前をえらんで九九のれんしゅうをすると、きろくがはじまります</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 cannot be read as a record</source>
+        <translation>%1 は、きろくとして読めません</translation>
+    </message>
+    <message>
+        <location filename="../src/records/FactMap.cpp" line="+11"/>
+        <source>もうすこし</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>にがて</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>できた</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>まだ</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -12,6 +12,8 @@
 #include "worksheets/qt/PrintService.h"
 #include "worksheets/qt/QtPrintCanvas.h"
 #include "worksheets/qt/SheetPdfs.h"
+#include "worksheets/record/ChildrenOfRecord.h"
+#include "records/store/RecordStore.h"
 
 
 #include <fcntl.h>
@@ -53,6 +55,9 @@ constexpr CommandOption Options[]{
     {"sheets", "N",
      QT_TRANSLATE_NOOP("velmora", "a class set: N different sheets (1 to 50) from the numbers seed, seed + 1, ...; one PDF or "
                                   "print job of N pages, and one of their N answer sheets")},
+    {"child", QT_TRANSLATE_NOOP("velmora", "NAME"),
+     QT_TRANSLATE_NOOP("velmora", "with weak: the child whose weak facts the sheet holds, a name in the record; the record is "
+                                  "only read")},
     {"names", QT_TRANSLATE_NOOP("velmora", "FILE"),
      QT_TRANSLATE_NOOP("velmora", "a class set from a class list: one sheet for each name of FILE (UTF-8 text, a name a line, "
                                   "at most 50), the name printed on the sheet and its answer sheet")},
@@ -150,6 +155,7 @@ struct Request {
     std::optional<std::string> output;  // nothing: print
     QString printer;                    // empty: the default printer
     std::optional<std::string> names;   // the class list's file
+    std::optional<std::string> child;   // the child of a sheet of a child's にがて
 };
 
 // The arguments read: help or version asked for, a request, or a usage error's message.
@@ -255,6 +261,16 @@ Parsed parseArguments(const std::vector<std::string>& arguments)
         choice.tables = *tables;
         choice.sheet = preset->ofChosenTables;
     }
+    if (options.count("child") && !ofChild(choice))
+        return fail(say(QT_TRANSLATE_NOOP("velmora", "--child goes with %1 only"), WeakFactsSheet.name));
+    if (ofChild(choice) && !options.count("child"))
+        return fail(say(QT_TRANSLATE_NOOP("velmora", "%1 is one child's sheet: name the child with --child NAME"), WeakFactsSheet.name));
+    if (ofChild(choice) && options["child"].empty())
+        return fail(say(QT_TRANSLATE_NOOP("velmora", "--child needs a child's name")));
+    if (ofChild(choice) && options.count("names"))
+        return fail(say(QT_TRANSLATE_NOOP("velmora", "--names does not go with %1, which is one child's sheet"), WeakFactsSheet.name));
+    if (options.count("child"))
+        request.child = options["child"];
     if (options.count("output") && options.count("printer"))
         return fail(say(QT_TRANSLATE_NOOP("velmora", "--output and --printer cannot be used together")));
     if (options.count("output") && options["output"].empty())
@@ -309,6 +325,30 @@ bool choosePrinter(QtPrintCanvas& canvas, const QString& requested, std::string&
         error = canvas.errorMessage() + " (" + shown(text(list)) + ")";
         return false;
     }
+    return true;
+}
+
+// The named child's facts from the record, which is only read; false, with error set, when there
+// is no record, no such child, or too little in the child's record for a sheet.
+bool readChild(const std::string& name, ChildFacts& child, std::string& error)
+{
+    std::vector<ChildFacts> children;
+    if (!readChildren(RecordStore::defaultPath(), children, error))
+        return false;
+    const ChildFacts* named = childNamed(children, name);
+    if (!named) {
+        std::string names;
+        for (const ChildFacts& c : children)
+            names += (names.empty() ? "" : ", ") + shown(c.name);
+        error = names.empty() ? say(QT_TRANSLATE_NOOP("velmora", "there is no %1 in the record; it holds no name yet"), shown(name))
+                              : say(QT_TRANSLATE_NOOP("velmora", "there is no %1 in the record; the names in it: %2"), shown(name), names);
+        return false;
+    }
+    if (const char* why = whyNoSheetOf(*named)) {
+        error = shown(name) + ": " + translated(why);
+        return false;
+    }
+    child = *named;
     return true;
 }
 
@@ -367,6 +407,8 @@ int runWorksheetCommand(const std::vector<std::string>& arguments, std::ostream&
     }
     if (request.names && !readClassList(*request.names, request.choice.names, error))
         return failure(err, shown(*request.names) + ": " + translated(error));
+    if (request.child && !readChild(*request.child, request.choice.child, error))
+        return failure(err, error);
     if (request.output) {
         if (!writeSheetPdfs(request.choice, *request.output, error))
             return failure(err, error);

@@ -12,11 +12,13 @@
 //
 //   velmora --worksheet PRESET [--tables N,N,...] [--answers] [--no-name] [--output FILE.pdf]
 //           [--printer NAME] [--seed N] [--sheets N | --names FILE]
+//   velmora --worksheet weak --child NAME [the options above but --tables and --names]
 //   velmora --help | --version
 //   velmora --worksheets      opens the worksheet window instead
 //   velmora --fullscreen      opens the drill window full screen
 //
-// PRESET is times-tables, exact-division, remainder-division or hard-division.
+// PRESET is times-tables, exact-division, remainder-division, hard-division, hundred-grid or weak
+// (a child's にがて from the record, which the command only reads).
 
 // True when the arguments are for the command line rather than the window: any argument that is
 // not one of the toolkit's own window options (-platform NAME, -style NAME, -reverse …). The

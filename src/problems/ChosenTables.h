@@ -6,6 +6,8 @@
 #include "problems/TableChoice.h"
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 // Sheets of chosen times tables, for a class that is on some of them.
 enum class ChosenSheet {
@@ -24,3 +26,14 @@ inline constexpr std::int32_t ChosenDivisionCount = 90;
 // the facts of the full sheet, once each. Reseeds the generator first. ProblemCount: the count,
 // or 0 when no table from 1 to 9 is ticked.
 void BuildChosenTablesSheet(ProblemStores& stores, RandomSource& random, const TableChoice& tables, ChosenSheet sheet);
+
+// A fact as (factor, multiplier).
+using FactPair = std::pair<std::int32_t, std::int32_t>;
+
+// Fills slots 1 to count with the facts of the groups in rounds: each round holds every fact once,
+// the groups in their order and each group shuffled, the last round cut short. No problem stands
+// twice in a row where there are two facts or more (the first of a round trades places with the
+// second when it would repeat the last placed). Reseeds the generator first. ProblemCount: count,
+// or 0 when the groups hold no fact.
+void BuildFactRounds(ProblemStores& stores, RandomSource& random, std::vector<std::vector<FactPair>> groups,
+                     std::int32_t count);

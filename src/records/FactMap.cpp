@@ -40,6 +40,15 @@ std::array<FactState, FactCount> factMap(const std::vector<RecordedAnswer>& answ
     return map;
 }
 
+std::vector<std::pair<std::int32_t, std::int32_t>> factsIn(const std::array<FactState, FactCount>& map, FactState state)
+{
+    std::vector<std::pair<std::int32_t, std::int32_t>> facts;
+    for (std::int32_t i = 0; i < FactCount; ++i)
+        if (map[static_cast<std::size_t>(i)] == state)
+            facts.emplace_back(i / 9 + 1, i % 9 + 1);
+    return facts;
+}
+
 std::vector<std::pair<std::int32_t, std::int32_t>> weakFirst(const std::array<FactState, FactCount>& map,
                                                              std::int32_t length, RandomSource& random)
 {

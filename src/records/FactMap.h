@@ -33,6 +33,9 @@ FactState stateOf(const std::vector<RecordedAnswer>& answersOfFact);
 // first; answers that are no fact 1 × 1 to 9 × 9 are passed over.
 std::array<FactState, FactCount> factMap(const std::vector<RecordedAnswer>& answers);
 
+// The facts in the given state, 1 × 1 to 9 × 9 in order, as (factor, multiplier).
+std::vector<std::pair<std::int32_t, std::int32_t>> factsIn(const std::array<FactState, FactCount>& map, FactState state);
+
 // The facts of a にがて practice of `length` problems: the weak facts first, then the unsure ones,
 // then the rest (never seen or learnt), each group shuffled; a group runs out before the next
 // begins, and when all 81 are used the order starts again. No fact stands twice in a row.

@@ -16,7 +16,7 @@
 #include <QTimer>
 
 // Until the preview is made the area stays empty; "段をえらんでください" takes it when no table is
-// ticked for a sheet of chosen tables.
+// ticked for a sheet of chosen tables, and a line of why not when a にがてプリント cannot be made.
 void WorksheetWindow::buildPreviewArea()
 {
     previewArea_ = new QStackedWidget(this);
@@ -25,6 +25,11 @@ void WorksheetWindow::buildPreviewArea()
     noTables_->setObjectName(QStringLiteral("NoTables"));
     noTables_->setAlignment(Qt::AlignCenter);
     previewArea_->addWidget(noTables_);
+    noChildSheet_ = new QLabel(previewArea_);
+    noChildSheet_->setObjectName(QStringLiteral("NoChildSheet"));
+    noChildSheet_->setAlignment(Qt::AlignCenter);
+    noChildSheet_->setWordWrap(true);
+    previewArea_->addWidget(noChildSheet_);
 }
 
 WorksheetWindow::~WorksheetWindow()
@@ -33,6 +38,8 @@ WorksheetWindow::~WorksheetWindow()
         printServiceQuestion_->wait();
     if (jobsQuestion_)
         jobsQuestion_->wait();
+    if (recordQuestion_)
+        recordQuestion_->wait();
 }
 
 // The preview waits for the window's first frame, and its printer for the print service's answer:

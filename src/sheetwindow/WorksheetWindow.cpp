@@ -7,6 +7,7 @@
 #include "sheetwindow/SeedValidator.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -113,12 +114,15 @@ QWidget* WorksheetWindow::buildChoices()
         auto* choice = new QRadioButton(translatedText(kind->caption), sheets);
         sheetColumn->addWidget(choice);
         sheets_.emplace_back(choice, kind);
-        connect(choice, &QRadioButton::toggled, this, [this](bool on) {
+        connect(choice, &QRadioButton::toggled, this, [this, kind](bool on) {
+            if (on && kind->tables == SheetTables::OfChild)
+                readRecord();
             if (on)
                 choiceChanged();
         });
     }
     sheets_.front().first->setChecked(true);
+    sheetColumn->addWidget(buildChildRow(sheets));
     column->addWidget(sheets);
     column->addWidget(addBox(choices, NameFieldBox));
     column->addWidget(addBox(choices, AnswerSheetBox));
@@ -127,7 +131,8 @@ QWidget* WorksheetWindow::buildChoices()
     right->addWidget(buildTables(choices));
     right->addWidget(buildSeedRow(choices));
     right->addWidget(buildSheetCountRow(choices));
-    right->addWidget(buildClassListRow(choices));
+    classListRow_ = buildClassListRow(choices);
+    right->addWidget(classListRow_);
     right->addStretch();
     return choices;
 }
@@ -212,6 +217,19 @@ QWidget* WorksheetWindow::buildSeedRow(QWidget* parent)
                        tr("同じ番号なら同じ問題になります（0〜4294967295）"), another);
 }
 
+// にがてプリント's child, one of the names in the record; shown while that sheet is chosen.
+QWidget* WorksheetWindow::buildChildRow(QWidget* parent)
+{
+    childChoice_ = new QComboBox;
+    childChoice_->setObjectName(QStringLiteral("ChildChoice"));
+    childChoice_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    connect(childChoice_, &QComboBox::currentIndexChanged, this, &WorksheetWindow::choiceChanged);
+    childRow_ = labelledRow(parent, tr("だれのプリント"), childChoice_,
+                            tr("きろくにある名前から、にがてプリントをつくる子をえらびます"));
+    childRow_->hide();
+    return childRow_;
+}
+
 // A class set: this many different sheets, from the problem number on, each with its answer sheet.
 QWidget* WorksheetWindow::buildSheetCountRow(QWidget* parent)
 {
@@ -280,13 +298,22 @@ SheetChoice WorksheetWindow::choice() const
     choice.answers = panel_.isTicked(AnswerSheetBox);
     choice.seed = seed_;
     choice.sheets = sheetCount_ ? sheetCount_->value() : 1;
-    choice.names = names_;
+    // にがてプリント is one child's: the child's name takes the class list's place.
+    if (ofChild(choice)) {
+        const int chosen = childChoice_->currentIndex();
+        if (recordReading_ == RecordReading::Done && chosen >= 0 && chosen < static_cast<int>(children_.size()))
+            choice.child = children_[static_cast<std::size_t>(chosen)];
+    } else {
+        choice.names = names_;
+    }
     return choice;
 }
 
 bool WorksheetWindow::canMakeSheet() const
 {
     const SheetChoice chosen = choice();
+    if (ofChild(chosen))
+        return whyNoChildSheet().isEmpty();
     return !ofChosenTables(chosen) || !chosenTablesText(chosen.tables).empty();
 }
 
@@ -321,7 +348,14 @@ void WorksheetWindow::choiceChanged()
     showTablesOfSheet(chosen);
 
     const bool makeable = canMakeSheet();
-    const QString holds = !tablesCount ? translatedText(chosen.sheet->holds)
+    const bool child = ofChild(chosen);
+    childRow_->setVisible(child);
+    // A class list is for the other sheets.
+    classListRow_->setEnabled(!child);
+    sheetCount_->setEnabled(names_.empty() || child);
+    noChildSheet_->setText(child && !makeable ? whyNoChildSheet() : QString());
+    const QString holds = child && !makeable ? noChildSheet_->text()
+                          : !tablesCount     ? translatedText(chosen.sheet->holds)
                           : makeable   ? tr("%1の問題").arg(qText(chosenTablesText(chosen.tables, translatedWord)))
                                        : noTables_->text();
     if (holds_->text() != holds) {
@@ -330,7 +364,7 @@ void WorksheetWindow::choiceChanged()
     }
     printButton_->setEnabled(makeable);
     saveButton_->setEnabled(makeable);
-    previewArea_->setCurrentWidget(!makeable ? static_cast<QWidget*>(noTables_)
+    previewArea_->setCurrentWidget(!makeable ? static_cast<QWidget*>(child ? noChildSheet_ : noTables_)
                                  : preview_ ? static_cast<QWidget*>(preview_)
                                             : previewArea_->widget(0));
     const std::int32_t sheets = sheetCount(chosen);
@@ -354,7 +388,7 @@ void WorksheetWindow::showTablesOfSheet(const SheetChoice& chosen)
     const auto shows = [&](PanelControl box) {
         if (!fixed)
             return panel_.isTicked(box);
-        if (chosen.sheet->tables == SheetTables::None)
+        if (chosen.sheet->tables == SheetTables::None || chosen.sheet->tables == SheetTables::OfChild)
             return false;
         return box == AllTablesBox ? false : box != tableBox(TableChoice::ZeroTableBox);
     };

@@ -20,6 +20,7 @@
 #include <vector>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPrintPreviewWidget;
@@ -31,15 +32,17 @@ class QStackedWidget;
 class QThread;
 class QTimer;
 
-// The worksheet window for parents and teachers: the choice of sheet on the left (the four
-// presets and the two sheets of chosen tables), the table boxes with "全部" and "クリア" kept by
+// The worksheet window for parents and teachers: the choice of sheet on the left (the presets,
+// にがてプリント with its choice of child from the record, and the two sheets of chosen tables), the table boxes with "全部" and "クリア" kept by
 // the worksheet panel's own rules, the name field and answer sheet options, the number that makes
 // a sheet again; on the right a live preview of the sheet and its answer sheet. Printing goes
 // through the system's print dialog, saving writes the PDF pair as the command line does.
 //
 // The sheet chosen stays chosen: nothing but the user changes it. The table boxes belong to the
 // sheets of chosen tables; for a sheet of fixed problems they are disabled and a line says what
-// the sheet holds. A sheet of chosen tables with no table ticked can be neither printed nor saved.
+// the sheet holds. A sheet of chosen tables with no table ticked can be neither printed nor saved,
+// nor can a にがてプリント whose record shows no にがて: a line says why in place of the preview.
+// The record is read, beside the window, each time にがてプリント is chosen; it is never changed.
 class WorksheetWindow : public QWidget, public PanelView {
     Q_OBJECT
 public:
@@ -49,7 +52,8 @@ public:
 
     // What the window would print now.
     SheetChoice choice() const;
-    // Whether the chosen sheet can be made now: a sheet of chosen tables needs a table from 1 to 9.
+    // Whether the chosen sheet can be made now: a sheet of chosen tables needs a table from 1 to 9,
+    // a にがてプリント a child whose record shows what the child finds hard.
     bool canMakeSheet() const;
     // Chooses a new problem number at random and shows it.
     void drawNewSeed();
@@ -91,6 +95,11 @@ private:
     QWidget* buildSeedRow(QWidget* parent);
     QWidget* buildSheetCountRow(QWidget* parent);
     QWidget* buildClassListRow(QWidget* parent);
+    QWidget* buildChildRow(QWidget* parent);
+    void readRecord();
+    void useRecord();
+    // Why the chosen child's にがてプリント cannot be made now; empty when it can.
+    QString whyNoChildSheet() const;
     void chooseClassList();
     void useClassList(const std::vector<std::string>& names, const QString& file);
     void showTablesOfSheet(const SheetChoice& chosen);
@@ -140,6 +149,20 @@ private:
     QLabel* classList_ = nullptr;
     QPushButton* dropClassList_ = nullptr;
     QLabel* noTables_ = nullptr;
+    QWidget* classListRow_ = nullptr;
+
+    // にがてプリント: the children of the record as last read, and the one chosen.
+    enum class RecordReading { NotYet, Running, Done };
+    RecordReading recordReading_ = RecordReading::NotYet;
+    std::vector<ChildFacts> children_;
+    std::string recordTrouble_;  // why the record could not be read; empty when it was
+    QWidget* childRow_ = nullptr;
+    QComboBox* childChoice_ = nullptr;
+    QLabel* noChildSheet_ = nullptr;  // in place of the preview: why there is no sheet
+    // Reads the record beside the window into what it leaves here for useRecord.
+    std::unique_ptr<QThread> recordQuestion_;
+    std::vector<ChildFacts> childrenRead_;
+    std::string troubleRead_;
     QPrintPreviewWidget* preview_ = nullptr;
     bool firstFramePainted_ = false;
     // Asks the print service, bounded in time, whether it answers, before the preview's printer

@@ -48,6 +48,8 @@ std::string sheetTitle(const SheetChoice& choice, const SheetWords& word)
 {
     // Every table from 1 to 9 is the full sheet: its title says enough.
     const std::string title = word(choice.sheet->title);
+    if (ofChild(choice) && !choice.child.name.empty())
+        return title + word(QT_TRANSLATE_NOOP("velmora", "　")) + choice.child.name;
     const std::string tables = ofChosenTables(choice) ? chosenTablesText(choice.tables, word) : std::string();
     return tables.empty() || tables == word(AllTablesText) ? title : title + " " + tables;
 }
@@ -67,7 +69,7 @@ bool makeSheetAt(const SheetChoice& choice, std::uint32_t seed, std::int32_t pla
     ProblemStores stores;
     WorksheetLayout layout;
     RandomSource random(seed);
-    if (!sheet.generate(stores, random, tablesOfSheet(sheet, choice.tables), error)
+    if (!sheet.generate(stores, random, {tablesOfSheet(sheet, choice.tables), &choice.child}, error)
         || !layOutPage(layout, gridOf(sheet), canvas, error))
         return false;
     WorksheetPrinter printer(stores, layout, random, canvas);
@@ -80,6 +82,8 @@ bool makeSheetAt(const SheetChoice& choice, std::uint32_t seed, std::int32_t pla
     }
     if (static_cast<std::size_t>(place) < choice.names.size())
         band.name = choice.names[static_cast<std::size_t>(place)];
+    else if (ofChild(choice))
+        band.name = choice.child.name;
     printer.setBand(band);
     if (sheet.print(printer, sheet.count, {choice.nameField, choice.answers}))
         return true;

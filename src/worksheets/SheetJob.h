@@ -25,6 +25,8 @@ struct SheetChoice {
     // A class list: a sheet for each name, in order, the name printed in its name field and on
     // its answer sheet; when there are names, there are as many sheets whatever `sheets` says.
     std::vector<std::string> names;
+    // The child of a sheet of a child's にがて (see WeakFactsSheet), as the record shows the child.
+    ChildFacts child;
 };
 
 inline constexpr std::int32_t MaxSheets = 50;
@@ -42,6 +44,9 @@ inline std::int32_t sheetCount(const SheetChoice& choice)
 // True when the sheet is one of chosen tables.
 inline bool ofChosenTables(const SheetChoice& choice) { return choice.sheet->holds == nullptr; }
 
+// True when the sheet is one of a child's facts from the record.
+inline bool ofChild(const SheetChoice& choice) { return choice.sheet->tables == SheetTables::OfChild; }
+
 // How the words of a title reach the language they are shown in: a text as written (UTF-8, marked
 // for translation) in, its words out.
 using SheetWords = std::function<std::string(const char* text)>;
@@ -52,7 +57,8 @@ inline std::string asWritten(const char* text) { return text; }
 std::string chosenTablesText(const TableChoice& tables, const SheetWords& word = asWritten);
 
 // The sheet's short title, printed above its problems and naming its print job: "かけ算 2・5・7の段"
-// for a sheet of chosen tables, the sheet's title alone otherwise. UTF-8.
+// for a sheet of chosen tables, "にがてプリント　たろう" for a child's sheet, the sheet's title alone
+// otherwise. UTF-8.
 std::string sheetTitle(const SheetChoice& choice, const SheetWords& word = asWritten);
 
 // The answer sheet's title, naming its print job: the sheet's title and "こたえ". UTF-8.
@@ -61,7 +67,8 @@ std::string answerSheetTitle(const SheetChoice& choice, const SheetWords& word =
 // Makes the first sheet of the choice, and its answer sheet when asked, as a print job each on
 // the canvas: the steps of the sheet's row on stores and a random source of their own, seeded
 // with the sheet's number, its title and number above the problems and, in a set of more than
-// one sheet, its place in the set ("1／30") and the first name of a class list. False, with error
+// one sheet, its place in the set ("1／30") and the first name of a class list; a child's sheet
+// carries the child's name where a class list's sheet carries one. False, with error
 // set, when a step fails.
 bool makeSheet(const SheetChoice& choice, PrintCanvas& canvas, std::string& error);
 

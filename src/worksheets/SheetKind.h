@@ -15,13 +15,14 @@ enum class SheetTables {
     All,        // every box, the zero table too
     OneToNine,  // every box but the zero table: nothing is divided by zero
     None,       // the sheet's problems come from no table
+    OfChild,    // from a child's record: the facts it shows as weak or unsure (see ChildFacts)
 };
 
-using SheetGenerator = bool (*)(ProblemStores&, RandomSource&, const TableChoice&, std::string& error);
+using SheetGenerator = bool (*)(ProblemStores&, RandomSource&, const SheetSource&, std::string& error);
 using SheetPrintStep = bool (*)(WorksheetPrinter&, std::int32_t printCount, const SheetOptions&);
 
-// The worksheets there are, each once: the panel's four presets, the two sheets of chosen tables
-// and 100マス計算. A row holds all that makes the sheet: the number of problems printed, the grid
+// The worksheets there are, each once: the panel's four presets, the two sheets of chosen tables,
+// 100マス計算 and a child's にがてプリント. A row holds all that makes the sheet: the number of problems printed, the grid
 // (rows of four columns, glyphs across a cell), the tables it draws from, the step that fills and
 // shuffles the store, and the print step. makeSheet (SheetJob.h) and the panel's presets run any
 // row by calling its steps; a new sheet that reuses a layout is a new row.
@@ -66,6 +67,12 @@ inline constexpr SheetKind HundredGridSheet{
     "hundred-grid", QT_TRANSLATE_NOOP("velmora", "100マス計算"), QT_TRANSLATE_NOOP("velmora", "100マス計算: a 10 x 10 grid of products against the clock"),
     QT_TRANSLATE_NOOP("velmora", "100マス計算"), nullptr, 100, 21, 6, SheetTables::Ticked, sheetsteps::hundredGrid, sheetsteps::printHundredGrid};
 
+// にがてプリント: one child's weak facts, then the unsure ones, from the child's record, on the
+// times-tables sheet's grid; titled with the child's name, which also goes in the name field.
+inline constexpr SheetKind WeakFactsSheet{
+    "weak", QT_TRANSLATE_NOOP("velmora", "にがてプリント"), QT_TRANSLATE_NOOP("velmora", "81 problems of one child's weak facts, then the unsure ones, from the record (with --child NAME)"),
+    QT_TRANSLATE_NOOP("velmora", "にがてプリント"), QT_TRANSLATE_NOOP("velmora", "きろくで、にがてな九九とまだあやふやな九九から81題"), 81, 21, 6, SheetTables::OfChild, sheetsteps::weakFacts, sheetsteps::printMultiplications};
+
 // The grid a sheet prints on: its rows of four columns, one glyph line a row.
 constexpr GridValues gridOf(const SheetKind& sheet) { return {sheet.rows, 4, 1, sheet.glyphsAcross}; }
 
@@ -77,7 +84,8 @@ inline TableChoice tablesOfSheet(const SheetKind& sheet, const TableChoice& tick
     case SheetTables::Ticked: return ticked;
     case SheetTables::OneToNine: tables.setChecked(TableChoice::ZeroTableBox, false); return tables;
     case SheetTables::All:
-    case SheetTables::None: return tables;
+    case SheetTables::None:
+    case SheetTables::OfChild: return tables;
     }
     return tables;
 }
@@ -93,4 +101,5 @@ inline constexpr Preset Presets[]{
     {&RemainderDivisionSheet, nullptr},
     {&HardDivisionSheet, nullptr},
     {&HundredGridSheet, &HundredGridSheet},
+    {&WeakFactsSheet, nullptr},
 };

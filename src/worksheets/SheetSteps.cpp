@@ -8,6 +8,15 @@
 #include "problems/HundredGrid.h"
 #include "problems/ProblemSets.h"
 
+const char* whyNoSheetOf(const ChildFacts& child)
+{
+    if (child.answers < FewestAnswersForWeakFacts)
+        return QT_TRANSLATE_NOOP("velmora", "the record is still too small to tell what this child finds hard (fewer than 10 answers)");
+    if (child.weak.empty() && child.notSure.empty())
+        return QT_TRANSLATE_NOOP("velmora", "nothing is hard for this child: every fact answered is known");
+    return nullptr;
+}
+
 namespace sheetsteps {
 namespace {
 
@@ -23,50 +32,62 @@ bool someProblems(const ProblemStores& stores, std::string& error)
 
 } // namespace
 
-bool blankTimesTables(ProblemStores& stores, RandomSource& random, const TableChoice& tables, std::string&)
+bool blankTimesTables(ProblemStores& stores, RandomSource& random, const SheetSource& source, std::string&)
 {
-    BuildTablesWithoutZero(stores, tables);
+    BuildTablesWithoutZero(stores, source.tables);
     ShuffleProblems(stores, random);
     return true;
 }
 
-bool exactDivision(ProblemStores& stores, RandomSource& random, const TableChoice& tables, std::string&)
+bool exactDivision(ProblemStores& stores, RandomSource& random, const SheetSource& source, std::string&)
 {
-    BuildFullTables(stores, tables);
+    BuildFullTables(stores, source.tables);
     ShuffleProblems(stores, random);
     return true;
 }
 
-bool remainderDivision(ProblemStores& stores, RandomSource& random, const TableChoice&, std::string&)
+bool remainderDivision(ProblemStores& stores, RandomSource& random, const SheetSource&, std::string&)
 {
     BuildRemainderSet(stores, random);
     ShuffleProblems(stores, random);
     return true;
 }
 
-bool hardDivision(ProblemStores& stores, RandomSource& random, const TableChoice&, std::string&)
+bool hardDivision(ProblemStores& stores, RandomSource& random, const SheetSource&, std::string&)
 {
     BuildHardSet(stores);
     ShuffleHardSet(stores, random);
     return true;
 }
 
-bool chosenTimesTables(ProblemStores& stores, RandomSource& random, const TableChoice& tables, std::string& error)
+bool chosenTimesTables(ProblemStores& stores, RandomSource& random, const SheetSource& source, std::string& error)
 {
-    BuildChosenTablesSheet(stores, random, tables, ChosenSheet::TimesTables);
+    BuildChosenTablesSheet(stores, random, source.tables, ChosenSheet::TimesTables);
     return someProblems(stores, error);
 }
 
-bool chosenDivision(ProblemStores& stores, RandomSource& random, const TableChoice& tables, std::string& error)
+bool chosenDivision(ProblemStores& stores, RandomSource& random, const SheetSource& source, std::string& error)
 {
-    BuildChosenTablesSheet(stores, random, tables, ChosenSheet::Division);
+    BuildChosenTablesSheet(stores, random, source.tables, ChosenSheet::Division);
     return someProblems(stores, error);
 }
 
-bool hundredGrid(ProblemStores& stores, RandomSource& random, const TableChoice& tables, std::string& error)
+bool hundredGrid(ProblemStores& stores, RandomSource& random, const SheetSource& source, std::string& error)
 {
-    BuildHundredGrid(stores, random, tables);
+    BuildHundredGrid(stores, random, source.tables);
     return someProblems(stores, error);
+}
+
+bool weakFacts(ProblemStores& stores, RandomSource& random, const SheetSource& source, std::string& error)
+{
+    const ChildFacts none;
+    const ChildFacts& child = source.child ? *source.child : none;
+    if (const char* why = whyNoSheetOf(child)) {
+        error = why;
+        return false;
+    }
+    BuildFactRounds(stores, random, {child.weak, child.notSure}, ChosenTimesTablesCount);
+    return true;
 }
 
 bool printMultiplications(WorksheetPrinter& printer, std::int32_t printCount, const SheetOptions& options)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "problems/ChosenTables.h"
 #include "problems/ProblemStores.h"
 #include "problems/RandomSource.h"
 #include "problems/TableChoice.h"
@@ -8,21 +9,50 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+// One child's facts as the record shows them, for a sheet of that child's にがて: the child's name
+// (UTF-8), how many answers the record holds, and the facts it shows as weak (にがて) and as not
+// sure, each (factor, multiplier) from 1 to 9, each fact in one of them at most.
+struct ChildFacts {
+    std::string name;
+    std::int32_t answers = 0;
+    std::vector<FactPair> weak;
+    std::vector<FactPair> notSure;
+};
+
+// The fewest answers from which a record tells what a child finds hard.
+inline constexpr std::int32_t FewestAnswersForWeakFacts = 10;
+
+// Why the child's facts make no sheet: too few answers, or nothing weak or unsure (a message,
+// marked for translation); null when they make one.
+const char* whyNoSheetOf(const ChildFacts& child);
+
+// What a generator draws from: the tables its row names (see SheetTables) and, for a sheet of a
+// child's にがて, that child's facts (null: none).
+struct SheetSource {
+    TableChoice tables;
+    const ChildFacts* child = nullptr;
+};
 
 // The steps a sheet row names. A generator fills the stores (and shuffles them) from the tables
-// it is given; false, with error set, when those tables give it nothing to draw from. A sheet of
-// fixed problems is given the tables its row names (see SheetTables), and takes them as they are.
+// or the child's facts it is given; false, with error set, when those give it nothing to draw
+// from. A sheet of fixed problems is given the tables its row names (see SheetTables), and takes
+// them as they are.
 // A print step prints slots 1 to printCount (a 100マス sheet knows its own count) on the grid the
 // page geometry holds; false when the printer fails (the printer's errorMessage() says why).
 namespace sheetsteps {
 
-bool blankTimesTables(ProblemStores& stores, RandomSource& random, const TableChoice& tables, std::string& error);
-bool exactDivision(ProblemStores& stores, RandomSource& random, const TableChoice& tables, std::string& error);
-bool remainderDivision(ProblemStores& stores, RandomSource& random, const TableChoice& tables, std::string& error);
-bool hardDivision(ProblemStores& stores, RandomSource& random, const TableChoice& tables, std::string& error);
-bool chosenTimesTables(ProblemStores& stores, RandomSource& random, const TableChoice& tables, std::string& error);
-bool chosenDivision(ProblemStores& stores, RandomSource& random, const TableChoice& tables, std::string& error);
-bool hundredGrid(ProblemStores& stores, RandomSource& random, const TableChoice& tables, std::string& error);
+bool blankTimesTables(ProblemStores& stores, RandomSource& random, const SheetSource& source, std::string& error);
+bool exactDivision(ProblemStores& stores, RandomSource& random, const SheetSource& source, std::string& error);
+bool remainderDivision(ProblemStores& stores, RandomSource& random, const SheetSource& source, std::string& error);
+bool hardDivision(ProblemStores& stores, RandomSource& random, const SheetSource& source, std::string& error);
+bool chosenTimesTables(ProblemStores& stores, RandomSource& random, const SheetSource& source, std::string& error);
+bool chosenDivision(ProblemStores& stores, RandomSource& random, const SheetSource& source, std::string& error);
+bool hundredGrid(ProblemStores& stores, RandomSource& random, const SheetSource& source, std::string& error);
+// The child's weak facts, then the unsure ones, in rounds of them all until the sheet's 81
+// problems are filled (see BuildFactRounds); false, with error set, as whyNoSheetOf says.
+bool weakFacts(ProblemStores& stores, RandomSource& random, const SheetSource& source, std::string& error);
 
 bool printMultiplications(WorksheetPrinter& printer, std::int32_t printCount, const SheetOptions& options);
 bool printDivisions(WorksheetPrinter& printer, std::int32_t printCount, const SheetOptions& options);

@@ -206,7 +206,7 @@ bool WorksheetPanel::makeSheet(const SheetKind& sheet)
 {
     state_.PrintCount = sheet.count;
     tickTablesOf(sheet);
-    if (!sheet.generate(stores_, random_, tablesOfSheet(sheet, tables_), error_))
+    if (!sheet.generate(stores_, random_, {tablesOfSheet(sheet, tables_)}, error_))
         return false;
     setGrid(gridOf(sheet));
     return ComputePageGeometry() && print(sheet.print(printer_, state_.PrintCount, options()));

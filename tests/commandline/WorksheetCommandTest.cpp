@@ -3,9 +3,11 @@
 #include "qtsupport/FontSubstitutions.h"
 #include "qtsupport/Translations.h"
 #include "worksheets/qt/SheetPdfs.h"
+#include "records/store/RecordStore.h"
 #include "../support/PdfText.h"
 #include "../support/Prerequisites.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -15,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 #include <sys/stat.h>
 
@@ -47,6 +50,45 @@ protected:
     QTemporaryDir dir;
     QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
     QStringList files() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot); }
+};
+
+// A record of children's answers in a data folder of the test's own ($XDG_DATA_HOME), written as
+// the drill window writes it.
+class RecordTest : public CommandTest {
+protected:
+    QTemporaryDir data;
+    QString record() const { return data.filePath(QStringLiteral("velmora/record.sqlite")); }
+
+    void SetUp() override { qputenv("XDG_DATA_HOME", QFile::encodeName(data.path())); }
+    void TearDown() override { qunsetenv("XDG_DATA_HOME"); }
+
+    // Each fact's answers, oldest first: "+" right at the first try within the time, "s" right
+    // at the first try but slow, "-" wrong at the first try.
+    struct FactAnswers {
+        std::int32_t factor, multiplier;
+        const char* marks;
+    };
+    void keep(const char* name, const std::vector<FactAnswers>& facts)
+    {
+        QString notice, error;
+        const auto store = RecordStore::open(record(), notice);
+        ASSERT_TRUE(store) << notice.toStdString();
+        if (!store->names().contains(QString::fromUtf8(name))) {
+            ASSERT_TRUE(store->addName(QString::fromUtf8(name), error)) << error.toStdString();
+        }
+        std::int64_t when = 1700000000000;
+        for (const FactAnswers& fact : facts)
+            for (const char* mark = fact.marks; *mark; ++mark) {
+                const RecordedAnswer answer{when++, fact.factor, fact.multiplier, "factor", "shuffled", *mark != '-',
+                                            *mark == '-' ? "3" : "", *mark == 's' ? 9000 : 1500};
+                ASSERT_TRUE(store->add(QString::fromUtf8(name), answer, error)) << error.toStdString();
+            }
+    }
+    QByteArray recordBytes() const
+    {
+        QFile file(record());
+        return file.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256) : QByteArray();
+    }
 };
 
 } // namespace
@@ -100,6 +142,11 @@ TEST_F(CommandTest, BadInputIsNamedAndLeavesNothingBehind)
         {{"--worksheet", "hard-division", "--output", out, "--sheets", ""}, ExitUsage, "--sheets takes a number of sheets from 1 to 50"},
         {{"--worksheet", "hard-division", "--output", out, "--sheets", "2", "--names", names}, ExitUsage, "--sheets and --names cannot be used together"},
         {{"--worksheet", "hard-division", "--output", out, "--names", ""}, ExitUsage, "--names needs a file name"},
+        {{"--worksheet", "weak", "--output", out}, ExitUsage, "weak is one child's sheet: name the child with --child NAME"},
+        {{"--worksheet", "weak", "--child", "", "--output", out}, ExitUsage, "--child needs a child's name"},
+        {{"--worksheet", "times-tables", "--child", "たろう", "--output", out}, ExitUsage, "--child goes with weak only"},
+        {{"--worksheet", "weak", "--child", "たろう", "--names", names, "--output", out}, ExitUsage, "--names does not go with weak"},
+        {{"--worksheet", "weak", "--child", "たろう", "--tables", "2", "--output", out}, ExitUsage, "--tables goes with"},
         {{"--worksheet", "hard-division", "--output", out, "--names", path("none.txt")}, ExitFailed, "none.txt: the class list cannot be read"},
         {{"--worksheet", "hard-division", "--output", out, "--names", binary}, ExitFailed, "binary.txt: this is not a class list"},
         {{"--worksheet", "hard-division", "--output", out, "--names", overLong}, ExitFailed, "long.txt: the class list is longer than 16 KiB"},
@@ -174,6 +221,83 @@ TEST_F(CommandTest, SheetOfChosenTablesHoldsOnlyThoseTables)
     EXPECT_EQ(count, 90);
 }
 
+// にがてプリント from the record: たろう's weak and unsure facts and none of his learnt ones, nor
+// はなこ's; his name after the title and in the name field; the record read, not changed.
+TEST_F(RecordTest, WeakSheetHoldsOnlyTheChildsWeakAndUnsureFacts)
+{
+    keep("たろう", {{7, 8, "+-"}, {6, 7, "++s"}, {3, 4, "+"}, {2, 2, "+++"}, {5, 5, "+++"}, {9, 9, "++++"}});
+    keep("はなこ", {{4, 6, "---"}, {2, 2, "+++"}, {5, 5, "+++"}, {9, 9, "+++"}});
+    const QByteArray before = recordBytes();
+
+    const Outcome o = run({"--worksheet", "weak", "--child", "たろう", "--output", path("x.pdf"), "--answers", "--seed", "3"});
+    ASSERT_EQ(o.exitCode, ExitOk) << o.err;
+    EXPECT_EQ(recordBytes(), before) << "the record was changed";
+    const QString sheet = textOf(path("x.pdf")), answers = textOf(path("x-answers.pdf"));
+    for (const QString& text : {sheet, answers}) {
+        // pdftotext gives the ideographic space between them as a space.
+        EXPECT_TRUE(text.simplified().contains(QStringLiteral("にがてプリント たろう"))) << text.toStdString();
+        EXPECT_EQ(text.count(QStringLiteral("たろう")), 2) << "after the title and in the name field";
+        EXPECT_EQ(text.count(QStringLiteral("×")), 81);
+    }
+    static const QRegularExpression fact(QStringLiteral("(\\d) *× *(\\d) *＝ *(\\d+)"));
+    std::map<QString, int> times;
+    for (auto m = fact.globalMatch(answers); m.hasNext();) {
+        const auto match = m.next();
+        EXPECT_EQ(match.captured(1).toInt() * match.captured(2).toInt(), match.captured(3).toInt());
+        ++times[match.captured(1) + "×" + match.captured(2)];
+    }
+    EXPECT_EQ(times, (std::map<QString, int>{{"7×8", 27}, {"6×7", 27}, {"3×4", 27}}));
+
+    ASSERT_EQ(run({"--worksheet", "weak", "--child", "たろう", "--output", path("y.pdf"), "--seed", "3"}).exitCode, ExitOk);
+    EXPECT_EQ(textOf(path("y.pdf")), sheet) << "the same number makes the same sheet";
+}
+
+// A record that cannot make the sheet gets one line that says why, and is left as it was; where
+// there is no record, none is started.
+TEST_F(RecordTest, RecordThatCannotMakeTheSheetSaysWhyAndIsLeftAlone)
+{
+    struct Case {
+        const char* what;
+        std::vector<FactAnswers> record;  // たろう's; none: no record file at all
+        const char* child;
+        const char *message, *japanese;
+    };
+    const Case cases[]{
+        {"no record file", {}, "たろう", "there is no record yet (", "きろくがまだありません（"},
+        {"nine answers", {{7, 8, "---"}, {2, 2, "+++"}, {3, 3, "+++"}}, "たろう",
+         "たろう: the record is still too small to tell what this child finds hard (fewer than 10 answers)",
+         "たろう: きろくがまだ少ないので、にがてがわかりません（こたえが10こより少ない）"},
+        {"nothing weak", {{2, 2, "+++"}, {3, 3, "+++"}, {4, 4, "++++"}}, "たろう",
+         "たろう: nothing is hard for this child: every fact answered is known",
+         "たろう: にがてはありません。こたえた九九は、ぜんぶできています"},
+        {"an unknown name", {{7, 8, "---"}, {2, 2, "+++"}, {3, 3, "+++"}, {4, 4, "+"}}, "じろう",
+         "there is no じろう in the record; the names in it: たろう", "きろくに「じろう」という名前はありません。きろくにある名前：たろう"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(data.path()).removeRecursively();
+        QDir().mkpath(data.path());
+        if (!c.record.empty())
+            keep("たろう", c.record);
+        const QByteArray before = recordBytes();
+        const QStringList arguments{"--worksheet", "weak", "--child", QString::fromUtf8(c.child), "--output", path("x.pdf")};
+        const Outcome o = run(arguments);
+        installTranslations(*QCoreApplication::instance(), QLocale(QLocale::Japanese, QLocale::Japan));
+        const Outcome japanese = run(arguments);
+        installTranslations(*QCoreApplication::instance(), QLocale(QLocale::English, QLocale::UnitedStates));
+        for (const auto& [outcome, message] : {std::pair{o, c.message}, std::pair{japanese, c.japanese}}) {
+            EXPECT_EQ(outcome.exitCode, ExitFailed);
+            EXPECT_EQ(outcome.err.rfind(std::string("velmora: ") + message, 0), 0u) << outcome.err;
+            EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << outcome.err;
+        }
+        EXPECT_TRUE(files().isEmpty()) << files().join(' ').toStdString();
+        EXPECT_EQ(recordBytes(), before) << "the record was changed";
+        if (c.record.empty()) {
+            EXPECT_EQ(QDir(data.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList()) << "a record was started";
+        }
+    }
+}
+
 // Under a Japanese locale the messages and the help are in Japanese.
 TEST(CommandLine, JapaneseLocaleSpeaksJapanese)
 {
@@ -184,6 +308,7 @@ TEST(CommandLine, JapaneseLocaleSpeaksJapanese)
     EXPECT_EQ(bad.exitCode, ExitUsage);
     EXPECT_EQ(bad.err.rfind("velmora: 「nope」というプリントはありません。", 0), 0u) << bad.err;
     EXPECT_NE(help.out.find("難しいわり算100題"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("--child"), std::string::npos) << help.out;
     EXPECT_EQ(run({"--worksheet", "nope"}).err.rfind("velmora: unknown worksheet", 0), 0u) << "English again";
 }
 

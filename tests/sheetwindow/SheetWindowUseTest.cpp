@@ -5,11 +5,15 @@
 #include "ResponsivenessProbe.h"
 #include "SheetWindowFixture.h"
 
+#include "commandline/WorksheetCommand.h"
 #include "qtsupport/Text.h"
+#include "records/store/RecordStore.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QCryptographicHash>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
@@ -31,6 +35,7 @@
 #include <functional>
 #include <iostream>
 #include <set>
+#include <sstream>
 
 namespace {
 
@@ -469,4 +474,99 @@ TEST_F(SheetWindowUseTest, SaveWaitingForTheFolderKeepsTheWindowAnswering)
         }
     }
     ::close(folder);
+}
+
+// にがてプリント: with no record, a line says so and none is started; with one, the names to choose
+// from, reached by Tab and named for a screen reader, and for each child the sheet the command
+// line makes, or the line that says why there is none. The record is read, never changed.
+TEST_F(SheetWindowUseTest, WeakSheetOfEachChildOfTheRecordOrTheLineWhyNot)
+{
+    const QString record = RecordStore::defaultPath();  // in this test's own data folder
+    auto* weak = withText<QRadioButton>(caption(WeakFactsSheet));
+    auto* children = window.findChild<QComboBox*>(QStringLiteral("ChildChoice"));
+    auto* stack = window.findChild<QStackedWidget*>();
+    auto* line = window.findChild<QLabel*>(QStringLiteral("NoChildSheet"));
+    EXPECT_FALSE(children->isVisible()) << "only with にがてプリント";
+    const auto chooseWeak = [&] {
+        withText<QRadioButton>(caption(BlankTimesTablesSheet))->click();
+        weak->click();
+        return QTest::qWaitFor([&] { return !line->text().startsWith(QStringLiteral("きろくを読んでいます")); });
+    };
+
+    ASSERT_TRUE(chooseWeak());
+    EXPECT_TRUE(children->isVisible());
+    EXPECT_EQ(stack->currentWidget(), line);
+    EXPECT_TRUE(line->text().startsWith(QStringLiteral("きろくがまだありません（"))) << line->text().toStdString();
+    EXPECT_FALSE(withText<QPushButton>(QStringLiteral("PDFに保存…"))->isEnabled());
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(record).absolutePath())) << "a record was started";
+
+    {
+        QString notice, error;
+        const auto store = RecordStore::open(record, notice);
+        ASSERT_TRUE(store) << notice.toStdString();
+        std::int64_t when = 1700000000000;
+        const auto keep = [&](const char* name, std::int32_t factor, std::int32_t multiplier, const char* marks) {
+            if (!store->names().contains(QString::fromUtf8(name)))
+                store->addName(QString::fromUtf8(name), error);
+            for (const char* mark = marks; *mark; ++mark)
+                store->add(QString::fromUtf8(name),
+                           {when++, factor, multiplier, "factor", "shuffled", *mark != '-', "", *mark == 's' ? 9000 : 1500}, error);
+        };
+        for (auto [factor, multiplier, marks] : {std::tuple{7, 8, "+-"}, {6, 7, "s"}, {3, 4, "+"}, {2, 2, "+++"}, {5, 5, "+++"}, {9, 9, "+++"}})
+            keep("たろう", factor, multiplier, marks);
+        keep("はなこ", 4, 6, "---");
+        for (std::int32_t m = 1; m <= 4; ++m)
+            keep("じろう", 2, m, "+++");
+        ASSERT_EQ(store->answerCount(QStringLiteral("たろう")) + store->answerCount(QStringLiteral("じろう")), 25) << error.toStdString();
+    }
+    QFile file(record);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+    file.close();
+
+    ASSERT_TRUE(chooseWeak());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return children->count() == 3; }));
+    weak->setFocus();
+    ASSERT_TRUE(tabTo([&](QWidget* w) { return w == children; })) << "Tab goes from the sheets to the names";
+    // On Linux a combo box's accessible name is the name shown in it; its caption is the label
+    // that a screen reader reads with it.
+    EXPECT_EQ(children->accessibleName(), QStringLiteral("だれのプリント"));
+    QStringList labels;
+    for (const auto& [label, relation] : QAccessible::queryAccessibleInterface(children)->relations(QAccessible::Label))
+        labels << label->text(QAccessible::Name);
+    EXPECT_EQ(labels, QStringList{QStringLiteral("だれのプリント")});
+    setSeed("4242");
+    struct Case {
+        const char* child;
+        const char* line;  // empty: the sheet is shown
+    };
+    for (const Case& c : {Case{"はなこ", "はなこ：きろくがまだ少ないので、にがてがわかりません（こたえが10こより少ない）"},
+                          Case{"たろう", ""},
+                          Case{"じろう", "じろう：にがてはありません。こたえた九九は、ぜんぶできています"}}) {
+        SCOPED_TRACE(c.child);
+        // By the keyboard, as a teacher goes through the names.
+        while (children->currentText() != QString::fromUtf8(c.child) && children->currentIndex() + 1 < children->count())
+            QTest::keyClick(children, Qt::Key_Down);
+        while (children->currentText() != QString::fromUtf8(c.child) && children->currentIndex() > 0)
+            QTest::keyClick(children, Qt::Key_Up);
+        ASSERT_EQ(children->currentText(), QString::fromUtf8(c.child));
+        EXPECT_EQ(window.canMakeSheet(), !*c.line);
+        EXPECT_EQ(withText<QPushButton>(QStringLiteral("PDFに保存…"))->isEnabled(), !*c.line);
+        if (*c.line) {
+            EXPECT_EQ(stack->currentWidget(), line);
+            EXPECT_EQ(line->text(), QString::fromUtf8(c.line));
+            EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("SheetHolds"))->text(), QString::fromUtf8(c.line));
+            continue;
+        }
+        EXPECT_EQ(stack->currentWidget(), window.preview());
+        EXPECT_EQ(window.preview()->pageCount(), 1);
+        ASSERT_TRUE(window.savePdf(path("window.pdf")));
+        std::ostringstream out, err;
+        ASSERT_EQ(runWorksheetCommand({"velmora", "--worksheet", "weak", "--child", c.child, "--seed", "4242", "--output",
+                                       path("command.pdf").toStdString()}, out, err), ExitOk) << err.str();
+        EXPECT_EQ(pdfText(path("window.pdf"), QStringLiteral("-bbox")), pdfText(path("command.pdf"), QStringLiteral("-bbox")));
+        EXPECT_TRUE(pdfText(path("window.pdf"), QStringLiteral("-raw")).contains(QStringLiteral("たろう")));
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256), before) << "the record was changed";
 }

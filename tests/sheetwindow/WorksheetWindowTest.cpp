@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,8 +36,18 @@ TEST_F(SheetWindowTest, PreviewShowsTheSheetAndItsAnswerSheet)
 {
     for (const Preset& preset : Presets) {
         withText<QRadioButton>(QString::fromUtf8(preset.sheet->caption))->click();
+        // This test's data folder holds no record: にがてプリント says so in place of the preview
+        // (see WeakSheetOfEachChildOfTheRecordOrTheLineWhyNot).
+        if (preset.sheet->tables == SheetTables::OfChild) {
+            EXPECT_TRUE(QTest::qWaitFor([this] {
+                return window.findChild<QStackedWidget*>()->currentWidget()->objectName() == QStringLiteral("NoChildSheet") &&
+                       !window.canMakeSheet() && !window.findChild<QLabel*>(QStringLiteral("NoChildSheet"))->text().startsWith(QStringLiteral("きろくを読んで"));
+            }));
+            continue;
+        }
         EXPECT_EQ(window.preview()->pageCount(), 1) << preset.sheet->name;
     }
+    withText<QRadioButton>(QString::fromUtf8(Presets[0].sheet->caption))->click();
     withText<QCheckBox>(QStringLiteral("答え"))->click();
     EXPECT_EQ(window.preview()->pageCount(), 2);
     withText<QCheckBox>(QStringLiteral("答え"))->click();
@@ -211,6 +222,9 @@ int main(int argc, char* argv[])
     qputenv("CUPS_SERVER", "/nonexistent/velmora-test/cups.sock");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // A data folder of the tests' own: no test reads or starts the record of whoever runs them.
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
     // The windows speak Japanese, as the program sets them up.
     installTranslations(app, QLocale(QLocale::Japanese, QLocale::Japan));
     installFontSubstitutions();

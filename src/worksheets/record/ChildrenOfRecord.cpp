@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: MIT
+#include "worksheets/record/ChildrenOfRecord.h"
+
+#include "qtsupport/Text.h"
+#include "records/FactMap.h"
+#include "records/store/RecordStore.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// The first bytes of every SQLite database.
+constexpr char SqliteHeader[] = "SQLite format 3";
+
+// Opening the store starts a record where there is none, and moves aside a file that is no
+// database, so neither gets as far as the store.
+bool isThere(const QString& path, std::string& why)
+{
+    const QFileInfo file(path);
+    if (!file.exists() || (file.isFile() && file.size() == 0)) {
+        why = say(QT_TRANSLATE_NOOP("velmora", "there is no record yet (%1); it starts when a child with a name does "
+                                               "the drill"),
+                  shown(QFile::encodeName(path).toStdString()));
+        return false;
+    }
+    QFile record(path);
+    if (!file.isFile() || !record.open(QIODevice::ReadOnly) || !record.read(sizeof SqliteHeader).startsWith(SqliteHeader)) {
+        why = say(QT_TRANSLATE_NOOP("velmora", "%1 cannot be read as a record"), shown(QFile::encodeName(path).toStdString()));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+ChildFacts childFactsOf(const std::string& name, const std::vector<RecordedAnswer>& answers)
+{
+    const auto map = factMap(answers);
+    return {name, static_cast<std::int32_t>(answers.size()), factsIn(map, FactState::Weak),
+            factsIn(map, FactState::NotSure)};
+}
+
+bool readChildren(const QString& path, std::vector<ChildFacts>& children, std::string& why)
+{
+    children.clear();
+    if (!isThere(path, why))
+        return false;
+    QString notice;
+    const std::unique_ptr<RecordStore> store = RecordStore::open(path, notice);
+    if (!store) {
+        why = notice.toStdString();
+        return false;
+    }
+    for (const QString& name : store->names())
+        children.push_back(childFactsOf(name.toStdString(), store->answers(name)));
+    return true;
+}
+
+const ChildFacts* childNamed(const std::vector<ChildFacts>& children, const std::string& name)
+{
+    for (const ChildFacts& child : children)
+        if (child.name == name)
+            return &child;
+    return nullptr;
+}
