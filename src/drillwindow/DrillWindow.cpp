@@ -10,6 +10,7 @@
 #include "drillwindow/ChildRecord.h"
 #include "drillwindow/DrillChoicePanel.h"
 #include "drillwindow/FactMapWindow.h"
+#include "drillwindow/KenteiWindow.h"
 #include "drillwindow/RecordPanel.h"
 #include "records/store/RecordStore.h"
 #include "drillwindow/PictureBox.h"
@@ -17,6 +18,7 @@
 #include "drillwindow/WindowStyle.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QInputDialog>
@@ -103,6 +105,7 @@ DrillWindow::DrillWindow(std::optional<std::uint32_t> seed)
     connect(recordPanel_, &RecordPanel::makeNameAsked, this, &DrillWindow::makeName);
     connect(recordPanel_, &RecordPanel::mapAsked, this, &DrillWindow::showFactMap);
     connect(recordPanel_, &RecordPanel::weakPracticeAsked, this, &DrillWindow::startWeakPractice);
+    connect(recordPanel_, &RecordPanel::kenteiAsked, this, [this] { showKentei(); });
     connect(record_, &ChildRecord::noticeChanged, recordPanel_, &RecordPanel::showNotice);
     connect(record_, &ChildRecord::namesChanged, this, &DrillWindow::showNames);
     connect(record_, &ChildRecord::drillEnded, this, &DrillWindow::drillEnded);
@@ -204,8 +207,11 @@ void DrillWindow::showNames() { recordPanel_->showNames(record_->names(), record
 void DrillWindow::chooseChild(const QString& name)
 {
     record_->choose(name);
+    // Another child's map or card is not this one's.
     if (factMap_)
         factMap_->close();
+    if (kentei_)
+        kentei_->close();
 }
 
 void DrillWindow::makeName()
@@ -251,11 +257,54 @@ void DrillWindow::startWeakPractice()
     StartDrill();
 }
 
-// After a named child's drill the map shows what it changed.
+KenteiWindow* DrillWindow::showKentei(const QString& verdict)
+{
+    if (record_->child().isEmpty())
+        return nullptr;
+    if (!kentei_) {
+        kentei_ = new KenteiWindow(*record_, this);
+        connect(kentei_, &KenteiWindow::startAsked, this, &DrillWindow::startKentei);
+    }
+    kentei_->showCard(verdict);
+    kentei_->show();
+    kentei_->raise();
+    kentei_->activateWindow();
+    return kentei_;
+}
+
+void DrillWindow::startKentei(std::int32_t table, KenteiStep step, std::int32_t secondsPerProblem)
+{
+    if (record_->child().isEmpty() || !widget(StartButton)->isEnabled())
+        return;
+    static constexpr DrillOrder OrderOfStep[KenteiSteps]{DrillOrder::Rising, DrillOrder::Falling, DrillOrder::Shuffled};
+    kenteiCheck_ = KenteiCheck{table, step, secondsPerProblem};
+    run_.drill.askNext(kenteiFacts(table, step, run_.random), AnswerForm::Product, OrderOfStep[static_cast<std::size_t>(step)]);
+    if (kentei_)
+        kentei_->hide();
+    activateWindow();
+    StartDrill();
+}
+
+// After a check, its verdict on the card; after another drill of a named child, the map shows
+// what it changed.
 void DrillWindow::drillEnded()
 {
-    if (!record_->child().isEmpty() && record_->isOpen())
+    if (record_->child().isEmpty() || !record_->isOpen())
+        return;
+    if (!kenteiCheck_) {
         showFactMap();
+        return;
+    }
+    const KenteiCheck check = *kenteiCheck_;
+    kenteiCheck_.reset();
+    QString verdict = kenteiVerdict(check.table, check.step, check.seconds, record_->drillAnswers());
+    if (kenteiPassed(check.table, check.step, record_->drillAnswers(), check.seconds)) {
+        QString error;
+        const KenteiStamp stamp{check.table, check.step, QDateTime::currentMSecsSinceEpoch(), check.seconds};
+        if (!record_->store()->addStamp(record_->child(), stamp, error))
+            verdict += QLatin1Char('\n') + tr("はなまるを のこせませんでした（%1）").arg(error);
+    }
+    showKentei(verdict);
 }
 
 void DrillWindow::createHiddenButtons()

@@ -7,6 +7,7 @@
 #include "drillwindow/ResultSurface.h"
 #include "drillwindow/Run.h"
 #include "drillwindow/WorksheetPanelWidgets.h"
+#include "records/Kentei.h"
 
 #include <QImage>
 #include <QPointer>
@@ -21,6 +22,7 @@ class QLabel;
 class ChildRecord;
 class DrillChoicePanel;
 class FactMapWindow;
+class KenteiWindow;
 class RecordPanel;
 class PictureBox;
 class QLabel;
@@ -108,6 +110,10 @@ public:
     FactMapWindow* showFactMap();
     // A drill of the chosen child's にがて first: 10 problems when 10 are chosen, else 20.
     void startWeakPractice();
+    // The chosen child's けんてい card, in a window of its own.
+    KenteiWindow* showKentei(const QString& verdict = {});
+    // A check of the card: the step's nine products of the 段, judged at the end and stamped.
+    void startKentei(std::int32_t table, KenteiStep step, std::int32_t secondsPerProblem);
 
 signals:
     // Start-up is complete: the first frame is painted and what it did not need is made.
@@ -168,6 +174,14 @@ private:
     ChildRecord* record_ = nullptr;
     RecordPanel* recordPanel_ = nullptr;
     QPointer<FactMapWindow> factMap_;
+    QPointer<KenteiWindow> kentei_;
+    // The check that the running drill is, if it is one.
+    struct KenteiCheck {
+        std::int32_t table;
+        KenteiStep step;
+        std::int32_t seconds;
+    };
+    std::optional<KenteiCheck> kenteiCheck_;
     bool problemToAnnounce_ = false;
     // The verdict on a right answer, said again with what comes next (the next problem or the
     // score): the feedback's moment is too short for a reader to finish it alone.

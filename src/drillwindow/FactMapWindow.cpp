@@ -1,11 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "drillwindow/FactMapWindow.h"
 
+#include "drillwindow/BesideTheWindow.h"
 #include "drillwindow/ChildRecord.h"
+#include "records/RecordCsv.h"
+#include "worksheets/qt/SafeBytes.h"
 #include "qtsupport/Text.h"
 #include "qtsupport/Translations.h"
 #include "records/store/RecordStore.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -188,4 +195,24 @@ void FactMapWindow::removeChild()
     close();
 }
 
-void FactMapWindow::writeCsv() {}
+void FactMapWindow::writeCsv()
+{
+    const QString proposed = QDir::home().filePath(QString::fromStdString(recordCsvFileName(record_.child().toStdString())));
+    const QString path = QFileDialog::getSaveFileName(this, tr("きろくを書き出す"), proposed, tr("CSV (*.csv)"));
+    if (!path.isEmpty())
+        writeRecord(path);
+}
+
+bool FactMapWindow::writeRecord(const QString& path)
+{
+    const std::string csv = recordCsv(record_.child().toStdString(), record_.answers());
+    const QByteArray bytes = QByteArray::fromStdString(csv);
+    const std::string target = QFile::encodeName(path).toStdString();
+    std::string error;
+    bool written = false;
+    status_->setText(tr("書き出しています…"));
+    runBesideTheWindow([&] { written = writeBytesSafely(target, bytes, error); });
+    status_->setText(written ? tr("書き出しました：%1").arg(QFileInfo(path).fileName())
+                             : tr("書き出せませんでした：%1").arg(qText(error)));
+    return written;
+}

@@ -21,6 +21,9 @@ public:
     // Reads the chosen child's record anew.
     void showRecord();
     QTableWidget* grid() const { return grid_; }
+    // Writes the child's record as CSV at path (beside the window, through the safe writer);
+    // says how it went on the status line.
+    bool writeRecord(const QString& path);
 
 signals:
     // The child was renamed or removed.

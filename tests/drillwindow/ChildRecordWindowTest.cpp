@@ -5,11 +5,13 @@
 #include "WindowFixture.h"
 #include "drillwindow/ChildRecord.h"
 #include "drillwindow/FactMapWindow.h"
+#include "drillwindow/KenteiWindow.h"
 #include "records/store/RecordStore.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -111,7 +113,9 @@ protected:
             input->setTextValue(name);
             input->accept();
         });
-        pickName(QStringLiteral("なまえをつくる…"));
+        // 「なまえをつくる…」 is the list's last item; the list goes back to who plays at once.
+        ASSERT_TRUE(tabTo("ChildName"));
+        QTest::keyClick(form->windowHandle(), Qt::Key_End);
         // The window is active again once the dialog is gone.
         ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeModalWidget() == nullptr; }));
         form->activateWindow();
@@ -232,6 +236,8 @@ TEST_F(WeakPracticeWindowTest, WeakFactsComeFirst)
     EXPECT_EQ(map->grid()->item(5, 0)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("6×1 できた"));
     EXPECT_NE(map->grid()->item(6, 7)->background(), map->grid()->item(5, 0)->background());
     map->close();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
 
     child<QAbstractButton>("WeakPracticeButton")->click();
     ASSERT_EQ(form->drillState().DrillLength, 10);
@@ -243,6 +249,8 @@ TEST_F(WeakPracticeWindowTest, WeakFactsComeFirst)
         feedbackTicks(6);
     }
     EXPECT_EQ(firstTwo, (std::set<std::pair<int, int>>{{7, 8}, {6, 7}}));
+    EXPECT_EQ(form->childRecord().notice(), QString());
+    EXPECT_EQ(form->childRecord().drillAnswers().size(), 10u);
     EXPECT_EQ(openRecord()->answerCount(QStringLiteral("はなこ")), 54 + 10);
 }
 
@@ -288,4 +296,98 @@ TEST_F(ChildRecordWindowTest, ARecordThatCannotBeKeptLeavesTheDrillWorking)
     EXPECT_TRUE(notice->text().startsWith(QStringLiteral("きろくは のこせません"))) << notice->text().toStdString();
     clickStart();
     EXPECT_EQ(form->drillState().CurrentProblem, 1);
+}
+
+class KenteiWindowTest : public ChildRecordWindowTest {
+protected:
+    void prepare() override
+    {
+        QString error;
+        ASSERT_TRUE(openRecord()->addName(QStringLiteral("たろう"), error));
+    }
+
+    // Starts a check from the card's window and answers its nine products, slipping once on `slip`.
+    KenteiWindow* check(int table, const char* step, int slip)
+    {
+        KenteiWindow* card = form->showKentei();
+        EXPECT_NE(card, nullptr);
+        if (!card)
+            return nullptr;
+        auto* tables = card->findChild<QComboBox*>(QStringLiteral("KenteiTable"));
+        tables->setCurrentIndex(tables->findData(table));
+        card->findChild<QAbstractButton*>(QStringLiteral("KenteiStep_") + QString::fromLatin1(step))->click();
+        card->findChild<QAbstractButton*>(QStringLiteral("KenteiStart"))->click();
+        EXPECT_FALSE(card->isVisible()) << "the drill window runs the check";
+        // The offscreen platform hands the focus on from a hidden window only after a while.
+        EXPECT_TRUE(QTest::qWaitFor([this] {
+            if (!form->isActiveWindow())
+                form->activateWindow();
+            return form->isActiveWindow();
+        }));
+        EXPECT_EQ(form->drillState().DrillLength, 9);
+        for (int n = 0; n < 9; ++n) {
+            const Problem p = onScreen();
+            EXPECT_EQ(p.Factor, table);
+            if (p.Multiplier == slip) {
+                type('0');
+                type('c');
+            }
+            for (const QChar digit : QString::number(p.Product))
+                type(char(digit.unicode()));
+            feedbackTicks(6);
+        }
+        EXPECT_TRUE(card->isVisible()) << "the card comes back with the verdict";
+        return card;
+    }
+};
+
+// A passed step stamps the card with today's date; a slip in the next step says which fact, and
+// stamps nothing. The card says its はなまる to a screen reader, and saves as a PDF.
+TEST_F(KenteiWindowTest, APassedStepStampsTheCardAndASlipDoesNot)
+{
+    pickName(QStringLiteral("たろう"));
+    KenteiWindow* card = check(3, "rising", 0);
+    ASSERT_NE(card, nullptr);
+    auto* status = card->findChild<QLabel*>(QStringLiteral("KenteiStatus"));
+    EXPECT_EQ(status->text(), QStringLiteral("3の段 上がり：ごうかく！ はなまる！"));
+    const std::vector<KenteiStamp> stamps = openRecord()->stamps(QStringLiteral("たろう"));
+    ASSERT_EQ(stamps.size(), 1u);
+    EXPECT_EQ(stamps[0].table, 3);
+    EXPECT_EQ(stamps[0].step, KenteiStep::Rising);
+    const QString today = QString::fromStdString(kenteiStampDate(QDateTime::currentMSecsSinceEpoch()));
+    EXPECT_EQ(QString::fromStdString(card->cardData().stampDates[2][0]), today);
+    EXPECT_EQ(card->findChild<QLabel*>(QStringLiteral("KenteiCard"))->accessibleDescription(),
+              QStringLiteral("はなまる：3の段 上がり ") + today);
+
+    card = check(3, "falling", 5);
+    EXPECT_EQ(status->text(), QStringLiteral("3の段 下がり：もういちど！\n１回で できなかった：3×5"));
+    EXPECT_EQ(openRecord()->stamps(QStringLiteral("たろう")).size(), 1u);
+    EXPECT_TRUE(card->cardData().stampDates[2][1].empty());
+
+    const QString pdf = data.filePath(QStringLiteral("card.pdf"));
+    EXPECT_TRUE(card->saveCard(pdf)) << status->text().toStdString();
+    QFile written(pdf);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.read(5) == "%PDF-");
+}
+
+// The record written out for a teacher: a spreadsheet's CSV with a row per answer; a folder that
+// is not there leaves nothing and says so.
+TEST_F(WeakPracticeWindowTest, TheRecordIsWrittenOutAsCsv)
+{
+    pickName(QStringLiteral("はなこ"));
+    FactMapWindow* map = form->showFactMap();
+    ASSERT_NE(map, nullptr);
+    const QString path = data.filePath(QStringLiteral("はなこ.csv"));
+    ASSERT_TRUE(map->writeRecord(path));
+    QFile csv(path);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QByteArray bytes = csv.readAll();
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF")) << "a byte-order mark for the spreadsheet";
+    EXPECT_EQ(bytes.count("\r\n"), 54 + 1);
+    EXPECT_TRUE(bytes.contains("はなこ"));
+
+    EXPECT_FALSE(map->writeRecord(data.filePath(QStringLiteral("no-such-folder/x.csv"))));
+    EXPECT_TRUE(map->findChild<QLabel*>(QStringLiteral("FactMapStatus"))->text().startsWith(QStringLiteral("書き出せませんでした")));
+    EXPECT_FALSE(QFileInfo::exists(data.filePath(QStringLiteral("no-such-folder"))));
 }
