@@ -6,7 +6,7 @@
     <message>
         <location filename="../src/drillwindow/ChildRecord.cpp" line="+137"/>
         <source>きろくを のこせませんでした（%1）。れんしゅうは つづけられます</source>
-        <translation type="unfinished"></translation>
+        <translation>The record could not be kept (%1). Practice goes on.</translation>
     </message>
 </context>
 <context>
@@ -70,19 +70,24 @@
 <context>
     <name>DrillWindow</name>
     <message>
-        <location filename="../src/drillwindow/DrillWindow.cpp" line="+196"/>
+        <location filename="../src/drillwindow/DrillWindow.cpp" line="+199"/>
         <source>%1題</source>
         <translation>%1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>なまえ（20もじまで）</source>
-        <translation type="unfinished"></translation>
+        <translation>Name (up to 20 characters)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>なまえをつくる</source>
-        <translation type="unfinished"></translation>
+        <translation>New name</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>はなまるを のこせませんでした（%1）</source>
+        <translation>The stamp could not be kept (%1)</translation>
     </message>
     <message>
         <location filename="../src/drillwindow/Accessibility.cpp" line="+100"/>
@@ -133,55 +138,209 @@
 <context>
     <name>FactMapWindow</name>
     <message>
-        <location filename="../src/drillwindow/FactMapWindow.cpp" line="+87"/>
+        <location filename="../src/drillwindow/FactMapWindow.cpp" line="+94"/>
         <source>できた：さいごの３回、どれも１回で %1びょう いないに せいかい。にがて：さいごの３回に まちがいか %1びょう より おそい こたえ。</source>
-        <translation type="unfinished"></translation>
+        <translation>Known: right at the first try the last 3 times, each within %1 s. Weak: a slip or an answer slower than %1 s in the last 3.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>きろくを書き出す…</source>
-        <translation type="unfinished"></translation>
+        <translation>Export record…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>なまえをかえる…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rename…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>なまえをけす…</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove name…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>とじる</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+1"/>
         <source>%1 の 九九マップ</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&apos;s times-table map</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>なまえをかえる</source>
-        <translation type="unfinished"></translation>
+        <translation>Rename</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>あたらしい なまえ（20もじまで）</source>
-        <translation type="unfinished"></translation>
+        <translation>New name (up to 20 characters)</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>なまえをけす</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove name</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>「%1」と その きろく（こたえ %2こ、九九マップ、けんていの はなまる）を ぜんぶ けします。もとには もどせません。けしますか？</source>
+        <translation>This removes “%1” and the whole record (%2 answers, the times-table map, the test stamps). It cannot be undone. Remove?</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>きろくを書き出す</source>
+        <translation>Export record</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>CSV (*.csv)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>書き出しています…</source>
+        <translation>Exporting…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>書き出しました：%1</source>
+        <translation>Exported: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>書き出せませんでした：%1</source>
+        <translation>Could not export: %1</translation>
+    </message>
+</context>
+<context>
+    <name>KenteiWindow</name>
+    <message>
+        <location filename="../src/drillwindow/KenteiWindow.cpp" line="+44"/>
+        <source>段</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>ステップ</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source> びょう</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>１もんの じかん</source>
+        <translation>Time per problem</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>はじめる</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>けっか</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>PDFにほぞん…</source>
+        <translation>Save as PDF…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>いんさつ</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>とじる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1 の 九九けんてい</source>
+        <translation>%1&apos;s times tables test</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>けんていカード</source>
+        <translation>Test card</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>はなまるは まだ ありません</source>
+        <translation>No stamps yet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>はなまる：%1</source>
+        <translation>Stamps: %1</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>九九けんてい-%1.pdf</source>
+        <translation>times-tables-test-%1.pdf</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>けんていカードを ほぞん</source>
+        <translation>Save the test card</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>PDF (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>ほぞんしています…</source>
+        <translation>Saving…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ほぞんしました：%1</source>
+        <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ほぞんできませんでした：%1</source>
+        <translation>Could not save: %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+17"/>
+        <source>いんさつできませんでした：%1</source>
+        <translation>Could not print: %1</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <source>プリンターに送っています…</source>
+        <translation>Sending to the printer…</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>%1：ごうかく！ はなまる！</source>
+        <translation>%1: passed! A stamp!</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1：もういちど！</source>
+        <translation>%1: try again!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>１回で できなかった：%1</source>
+        <translation>Not right at the first try: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1びょうより かかった：%2</source>
+        <translation>Slower than %1 s: %2</translation>
     </message>
 </context>
 <context>
@@ -190,32 +349,32 @@
         <location filename="../src/drillwindow/RecordPanel.cpp" line="+16"/>
         <location line="+6"/>
         <source>だれがやる？</source>
-        <translation type="unfinished"></translation>
+        <translation>Who&apos;s playing?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>九九マップ</source>
-        <translation type="unfinished"></translation>
+        <translation>Map</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>けんてい</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>にがてれんしゅう</source>
-        <translation type="unfinished"></translation>
+        <translation>Practise weak facts</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>なまえなし</source>
-        <translation type="unfinished"></translation>
+        <translation>No name</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>なまえをつくる…</source>
-        <translation type="unfinished"></translation>
+        <translation>New name…</translation>
     </message>
 </context>
 <context>
@@ -898,6 +1057,7 @@
         <translation>Across (YO)</translation>
     </message>
     <message>
+        <location filename="../src/drillwindow/KenteiWindow.cpp" line="-28"/>
         <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="-32"/>
         <source>no printer is installed; save a PDF instead</source>
         <translation type="unfinished"></translation>
@@ -1502,7 +1662,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/DrillWindow.cpp" line="-169"/>
+        <location filename="../src/drillwindow/DrillWindow.cpp" line="-254"/>
         <source>問題余りなし</source>
         <translation>Practice set</translation>
     </message>
@@ -1547,22 +1707,22 @@
     <message>
         <location filename="../src/records/FactMap.cpp" line="+11"/>
         <source>もうすこし</source>
-        <translation type="unfinished"></translation>
+        <translation>Not sure</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>にがて</source>
-        <translation type="unfinished"></translation>
+        <translation>Weak</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>できた</source>
-        <translation type="unfinished"></translation>
+        <translation>Known</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>まだ</source>
-        <translation type="unfinished"></translation>
+        <translation>Not yet</translation>
     </message>
 </context>
 </TS>

@@ -6,7 +6,7 @@
     <message>
         <location filename="../src/drillwindow/ChildRecord.cpp" line="+137"/>
         <source>きろくを のこせませんでした（%1）。れんしゅうは つづけられます</source>
-        <translation type="unfinished"></translation>
+        <translation>きろくを のこせませんでした（%1）。れんしゅうは つづけられます</translation>
     </message>
 </context>
 <context>
@@ -70,19 +70,24 @@
 <context>
     <name>DrillWindow</name>
     <message>
-        <location filename="../src/drillwindow/DrillWindow.cpp" line="+196"/>
+        <location filename="../src/drillwindow/DrillWindow.cpp" line="+199"/>
         <source>%1題</source>
         <translation>%1題</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>なまえ（20もじまで）</source>
-        <translation type="unfinished"></translation>
+        <translation>なまえ（20もじまで）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>なまえをつくる</source>
-        <translation type="unfinished"></translation>
+        <translation>なまえをつくる</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>はなまるを のこせませんでした（%1）</source>
+        <translation>はなまるを のこせませんでした（%1）</translation>
     </message>
     <message>
         <location filename="../src/drillwindow/Accessibility.cpp" line="+100"/>
@@ -133,55 +138,209 @@
 <context>
     <name>FactMapWindow</name>
     <message>
-        <location filename="../src/drillwindow/FactMapWindow.cpp" line="+87"/>
+        <location filename="../src/drillwindow/FactMapWindow.cpp" line="+94"/>
         <source>できた：さいごの３回、どれも１回で %1びょう いないに せいかい。にがて：さいごの３回に まちがいか %1びょう より おそい こたえ。</source>
-        <translation type="unfinished"></translation>
+        <translation>できた：さいごの３回、どれも１回で %1びょう いないに せいかい。にがて：さいごの３回に まちがいか %1びょう より おそい こたえ。</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>きろくを書き出す…</source>
-        <translation type="unfinished"></translation>
+        <translation>きろくを書き出す…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>なまえをかえる…</source>
-        <translation type="unfinished"></translation>
+        <translation>なまえをかえる…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>なまえをけす…</source>
-        <translation type="unfinished"></translation>
+        <translation>なまえをけす…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>とじる</source>
-        <translation type="unfinished"></translation>
+        <translation>とじる</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+1"/>
         <source>%1 の 九九マップ</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の 九九マップ</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>なまえをかえる</source>
-        <translation type="unfinished"></translation>
+        <translation>なまえをかえる</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>あたらしい なまえ（20もじまで）</source>
-        <translation type="unfinished"></translation>
+        <translation>あたらしい なまえ（20もじまで）</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>なまえをけす</source>
-        <translation type="unfinished"></translation>
+        <translation>なまえをけす</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>「%1」と その きろく（こたえ %2こ、九九マップ、けんていの はなまる）を ぜんぶ けします。もとには もどせません。けしますか？</source>
+        <translation>「%1」と その きろく（こたえ %2こ、九九マップ、けんていの はなまる）を ぜんぶ けします。もとには もどせません。けしますか？</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>きろくを書き出す</source>
+        <translation>きろくを書き出す</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>CSV (*.csv)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>書き出しています…</source>
+        <translation>書き出しています…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>書き出しました：%1</source>
+        <translation>書き出しました：%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>書き出せませんでした：%1</source>
+        <translation>書き出せませんでした：%1</translation>
+    </message>
+</context>
+<context>
+    <name>KenteiWindow</name>
+    <message>
+        <location filename="../src/drillwindow/KenteiWindow.cpp" line="+44"/>
+        <source>段</source>
+        <translation>段</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>ステップ</source>
+        <translation>ステップ</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source> びょう</source>
+        <translation> びょう</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>１もんの じかん</source>
+        <translation>１もんの じかん</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>はじめる</source>
+        <translation>はじめる</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>けっか</source>
+        <translation>けっか</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>PDFにほぞん…</source>
+        <translation>PDFにほぞん…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>いんさつ</source>
+        <translation>いんさつ</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>とじる</source>
+        <translation>とじる</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>%1 の 九九けんてい</source>
+        <translation>%1 の 九九けんてい</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>けんていカード</source>
+        <translation>けんていカード</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>はなまるは まだ ありません</source>
+        <translation>はなまるは まだ ありません</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>はなまる：%1</source>
+        <translation>はなまる：%1</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>九九けんてい-%1.pdf</source>
+        <translation>九九けんてい-%1.pdf</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>けんていカードを ほぞん</source>
+        <translation>けんていカードを ほぞん</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>PDF (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>ほぞんしています…</source>
+        <translation>ほぞんしています…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ほぞんしました：%1</source>
+        <translation>ほぞんしました：%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ほぞんできませんでした：%1</source>
+        <translation>ほぞんできませんでした：%1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+17"/>
+        <source>いんさつできませんでした：%1</source>
+        <translation>いんさつできませんでした：%1</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <source>プリンターに送っています…</source>
+        <translation>プリンターに送っています…</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>%1：ごうかく！ はなまる！</source>
+        <translation>%1：ごうかく！ はなまる！</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1：もういちど！</source>
+        <translation>%1：もういちど！</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>１回で できなかった：%1</source>
+        <translation>１回で できなかった：%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1びょうより かかった：%2</source>
+        <translation>%1びょうより かかった：%2</translation>
     </message>
 </context>
 <context>
@@ -190,32 +349,32 @@
         <location filename="../src/drillwindow/RecordPanel.cpp" line="+16"/>
         <location line="+6"/>
         <source>だれがやる？</source>
-        <translation type="unfinished"></translation>
+        <translation>だれがやる？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>九九マップ</source>
-        <translation type="unfinished"></translation>
+        <translation>九九マップ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>けんてい</source>
-        <translation type="unfinished"></translation>
+        <translation>けんてい</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>にがてれんしゅう</source>
-        <translation type="unfinished"></translation>
+        <translation>にがてれんしゅう</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>なまえなし</source>
-        <translation type="unfinished"></translation>
+        <translation>なまえなし</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>なまえをつくる…</source>
-        <translation type="unfinished"></translation>
+        <translation>なまえをつくる…</translation>
     </message>
 </context>
 <context>
@@ -968,6 +1127,7 @@
         <translation>--sheets には 1 から 50 までのまい数を書きます</translation>
     </message>
     <message>
+        <location filename="../src/drillwindow/KenteiWindow.cpp" line="-28"/>
         <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="-32"/>
         <source>no printer is installed; save a PDF instead</source>
         <translation>プリンターがありません。かわりに PDF に保存してください</translation>
@@ -1503,7 +1663,7 @@
         <translation>、</translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/DrillWindow.cpp" line="-169"/>
+        <location filename="../src/drillwindow/DrillWindow.cpp" line="-254"/>
         <source>問題余りなし</source>
         <translation>問題余りなし</translation>
     </message>
@@ -1548,22 +1708,22 @@
     <message>
         <location filename="../src/records/FactMap.cpp" line="+11"/>
         <source>もうすこし</source>
-        <translation type="unfinished"></translation>
+        <translation>もうすこし</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>にがて</source>
-        <translation type="unfinished"></translation>
+        <translation>にがて</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>できた</source>
-        <translation type="unfinished"></translation>
+        <translation>できた</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>まだ</source>
-        <translation type="unfinished"></translation>
+        <translation>まだ</translation>
     </message>
 </context>
 </TS>
