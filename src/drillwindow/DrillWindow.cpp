@@ -95,7 +95,7 @@ DrillWindow::DrillWindow(std::optional<std::uint32_t> seed)
     makeAccessible(widgets_);
 
     choices_ = new DrillChoicePanel(this);
-    choices_->place(scale_.rect(QRect(ClientWidth, 0, ChoiceColumnWidth, ClientHeight)), scale_.factor);
+    choices_->place(choiceColumn(), scale_.factor);
     connect(choices_, &DrillChoicePanel::changed, this, &DrillWindow::chooseDrill);
     record_ = new ChildRecord(RecordStore::defaultPath(), this);
     run_.drill.listen(record_);

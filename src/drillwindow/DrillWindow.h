@@ -141,6 +141,7 @@ private:
     void showWholeText(Control box);
     void choosePictureSet();
     void showDrillLength();
+    QRect choiceColumn() const;
     void showNames();
     void chooseChild(const QString& name);
     void drillEnded();

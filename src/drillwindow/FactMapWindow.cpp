@@ -77,6 +77,7 @@ FactMapWindow::FactMapWindow(ChildRecord& record, QWidget* parent) : QDialog(par
         }
     }
     column->addWidget(grid_, 1);
+    grid_->viewport()->installEventFilter(this);
 
     auto* legend = new QHBoxLayout;
     for (const StateLook& look : Looks) {
@@ -140,17 +141,18 @@ void FactMapWindow::showRecord()
     }
 }
 
-void FactMapWindow::resizeEvent(QResizeEvent* event)
+bool FactMapWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    QDialog::resizeEvent(event);
-    fitText();
+    if (watched == grid_->viewport() && event->type() == QEvent::Resize)
+        fitText();
+    return QDialog::eventFilter(watched, event);
 }
 
 // Two lines of text fill about two thirds of a cell's height, and the widest fits its width.
 void FactMapWindow::fitText()
 {
-    const int height = grid_->verticalHeader()->sectionSize(0);
-    const int width = grid_->horizontalHeader()->sectionSize(0);
+    const int height = grid_->viewport()->height() / 9;
+    const int width = grid_->viewport()->width() / 9;
     QFont font = grid_->font();
     font.setPixelSize(std::max(8, std::min(height / 3, width / 4)));
     for (int t = 0; t < 9; ++t)

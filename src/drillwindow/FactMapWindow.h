@@ -30,7 +30,8 @@ signals:
     void namesChanged();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    // The cells' text grows and shrinks with the grid.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void renameChild();

@@ -45,7 +45,7 @@ struct ControlRow {
 // to its right, so the whole layout is LayoutWidth wide.
 inline constexpr std::int32_t ClientWidth = 818;
 inline constexpr std::int32_t ClientHeight = 684;
-inline constexpr std::int32_t ChoiceColumnWidth = 230;
+inline constexpr std::int32_t ChoiceColumnWidth = 300;
 inline constexpr std::int32_t LayoutWidth = ClientWidth + ChoiceColumnWidth;
 inline constexpr std::int32_t WindowFontPixels = 12;
 inline constexpr const char* WindowCaption = "Velmora Verβ1.0１　2012.04.16";

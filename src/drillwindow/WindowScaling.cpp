@@ -28,12 +28,21 @@ void DrillWindow::resizeEvent(QResizeEvent* event)
         placeControl(row);
     choosePictureSet();
     surface_.setScale(scale_, devicePixelRatioF());
-    choices_->place(scale_.rect(QRect(ClientWidth, 0, ChoiceColumnWidth, ClientHeight)), scale_.factor);
+    choices_->place(choiceColumn(), scale_.factor);
     orderedLength_->setFont(widget(DrillLengthChoice)->font());
     resultList_->setGeometry(scale_.rect(resultRect()));
     problemRow_->setGeometry(scale_.rect(problemRowRect()));
     placeLegend();
     update();
+}
+
+// Where the window is taller than the scaled layout, the column reaches down to its foot: the
+// choices and who plays keep their whole height under a narrow window.
+QRect DrillWindow::choiceColumn() const
+{
+    QRect column = scale_.rect(QRect(ClientWidth, 0, ChoiceColumnWidth, ClientHeight));
+    column.setBottom(std::max(column.bottom(), height() - 1));
+    return column;
 }
 
 void DrillWindow::toggleFullScreen()

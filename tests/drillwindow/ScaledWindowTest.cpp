@@ -129,7 +129,7 @@ TEST_F(ScaledWindowTest, AtFactorOneEveryPixelStaysWhereItWas)
         if (qEnvironmentVariableIsSet("VELMORA_KEEP_GRABS"))
             before.save(QStringLiteral("/tmp/%1.png").arg(QString::fromLatin1(scene.name)));
 
-        resizeTo({1572, 1026});
+        resizeTo({LayoutWidth * 3 / 2, ClientHeight * 3 / 2});
         resizeTo({LayoutWidth, ClientHeight});
         EXPECT_EQ(differingPixels(drillArea(), reference), 0) << "back at factor 1";
         if (qEnvironmentVariableIsSet("VELMORA_KEEP_GRABS"))
@@ -142,7 +142,7 @@ TEST_F(ScaledWindowTest, AtFactorOneEveryPixelStaysWhereItWas)
 TEST_F(ScaledWindowTest, ControlsFollowTheLayoutTimesTheFactor)
 {
     // Factor 0.8, factor 1.5, and a wide screen whose height sets the factor.
-    for (const QSize size : {QSize(838, 548), QSize(1572, 1026), QSize(1366, 768)}) {
+    for (const QSize size : {QSize(LayoutWidth * 4 / 5, ClientHeight * 4 / 5), QSize(LayoutWidth * 3 / 2, ClientHeight * 3 / 2), QSize(1366, 768)}) {
         SCOPED_TRACE(::testing::Message() << size.width() << "x" << size.height());
         SetUp();
         clickStart();
@@ -191,7 +191,7 @@ TEST_F(ScaledWindowTest, ControlsFollowTheLayoutTimesTheFactor)
 TEST_F(ScaledWindowTest, PicturesAtFactorOneAndAHalfComeFromTheLargeSet)
 {
     clickStart();
-    resizeTo({1572, 1026});
+    resizeTo({LayoutWidth * 3 / 2, ClientHeight * 3 / 2});
     QWidget* slot = pictureOf(ProductOnesSlot);
     const QImage grabbed = slot->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_NEAR(grabbed.width(), 55 * 1.5, 1.5);

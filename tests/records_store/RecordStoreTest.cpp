@@ -331,6 +331,47 @@ TEST_F(RecordStoreTest, TwoWindowsBringingUpAnOldRecordAtOnceLoseNothing)
     EXPECT_TRUE(store->addStamp(QStringLiteral("たろう"), {3, KenteiStep::Rising, 1765800000000, 5}, error)) << error.toStdString();
 }
 
+// A record that another window holds locked past the wait is never taken for a foreign file: an
+// old one (which must be brought up) is not kept this time and stays where it is, whole, for the
+// next opening; one of this version is read and written beside the other window.
+TEST_F(RecordStoreTest, ARecordLockedByAnotherWindowIsLeftWhereItIs)
+{
+    for (const bool firstVersion : {true, false}) {
+        SCOPED_TRACE(firstVersion ? "a record of the first version" : "a record of this version");
+        QDir(QFileInfo(path()).absolutePath()).removeRecursively();
+        if (firstVersion) {
+            writeFirstVersion();
+        } else {
+            auto store = open();
+            QString e;
+            ASSERT_TRUE(store->addName(QStringLiteral("たろう"), e));
+            ASSERT_TRUE(store->add(QStringLiteral("たろう"), answerOf(54), e));
+        }
+        {
+            QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+            holder.setDatabaseName(path());
+            ASSERT_TRUE(holder.open());
+            ASSERT_TRUE(QSqlQuery(holder).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            QString notice;
+            const auto store = RecordStore::open(path(), notice);
+            EXPECT_EQ(store == nullptr, firstVersion);
+            EXPECT_EQ(notice.isEmpty(), !firstVersion) << notice.toStdString();
+            EXPECT_FALSE(notice.contains(QStringLiteral("うつして"))) << notice.toStdString();
+            QSqlQuery(holder).exec(QStringLiteral("ROLLBACK"));
+            holder.close();
+            holder = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+        }
+        EXPECT_EQ(QDir(QFileInfo(path()).absolutePath()).entryList({QStringLiteral("*.damaged-*")}, QDir::Files), QStringList());
+        QString notice;
+        auto store = open(&notice);
+        ASSERT_TRUE(store);
+        EXPECT_TRUE(notice.isEmpty()) << notice.toStdString();
+        ASSERT_EQ(store->answers(QStringLiteral("たろう")).size(), 1u);
+        EXPECT_EQ(store->answers(QStringLiteral("たろう")).front().wrongEntries, firstVersion ? "54" : "4,5");
+    }
+}
+
 // Two windows of one user write at once: every answer of both is kept, none mixed.
 TEST_F(RecordStoreTest, TwoWritersAtOnceLoseNothing)
 {

@@ -56,20 +56,32 @@ bool makePrivateFile(const QString& path)
     return closed;
 }
 
-enum class Found { Ours, New, NotOurs };
+enum class Found { Ours, New, NotOurs, Busy };
+
+// Whether a query failed because another connection holds the file locked (SQLITE_BUSY or
+// SQLITE_LOCKED, with their extended codes): the file says nothing about itself then.
+bool lockedOut(const QSqlQuery& query)
+{
+    bool isNumber = false;
+    const int code = query.lastError().nativeErrorCode().toInt(&isNumber);
+    return isNumber && ((code & 0xff) == 5 || (code & 0xff) == 6);
+}
 
 // What the file at the connection holds: a record of ours, nothing yet, or something else (a file
-// that is no SQLite database, a damaged one, another program's database, a newer record).
+// that is no SQLite database, a damaged one, another program's database, a newer record); or
+// nothing known, while another window holds it locked.
 Found whatIsThere(const QSqlDatabase& db)
 {
     QSqlQuery query(db);
-    if (!run(query, QStringLiteral("PRAGMA quick_check")) || !query.next() || query.value(0).toString() != QLatin1String("ok"))
+    if (!run(query, QStringLiteral("PRAGMA quick_check")) || !query.next())
+        return lockedOut(query) ? Found::Busy : Found::NotOurs;
+    if (query.value(0).toString() != QLatin1String("ok"))
         return Found::NotOurs;
     if (!run(query, QStringLiteral("PRAGMA user_version")) || !query.next())
-        return Found::NotOurs;
+        return lockedOut(query) ? Found::Busy : Found::NotOurs;
     const int version = query.value(0).toInt();
     if (!run(query, QStringLiteral("SELECT count(*) FROM sqlite_master")) || !query.next())
-        return Found::NotOurs;
+        return lockedOut(query) ? Found::Busy : Found::NotOurs;
     const int objects = query.value(0).toInt();
     if (version == 0 && objects == 0)
         return Found::New;
@@ -78,7 +90,9 @@ Found whatIsThere(const QSqlDatabase& db)
     // The tables each version has.
     const int tables = version == 1 ? 2 : 3;
     if (!run(query, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('children', 'answers', 'stamps')")) ||
-        !query.next() || query.value(0).toInt() != tables)
+        !query.next())
+        return lockedOut(query) ? Found::Busy : Found::NotOurs;
+    if (query.value(0).toInt() != tables)
         return Found::NotOurs;
     return Found::Ours;
 }
@@ -176,47 +190,55 @@ std::unique_ptr<RecordStore> RecordStore::open(const QString& path, QString& not
         notice = notKept();
         return nullptr;
     }
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    // Only a file found to be no record of ours is moved aside, once; a record that another window
+    // holds locked, or that cannot be brought up now, is left as it is, and not kept this time.
+    bool movedAside = false;
+    for (int attempt = 0; attempt < 3; ++attempt) {
         const QString connection = nextConnectionName();
         bool ours = false;
-        bool unusable = false;
+        Found found = Found::Busy;
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
             db.setDatabaseName(path);
             db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyMilliseconds));
             if (db.open()) {
-                const Found found = whatIsThere(db);
+                found = whatIsThere(db);
                 ours = found == Found::New ? createSchema(db) : found == Found::Ours;
                 if (ours && versionOf(db) < RecordStore::SchemaVersion)
                     ours = upgrade(db);
-                unusable = found != Found::NotOurs && !ours;
                 if (ours)
                     ours = exec(db, QStringLiteral("PRAGMA journal_mode = WAL")) && exec(db, QStringLiteral("PRAGMA synchronous = FULL")) &&
                            exec(db, QStringLiteral("PRAGMA foreign_keys = ON"));
                 if (!ours)
                     db.close();
-            } else {
-                unusable = true;
             }
         }
-        if (ours)
+        if (ours) {
+            notice = movedAside ? notice : QString();
             return std::unique_ptr<RecordStore>(new RecordStore(connection));
+        }
         QSqlDatabase::removeDatabase(connection);
-        if (unusable || attempt == 1) {
-            notice = notKept();
+        // Locked past the wait: another window is busy with it, and waiting longer would hold
+        // this one up. A record that another window was making or bringing up is tried again.
+        if (found == Found::Busy) {
+            notice = QCoreApplication::translate("velmora", "きろくは ほかのウィンドウが つかっているので、こんどは のこせません");
             return nullptr;
         }
+        if (found != Found::NotOurs)
+            continue;
+        if (movedAside)
+            break;
         // Not ours: kept aside, untouched, and a new record starts in its place.
         const QString aside = asidePath(path);
-        if (!QFile::rename(path, aside) || !makePrivateFile(path)) {
-            notice = notKept();
-            return nullptr;
-        }
+        if (!QFile::rename(path, aside) || !makePrivateFile(path))
+            break;
+        movedAside = true;
         QFile::remove(path + QStringLiteral("-wal"));
         QFile::remove(path + QStringLiteral("-shm"));
         notice = QCoreApplication::translate("velmora", "きろくのファイルが読めないので、%1 にうつして、あたらしくはじめました")
                      .arg(QFileInfo(aside).fileName());
     }
+    notice = notKept();
     return nullptr;
 }
 
