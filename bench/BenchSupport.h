@@ -47,3 +47,6 @@ struct StartUpPrograms {
     QString velmora, bare, label;
 };
 std::vector<Row> startUpRows(const StartUpPrograms& programs, int runs);
+
+// A child's record: writing an answer, the 九九 map over a long record, start-up beside it.
+std::vector<Row> recordRows(const QString& velmora, int runs);

@@ -212,6 +212,8 @@ int parent()
                     fixed(stalled["longest-gap-ms"], 0) + " ms", "100 ms (the presses' own interval)",
                     fixed(stalled["longest-gap-ms"] / 100, 2), "< 200 ms", stalled["longest-gap-ms"] < 200});
 
+    for (Row& r : recordRows(velmora, 15))
+        rows.push_back(r);
     for (Row& r : pictures())
         rows.push_back(r);
     for (Row& r : presets())

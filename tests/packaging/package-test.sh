@@ -36,7 +36,7 @@ for path in ./usr/bin/velmora "./usr/share/applications/$app.desktop" "./usr/sha
 done
 ok
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6widgets6 libqt6printsupport6 libjpeg62-turbo fonts-ipafont-gothic fonts-klee qt6-wayland; do
+for package in libqt6widgets6 libqt6printsupport6 libqt6sql6 libqt6sql6-sqlite libjpeg62-turbo fonts-ipafont-gothic fonts-klee qt6-wayland; do
   grep -q "$package" <<<"$depends" || fail "the package does not depend on $package: $depends"
 done
 ok

@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: MIT
+// A child's record: writing one answer as the drill writes it, opening the 九九 map over a long
+// record, and start-up with a long record on disk (which is opened only after the first frame).
+#include "BenchSupport.h"
+#include "drillwindow/ChildRecord.h"
+#include "drillwindow/FactMapWindow.h"
+#include "records/store/RecordStore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int LongRecord = 10000;
+const QString Child = QStringLiteral("たろう");
+
+RecordedAnswer answerOf(int n)
+{
+    return {1765800000000 + 4000LL * n, n % 9 + 1, n / 9 % 9 + 1, "factor", "shuffled", n % 7 != 0, n % 7 ? "" : "5", 1500 + n % 5000};
+}
+
+// A record at path with `count` answers for the child, made by the store and filled in one
+// transaction beside it (the store writes one answer a transaction, which would take minutes).
+bool makeRecord(const QString& path, int count)
+{
+    QString notice, error;
+    {
+        auto store = RecordStore::open(path, notice);
+        if (!store || !store->addName(Child, error))
+            return false;
+    }
+    bool filled = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-fill"));
+        db.setDatabaseName(path);
+        filled = db.open() && db.transaction();
+        QSqlQuery insert(db);
+        filled = filled && insert.prepare(QStringLiteral("INSERT INTO answers VALUES ((SELECT id FROM children WHERE name = ?), ?, ?, ?, ?, ?, ?, ?, ?)"));
+        for (int n = 0; filled && n < count; ++n) {
+            const RecordedAnswer a = answerOf(n);
+            for (const QVariant& v : QVariantList{Child, qint64(a.when), a.factor, a.multiplier, QString::fromStdString(a.form),
+                                                  QString::fromStdString(a.order), a.firstTry ? 1 : 0,
+                                                  QString::fromStdString(a.wrongEntries), a.milliseconds})
+                insert.addBindValue(v);
+            filled = insert.exec();
+        }
+        filled = filled && db.commit();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench-fill"));
+    return filled;
+}
+
+// Milliseconds from starting the program to its first painted frame.
+std::optional<double> firstFrame(const QString& program, const QString& dataHome)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VELMORA_REPORT_FIRST_FRAME"), QStringLiteral("1"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+    QProcess child;
+    child.setProcessEnvironment(env);
+    const auto start = Clock::now();
+    child.start(program, {});
+    child.waitForFinished(30000);
+    const QByteArray out = child.readAllStandardOutput();
+    const qsizetype at = out.indexOf("first-frame ");
+    if (at < 0)
+        return std::nullopt;
+    const long long painted = out.mid(at + 12).trimmed().toLongLong();
+    const long long started = std::chrono::duration_cast<std::chrono::nanoseconds>(start.time_since_epoch()).count();
+    return static_cast<double>(painted - started) / 1e6;
+}
+
+// The map of the chosen child: made, shown and painted once.
+double openMap(ChildRecord& record)
+{
+    const auto start = Clock::now();
+    FactMapWindow map(record, nullptr);
+    map.show();
+    QCoreApplication::processEvents();
+    map.repaint();
+    return millisecondsSince(start);
+}
+
+} // namespace
+
+std::vector<Row> recordRows(const QString& velmora, int runs)
+{
+    std::vector<Row> rows;
+    QTemporaryDir longHome, emptyHome;
+    const QString path = longHome.filePath(QStringLiteral("velmora/record.sqlite"));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!makeRecord(path, LongRecord)) {
+        std::fprintf(stderr, "velmora-bench: the record could not be made\n");
+        return rows;
+    }
+
+    // Writing one answer, as the drill does after each right answer: against writing as many
+    // bytes to a plain file and flushing it to disk, alternately.
+    {
+        QString notice, error;
+        auto store = RecordStore::open(path, notice);
+        const int plain = ::open(QFile::encodeName(longHome.filePath(QStringLiteral("plain"))).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        std::vector<double> writes, flushes;
+        for (int n = 0; store && n < 300; ++n) {
+            auto start = Clock::now();
+            store->add(Child, answerOf(n), error);
+            writes.push_back(millisecondsSince(start));
+            start = Clock::now();
+            const char line[64] = "1765800000000,7,8,factor,shuffled,1,,1500";
+            if (::write(plain, line, sizeof line) == sizeof line)
+                ::fdatasync(plain);
+            flushes.push_back(millisecondsSince(start));
+        }
+        ::close(plain);
+        const double m = median(writes), p = percentile(writes, 99), fm = median(flushes), fp = percentile(flushes, 99);
+        rows.push_back({"writing one answer to a record of 10,000 (median of 300)", fixed(m, 2) + " ms",
+                        fixed(fm, 2) + " ms (64 bytes written and flushed to a plain file)", fixed(m / fm, 1), "< 20 ms", m < 20});
+        rows.push_back({"writing one answer, 99th percentile", fixed(p, 2) + " ms", fixed(fp, 2) + " ms", fixed(p / fp, 1),
+                        "< 100 ms (well inside the 0.6 s of ＯＫ!)", p < 100});
+    }
+
+    // The map over 10,000 answers against the map of a child with none, alternately.
+    {
+        ChildRecord record(path);
+        record.openIfThere();
+        QString error;
+        record.makeName(QStringLiteral("はなこ"), error);
+        std::vector<double> full, none;
+        for (int i = 0; i < 9; ++i) {
+            record.choose(Child);
+            full.push_back(openMap(record));
+            record.choose(QStringLiteral("はなこ"));
+            none.push_back(openMap(record));
+        }
+        const double f = median(full), n = median(none);
+        rows.push_back({"opening the 九九 map of 10,000 answers (median of 9)", fixed(f, 1) + " ms",
+                        fixed(n, 1) + " ms (the map of a child with none)", fixed(f / n, 2), "< 150 ms", f < 150});
+    }
+
+    // Start-up with the long record against start-up with none, alternately.
+    {
+        std::vector<double> with, without;
+        // Which goes first changes from round to round, so that neither gains by its place.
+        for (int i = 0; i < runs; ++i) {
+            for (const bool withRecord : {i % 2 == 0, i % 2 != 0}) {
+                if (const auto ms = firstFrame(velmora, withRecord ? longHome.path() : emptyHome.path()))
+                    (withRecord ? with : without).push_back(*ms);
+            }
+        }
+        const double w = median(with), o = median(without);
+        rows.push_back({"start-up to first painted frame with a record of 10,000 answers (median of " + std::to_string(runs) + ")",
+                        fixed(w, 1) + " ms", fixed(o, 1) + " ms (no record)", fixed(w / o, 2), "≤ 1.1 × no record", w <= 1.1 * o});
+    }
+    return rows;
+}
