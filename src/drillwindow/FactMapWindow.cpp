@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -148,13 +149,26 @@ bool FactMapWindow::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-// Two lines of text fill about two thirds of a cell's height, and the widest fits its width.
+// The largest text whose two lines (the fact and the longest state word) fit every cell.
 void FactMapWindow::fitText()
 {
     const int height = grid_->viewport()->height() / 9;
-    const int width = grid_->viewport()->width() / 9;
+    const int width = grid_->viewport()->width() / 9 - 6;
+    QString widest = QStringLiteral("9×9");
+    for (const StateLook& look : Looks) {
+        const QString word = translatedText(factStateWord(look.state));
+        if (word.size() > widest.size())
+            widest = word;
+    }
     QFont font = grid_->font();
-    font.setPixelSize(std::max(8, std::min(height / 3, width / 4)));
+    int pixels = std::max(8, height * 2 / 5);
+    for (; pixels > 8; --pixels) {
+        font.setPixelSize(pixels);
+        const QFontMetrics metrics(font);
+        if (metrics.horizontalAdvance(widest) <= width && 2 * metrics.height() <= height)
+            break;
+    }
+    font.setPixelSize(pixels);
     for (int t = 0; t < 9; ++t)
         for (int m = 0; m < 9; ++m)
             grid_->item(t, m)->setFont(font);
