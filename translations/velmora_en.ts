@@ -138,7 +138,7 @@
 <context>
     <name>FactMapWindow</name>
     <message>
-        <location filename="../src/drillwindow/FactMapWindow.cpp" line="+94"/>
+        <location filename="../src/drillwindow/FactMapWindow.cpp" line="+96"/>
         <source>できた：さいごの３回、どれも１回で %1びょう いないに せいかい。にがて：さいごの３回に まちがいか %1びょう より おそい こたえ。</source>
         <translation>Known: right at the first try the last 3 times, each within %1 s. Weak: a slip or an answer slower than %1 s in the last 3.</translation>
     </message>
@@ -169,7 +169,7 @@
         <translation>%1&apos;s times-table map</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+49"/>
         <source>なまえをかえる</source>
         <translation>Rename</translation>
     </message>
@@ -1524,28 +1524,34 @@
         <translation>Table %1</translation>
     </message>
     <message>
-        <location filename="../src/records/store/RecordStore.cpp" line="+158"/>
+        <location filename="../src/records/store/RecordStore.cpp" line="+172"/>
         <source>きろくは のこせません（フォルダーに書けません）</source>
         <translation>The record cannot be kept (the folder cannot be written).</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+52"/>
+        <source>きろくは ほかのウィンドウが つかっているので、こんどは のこせません</source>
+        <translation>Another window is using the record, so this time it is not kept</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>きろくのファイルが読めないので、%1 にうつして、あたらしくはじめました</source>
         <translation>The record could not be read; it was moved to %1 and a new record started.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>なまえは 1〜20文字で、とくべつな文字なしで書いてください</source>
         <translation>A name is 1 to 20 characters, without special characters.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <location line="+14"/>
         <source>「%1」は もうあります</source>
         <translation>“%1” is there already.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+38"/>
+        <location line="+26"/>
         <source>「%1」の きろくは ありません</source>
         <translation>There is no record for “%1”.</translation>
     </message>

@@ -138,7 +138,7 @@
 <context>
     <name>FactMapWindow</name>
     <message>
-        <location filename="../src/drillwindow/FactMapWindow.cpp" line="+94"/>
+        <location filename="../src/drillwindow/FactMapWindow.cpp" line="+96"/>
         <source>できた：さいごの３回、どれも１回で %1びょう いないに せいかい。にがて：さいごの３回に まちがいか %1びょう より おそい こたえ。</source>
         <translation>できた：さいごの３回、どれも１回で %1びょう いないに せいかい。にがて：さいごの３回に まちがいか %1びょう より おそい こたえ。</translation>
     </message>
@@ -169,7 +169,7 @@
         <translation>%1 の 九九マップ</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+49"/>
         <source>なまえをかえる</source>
         <translation>なまえをかえる</translation>
     </message>
@@ -1525,28 +1525,34 @@
         <translation>%1の段</translation>
     </message>
     <message>
-        <location filename="../src/records/store/RecordStore.cpp" line="+158"/>
+        <location filename="../src/records/store/RecordStore.cpp" line="+172"/>
         <source>きろくは のこせません（フォルダーに書けません）</source>
         <translation>きろくは のこせません（フォルダーに書けません）</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+52"/>
+        <source>きろくは ほかのウィンドウが つかっているので、こんどは のこせません</source>
+        <translation>きろくは ほかのウィンドウが つかっているので、こんどは のこせません</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>きろくのファイルが読めないので、%1 にうつして、あたらしくはじめました</source>
         <translation>きろくのファイルが読めないので、%1 にうつして、あたらしくはじめました</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>なまえは 1〜20文字で、とくべつな文字なしで書いてください</source>
         <translation>なまえは 1〜20文字で、とくべつな文字なしで書いてください</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <location line="+14"/>
         <source>「%1」は もうあります</source>
         <translation>「%1」は もうあります</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+38"/>
+        <location line="+26"/>
         <source>「%1」の きろくは ありません</source>
         <translation>「%1」の きろくは ありません</translation>
     </message>

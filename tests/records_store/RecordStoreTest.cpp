@@ -372,6 +372,67 @@ TEST_F(RecordStoreTest, ARecordLockedByAnotherWindowIsLeftWhereItIs)
     }
 }
 
+// A name removed in another window while this one plays: its next answer is refused with a reason,
+// not taken and lost in silence.
+TEST_F(RecordStoreTest, AnAnswerForANameRemovedMeanwhileIsRefused)
+{
+    auto playing = open();
+    auto other = open();
+    ASSERT_TRUE(playing && other);
+    QString error;
+    ASSERT_TRUE(playing->addName(QStringLiteral("たろう"), error));
+    ASSERT_TRUE(playing->add(QStringLiteral("たろう"), answerOf(1), error));
+    ASSERT_TRUE(other->removeName(QStringLiteral("たろう"), error));
+    EXPECT_FALSE(playing->add(QStringLiteral("たろう"), answerOf(2), error));
+    EXPECT_TRUE(error.contains(QStringLiteral("たろう"))) << error.toStdString();
+}
+
+// A disk that fills up in the middle of a drill: the answer that does not fit is refused with a
+// reason, every answer written before it is still there, and writing goes on once there is room.
+// A real full disk: a small tmpfs, which only root may mount.
+TEST(RecordOnAFullDisk, KeepsEveryAnswerWrittenBeforeAndGoesOnWhenThereIsRoom)
+{
+    QTemporaryDir dir;
+    const QString mountPoint = dir.filePath(QStringLiteral("small"));
+    ASSERT_TRUE(QDir().mkpath(mountPoint));
+    if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                                     QStringLiteral("size=400k"), QStringLiteral("tmpfs"), mountPoint}) != 0)
+        GTEST_SKIP() << "mounting a small tmpfs needs root";
+    struct Unmount {
+        QString at;
+        ~Unmount() { QProcess::execute(QStringLiteral("umount"), {at}); }
+    } unmount{mountPoint};
+    const QString path = mountPoint + QStringLiteral("/velmora/record.sqlite");
+    QString notice, error;
+    std::int64_t written = 0;
+    {
+        auto store = RecordStore::open(path, notice);
+        ASSERT_TRUE(store) << notice.toStdString();
+        ASSERT_TRUE(store->addName(QStringLiteral("たろう"), error));
+        // What is left of the disk, filled but for a little.
+        QFile filler(mountPoint + QStringLiteral("/filler"));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+        filler.close();
+        QFile::resize(filler.fileName(), filler.size() - 64 * 1024);
+        while (store->add(QStringLiteral("たろう"), answerOf(static_cast<std::int32_t>(written)), error))
+            ++written;
+        EXPECT_GT(written, 0);
+        EXPECT_FALSE(error.isEmpty()) << "the refusal says why";
+        QFile::remove(filler.fileName());
+        EXPECT_TRUE(store->add(QStringLiteral("たろう"), answerOf(static_cast<std::int32_t>(written)), error)) << error.toStdString();
+    }
+    auto store = RecordStore::open(path, notice);
+    ASSERT_TRUE(store) << notice.toStdString();
+    EXPECT_TRUE(notice.isEmpty()) << notice.toStdString();
+    const auto answers = store->answers(QStringLiteral("たろう"));
+    ASSERT_EQ(static_cast<std::int64_t>(answers.size()), written + 1);
+    for (std::size_t n = 0; n < answers.size(); ++n)
+        EXPECT_EQ(answers[n].when, answerOf(static_cast<std::int32_t>(n)).when);
+}
+
 // Two windows of one user write at once: every answer of both is kept, none mixed.
 TEST_F(RecordStoreTest, TwoWritersAtOnceLoseNothing)
 {

@@ -283,9 +283,10 @@ bool RecordStore::addName(const QString& typed, QString& error)
         error = nameRule();
         return false;
     }
-    if (exec(QSqlDatabase::database(connection_), QStringLiteral("INSERT INTO children (name) VALUES (?)"), {*name}))
+    QSqlQuery query(QSqlDatabase::database(connection_));
+    if (run(query, QStringLiteral("INSERT INTO children (name) VALUES (?)"), {*name}))
         return true;
-    error = QCoreApplication::translate("velmora", "「%1」は もうあります").arg(*name);
+    error = names().contains(*name) ? QCoreApplication::translate("velmora", "「%1」は もうあります").arg(*name) : query.lastError().text();
     return false;
 }
 
@@ -323,15 +324,24 @@ std::int64_t RecordStore::answerCount(const QString& name) const
 
 bool RecordStore::add(const QString& name, const RecordedAnswer& a, QString& error)
 {
-    const bool written = exec(
-        QSqlDatabase::database(connection_),
+    QSqlQuery query(QSqlDatabase::database(connection_));
+    const bool ran = run(
+        query,
         QStringLiteral("INSERT INTO answers (child, at, factor, multiplier, form, drill_order, first_try, wrong, milliseconds) "
                        "SELECT id, ?, ?, ?, ?, ?, ?, ?, ? FROM children WHERE name = ?"),
         {QVariant::fromValue<qint64>(a.when), a.factor, a.multiplier, QString::fromStdString(a.form),
          QString::fromStdString(a.order), a.firstTry ? 1 : 0, QString::fromStdString(a.wrongEntries), a.milliseconds, name});
-    if (!written)
-        error = QSqlDatabase::database(connection_).lastError().text();
-    return written;
+    if (!ran) {
+        // The statement's own reason: a full disk, a folder gone read-only, a lock held too long.
+        error = query.lastError().text();
+        return false;
+    }
+    // A name removed meanwhile (by another window) has nowhere to keep the answer.
+    if (query.numRowsAffected() != 1) {
+        error = QCoreApplication::translate("velmora", "「%1」の きろくは ありません").arg(name);
+        return false;
+    }
+    return true;
 }
 
 std::vector<RecordedAnswer> RecordStore::answers(const QString& name) const
