@@ -1524,12 +1524,17 @@
         <translation>Table %1</translation>
     </message>
     <message>
-        <location filename="../src/records/store/RecordStore.cpp" line="+172"/>
+        <location filename="../src/records/store/RecordStore.cpp" line="+179"/>
         <source>きろくは のこせません（フォルダーに書けません）</source>
         <translation>The record cannot be kept (the folder cannot be written).</translation>
     </message>
     <message>
         <location line="+52"/>
+        <source>きろくは あたらしい Velmora でつくられたので、このままにして、こんどは のこしません</source>
+        <translation>The record was made by a newer Velmora; it is left as it is and not kept this time</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>きろくは ほかのウィンドウが つかっているので、こんどは のこせません</source>
         <translation>Another window is using the record, so this time it is not kept</translation>
     </message>

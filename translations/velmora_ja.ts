@@ -1525,12 +1525,17 @@
         <translation>%1の段</translation>
     </message>
     <message>
-        <location filename="../src/records/store/RecordStore.cpp" line="+172"/>
+        <location filename="../src/records/store/RecordStore.cpp" line="+179"/>
         <source>きろくは のこせません（フォルダーに書けません）</source>
         <translation>きろくは のこせません（フォルダーに書けません）</translation>
     </message>
     <message>
         <location line="+52"/>
+        <source>きろくは あたらしい Velmora でつくられたので、このままにして、こんどは のこしません</source>
+        <translation>きろくは あたらしい Velmora でつくられたので、このままにして、こんどは のこしません</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>きろくは ほかのウィンドウが つかっているので、こんどは のこせません</source>
         <translation>きろくは ほかのウィンドウが つかっているので、こんどは のこせません</translation>
     </message>

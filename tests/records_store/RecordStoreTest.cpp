@@ -163,17 +163,6 @@ TEST_F(RecordStoreTest, DamagedOrForeignFileIsMovedAsideNeverEmptied)
              file.write(head);
          }},
         {"another program's database", foreignDatabase},
-        {"a record of a newer version", [this] {
-             { auto store = open(); QString e; store->addName(QStringLiteral("たろう"), e); }
-             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("newer"));
-             db.setDatabaseName(path());
-             EXPECT_TRUE(db.open());
-             EXPECT_TRUE(QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version = %1").arg(RecordStore::SchemaVersion + 1)));
-             EXPECT_TRUE(QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode = DELETE")));
-             db.close();
-             db = QSqlDatabase();
-             QSqlDatabase::removeDatabase(QStringLiteral("newer"));
-         }},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -202,6 +191,34 @@ TEST_F(RecordStoreTest, DamagedOrForeignFileIsMovedAsideNeverEmptied)
         QString error;
         EXPECT_TRUE(store->addName(QStringLiteral("たろう"), error)) << "a new record works";
     }
+}
+
+// A record that a newer program made is this program's to leave alone: not kept this time, and
+// left in its place, byte for byte, for the newer program to go on with.
+TEST_F(RecordStoreTest, ARecordOfANewerVersionIsLeftInItsPlace)
+{
+    { auto store = open(); QString e; ASSERT_TRUE(store->addName(QStringLiteral("たろう"), e)); }
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("newer"));
+        db.setDatabaseName(path());
+        ASSERT_TRUE(db.open());
+        EXPECT_TRUE(QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version = %1").arg(RecordStore::SchemaVersion + 1)));
+        EXPECT_TRUE(QSqlQuery(db).exec(QStringLiteral("CREATE TABLE later (what TEXT)")));
+        EXPECT_TRUE(QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode = DELETE")));
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("newer"));
+    }
+    QFile original(path());
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray before = original.readAll();
+    original.close();
+    QString notice;
+    EXPECT_FALSE(open(&notice));
+    EXPECT_TRUE(notice.contains(QStringLiteral("あたらしい"))) << notice.toStdString();
+    EXPECT_EQ(filesBeside(), QStringList{QStringLiteral("record.sqlite")});
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    EXPECT_EQ(original.readAll(), before);
 }
 
 TEST_F(RecordStoreTest, AFolderThatCannotBeMadeKeepsNoRecordAndSaysSo)

@@ -56,7 +56,7 @@ bool makePrivateFile(const QString& path)
     return closed;
 }
 
-enum class Found { Ours, New, NotOurs, Busy };
+enum class Found { Ours, New, NotOurs, Busy, Newer };
 
 // Whether a query failed because another connection holds the file locked (SQLITE_BUSY or
 // SQLITE_LOCKED, with their extended codes): the file says nothing about itself then.
@@ -85,7 +85,14 @@ Found whatIsThere(const QSqlDatabase& db)
     const int objects = query.value(0).toInt();
     if (version == 0 && objects == 0)
         return Found::New;
-    if (version < 1 || version > RecordStore::SchemaVersion)
+    if (version > RecordStore::SchemaVersion) {
+        // A later program's record keeps the tables it began with.
+        if (!run(query, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('children', 'answers')")) ||
+            !query.next())
+            return lockedOut(query) ? Found::Busy : Found::NotOurs;
+        return query.value(0).toInt() == 2 ? Found::Newer : Found::NotOurs;
+    }
+    if (version < 1)
         return Found::NotOurs;
     // The tables each version has.
     const int tables = version == 1 ? 2 : 3;
@@ -220,6 +227,10 @@ std::unique_ptr<RecordStore> RecordStore::open(const QString& path, QString& not
         QSqlDatabase::removeDatabase(connection);
         // Locked past the wait: another window is busy with it, and waiting longer would hold
         // this one up. A record that another window was making or bringing up is tried again.
+        if (found == Found::Newer) {
+            notice = QCoreApplication::translate("velmora", "きろくは あたらしい Velmora でつくられたので、このままにして、こんどは のこしません");
+            return nullptr;
+        }
         if (found == Found::Busy) {
             notice = QCoreApplication::translate("velmora", "きろくは ほかのウィンドウが つかっているので、こんどは のこせません");
             return nullptr;
