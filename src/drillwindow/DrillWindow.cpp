@@ -291,6 +291,13 @@ void DrillWindow::drillEnded()
 {
     if (record_->child().isEmpty() || !record_->isOpen())
         return;
+    // Removed in another window meanwhile: nobody plays on, and the notice says what was lost.
+    if (!record_->names().contains(record_->child())) {
+        kenteiCheck_.reset();
+        record_->choose({});
+        showNames();
+        return;
+    }
     if (!kenteiCheck_) {
         showFactMap();
         return;

@@ -391,3 +391,25 @@ TEST_F(WeakPracticeWindowTest, TheRecordIsWrittenOutAsCsv)
     EXPECT_TRUE(map->findChild<QLabel*>(QStringLiteral("FactMapStatus"))->text().startsWith(QStringLiteral("書き出せませんでした")));
     EXPECT_FALSE(QFileInfo::exists(data.filePath(QStringLiteral("no-such-folder"))));
 }
+
+// An answer that cannot be kept (here the name was removed in another window) leaves the drill
+// as it is; one line under 「だれがやる？」 says so.
+TEST_F(WeakPracticeWindowTest, AnAnswerThatCannotBeKeptIsSaidAndTheDrillGoesOn)
+{
+    pickName(QStringLiteral("はなこ"));
+    QString error;
+    ASSERT_TRUE(openRecord()->removeName(QStringLiteral("はなこ"), error));
+    clickStart();
+    for (int n = 0; n < 10; ++n) {
+        type(char('0' + onScreen().Multiplier));
+        feedbackTicks(6);
+    }
+    EXPECT_TRUE(child("Button31")->isEnabled()) << "the drill ended";
+    auto* notice = child<QLabel>("RecordNotice");
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_TRUE(notice->text().startsWith(QStringLiteral("きろくを のこせませんでした"))) << notice->text().toStdString();
+    EXPECT_TRUE(notice->text().contains(QStringLiteral("はなこ"))) << notice->text().toStdString();
+    EXPECT_EQ(names()->currentText(), QStringLiteral("なまえなし"));
+    EXPECT_EQ(names()->findText(QStringLiteral("はなこ")), -1);
+    EXPECT_EQ(form->findChild<FactMapWindow*>(), nullptr) << "no map of a child who is gone";
+}
