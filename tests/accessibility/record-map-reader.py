@@ -8,6 +8,7 @@
 # its size, the headers of a row and a column, and what each kind of cell says.
 #   record-map-reader.py PATH/TO/velmora
 import os
+import shutil
 import sqlite3
 import subprocess
 import sys
@@ -82,10 +83,10 @@ def labels_of(node):
 def main():
     xvfb, display = support.start_display()
     program = None
+    home = tempfile.mkdtemp(prefix="velmora-a11y-")
     try:
         tell_bus_the_display(display)
         support.listen()
-        home = tempfile.mkdtemp(prefix="velmora-a11y-")
         write_record(os.path.join(home, "data"))
         env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                    HOME=home, XDG_DATA_HOME=os.path.join(home, "data"), XDG_CONFIG_HOME=os.path.join(home, "config"))
@@ -154,6 +155,7 @@ def main():
                 program.kill()
         xvfb.terminate()
         xvfb.wait(10)
+        shutil.rmtree(home, ignore_errors=True)
         print(f"{support.passed} passed, {support.failed} failed")
 
 
