@@ -60,16 +60,16 @@ DrillChoicePanel::DrillChoicePanel(QWidget* parent) : QWidget(parent)
     setAccessibleName(tr("れんしゅうのえらびかた"));
     auto* column = new QVBoxLayout(this);
 
-    // The 段: 「ぜんぶ」 on top, then 1 to 9 in two columns.
+    // The 段: 「ぜんぶ」 on top, then 1 to 9 in three columns, as a 段 table reads.
     groups_[0] = new QGroupBox(tr("れんしゅうする段"), this);
     auto* grid = new QGridLayout(groups_[0]);
     tableBoxes_[0] = new QCheckBox(tr("ぜんぶ"), groups_[0]);
     tableBoxes_[0]->setObjectName(QStringLiteral("TableAll"));
-    grid->addWidget(tableBoxes_[0], 0, 0, 1, 2);
+    grid->addWidget(tableBoxes_[0], 0, 0, 1, 3);
     for (int t = 1; t <= 9; ++t) {
         tableBoxes_[t] = new QCheckBox(tableWord(t), groups_[0]);
         tableBoxes_[t]->setObjectName(QStringLiteral("Table%1").arg(t));
-        grid->addWidget(tableBoxes_[t], 1 + (t - 1) / 2, (t - 1) % 2);
+        grid->addWidget(tableBoxes_[t], 1 + (t - 1) / 3, (t - 1) % 3);
     }
     for (int t = 0; t <= 9; ++t)
         connect(tableBoxes_[t], &QCheckBox::clicked, this, [this, t] { tableClicked(t); });

@@ -106,7 +106,10 @@ DrillWindow::DrillWindow(std::optional<std::uint32_t> seed)
     connect(recordPanel_, &RecordPanel::mapAsked, this, &DrillWindow::showFactMap);
     connect(recordPanel_, &RecordPanel::weakPracticeAsked, this, &DrillWindow::startWeakPractice);
     connect(recordPanel_, &RecordPanel::kenteiAsked, this, [this] { showKentei(); });
-    connect(record_, &ChildRecord::noticeChanged, recordPanel_, &RecordPanel::showNotice);
+    connect(record_, &ChildRecord::noticeChanged, this, [this](const QString& notice) {
+        recordPanel_->showNotice(notice);
+        keepPraiseClear();
+    });
     connect(record_, &ChildRecord::namesChanged, this, &DrillWindow::showNames);
     connect(record_, &ChildRecord::drillEnded, this, &DrillWindow::drillEnded);
     // Tab goes from the start button to the choices and who plays, and on to the drill's length.

@@ -142,6 +142,7 @@ private:
     void choosePictureSet();
     void showDrillLength();
     QRect choiceColumn() const;
+    void keepPraiseClear();
     void showNames();
     void chooseChild(const QString& name);
     void drillEnded();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "drillwindow/RecordPanel.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -28,7 +29,9 @@ RecordPanel::RecordPanel(QWidget* parent) : QGroupBox(tr("だれがやる？"), 
     weak_->setObjectName(QStringLiteral("WeakPracticeButton"));
     notice_ = new QLabel(this);
     notice_->setObjectName(QStringLiteral("RecordNotice"));
-    notice_->setWordWrap(true);
+    // One line, cut short where the column ends: the whole of it is the label's tool tip and
+    // what a screen reader reads.
+    notice_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     notice_->hide();
     grid->addWidget(names_, 0, 0, 1, 2);
     grid->addWidget(map_, 1, 0);
@@ -84,8 +87,28 @@ void RecordPanel::enableForChild()
 
 void RecordPanel::showNotice(const QString& notice)
 {
-    notice_->setText(notice);
+    notice_->setToolTip(notice);
+    notice_->setAccessibleName(notice);
     notice_->setVisible(!notice.isEmpty());
+    fitNotice();
+    // Said at once to a screen reader: the record is not kept from now on.
+    if (!notice.isEmpty()) {
+        QAccessibleEvent said(notice_, QAccessible::Alert);
+        QAccessible::updateAccessibility(&said);
+    }
+}
+
+QString RecordPanel::notice() const { return notice_->toolTip(); }
+
+void RecordPanel::fitNotice()
+{
+    notice_->setText(notice_->fontMetrics().elidedText(notice_->toolTip(), Qt::ElideRight, notice_->width()));
+}
+
+void RecordPanel::resizeEvent(QResizeEvent* event)
+{
+    QGroupBox::resizeEvent(event);
+    fitNotice();
 }
 
 QList<QWidget*> RecordPanel::focusOrder() const { return {names_, map_, kentei_, weak_}; }

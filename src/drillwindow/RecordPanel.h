@@ -18,7 +18,9 @@ public:
     // Lists the names, with `chosen` selected (「なまえなし」 when empty or not among them); emits nothing.
     void showNames(const QStringList& names, const QString& chosen);
     QString chosen() const;
+    // One line under the buttons, cut short to the column; empty: none.
     void showNotice(const QString& notice);
+    QString notice() const;
     // Its controls in the order Tab reaches them.
     QList<QWidget*> focusOrder() const;
 
@@ -29,7 +31,11 @@ signals:
     void weakPracticeAsked();
     void kenteiAsked();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void fitNotice();
     void itemChosen(int index);
     void enableForChild();
 

@@ -7,10 +7,12 @@
 #include "drillwindow/ControlBuilder.h"
 #include "drillwindow/DrillChoicePanel.h"
 #include "drillwindow/PictureBox.h"
+#include "drillwindow/RecordPanel.h"
 #include "drillwindow/WindowLayout.h"
 #include "drillwindow/WindowStyle.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QScreen>
 
@@ -29,11 +31,26 @@ void DrillWindow::resizeEvent(QResizeEvent* event)
     choosePictureSet();
     surface_.setScale(scale_, devicePixelRatioF());
     choices_->place(choiceColumn(), scale_.factor);
+    keepPraiseClear();
     orderedLength_->setFont(widget(DrillLengthChoice)->font());
     resultList_->setGeometry(scale_.rect(resultRect()));
     problemRow_->setGeometry(scale_.rect(problemRowRect()));
     placeLegend();
     update();
+}
+
+// The praise stands under who plays: where the column's parts reach past its place (a narrow
+// window, where controls keep their least height, or a line on the record), it moves down.
+void DrillWindow::keepPraiseClear()
+{
+    if (!choices_ || !recordPanel_)
+        return;
+    const auto rows = windowControls();
+    const auto row = std::find_if(rows.begin(), rows.end(), [](const ControlRow& r) { return r.name == PraiseText; });
+    QWidget* praise = widget(PraiseText);
+    choices_->layout()->activate();
+    const int below = recordPanel_->mapTo(this, QPoint(0, recordPanel_->height())).y() + scale_.pixels(4);
+    praise->move(praise->x(), std::max(scale_.point(QPoint(row->left, row->top)).y(), below));
 }
 
 // Where the window is taller than the scaled layout, the column reaches down to its foot: the
@@ -77,6 +94,8 @@ void DrillWindow::placeControl(const ControlRow& row)
     if (auto* label = qobject_cast<QLabel*>(w)) {
         label->move(scale_.point(place.topLeft()));
         label->adjustSize();
+        if (row.name == PraiseText)
+            keepPraiseClear();
     } else if (qobject_cast<QLineEdit*>(w)) {
         w->setGeometry(scale_.rect(place));
         if (fontPixels_[i] != (row.fontPixels ? row.fontPixels : WindowFontPixels))

@@ -293,7 +293,7 @@ TEST_F(ChildRecordWindowTest, ARecordThatCannotBeKeptLeavesTheDrillWorking)
     EXPECT_EQ(names()->currentText(), QStringLiteral("なまえなし"));
     auto* notice = child<QLabel>("RecordNotice");
     EXPECT_TRUE(notice->isVisible());
-    EXPECT_TRUE(notice->text().startsWith(QStringLiteral("きろくは のこせません"))) << notice->text().toStdString();
+    EXPECT_TRUE(notice->accessibleName().startsWith(QStringLiteral("きろくは のこせません"))) << notice->accessibleName().toStdString();
     clickStart();
     EXPECT_EQ(form->drillState().CurrentProblem, 1);
 }
@@ -407,8 +407,8 @@ TEST_F(WeakPracticeWindowTest, AnAnswerThatCannotBeKeptIsSaidAndTheDrillGoesOn)
     EXPECT_TRUE(child("Button31")->isEnabled()) << "the drill ended";
     auto* notice = child<QLabel>("RecordNotice");
     EXPECT_TRUE(notice->isVisible());
-    EXPECT_TRUE(notice->text().startsWith(QStringLiteral("きろくを のこせませんでした"))) << notice->text().toStdString();
-    EXPECT_TRUE(notice->text().contains(QStringLiteral("はなこ"))) << notice->text().toStdString();
+    EXPECT_TRUE(notice->accessibleName().startsWith(QStringLiteral("きろくを のこせませんでした"))) << notice->accessibleName().toStdString();
+    EXPECT_TRUE(notice->accessibleName().contains(QStringLiteral("はなこ"))) << notice->accessibleName().toStdString();
     EXPECT_EQ(names()->currentText(), QStringLiteral("なまえなし"));
     EXPECT_EQ(names()->findText(QStringLiteral("はなこ")), -1);
     EXPECT_EQ(form->findChild<FactMapWindow*>(), nullptr) << "no map of a child who is gone";

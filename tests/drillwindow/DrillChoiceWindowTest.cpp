@@ -2,6 +2,7 @@
 // The choices of a drill in the window: chosen and played by keyboard alone, at every size beside
 // the drill's area, kept for the next start, and read by a screen reader.
 #include "WindowFixture.h"
+#include "drillwindow/RecordPanel.h"
 #include "drill/ControlRoles.h"
 
 #include "drillwindow/DrillChoicePanel.h"
@@ -193,6 +194,9 @@ TEST_F(DrillChoiceWindowTest, TheChoicesFitAtEverySize)
     form->ClockTick();
     ASSERT_TRUE(child("Label21")->isVisible());
 
+    // Who plays, with the line on a record that is not kept: all of it clear of the praise.
+    auto* record = child<RecordPanel>("RecordPanel");
+    record->showNotice(QStringLiteral("きろくのファイルが読めないので、record.sqlite.damaged-20261215-214310 にうつして、あたらしくはじめました"));
     const QSize screenSize = form->screen()->geometry().size();
     for (const QSize size : {QSize(1024, 600), QSize(LayoutWidth, ClientHeight), screenSize}) {
         SCOPED_TRACE(::testing::Message() << size.width() << "x" << size.height());
@@ -204,6 +208,13 @@ TEST_F(DrillChoiceWindowTest, TheChoicesFitAtEverySize)
         const QRect results = child("ResultList")->geometry();
         EXPECT_FALSE(panel->geometry().intersects(results)) << "the result list stays clear";
         EXPECT_TRUE(panel->geometry().contains(child("Label21")->geometry())) << "the praise in the column";
+        for (QWidget* part : record->findChildren<QWidget*>()) {
+            if (!part->isVisible())
+                continue;
+            const QRect place(part->mapTo(form.get(), QPoint(0, 0)), part->size());
+            EXPECT_FALSE(place.intersects(child("Label21")->geometry())) << part->objectName().toStdString() << " over the praise";
+            EXPECT_TRUE(form->rect().contains(place)) << part->objectName().toStdString();
+        }
         EXPECT_GE(panel->x(), child("Image64")->geometry().right()) << "right of the keypad";
         for (QAbstractButton* choice : panel->findChildren<QAbstractButton*>()) {
             SCOPED_TRACE(choice->objectName().toStdString());
