@@ -175,12 +175,17 @@ std::string Drill::entryTyped() const
     return typed;
 }
 
+// Once a problem: a clear during the feedback takes the answer back off the screen, and typing it
+// again is the same answer, not another. The fact is told as the row shows it: □ × 7 ＝ 42 is 6 × 7.
 void Drill::tellAnswered()
 {
-    if (!listener_)
+    if (!listener_ || answerTold_)
         return;
+    answerTold_ = true;
     const Problem& p = current();
-    listener_->problemAnswered({p.Factor, p.Multiplier, running_.form, running_.order, p.Mark == MarkClean, wrongEntries_});
+    const bool blankFirst = running_.form == AnswerForm::Factor && s_.HoleSide == 0;
+    listener_->problemAnswered({blankFirst ? p.Multiplier : p.Factor, blankFirst ? p.Factor : p.Multiplier, running_.form,
+                                running_.order, p.Mark == MarkClean, wrongEntries_});
 }
 
 void Drill::takeRightAnswerStep()

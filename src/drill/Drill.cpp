@@ -47,7 +47,8 @@ void Drill::StartDrill()
         view_.hide(scoreControl);
 
     running_ = choice_;
-    if (!askedNext_.empty()) {
+    askedRunning_ = !askedNext_.empty();
+    if (askedRunning_) {
         running_.form = askedForm_;
         running_.order = askedOrder_;
     }
@@ -118,6 +119,9 @@ void Drill::PresentNextProblem()
     view_.setText(ProblemNumberBox, std::to_string(s_.CurrentProblem));
     Problem& p = current();
     p.Mark = MarkClean;
+    // A given fact a × b with the blank in front is asked as □ × b, so that the row still reads a × b.
+    if (askedRunning_ && running_.form == AnswerForm::Factor && s_.HoleSide == 0)
+        std::swap(p.Factor, p.Multiplier);
 
     view_.show(TimesSign);
     view_.show(EqualsSign);
@@ -142,6 +146,7 @@ void Drill::PresentNextProblem()
     view_.copyPicture(FactorSlot, digitPicture(p.Factor));
 
     wrongEntries_.clear();
+    answerTold_ = false;
     if (listener_)
         listener_->problemShown();
 }

@@ -97,6 +97,9 @@ private:
     AnswerForm askedForm_ = AnswerForm::Factor;
     DrillOrder askedOrder_ = DrillOrder::Shuffled;
     AnswerListener* listener_ = nullptr;
-    // The wrong entries of the problem on screen.
+    // The wrong entries of the problem on screen, and whether its answer was told.
     std::vector<std::string> wrongEntries_;
+    bool answerTold_ = false;
+    // Whether the running drill asks given facts: each keeps its two numbers in their places.
+    bool askedRunning_ = false;
 };

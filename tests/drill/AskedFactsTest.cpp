@@ -3,6 +3,7 @@
 // problem shown, each answered with its first try and wrong entries, and the end.
 #include "DrillFixture.h"
 
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,6 +79,9 @@ TEST_F(AskedFactsTest, TheDrillAsksTheGivenFactsAndTellsEachAnswer)
          {"shown", "answered 3×4 first", "shown", "answered 3×5 wrong 2", "finished"}},
         {"quotient", {{6, 7}}, AnswerForm::Quotient, DrillOrder::Shuffled, {"8c7"},
          {"shown", "answered 6×7 wrong 8", "finished"}},
+        {"a clear in the feedback takes nothing back: the answer is told once", {{7, 8}, {2, 3}}, AnswerForm::Product,
+         DrillOrder::Rising, {"56c6", "6"},
+         {"shown", "answered 7×8 first", "shown", "answered 2×3 first", "finished"}},
         {"facts outside the table are dropped", {{0, 3}, {4, 10}, {5, 5}}, AnswerForm::Product, DrillOrder::Shuffled,
          {"25"}, {"shown", "answered 5×5 first", "finished"}},
     };
@@ -132,4 +136,30 @@ TEST_F(AskedFactsTest, TheNextDrillIsTheChosenOneAgain)
         type(std::to_string(m));
     }
     EXPECT_EQ(log.answered.size(), 10u);
+}
+
+// The fact is told as the row reads it, whichever side the blank takes: □ × 7 ＝ 42 is 6 × 7, and a
+// given fact 6 × 7 is asked so that its row reads 6 × 7 on either side.
+TEST_F(AskedFactsTest, TheFactIsToldAsTheRowReadsIt)
+{
+    presentAs(1, Problem{7, 6, 42, 0, 0}, 0);
+    drill.EnterDigit(6);
+    presentAs(2, Problem{7, 6, 42, 0, 0}, 1);
+    drill.EnterDigit(6);
+    ASSERT_EQ(log.answered.size(), 2u);
+    EXPECT_EQ(std::pair(log.answered[0].factor, log.answered[0].multiplier), std::pair(6, 7)) << "□ × 7 ＝ 42";
+    EXPECT_EQ(std::pair(log.answered[1].factor, log.answered[1].multiplier), std::pair(7, 6)) << "7 × □ ＝ 42";
+
+    std::set<std::int32_t> sides;
+    for (int round = 0; round < 40; ++round) {
+        log.answered.clear();
+        drill.askNext({{6, 7}}, AnswerForm::Factor, DrillOrder::Shuffled);
+        startDrill(Item10);
+        sides.insert(state.HoleSide);
+        // The blank holds the number missing from the row as it reads.
+        type(std::to_string(state.HoleSide == 0 ? 6 : 7));
+        ASSERT_EQ(log.answered.size(), 1u) << "round " << round;
+        EXPECT_EQ(std::pair(log.answered[0].factor, log.answered[0].multiplier), std::pair(6, 7)) << "round " << round;
+    }
+    EXPECT_EQ(sides.size(), 2u) << "the blank takes both sides";
 }

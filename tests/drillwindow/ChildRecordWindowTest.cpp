@@ -243,8 +243,10 @@ TEST_F(WeakPracticeWindowTest, WeakFactsComeFirst)
     ASSERT_EQ(form->drillState().DrillLength, 10);
     std::set<std::pair<int, int>> firstTwo;
     for (int n = 0; n < 10; ++n) {
+        // The fact as the row reads it: with the blank in front, □ × b.
+        const bool blankFirst = form->drillState().HoleSide == 0;
         if (n < 2)
-            firstTwo.insert({onScreen().Factor, onScreen().Multiplier});
+            firstTwo.insert(blankFirst ? std::pair(onScreen().Multiplier, onScreen().Factor) : std::pair(onScreen().Factor, onScreen().Multiplier));
         type(char('0' + onScreen().Multiplier));
         feedbackTicks(6);
     }
