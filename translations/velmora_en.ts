@@ -70,7 +70,7 @@
 <context>
     <name>DrillWindow</name>
     <message>
-        <location filename="../src/drillwindow/DrillWindow.cpp" line="+199"/>
+        <location filename="../src/drillwindow/DrillWindow.cpp" line="+202"/>
         <source>%1題</source>
         <translation>%1</translation>
     </message>
@@ -85,7 +85,7 @@
         <translation>New name</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+88"/>
         <source>はなまるを のこせませんでした（%1）</source>
         <translation>The stamp could not be kept (%1)</translation>
     </message>
@@ -346,7 +346,7 @@
 <context>
     <name>RecordPanel</name>
     <message>
-        <location filename="../src/drillwindow/RecordPanel.cpp" line="+16"/>
+        <location filename="../src/drillwindow/RecordPanel.cpp" line="+17"/>
         <location line="+6"/>
         <source>だれがやる？</source>
         <translation>Who&apos;s playing?</translation>
@@ -367,7 +367,7 @@
         <translation>Practise weak facts</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>なまえなし</source>
         <translation>No name</translation>
     </message>
@@ -1524,17 +1524,42 @@
         <translation>Table %1</translation>
     </message>
     <message>
-        <location filename="../src/records/store/RecordStore.cpp" line="+179"/>
-        <source>きろくは のこせません（フォルダーに書けません）</source>
-        <translation>The record cannot be kept (the folder cannot be written).</translation>
+        <location filename="../src/records/store/RecordStore.cpp" line="+48"/>
+        <source>ディスクがいっぱいです</source>
+        <translation>the disk is full</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+10"/>
+        <source>ファイルに書きこめません</source>
+        <translation>the file cannot be written</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ディスクに書けません</source>
+        <translation>the disk cannot be written</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ほかのウィンドウが つかっています</source>
+        <translation>another window is using it</translation>
+    </message>
+    <message>
+        <location line="+144"/>
+        <source>きろくは のこせません（%1）</source>
+        <translation>The record cannot be kept (%1)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>フォルダーに書けません</source>
+        <translation>the folder cannot be written</translation>
+    </message>
+    <message>
+        <location line="+53"/>
         <source>きろくは あたらしい Velmora でつくられたので、このままにして、こんどは のこしません</source>
         <translation>The record was made by a newer Velmora; it is left as it is and not kept this time</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>きろくは ほかのウィンドウが つかっているので、こんどは のこせません</source>
         <translation>Another window is using the record, so this time it is not kept</translation>
     </message>
@@ -1544,7 +1569,7 @@
         <translation>The record could not be read; it was moved to %1 and a new record started.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <source>なまえは 1〜20文字で、とくべつな文字なしで書いてください</source>
         <translation>A name is 1 to 20 characters, without special characters.</translation>
     </message>
@@ -1555,7 +1580,8 @@
         <translation>“%1” is there already.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+10"/>
+        <location line="+29"/>
         <location line="+26"/>
         <source>「%1」の きろくは ありません</source>
         <translation>There is no record for “%1”.</translation>
@@ -1673,7 +1699,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/DrillWindow.cpp" line="-254"/>
+        <location filename="../src/drillwindow/DrillWindow.cpp" line="-264"/>
         <source>問題余りなし</source>
         <translation>Practice set</translation>
     </message>

@@ -70,7 +70,7 @@
 <context>
     <name>DrillWindow</name>
     <message>
-        <location filename="../src/drillwindow/DrillWindow.cpp" line="+199"/>
+        <location filename="../src/drillwindow/DrillWindow.cpp" line="+202"/>
         <source>%1題</source>
         <translation>%1題</translation>
     </message>
@@ -85,7 +85,7 @@
         <translation>なまえをつくる</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+88"/>
         <source>はなまるを のこせませんでした（%1）</source>
         <translation>はなまるを のこせませんでした（%1）</translation>
     </message>
@@ -346,7 +346,7 @@
 <context>
     <name>RecordPanel</name>
     <message>
-        <location filename="../src/drillwindow/RecordPanel.cpp" line="+16"/>
+        <location filename="../src/drillwindow/RecordPanel.cpp" line="+17"/>
         <location line="+6"/>
         <source>だれがやる？</source>
         <translation>だれがやる？</translation>
@@ -367,7 +367,7 @@
         <translation>にがてれんしゅう</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+25"/>
         <source>なまえなし</source>
         <translation>なまえなし</translation>
     </message>
@@ -1525,17 +1525,42 @@
         <translation>%1の段</translation>
     </message>
     <message>
-        <location filename="../src/records/store/RecordStore.cpp" line="+179"/>
-        <source>きろくは のこせません（フォルダーに書けません）</source>
-        <translation>きろくは のこせません（フォルダーに書けません）</translation>
+        <location filename="../src/records/store/RecordStore.cpp" line="+48"/>
+        <source>ディスクがいっぱいです</source>
+        <translation>ディスクがいっぱいです</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+10"/>
+        <source>ファイルに書きこめません</source>
+        <translation>ファイルに書きこめません</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ディスクに書けません</source>
+        <translation>ディスクに書けません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ほかのウィンドウが つかっています</source>
+        <translation>ほかのウィンドウが つかっています</translation>
+    </message>
+    <message>
+        <location line="+144"/>
+        <source>きろくは のこせません（%1）</source>
+        <translation>きろくは のこせません（%1）</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>フォルダーに書けません</source>
+        <translation>フォルダーに書けません</translation>
+    </message>
+    <message>
+        <location line="+53"/>
         <source>きろくは あたらしい Velmora でつくられたので、このままにして、こんどは のこしません</source>
         <translation>きろくは あたらしい Velmora でつくられたので、このままにして、こんどは のこしません</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>きろくは ほかのウィンドウが つかっているので、こんどは のこせません</source>
         <translation>きろくは ほかのウィンドウが つかっているので、こんどは のこせません</translation>
     </message>
@@ -1545,7 +1570,7 @@
         <translation>きろくのファイルが読めないので、%1 にうつして、あたらしくはじめました</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <source>なまえは 1〜20文字で、とくべつな文字なしで書いてください</source>
         <translation>なまえは 1〜20文字で、とくべつな文字なしで書いてください</translation>
     </message>
@@ -1556,7 +1581,8 @@
         <translation>「%1」は もうあります</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+10"/>
+        <location line="+29"/>
         <location line="+26"/>
         <source>「%1」の きろくは ありません</source>
         <translation>「%1」の きろくは ありません</translation>
@@ -1674,7 +1700,7 @@
         <translation>、</translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/DrillWindow.cpp" line="-254"/>
+        <location filename="../src/drillwindow/DrillWindow.cpp" line="-264"/>
         <source>問題余りなし</source>
         <translation>問題余りなし</translation>
     </message>

@@ -421,6 +421,19 @@ TEST(RecordOnAFullDisk, KeepsEveryAnswerWrittenBeforeAndGoesOnWhenThereIsRoom)
     } unmount{mountPoint};
     const QString path = mountPoint + QStringLiteral("/velmora/record.sqlite");
     QString notice, error;
+    const QByteArray block(4096, 'x');
+    {
+        // A disk full before the first name: no record, the reason said, no empty file left.
+        QFile filler(mountPoint + QStringLiteral("/filler"));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+        filler.close();
+        EXPECT_FALSE(RecordStore::open(path, notice));
+        EXPECT_TRUE(notice.contains(QStringLiteral("ディスクがいっぱい"))) << notice.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(path)) << "an empty record file was left behind";
+        QFile::remove(filler.fileName());
+    }
     std::int64_t written = 0;
     {
         auto store = RecordStore::open(path, notice);
@@ -429,7 +442,6 @@ TEST(RecordOnAFullDisk, KeepsEveryAnswerWrittenBeforeAndGoesOnWhenThereIsRoom)
         // What is left of the disk, filled but for a little.
         QFile filler(mountPoint + QStringLiteral("/filler"));
         ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
-        const QByteArray block(4096, 'x');
         while (filler.write(block) == block.size() && filler.flush()) {
         }
         filler.close();
@@ -437,7 +449,7 @@ TEST(RecordOnAFullDisk, KeepsEveryAnswerWrittenBeforeAndGoesOnWhenThereIsRoom)
         while (store->add(QStringLiteral("たろう"), answerOf(static_cast<std::int32_t>(written)), error))
             ++written;
         EXPECT_GT(written, 0);
-        EXPECT_FALSE(error.isEmpty()) << "the refusal says why";
+        EXPECT_EQ(error, QStringLiteral("ディスクがいっぱいです")) << "the refusal says why";
         QFile::remove(filler.fileName());
         EXPECT_TRUE(store->add(QStringLiteral("たろう"), answerOf(static_cast<std::int32_t>(written)), error)) << error.toStdString();
     }

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 
 namespace {
 
@@ -29,14 +30,39 @@ QString nextConnectionName()
     return QStringLiteral("velmora-record-%1").arg(++count);
 }
 
+// The last failure of a query on this thread, for the line that says why.
+thread_local QSqlError lastFailure;
+
 // A query on the connection with its values bound; false when it fails.
 bool run(QSqlQuery& query, const QString& sql, const QVariantList& values = {})
 {
-    if (!query.prepare(sql))
-        return false;
+    bool done = query.prepare(sql);
     for (const QVariant& value : values)
         query.addBindValue(value);
-    return query.exec();
+    done = done && query.exec();
+    if (!done)
+        lastFailure = query.lastError();
+    return done;
+}
+
+QString diskFull() { return QCoreApplication::translate("velmora", "ディスクがいっぱいです"); }
+
+// Why SQLite failed, in a parent's words where there are such words; its own words otherwise.
+QString reasonOf(const QSqlError& error)
+{
+    bool isNumber = false;
+    const int code = error.nativeErrorCode().toInt(&isNumber) & 0xff;
+    if (isNumber) {
+        switch (code) {
+        case 13: return diskFull();                                                                   // SQLITE_FULL
+        case 8: return QCoreApplication::translate("velmora", "ファイルに書きこめません");                // SQLITE_READONLY
+        case 10: return QCoreApplication::translate("velmora", "ディスクに書けません");                  // SQLITE_IOERR
+        case 5:
+        case 6: return QCoreApplication::translate("velmora", "ほかのウィンドウが つかっています");       // SQLITE_BUSY, _LOCKED
+        default: break;
+        }
+    }
+    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
 }
 
 bool exec(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {})
@@ -174,9 +200,15 @@ QString asidePath(const QString& path)
     return aside;
 }
 
-QString notKept()
+QString notKept(const QString& why)
 {
-    return QCoreApplication::translate("velmora", "きろくは のこせません（フォルダーに書けません）");
+    return QCoreApplication::translate("velmora", "きろくは のこせません（%1）").arg(why);
+}
+
+// Why the folder or the file could not be made, from errno.
+QString folderTrouble(int error)
+{
+    return error == ENOSPC || error == EDQUOT ? diskFull() : QCoreApplication::translate("velmora", "フォルダーに書けません");
 }
 
 } // namespace
@@ -193,10 +225,13 @@ std::unique_ptr<RecordStore> RecordStore::open(const QString& path, QString& not
 {
     notice.clear();
     const QString folder = QFileInfo(path).absolutePath();
+    const bool wasThere = QFileInfo::exists(path);
+    errno = 0;
     if (!QDir().mkpath(folder) || !makePrivateFile(path)) {
-        notice = notKept();
+        notice = notKept(folderTrouble(errno));
         return nullptr;
     }
+    lastFailure = QSqlError();
     // Only a file found to be no record of ours is moved aside, once; a record that another window
     // holds locked, or that cannot be brought up now, is left as it is, and not kept this time.
     bool movedAside = false;
@@ -225,12 +260,12 @@ std::unique_ptr<RecordStore> RecordStore::open(const QString& path, QString& not
             return std::unique_ptr<RecordStore>(new RecordStore(connection));
         }
         QSqlDatabase::removeDatabase(connection);
-        // Locked past the wait: another window is busy with it, and waiting longer would hold
-        // this one up. A record that another window was making or bringing up is tried again.
         if (found == Found::Newer) {
             notice = QCoreApplication::translate("velmora", "きろくは あたらしい Velmora でつくられたので、このままにして、こんどは のこしません");
             return nullptr;
         }
+        // Locked past the wait: another window is busy with it, and waiting longer would hold
+        // this one up. A record that another window was making or bringing up is tried again.
         if (found == Found::Busy) {
             notice = QCoreApplication::translate("velmora", "きろくは ほかのウィンドウが つかっているので、こんどは のこせません");
             return nullptr;
@@ -249,7 +284,10 @@ std::unique_ptr<RecordStore> RecordStore::open(const QString& path, QString& not
         notice = QCoreApplication::translate("velmora", "きろくのファイルが読めないので、%1 にうつして、あたらしくはじめました")
                      .arg(QFileInfo(aside).fileName());
     }
-    notice = notKept();
+    // A file made here for a record that could not begin (a full disk) does not stay behind.
+    if (!wasThere && !movedAside && QFileInfo(path).size() == 0)
+        QFile::remove(path);
+    notice = notKept(lastFailure.type() == QSqlError::NoError ? folderTrouble(errno) : reasonOf(lastFailure));
     return nullptr;
 }
 
@@ -297,7 +335,7 @@ bool RecordStore::addName(const QString& typed, QString& error)
     QSqlQuery query(QSqlDatabase::database(connection_));
     if (run(query, QStringLiteral("INSERT INTO children (name) VALUES (?)"), {*name}))
         return true;
-    error = names().contains(*name) ? QCoreApplication::translate("velmora", "「%1」は もうあります").arg(*name) : query.lastError().text();
+    error = names().contains(*name) ? QCoreApplication::translate("velmora", "「%1」は もうあります").arg(*name) : reasonOf(query.lastError());
     return false;
 }
 
@@ -318,9 +356,10 @@ bool RecordStore::rename(const QString& from, const QString& typed, QString& err
 bool RecordStore::removeName(const QString& name, QString& error)
 {
     QSqlQuery query(QSqlDatabase::database(connection_));
-    if (run(query, QStringLiteral("DELETE FROM children WHERE name = ?"), {name}) && query.numRowsAffected() == 1)
+    const bool ran = run(query, QStringLiteral("DELETE FROM children WHERE name = ?"), {name});
+    if (ran && query.numRowsAffected() == 1)
         return true;
-    error = query.lastError().text();
+    error = ran ? QCoreApplication::translate("velmora", "「%1」の きろくは ありません").arg(name) : reasonOf(query.lastError());
     return false;
 }
 
@@ -344,7 +383,7 @@ bool RecordStore::add(const QString& name, const RecordedAnswer& a, QString& err
          QString::fromStdString(a.order), a.firstTry ? 1 : 0, QString::fromStdString(a.wrongEntries), a.milliseconds, name});
     if (!ran) {
         // The statement's own reason: a full disk, a folder gone read-only, a lock held too long.
-        error = query.lastError().text();
+        error = reasonOf(query.lastError());
         return false;
     }
     // A name removed meanwhile (by another window) has nowhere to keep the answer.
@@ -388,7 +427,7 @@ bool RecordStore::addStamp(const QString& name, const KenteiStamp& stamp, QStrin
                              {child, stamp.table, QString::fromLatin1(kenteiStepKey(stamp.step)),
                               QVariant::fromValue<qint64>(stamp.passedOn), stamp.seconds});
     if (!written)
-        error = query.lastError().text();
+        error = reasonOf(query.lastError());
     return written;
 }
 
