@@ -70,12 +70,12 @@
 <context>
     <name>DrillWindow</name>
     <message>
-        <location filename="../src/drillwindow/DrillWindow.cpp" line="+202"/>
+        <location filename="../src/drillwindow/DrillWindow.cpp" line="+204"/>
         <source>%1題</source>
         <translation>%1</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+40"/>
         <source>なまえ（20もじまで）</source>
         <translation>Name (up to 20 characters)</translation>
     </message>
@@ -85,7 +85,17 @@
         <translation>New name</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+33"/>
+        <source>にがてれんしゅう</source>
+        <translation>Practise weak facts</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>けんてい：%1 %2</source>
+        <translation>Test: %1 %2</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>はなまるを のこせませんでした（%1）</source>
         <translation>The stamp could not be kept (%1)</translation>
     </message>
@@ -346,13 +356,14 @@
 <context>
     <name>RecordPanel</name>
     <message>
+        <location filename="../src/drillwindow/DrillWindow.cpp" line="-117"/>
         <location filename="../src/drillwindow/RecordPanel.cpp" line="+17"/>
         <location line="+6"/>
         <source>だれがやる？</source>
         <translation>Who&apos;s playing?</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/drillwindow/RecordPanel.cpp" line="+1"/>
         <source>九九マップ</source>
         <translation>Map</translation>
     </message>
@@ -1081,55 +1092,55 @@
         <location filename="../src/worksheets/KenteiCard.cpp" line="+21"/>
         <location filename="../src/worksheets/PanelView.h" line="-6"/>
         <source>１の段</source>
-        <translation>1 table</translation>
+        <translation>Table 1</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../src/worksheets/PanelView.h" line="+0"/>
         <source>２の段</source>
-        <translation>2 table</translation>
+        <translation>Table 2</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../src/worksheets/PanelView.h" line="+0"/>
         <source>３の段</source>
-        <translation>3 table</translation>
+        <translation>Table 3</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../src/worksheets/PanelView.h" line="+1"/>
         <source>４の段</source>
-        <translation>4 table</translation>
+        <translation>Table 4</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../src/worksheets/PanelView.h" line="+0"/>
         <source>５の段</source>
-        <translation>5 table</translation>
+        <translation>Table 5</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../src/worksheets/PanelView.h" line="+0"/>
         <source>６の段</source>
-        <translation>6 table</translation>
+        <translation>Table 6</translation>
     </message>
     <message>
         <location line="+1"/>
         <location filename="../src/worksheets/PanelView.h" line="+1"/>
         <source>７の段</source>
-        <translation>7 table</translation>
+        <translation>Table 7</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../src/worksheets/PanelView.h" line="+0"/>
         <source>８の段</source>
-        <translation>8 table</translation>
+        <translation>Table 8</translation>
     </message>
     <message>
         <location line="+0"/>
         <location filename="../src/worksheets/PanelView.h" line="+0"/>
         <source>９の段</source>
-        <translation>9 table</translation>
+        <translation>Table 9</translation>
     </message>
     <message>
         <location line="+122"/>
@@ -1699,7 +1710,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/DrillWindow.cpp" line="-264"/>
+        <location filename="../src/drillwindow/DrillWindow.cpp" line="-169"/>
         <source>問題余りなし</source>
         <translation>Practice set</translation>
     </message>

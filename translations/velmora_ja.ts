@@ -70,12 +70,12 @@
 <context>
     <name>DrillWindow</name>
     <message>
-        <location filename="../src/drillwindow/DrillWindow.cpp" line="+202"/>
+        <location filename="../src/drillwindow/DrillWindow.cpp" line="+204"/>
         <source>%1題</source>
         <translation>%1題</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+40"/>
         <source>なまえ（20もじまで）</source>
         <translation>なまえ（20もじまで）</translation>
     </message>
@@ -85,7 +85,17 @@
         <translation>なまえをつくる</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+33"/>
+        <source>にがてれんしゅう</source>
+        <translation>にがてれんしゅう</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>けんてい：%1 %2</source>
+        <translation>けんてい：%1 %2</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>はなまるを のこせませんでした（%1）</source>
         <translation>はなまるを のこせませんでした（%1）</translation>
     </message>
@@ -346,13 +356,14 @@
 <context>
     <name>RecordPanel</name>
     <message>
+        <location filename="../src/drillwindow/DrillWindow.cpp" line="-117"/>
         <location filename="../src/drillwindow/RecordPanel.cpp" line="+17"/>
         <location line="+6"/>
         <source>だれがやる？</source>
         <translation>だれがやる？</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/drillwindow/RecordPanel.cpp" line="+1"/>
         <source>九九マップ</source>
         <translation>九九マップ</translation>
     </message>
@@ -1700,7 +1711,7 @@
         <translation>、</translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/DrillWindow.cpp" line="-264"/>
+        <location filename="../src/drillwindow/DrillWindow.cpp" line="-169"/>
         <source>問題余りなし</source>
         <translation>問題余りなし</translation>
     </message>

@@ -5,6 +5,7 @@
 #include "problems/ProblemSets.h"
 #include "qtsupport/AppIdentity.h"
 #include "qtsupport/Text.h"
+#include "qtsupport/Translations.h"
 #include "drillwindow/Accessibility.h"
 #include "drillwindow/ControlBuilder.h"
 #include "drillwindow/ChildRecord.h"
@@ -188,19 +189,36 @@ void DrillWindow::keepTablesIn(QSettings* settings)
 }
 
 // In order a drill is its 段 once through: the length items rest, and the group shows the length.
-void DrillWindow::showDrillLength()
+// A drill of given facts (にがて, けんてい) shows its own length the same way.
+void DrillWindow::showDrillLength(std::optional<std::int32_t> askedLength)
 {
     const DrillChoice& choice = drillChoice();
-    const bool itemsDecide = lengthIsChosen(choice.order);
+    const bool itemsDecide = lengthIsChosen(choice.order) && !askedLength;
     auto* group = static_cast<QGroupBox*>(widget(DrillLengthChoice));
     for (QRadioButton* item : group->findChildren<QRadioButton*>())
         item->setVisible(itemsDecide);
     // In full-width digits, as the length items write theirs.
-    QString length = QString::number(drillLengthOf(choice, -1));
+    QString length = QString::number(askedLength ? *askedLength : drillLengthOf(choice, -1));
     for (QChar& digit : length)
         digit = QChar(digit.unicode() - u'0' + 0xFF10);
     orderedLength_->setText(tr("%1題").arg(length));
     orderedLength_->setVisible(!itemsDecide);
+}
+
+// While a drill of given facts runs, the column shows what it asks and the group says what it is;
+// at its end both show the child's own choice again.
+void DrillWindow::showAskedDrill(const DrillChoice& asked, std::int32_t length, const QString& what)
+{
+    choices_->setChoice(asked);
+    showDrillLength(length);
+    recordPanel_->setTitle(what);
+}
+
+void DrillWindow::showOwnChoice()
+{
+    choices_->setChoice(drillChoice());
+    showDrillLength();
+    recordPanel_->setTitle(RecordPanel::tr("だれがやる？"));
 }
 
 DrillWindow::~DrillWindow() { qApp->removeEventFilter(this); }
@@ -257,6 +275,7 @@ void DrillWindow::startWeakPractice()
         return;
     const std::int32_t length = itemIndex(DrillLengthChoice) == 0 ? 10 : 20;
     run_.drill.askNext(weakFirst(record_->map(), length, run_.random), drillChoice().form, DrillOrder::Shuffled);
+    showAskedDrill({DrillTables(), drillChoice().form, DrillOrder::Shuffled}, length, tr("にがてれんしゅう"));
     StartDrill();
 }
 
@@ -281,7 +300,10 @@ void DrillWindow::startKentei(std::int32_t table, KenteiStep step, std::int32_t 
         return;
     static constexpr DrillOrder OrderOfStep[KenteiSteps]{DrillOrder::Rising, DrillOrder::Falling, DrillOrder::Shuffled};
     kenteiCheck_ = KenteiCheck{table, step, secondsPerProblem};
-    run_.drill.askNext(kenteiFacts(table, step, run_.random), AnswerForm::Product, OrderOfStep[static_cast<std::size_t>(step)]);
+    const DrillOrder order = OrderOfStep[static_cast<std::size_t>(step)];
+    run_.drill.askNext(kenteiFacts(table, step, run_.random), AnswerForm::Product, order);
+    showAskedDrill({DrillTables::of({table}), AnswerForm::Product, order}, 9,
+                   tr("けんてい：%1 %2").arg(tableWord(table), translatedText(kenteiStepCaption(step))));
     if (kentei_)
         kentei_->hide();
     activateWindow();
@@ -292,6 +314,7 @@ void DrillWindow::startKentei(std::int32_t table, KenteiStep step, std::int32_t 
 // what it changed.
 void DrillWindow::drillEnded()
 {
+    showOwnChoice();
     if (record_->child().isEmpty() || !record_->isOpen())
         return;
     // Removed in another window meanwhile: nobody plays on, and the notice says what was lost.

@@ -140,7 +140,9 @@ private:
     void growToFont(Control box);
     void showWholeText(Control box);
     void choosePictureSet();
-    void showDrillLength();
+    void showDrillLength(std::optional<std::int32_t> askedLength = std::nullopt);
+    void showAskedDrill(const DrillChoice& asked, std::int32_t length, const QString& what);
+    void showOwnChoice();
     QRect choiceColumn() const;
     void keepPraiseClear();
     void showNames();

@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QTableWidget>
@@ -241,6 +242,7 @@ TEST_F(WeakPracticeWindowTest, WeakFactsComeFirst)
 
     child<QAbstractButton>("WeakPracticeButton")->click();
     ASSERT_EQ(form->drillState().DrillLength, 10);
+    EXPECT_EQ(child<QGroupBox>("RecordPanel")->title(), QStringLiteral("にがてれんしゅう"));
     std::set<std::pair<int, int>> firstTwo;
     for (int n = 0; n < 10; ++n) {
         // The fact as the row reads it: with the blank in front, □ × b.
@@ -327,6 +329,11 @@ protected:
             return form->isActiveWindow();
         }));
         EXPECT_EQ(form->drillState().DrillLength, 9);
+        // The column shows what the check asks while it runs.
+        EXPECT_TRUE(child<QGroupBox>("RecordPanel")->title().startsWith(QStringLiteral("けんてい：%1の段").arg(table)));
+        EXPECT_TRUE(child<QAbstractButton>(QStringLiteral("Table%1").arg(table).toLatin1().constData())->isChecked());
+        EXPECT_TRUE(child<QAbstractButton>("FormProduct")->isChecked());
+        EXPECT_EQ(child<QLabel>("OrderedLength")->text(), QStringLiteral("９題"));
         for (int n = 0; n < 9; ++n) {
             const Problem p = onScreen();
             EXPECT_EQ(p.Factor, table);
@@ -339,6 +346,8 @@ protected:
             feedbackTicks(6);
         }
         EXPECT_TRUE(card->isVisible()) << "the card comes back with the verdict";
+        EXPECT_EQ(child<QGroupBox>("RecordPanel")->title(), QStringLiteral("だれがやる？"));
+        EXPECT_TRUE(child<QAbstractButton>("TableAll")->isChecked()) << "the child's own choice again";
         return card;
     }
 };
