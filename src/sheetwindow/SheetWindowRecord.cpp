@@ -10,6 +10,7 @@
 #include "worksheets/record/ChildrenOfRecord.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QThread>
 
 void WorksheetWindow::readRecord()
@@ -25,6 +26,13 @@ void WorksheetWindow::readRecord()
     }));
     connect(recordQuestion_.get(), &QThread::finished, this, &WorksheetWindow::useRecord);
     recordQuestion_->start();
+}
+
+void WorksheetWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && choice().sheet->tables == SheetTables::OfChild)
+        readRecord();
 }
 
 void WorksheetWindow::useRecord()

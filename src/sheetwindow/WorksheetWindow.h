@@ -86,6 +86,9 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Coming back to the window (from the drill window, where a name may have been made) reads
+    // the record again while a child's sheet is chosen.
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

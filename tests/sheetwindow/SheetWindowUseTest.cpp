@@ -569,4 +569,19 @@ TEST_F(SheetWindowUseTest, WeakSheetOfEachChildOfTheRecordOrTheLineWhyNot)
     }
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256), before) << "the record was changed";
+    file.close();
+
+    // A name made in the drill window meanwhile is there when the teacher comes back.
+    {
+        QString notice, error;
+        const auto store = RecordStore::open(record, notice);
+        ASSERT_TRUE(store && store->addName(QStringLiteral("さくら"), error)) << notice.toStdString() << error.toStdString();
+    }
+    QWidget drillWindow;
+    drillWindow.show();
+    drillWindow.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&drillWindow));
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return children->findText(QStringLiteral("さくら")) >= 0; }));
 }
