@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -90,6 +91,8 @@ void RecordPanel::showNotice(const QString& notice)
     notice_->setToolTip(notice);
     notice_->setAccessibleName(notice);
     notice_->setVisible(!notice.isEmpty());
+    // At once, so that what stands under the panel can follow its new height.
+    layout()->activate();
     fitNotice();
     // Said at once to a screen reader: the record is not kept from now on.
     if (!notice.isEmpty()) {

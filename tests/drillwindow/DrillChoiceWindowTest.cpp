@@ -196,10 +196,10 @@ TEST_F(DrillChoiceWindowTest, TheChoicesFitAtEverySize)
 
     // Who plays, with the line on a record that is not kept: all of it clear of the praise.
     auto* record = child<RecordPanel>("RecordPanel");
-    record->showNotice(QStringLiteral("きろくのファイルが読めないので、record.sqlite.damaged-20261215-214310 にうつして、あたらしくはじめました"));
     const QSize screenSize = form->screen()->geometry().size();
     for (const QSize size : {QSize(1024, 600), QSize(LayoutWidth, ClientHeight), screenSize}) {
         SCOPED_TRACE(::testing::Message() << size.width() << "x" << size.height());
+        record->showNotice(QStringLiteral("きろくのファイルが読めないので、record.sqlite.damaged-20261215-214310 にうつして、あたらしくはじめました"));
         form->resize(size);
         QTest::qWait(10);
         ASSERT_EQ(form->size(), size);
@@ -224,6 +224,7 @@ TEST_F(DrillChoiceWindowTest, TheChoicesFitAtEverySize)
             EXPECT_GE(choice->height(), choice->sizeHint().height());
             EXPECT_FALSE(QAccessible::queryAccessibleInterface(choice)->text(QAccessible::Name).isEmpty());
         }
+        record->showNotice({});
         if (size == QSize(1024, 600))
             keepScreenshot(form.get(), "drill-choices-1024x600.png");
         else if (size == screenSize)
