@@ -41,6 +41,10 @@ std::map<std::string, double> runChild(const QString& program, const QStringList
 // The measurements run in a child process ("--child MODE"); 2 for an unknown mode.
 int runBenchChild(const QString& mode);
 
+// Milliseconds from starting the program to its first painted frame, as it reports it when env
+// holds VELMORA_REPORT_FIRST_FRAME; none when it reported none.
+std::optional<double> firstFrame(const QString& program, const QStringList& arguments, const QProcessEnvironment& env);
+
 // The start-up rows: each window against the bare window and the Japanese-label floor, all three
 // started alternately in the same run; then the floor itself against the bare window.
 struct StartUpPrograms {

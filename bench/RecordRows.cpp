@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -59,26 +58,6 @@ bool makeRecord(const QString& path, int count)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("bench-fill"));
     return filled;
-}
-
-// Milliseconds from starting the program to its first painted frame.
-std::optional<double> firstFrame(const QString& program, const QString& dataHome)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("VELMORA_REPORT_FIRST_FRAME"), QStringLiteral("1"));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
-    QProcess child;
-    child.setProcessEnvironment(env);
-    const auto start = Clock::now();
-    child.start(program, {});
-    child.waitForFinished(30000);
-    const QByteArray out = child.readAllStandardOutput();
-    const qsizetype at = out.indexOf("first-frame ");
-    if (at < 0)
-        return std::nullopt;
-    const long long painted = out.mid(at + 12).trimmed().toLongLong();
-    const long long started = std::chrono::duration_cast<std::chrono::nanoseconds>(start.time_since_epoch()).count();
-    return static_cast<double>(painted - started) / 1e6;
 }
 
 // The map of the chosen child: made, shown and painted once.
@@ -154,7 +133,10 @@ std::vector<Row> recordRows(const QString& velmora, int runs)
         // Which goes first changes from round to round, so that neither gains by its place.
         for (int i = 0; i < runs; ++i) {
             for (const bool withRecord : {i % 2 == 0, i % 2 != 0}) {
-                if (const auto ms = firstFrame(velmora, withRecord ? longHome.path() : emptyHome.path()))
+                QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+                env.insert(QStringLiteral("VELMORA_REPORT_FIRST_FRAME"), QStringLiteral("1"));
+                env.insert(QStringLiteral("XDG_DATA_HOME"), withRecord ? longHome.path() : emptyHome.path());
+                if (const auto ms = firstFrame(velmora, {}, env))
                     (withRecord ? with : without).push_back(*ms);
             }
         }

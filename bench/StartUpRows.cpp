@@ -5,9 +5,6 @@
 
 #include <QProcess>
 
-namespace {
-
-// Milliseconds from starting the program to its first painted frame; none when it reported none.
 std::optional<double> firstFrame(const QString& program, const QStringList& arguments, const QProcessEnvironment& env)
 {
     QProcess child;
@@ -23,6 +20,8 @@ std::optional<double> firstFrame(const QString& program, const QStringList& argu
     const long long started = std::chrono::duration_cast<std::chrono::nanoseconds>(start.time_since_epoch()).count();
     return static_cast<double>(painted - started) / 1e6;
 }
+
+namespace {
 
 struct Medians {
     double window, bare, label;

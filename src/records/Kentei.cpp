@@ -3,6 +3,7 @@
 
 #include "common/Translatable.h"
 #include "problems/Shuffle.h"
+#include "records/LocalTime.h"
 
 #include <array>
 #include <ctime>
@@ -78,12 +79,8 @@ bool kenteiPassed(std::int32_t table, KenteiStep step, const std::vector<Recorde
 
 std::string kenteiStampDate(std::int64_t passedOn)
 {
-    std::int64_t seconds = passedOn / 1000;
-    if (passedOn % 1000 < 0)
-        --seconds;
-    const auto when = static_cast<std::time_t>(seconds);
-    std::tm local{};
-    if (!::localtime_r(&when, &local))
+    const std::optional<std::tm> local = localTimeOf(passedOn);
+    if (!local)
         return {};
-    return std::to_string(local.tm_mon + 1) + "/" + std::to_string(local.tm_mday);
+    return std::to_string(local->tm_mon + 1) + "/" + std::to_string(local->tm_mday);
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "records/RecordCsv.h"
 
+#include "records/LocalTime.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -35,16 +37,11 @@ std::string orderWord(const std::string& order)
 
 std::string localDateTime(std::int64_t milliseconds)
 {
-    // Whole seconds, rounded down also before 1970.
-    std::int64_t seconds = milliseconds / 1000;
-    if (milliseconds % 1000 < 0)
-        --seconds;
-    const auto when = static_cast<std::time_t>(seconds);
-    std::tm local{};
-    if (!::localtime_r(&when, &local))
+    const std::optional<std::tm> local = localTimeOf(milliseconds);
+    if (!local)
         return {};
     char text[32];
-    const std::size_t size = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    const std::size_t size = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &*local);
     return std::string(text, size);
 }
 

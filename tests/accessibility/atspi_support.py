@@ -45,6 +45,19 @@ def start_display():
     return xvfb, ":" + number
 
 
+def finish(program, xvfb):
+    """Ends the program and the display, and says how the checks went."""
+    if program is not None:
+        program.terminate()
+        try:
+            program.wait(10)
+        except subprocess.TimeoutExpired:
+            program.kill()
+    xvfb.terminate()
+    xvfb.wait(10)
+    print(f"{passed} passed, {failed} failed")
+
+
 def walk(node, depth=0):
     if node is None or depth > 30:
         return

@@ -147,16 +147,8 @@ def main():
             reads.append(found)
         print(f"screen-reader: read {reads}")
     finally:
-        if program is not None:
-            program.terminate()
-            try:
-                program.wait(10)
-            except subprocess.TimeoutExpired:
-                program.kill()
-        xvfb.terminate()
-        xvfb.wait(10)
         shutil.rmtree(home, ignore_errors=True)
-        print(f"{support.passed} passed, {support.failed} failed")
+        support.finish(program, xvfb)
 
 
 main()

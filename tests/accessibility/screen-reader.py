@@ -89,15 +89,7 @@ def main():
         check(together, "the cheer and the next problem are said as one utterance "
                         f"({[n for _, r, n in events if r == 'alert'][-6:]})")
     finally:
-        if program is not None:
-            program.terminate()
-            try:
-                program.wait(10)
-            except subprocess.TimeoutExpired:
-                program.kill()
-        xvfb.terminate()
-        xvfb.wait(10)
-        print(f"{support.passed} passed, {support.failed} failed")
+        support.finish(program, xvfb)
 
 
 main()

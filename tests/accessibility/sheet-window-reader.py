@@ -62,15 +62,7 @@ def main():
         heard = support.run_until(lambda: any(r == "alert" and n == "2・5・7の段の問題" for _, r, n in support.events), 5)
         support.check(heard, f"the change is announced (events: {support.events[-6:]})")
     finally:
-        if program is not None:
-            program.terminate()
-            try:
-                program.wait(10)
-            except subprocess.TimeoutExpired:
-                program.kill()
-        xvfb.terminate()
-        xvfb.wait(10)
-        print(f"{support.passed} passed, {support.failed} failed")
+        support.finish(program, xvfb)
 
 
 main()
