@@ -357,7 +357,7 @@
     <name>RecordPanel</name>
     <message>
         <location filename="../src/drillwindow/DrillWindow.cpp" line="-117"/>
-        <location filename="../src/drillwindow/RecordPanel.cpp" line="+17"/>
+        <location filename="../src/drillwindow/RecordPanel.cpp" line="+18"/>
         <location line="+6"/>
         <source>だれがやる？</source>
         <translation>Who&apos;s playing?</translation>
@@ -617,7 +617,7 @@
         <translation>Printing has finished</translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/SheetWindowRecord.cpp" line="+51"/>
+        <location filename="../src/sheetwindow/SheetWindowRecord.cpp" line="+59"/>
         <source>きろくを読んでいます…</source>
         <translation>Reading the record…</translation>
     </message>
@@ -933,6 +933,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../src/records/RecordCsv.cpp" line="+43"/>
         <source>秒</source>
         <translation>s</translation>
     </message>
@@ -1153,9 +1154,71 @@
         <translation>All nine right at the first try, in time: a flower stamp!</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/records/RecordCsv.cpp" line="-24"/>
+        <location line="+21"/>
+        <source>かける数</source>
+        <translation>Multiplier</translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <source>わり算の答え</source>
+        <translation>Quotient</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>じゅんばん</source>
+        <translation>In order</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ぎゃく</source>
+        <translation>Reversed</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../src/worksheets/KenteiCard.cpp" line="+1"/>
         <source>なまえ</source>
         <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>日時</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>段</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>九九</source>
+        <translation>Fact</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>もとめるもの</source>
+        <translation>Found</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ならべかた</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1回で正解</source>
+        <translation>Right at the first try</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>まちがえた答え</source>
+        <translation>Wrong answers</translation>
+    </message>
+    <message>
+        <location line="+100"/>
+        <source>きろく</source>
+        <translation>record</translation>
     </message>
     <message>
         <location filename="../src/worksheets/PanelView.h" line="+1"/>
@@ -1173,7 +1236,8 @@
         <translation>Name field</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/records/RecordCsv.cpp" line="-122"/>
+        <location filename="../src/worksheets/PanelView.h" line="+1"/>
         <source>答え</source>
         <translation>Answers</translation>
     </message>
@@ -1725,7 +1789,7 @@
         <translation>Check answer</translation>
     </message>
     <message>
-        <location filename="../src/records/Kentei.cpp" line="+14"/>
+        <location filename="../src/records/Kentei.cpp" line="+15"/>
         <location filename="../src/worksheets/KenteiCard.cpp" line="-126"/>
         <source>上がり</source>
         <translation>Up</translation>
@@ -1738,12 +1802,13 @@
     </message>
     <message>
         <location line="+4"/>
+        <location filename="../src/records/RecordCsv.cpp" line="+9"/>
         <location filename="../src/worksheets/KenteiCard.cpp" line="+1"/>
         <source>ばらばら</source>
         <translation>Shuffled</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/record/ChildrenOfRecord.cpp" line="+22"/>
+        <location filename="../src/worksheets/qt/ChildrenOfRecord.cpp" line="+22"/>
         <source>there is no record yet (%1); it starts when a child with a name does the drill</source>
         <translation type="unfinished"></translation>
     </message>

@@ -357,7 +357,7 @@
     <name>RecordPanel</name>
     <message>
         <location filename="../src/drillwindow/DrillWindow.cpp" line="-117"/>
-        <location filename="../src/drillwindow/RecordPanel.cpp" line="+17"/>
+        <location filename="../src/drillwindow/RecordPanel.cpp" line="+18"/>
         <location line="+6"/>
         <source>だれがやる？</source>
         <translation>だれがやる？</translation>
@@ -617,7 +617,7 @@
         <translation>印刷がおわりました</translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/SheetWindowRecord.cpp" line="+51"/>
+        <location filename="../src/sheetwindow/SheetWindowRecord.cpp" line="+59"/>
         <source>きろくを読んでいます…</source>
         <translation>きろくを読んでいます…</translation>
     </message>
@@ -1225,6 +1225,7 @@
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../src/records/RecordCsv.cpp" line="+43"/>
         <source>秒</source>
         <translation>秒</translation>
     </message>
@@ -1439,9 +1440,71 @@
         <translation>ぜんぶ １回で はやく こたえられたら、はなまるが もらえるよ</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/records/RecordCsv.cpp" line="-24"/>
+        <location line="+21"/>
+        <source>かける数</source>
+        <translation>かける数</translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <source>わり算の答え</source>
+        <translation>わり算の答え</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>じゅんばん</source>
+        <translation>じゅんばん</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ぎゃく</source>
+        <translation>ぎゃく</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../src/worksheets/KenteiCard.cpp" line="+1"/>
         <source>なまえ</source>
         <translation>なまえ</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>日時</source>
+        <translation>日時</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>段</source>
+        <translation>段</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>九九</source>
+        <translation>九九</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>もとめるもの</source>
+        <translation>もとめるもの</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ならべかた</source>
+        <translation>ならべかた</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>1回で正解</source>
+        <translation>1回で正解</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>まちがえた答え</source>
+        <translation>まちがえた答え</translation>
+    </message>
+    <message>
+        <location line="+100"/>
+        <source>きろく</source>
+        <translation>きろく</translation>
     </message>
     <message>
         <location filename="../src/worksheets/PanelView.h" line="+1"/>
@@ -1459,7 +1522,8 @@
         <translation>名前欄</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/records/RecordCsv.cpp" line="-122"/>
+        <location filename="../src/worksheets/PanelView.h" line="+1"/>
         <source>答え</source>
         <translation>答え</translation>
     </message>
@@ -1726,7 +1790,7 @@
         <translation>答え合わせ</translation>
     </message>
     <message>
-        <location filename="../src/records/Kentei.cpp" line="+14"/>
+        <location filename="../src/records/Kentei.cpp" line="+15"/>
         <location filename="../src/worksheets/KenteiCard.cpp" line="-126"/>
         <source>上がり</source>
         <translation>上がり</translation>
@@ -1739,12 +1803,13 @@
     </message>
     <message>
         <location line="+4"/>
+        <location filename="../src/records/RecordCsv.cpp" line="+9"/>
         <location filename="../src/worksheets/KenteiCard.cpp" line="+1"/>
         <source>ばらばら</source>
         <translation>ばらばら</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/record/ChildrenOfRecord.cpp" line="+22"/>
+        <location filename="../src/worksheets/qt/ChildrenOfRecord.cpp" line="+22"/>
         <source>there is no record yet (%1); it starts when a child with a name does the drill</source>
         <translation>きろくがまだありません（%1）。名前をえらんで九九のれんしゅうをすると、きろくがはじまります</translation>
     </message>

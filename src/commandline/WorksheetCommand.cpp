@@ -12,7 +12,7 @@
 #include "worksheets/qt/PrintService.h"
 #include "worksheets/qt/QtPrintCanvas.h"
 #include "worksheets/qt/SheetPdfs.h"
-#include "worksheets/record/ChildrenOfRecord.h"
+#include "worksheets/qt/ChildrenOfRecord.h"
 #include "records/store/RecordStore.h"
 
 

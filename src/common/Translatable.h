@@ -8,3 +8,12 @@
 #ifndef QT_TRANSLATE_NOOP
 #define QT_TRANSLATE_NOOP(context, text) text
 #endif
+
+#include <functional>
+#include <string>
+
+// How texts written in the sources reach the language they are shown in: a text as written (UTF-8,
+// marked for translation) in, its words out. The layers without a toolkit take one from their
+// callers, and keep the text as it is unless given one.
+using TranslatedWords = std::function<std::string(const char* text)>;
+inline std::string asWritten(const char* text) { return text; }

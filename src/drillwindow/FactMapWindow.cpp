@@ -213,7 +213,7 @@ void FactMapWindow::removeChild()
 
 void FactMapWindow::writeCsv()
 {
-    const QString proposed = QDir::home().filePath(QString::fromStdString(recordCsvFileName(record_.child().toStdString())));
+    const QString proposed = QDir::home().filePath(QString::fromStdString(recordCsvFileName(record_.child().toStdString(), translatedWord)));
     const QString path = QFileDialog::getSaveFileName(this, tr("きろくを書き出す"), proposed, tr("CSV (*.csv)"));
     if (!path.isEmpty())
         writeRecord(path);
@@ -221,7 +221,7 @@ void FactMapWindow::writeCsv()
 
 bool FactMapWindow::writeRecord(const QString& path)
 {
-    const std::string csv = recordCsv(record_.child().toStdString(), record_.answers());
+    const std::string csv = recordCsv(record_.child().toStdString(), record_.answers(), translatedWord);
     const QByteArray bytes = QByteArray::fromStdString(csv);
     const std::string target = QFile::encodeName(path).toStdString();
     std::string error;

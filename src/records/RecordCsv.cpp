@@ -12,28 +12,36 @@ namespace {
 
 constexpr std::size_t MostFileNameBytes = 100;
 
-// The words a teacher reads for the record's own words.
-std::string formWord(const std::string& form)
+// The words a teacher reads for the record's own words; a word the record does not know stays as kept.
+std::string formWord(const std::string& form, const TranslatedWords& words)
 {
     if (form == "factor")
-        return "かける数";
+        return words(QT_TRANSLATE_NOOP("velmora", "かける数"));
     if (form == "product")
-        return "答え";
+        return words(QT_TRANSLATE_NOOP("velmora", "答え"));
     if (form == "quotient")
-        return "わり算の答え";
+        return words(QT_TRANSLATE_NOOP("velmora", "わり算の答え"));
     return form;
 }
 
-std::string orderWord(const std::string& order)
+std::string orderWord(const std::string& order, const TranslatedWords& words)
 {
     if (order == "shuffled")
-        return "ばらばら";
+        return words(QT_TRANSLATE_NOOP("velmora", "ばらばら"));
     if (order == "rising")
-        return "じゅんばん";
+        return words(QT_TRANSLATE_NOOP("velmora", "じゅんばん"));
     if (order == "falling")
-        return "ぎゃく";
+        return words(QT_TRANSLATE_NOOP("velmora", "ぎゃく"));
     return order;
 }
+
+constexpr const char* HeaderWords[]{
+    QT_TRANSLATE_NOOP("velmora", "なまえ"),       QT_TRANSLATE_NOOP("velmora", "日時"),
+    QT_TRANSLATE_NOOP("velmora", "段"),           QT_TRANSLATE_NOOP("velmora", "かける数"),
+    QT_TRANSLATE_NOOP("velmora", "九九"),         QT_TRANSLATE_NOOP("velmora", "もとめるもの"),
+    QT_TRANSLATE_NOOP("velmora", "ならべかた"),   QT_TRANSLATE_NOOP("velmora", "1回で正解"),
+    QT_TRANSLATE_NOOP("velmora", "まちがえた答え"), QT_TRANSLATE_NOOP("velmora", "秒"),
+};
 
 std::string localDateTime(std::int64_t milliseconds)
 {
@@ -113,23 +121,26 @@ bool isControlOrFormat(char32_t c)
 
 } // namespace
 
-std::string recordCsv(const std::string& childName, const std::vector<RecordedAnswer>& answers)
+std::string recordCsv(const std::string& childName, const std::vector<RecordedAnswer>& answers, const TranslatedWords& words)
 {
     std::vector<RecordedAnswer> oldestFirst = answers;
     std::stable_sort(oldestFirst.begin(), oldestFirst.end(),
                      [](const RecordedAnswer& a, const RecordedAnswer& b) { return a.when < b.when; });
     std::string csv = "\xEF\xBB\xBF";
-    row(csv, {"なまえ", "日時", "段", "かける数", "九九", "もとめるもの", "ならべかた", "1回で正解", "まちがえた答え", "秒"});
+    std::vector<std::string> header;
+    for (const char* word : HeaderWords)
+        header.push_back(words(word));
+    row(csv, header);
     for (const RecordedAnswer& a : oldestFirst)
         row(csv, {childName, localDateTime(a.when), std::to_string(a.factor), std::to_string(a.multiplier),
-                  std::to_string(a.factor) + "×" + std::to_string(a.multiplier), formWord(a.form), orderWord(a.order),
+                  std::to_string(a.factor) + "×" + std::to_string(a.multiplier), formWord(a.form, words), orderWord(a.order, words),
                   a.firstTry ? "1" : "0", a.wrongEntries, tenths(a.milliseconds)});
     return csv;
 }
 
-std::string recordCsvFileName(const std::string& childName)
+std::string recordCsvFileName(const std::string& childName, const TranslatedWords& words)
 {
-    const std::string prefix = "きろく", suffix = ".csv";
+    const std::string prefix = words(QT_TRANSLATE_NOOP("velmora", "きろく")), suffix = ".csv";
     std::string name;
     for (std::size_t at = 0; at < childName.size();) {
         const auto c = codePointAt(childName, at);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "common/Translatable.h"
 #include "records/Answers.h"
 
 #include <string>
@@ -24,11 +25,14 @@
 // Fields are quoted as RFC 4180 asks where they hold a quote, a comma or a line end; a field that
 // a spreadsheet would take for a formula (it starts with = + - @, a tab or a carriage return)
 // gets a leading apostrophe, so it is shown as the text it is.
-std::string recordCsv(const std::string& childName, const std::vector<RecordedAnswer>& answers);
+// The header words, the form and order words and the file name's word are given in the language
+// of `words` (as written, Japanese, unless given).
+std::string recordCsv(const std::string& childName, const std::vector<RecordedAnswer>& answers,
+                      const TranslatedWords& words = asWritten);
 
 // The proposed file name for a child's record: 「きろく-<name>.csv」 with every slash, backslash,
 // control or format character (and each of : * ? " < > | that other systems refuse, and any byte
 // that is no UTF-8) replaced by "_", the name's leading and trailing dots and spaces left out, never
 // empty (「きろく.csv」 for a name with nothing left), and at most 100 bytes of UTF-8 (the name cut on
 // a character boundary).
-std::string recordCsvFileName(const std::string& childName);
+std::string recordCsvFileName(const std::string& childName, const TranslatedWords& words = asWritten);

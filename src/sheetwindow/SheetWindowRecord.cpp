@@ -7,7 +7,7 @@
 #include "qtsupport/Text.h"
 #include "qtsupport/Translations.h"
 #include "records/store/RecordStore.h"
-#include "worksheets/record/ChildrenOfRecord.h"
+#include "worksheets/qt/ChildrenOfRecord.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "common/Translatable.h"
 #include "problems/TableChoice.h"
 #include "worksheets/PrintCanvas.h"
 #include "worksheets/SheetKind.h"
@@ -47,10 +48,8 @@ inline bool ofChosenTables(const SheetChoice& choice) { return choice.sheet->hol
 // True when the sheet is one of a child's facts from the record.
 inline bool ofChild(const SheetChoice& choice) { return choice.sheet->tables == SheetTables::OfChild; }
 
-// How the words of a title reach the language they are shown in: a text as written (UTF-8, marked
-// for translation) in, its words out.
-using SheetWords = std::function<std::string(const char* text)>;
-inline std::string asWritten(const char* text) { return text; }
+// How the words of a title reach the language they are shown in.
+using SheetWords = TranslatedWords;
 
 // The chosen tables 1 to 9 as a line, "2・5・7の段" ("1〜9の段" for all); empty when none is ticked.
 // UTF-8.

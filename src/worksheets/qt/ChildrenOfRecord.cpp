@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "worksheets/record/ChildrenOfRecord.h"
+#include "worksheets/qt/ChildrenOfRecord.h"
 
 #include "qtsupport/Text.h"
 #include "records/FactMap.h"
