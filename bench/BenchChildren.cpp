@@ -87,6 +87,30 @@ int reportKeyLatency(const DrillWindow& form, const std::vector<double>& samples
     return 0;
 }
 
+// 1000 keys in drills of 100 problems, timed to the end of their repaint: for each problem a first
+// digit that is wrong, the clear, then the right answer's digits (rightKeys).
+int timedDrill(DrillWindow& form, const std::function<QString()>& rightKeys)
+{
+    selectDrillLength(form, 3);
+    form.StartDrill();
+    settle();
+    std::vector<double> samples;
+    while (samples.size() < 1000) {
+        if (form.drillState().CurrentProblem == 100)
+            form.StartDrill();  // a new drill once this one is over
+        const QString right = rightKeys();
+        const char wrong = char('0' + (right[0].digitValue() + 1) % 10);
+        samples.push_back(timedKey(form.windowHandle(), wrong));
+        samples.push_back(timedKey(form.windowHandle(), 'c'));
+        for (const QChar digit : right)
+            samples.push_back(timedKey(form.windowHandle(), char(digit.unicode())));
+        for (int t = 0; t < 6; ++t)
+            form.FeedbackTick();
+        settle();
+    }
+    return reportKeyLatency(form, samples);
+}
+
 // The drill at its own size, or full screen (the screen's size, 1920×1080 under bench/run.sh).
 int drillLatency(bool fullScreen)
 {
@@ -96,22 +120,7 @@ int drillLatency(bool fullScreen)
     showAndWait(form);
     if (fullScreen)
         std::printf("width %d\nheight %d\n", form.width(), form.height());
-    selectDrillLength(form, 3);
-    form.StartDrill();
-    settle();
-    std::vector<double> samples;
-    while (samples.size() < 1000) {
-        if (form.drillState().CurrentProblem == 100)
-            form.StartDrill();  // a new drill once this one is over
-        const char wrong = char('0' + (rightDigit(form) - '0' + 1) % 10);
-        samples.push_back(timedKey(form.windowHandle(), wrong));
-        samples.push_back(timedKey(form.windowHandle(), 'c'));
-        samples.push_back(timedKey(form.windowHandle(), rightDigit(form)));
-        for (int t = 0; t < 6; ++t)
-            form.FeedbackTick();
-        settle();
-    }
-    return reportKeyLatency(form, samples);
+    return timedDrill(form, [&form] { return QString(QChar(rightDigit(form))); });
 }
 
 // The same keys in a drill with the product to find (こたえをもとめる), at the window's own size: a
@@ -121,24 +130,9 @@ int childProductLatency()
     DrillWindow form(2);
     form.chooseDrill({DrillTables(), AnswerForm::Product, DrillOrder::Shuffled});
     showAndWait(form);
-    selectDrillLength(form, 3);
-    form.StartDrill();
-    settle();
-    std::vector<double> samples;
-    while (samples.size() < 1000) {
-        if (form.drillState().CurrentProblem == 100)
-            form.StartDrill();
-        const QString product = QString::number(form.stores().ProblemStore(form.drillState().CurrentProblem).Product);
-        const char wrong = char('0' + (product[0].digitValue() + 1) % 10);
-        samples.push_back(timedKey(form.windowHandle(), wrong));
-        samples.push_back(timedKey(form.windowHandle(), 'c'));
-        for (const QChar digit : product)
-            samples.push_back(timedKey(form.windowHandle(), char(digit.unicode())));
-        for (int t = 0; t < 6; ++t)
-            form.FeedbackTick();
-        settle();
-    }
-    return reportKeyLatency(form, samples);
+    return timedDrill(form, [&form] {
+        return QString::number(form.stores().ProblemStore(form.drillState().CurrentProblem).Product);
+    });
 }
 
 int childDrillLatency() { return drillLatency(false); }
