@@ -30,12 +30,8 @@ fail() {
   echo "$passed passed, 1 failed"
   exit 1
 }
-check() {
-  local what=$1
-  shift
-  "$@" || fail "$what"
-  passed=$((passed + 1))
-}
+# shellcheck source=../support/check.sh
+source "$(dirname "$0")/../support/check.sh"
 for tool in Xvfb openbox xwininfo xprop xdotool; do
   command -v "$tool" >/dev/null || fail "$tool is not installed (Debian packages xvfb, openbox, x11-utils, xdotool)"
 done

@@ -30,13 +30,8 @@ fail() {
   echo "$passed passed, 1 failed"
   exit 1
 }
-# check DESCRIPTION COMMAND…: one check of this test, counted when it holds.
-check() {
-  local what=$1
-  shift
-  "$@" || fail "$what"
-  passed=$((passed + 1))
-}
+# shellcheck source=../support/check.sh
+source "$(dirname "$0")/../support/check.sh"
 
 # shellcheck source=own-cupsd.sh
 source "$(dirname "$0")/own-cupsd.sh"

@@ -23,12 +23,8 @@ fail() {
   echo "$passed passed, 1 failed"
   exit 1
 }
-check() {
-  local what=$1
-  shift
-  "$@" || fail "$what"
-  passed=$((passed + 1))
-}
+# shellcheck source=../support/check.sh
+source "$(dirname "$0")/../support/check.sh"
 # shellcheck source=../printing/own-cupsd.sh
 source "$(dirname "$0")/../printing/own-cupsd.sh"
 command -v cupsd >/dev/null || fail "cupsd is not installed (Debian package cups)"
