@@ -94,8 +94,6 @@ void DrillWindow::placeControl(const ControlRow& row)
     if (auto* label = qobject_cast<QLabel*>(w)) {
         label->move(scale_.point(place.topLeft()));
         label->adjustSize();
-        if (row.name == PraiseText)
-            keepPraiseClear();
     } else if (qobject_cast<QLineEdit*>(w)) {
         w->setGeometry(scale_.rect(place));
         if (fontPixels_[i] != (row.fontPixels ? row.fontPixels : WindowFontPixels))

@@ -29,7 +29,7 @@ std::optional<std::uint32_t> seedOf(std::string_view text)
     return static_cast<std::uint32_t>(n);
 }
 
-std::string chosenTablesText(const TableChoice& tables, const SheetWords& word)
+std::string chosenTablesText(const TableChoice& tables, const TranslatedWords& word)
 {
     std::string numbers;
     std::int32_t count = 0;
@@ -44,7 +44,7 @@ std::string chosenTablesText(const TableChoice& tables, const SheetWords& word)
     return count == 9 ? word(AllTablesText) : replaceNumbers(word(QT_TRANSLATE_NOOP("velmora", "%1の段")), numbers);
 }
 
-std::string sheetTitle(const SheetChoice& choice, const SheetWords& word)
+std::string sheetTitle(const SheetChoice& choice, const TranslatedWords& word)
 {
     // Every table from 1 to 9 is the full sheet: its title says enough.
     const std::string title = word(choice.sheet->title);
@@ -54,7 +54,7 @@ std::string sheetTitle(const SheetChoice& choice, const SheetWords& word)
     return tables.empty() || tables == word(AllTablesText) ? title : title + " " + tables;
 }
 
-std::string answerSheetTitle(const SheetChoice& choice, const SheetWords& word)
+std::string answerSheetTitle(const SheetChoice& choice, const TranslatedWords& word)
 {
     return sheetTitle(choice, word) + " " + word(QT_TRANSLATE_NOOP("velmora", "こたえ"));
 }

@@ -48,20 +48,18 @@ inline bool ofChosenTables(const SheetChoice& choice) { return choice.sheet->hol
 // True when the sheet is one of a child's facts from the record.
 inline bool ofChild(const SheetChoice& choice) { return choice.sheet->tables == SheetTables::OfChild; }
 
-// How the words of a title reach the language they are shown in.
-using SheetWords = TranslatedWords;
 
 // The chosen tables 1 to 9 as a line, "2・5・7の段" ("1〜9の段" for all); empty when none is ticked.
 // UTF-8.
-std::string chosenTablesText(const TableChoice& tables, const SheetWords& word = asWritten);
+std::string chosenTablesText(const TableChoice& tables, const TranslatedWords& word = asWritten);
 
 // The sheet's short title, printed above its problems and naming its print job: "かけ算 2・5・7の段"
 // for a sheet of chosen tables, "にがてプリント　たろう" for a child's sheet, the sheet's title alone
 // otherwise. UTF-8.
-std::string sheetTitle(const SheetChoice& choice, const SheetWords& word = asWritten);
+std::string sheetTitle(const SheetChoice& choice, const TranslatedWords& word = asWritten);
 
 // The answer sheet's title, naming its print job: the sheet's title and "こたえ". UTF-8.
-std::string answerSheetTitle(const SheetChoice& choice, const SheetWords& word = asWritten);
+std::string answerSheetTitle(const SheetChoice& choice, const TranslatedWords& word = asWritten);
 
 // Makes the first sheet of the choice, and its answer sheet when asked, as a print job each on
 // the canvas: the steps of the sheet's row on stores and a random source of their own, seeded
