@@ -45,6 +45,14 @@ def start_display():
     return xvfb, ":" + number
 
 
+def start_program(velmora, display, home, arguments=(), **environment):
+    """Starts the program on the test's display with the screen-reader bus on, its home at home."""
+    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", HOME=home,
+               **environment)
+    env.pop("WAYLAND_DISPLAY", None)
+    return subprocess.Popen(["timeout", "90", velmora, *arguments], env=env)
+
+
 def finish(program, xvfb):
     """Ends the program and the display, and says how the checks went."""
     if program is not None:

@@ -10,7 +10,6 @@
 import os
 import shutil
 import sqlite3
-import subprocess
 import sys
 import tempfile
 
@@ -88,10 +87,8 @@ def main():
         tell_bus_the_display(display)
         support.listen()
         write_record(os.path.join(home, "data"))
-        env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                   HOME=home, XDG_DATA_HOME=os.path.join(home, "data"), XDG_CONFIG_HOME=os.path.join(home, "config"))
-        env.pop("WAYLAND_DISPLAY", None)
-        program = subprocess.Popen(["timeout", "90", velmora], env=env)
+        program = support.start_program(velmora, display, home, XDG_DATA_HOME=os.path.join(home, "data"),
+                                        XDG_CONFIG_HOME=os.path.join(home, "config"))
 
         app = run_until(lambda: support.application_with("push button", "九九マップ"), 30)
         check(app is not None, "the program's window is on the screen-reader bus")

@@ -7,7 +7,6 @@
 #   screen-reader.py PATH/TO/velmora
 import os
 import re
-import subprocess
 import sys
 import tempfile
 
@@ -24,10 +23,7 @@ def main():
     program = None
     try:
         support.listen()
-        env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                   HOME=tempfile.mkdtemp(prefix="velmora-a11y-"))
-        env.pop("WAYLAND_DISPLAY", None)
-        program = subprocess.Popen(["timeout", "90", velmora], env=env)
+        program = support.start_program(velmora, display, tempfile.mkdtemp(prefix="velmora-a11y-"))
 
         app = run_until(lambda: support.application_with("push button", "れんしゅうはじめ"), 30)
         check(app is not None, "the program's window is on the screen-reader bus")

@@ -7,7 +7,6 @@
 # follow: the sheet of those tables, saving enabled, and the change announced.
 #   sheet-window-reader.py PATH/TO/velmora
 import os
-import subprocess
 import sys
 import tempfile
 
@@ -25,10 +24,7 @@ def main():
     program = None
     try:
         support.listen()
-        env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                   HOME=tempfile.mkdtemp(prefix="velmora-a11y-"))
-        env.pop("WAYLAND_DISPLAY", None)
-        program = subprocess.Popen(["timeout", "90", velmora, "--worksheets"], env=env)
+        program = support.start_program(velmora, display, tempfile.mkdtemp(prefix="velmora-a11y-"), ["--worksheets"])
         app = support.run_until(lambda: support.application_with("push button", "PDFに保存…"), 30)
         support.check(app is not None, "the worksheet window is on the screen-reader bus")
         if app is None:
