@@ -25,7 +25,7 @@ const QString Child = QStringLiteral("たろう");
 
 RecordedAnswer answerOf(int n)
 {
-    return {1765800000000 + 4000LL * n, n % 9 + 1, n / 9 % 9 + 1, "factor", "shuffled", n % 7 != 0, n % 7 ? "" : "5", 1500 + n % 5000};
+    return {1765800000000 + 4000LL * n, n % 9 + 1, n / 9 % 9 + 1, "factor", "shuffled", n % 7 != 0, n % 7 ? "" : "5", 1500 + n % 5000, 0, "", false};
 }
 
 // A record at path with `count` answers for the child, made by the store and filled in one

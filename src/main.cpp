@@ -124,7 +124,7 @@ int main(int argc, char* argv[])
     DrillWindow Form1;
     // The 段 a child last chose are chosen again.
     QSettings settings(QString::fromLatin1(AppId), QStringLiteral("velmora"));
-    Form1.keepTablesIn(&settings);
+    Form1.keepChoicesIn(&settings);
     // At the layout's own size where the screen has room, else as large as fits with the window
     // manager's frame around it; centred.
     if (const QScreen* screen = Form1.screen()) {

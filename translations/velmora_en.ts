@@ -4,7 +4,8 @@
 <context>
     <name>ChildRecord</name>
     <message>
-        <location filename="../src/drillwindow/ChildRecord.cpp" line="+137"/>
+        <location filename="../src/drillwindow/ChildRecord.cpp" line="+158"/>
+        <location line="+10"/>
         <source>きろくを のこせませんでした（%1）。れんしゅうは つづけられます</source>
         <translation>The record could not be kept (%1). Practice goes on.</translation>
     </message>
@@ -70,12 +71,12 @@
 <context>
     <name>DrillWindow</name>
     <message>
-        <location filename="../src/drillwindow/DrillWindow.cpp" line="+204"/>
+        <location filename="../src/drillwindow/DrillWindow.cpp" line="+212"/>
         <source>%1題</source>
         <translation>%1</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+47"/>
         <source>なまえ（20もじまで）</source>
         <translation>Name (up to 20 characters)</translation>
     </message>
@@ -85,7 +86,7 @@
         <translation>New name</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+36"/>
         <source>にがてれんしゅう</source>
         <translation>Practise weak facts</translation>
     </message>
@@ -95,9 +96,44 @@
         <translation>Test: %1 %2</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location filename="../src/drillwindow/DrillEnding.cpp" line="+28"/>
+        <source>やめる</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Esc でも やめられます</source>
+        <translation>Esc stops too</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>のこりじかん</source>
+        <translation>Time left</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>C で けして、もういちど</source>
+        <translation>Press C to clear, and try again</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>れんしゅうを やめました</source>
+        <translation>The drill was stopped</translation>
+    </message>
+    <message>
+        <location line="+99"/>
         <source>はなまるを のこせませんでした（%1）</source>
         <translation>The stamp could not be kept (%1)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 ごうかく</source>
+        <translation>%1: passed</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 もういちど</source>
+        <translation>%1: once more</translation>
     </message>
     <message>
         <location filename="../src/drillwindow/Accessibility.cpp" line="+100"/>
@@ -120,12 +156,13 @@
         <translation>remainder</translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/WindowView.cpp" line="+133"/>
+        <location filename="../src/drillwindow/DrillEnding.cpp" line="-15"/>
+        <location filename="../src/drillwindow/WindowView.cpp" line="+143"/>
         <source>、</source>
         <translation>, </translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location filename="../src/drillwindow/WindowView.cpp" line="+123"/>
         <source>%1 1回でせいかい&#x3000;%2 やりなおした</source>
         <translation>%1 right the first time  %2 answered again</translation>
     </message>
@@ -272,7 +309,7 @@
         <translation>Close</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+26"/>
         <source>%1 の 九九けんてい</source>
         <translation>%1&apos;s times tables test</translation>
     </message>
@@ -356,7 +393,7 @@
 <context>
     <name>RecordPanel</name>
     <message>
-        <location filename="../src/drillwindow/DrillWindow.cpp" line="-117"/>
+        <location filename="../src/drillwindow/DrillWindow.cpp" line="-95"/>
         <location filename="../src/drillwindow/RecordPanel.cpp" line="+18"/>
         <location line="+6"/>
         <source>だれがやる？</source>
@@ -378,7 +415,7 @@
         <translation>Practise weak facts</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+30"/>
         <source>なまえなし</source>
         <translation>No name</translation>
     </message>
@@ -645,7 +682,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/worksheets/SheetSteps.cpp" line="+14"/>
+        <location filename="../src/worksheets/SheetSteps.cpp" line="+15"/>
         <source>the record is still too small to tell what this child finds hard (fewer than 10 answers)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -933,7 +970,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/records/RecordCsv.cpp" line="+43"/>
+        <location filename="../src/records/RecordCsv.cpp" line="+45"/>
         <source>秒</source>
         <translation>s</translation>
     </message>
@@ -1216,7 +1253,17 @@
         <translation>Wrong answers</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+1"/>
+        <source>しゅるい</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>さいごまで</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <location line="+113"/>
         <source>きろく</source>
         <translation>record</translation>
     </message>
@@ -1236,13 +1283,13 @@
         <translation>Name field</translation>
     </message>
     <message>
-        <location filename="../src/records/RecordCsv.cpp" line="-122"/>
+        <location filename="../src/records/RecordCsv.cpp" line="-137"/>
         <location filename="../src/worksheets/PanelView.h" line="+1"/>
         <source>答え</source>
         <translation>Answers</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/SheetJob.cpp" line="+11"/>
+        <location filename="../src/worksheets/SheetJob.cpp" line="+12"/>
         <source>1〜9の段</source>
         <translation>tables 1 to 9</translation>
     </message>
@@ -1252,12 +1299,29 @@
         <translation>, </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../src/records/DrillPart.cpp" line="+15"/>
+        <location filename="../src/records/RecordCsv.cpp" line="+23"/>
+        <source>れんしゅう</source>
+        <translation>Drill</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>にがてれんしゅう</source>
+        <translation>Weak facts drill</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>けんてい</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <location filename="../src/worksheets/SheetJob.cpp" line="+6"/>
         <source>%1の段</source>
         <translation>tables %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../src/worksheets/SheetJob.cpp" line="+8"/>
         <source>&#x3000;</source>
         <translation> </translation>
     </message>
@@ -1382,13 +1446,13 @@
     </message>
     <message>
         <location line="-1"/>
-        <source>81 problems of one child&apos;s weak facts, then the unsure ones, from the record (with --child NAME)</source>
+        <source>one child&apos;s weak facts three times each, then the unsure and the other facts of the child&apos;s tables, up to 81 problems, from the record (with --child NAME)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>きろくで、にがてな九九とまだあやふやな九九から81題</source>
-        <translation>81 problems of the facts the record shows as weak or not yet sure</translation>
+        <source>きろくで、にがてな九九を3回ずつ、あやふやな九九とほかの九九をそのあとに（81題まで）</source>
+        <translation>The child&apos;s weak facts from the record three times each, then the unsure and the other facts (up to 81 problems)</translation>
     </message>
     <message>
         <location filename="../src/worksheets/WorksheetPrinter.cpp" line="+16"/>
@@ -1599,7 +1663,7 @@
         <translation>Table %1</translation>
     </message>
     <message>
-        <location filename="../src/records/store/RecordStore.cpp" line="+48"/>
+        <location filename="../src/records/store/RecordStore.cpp" line="+49"/>
         <source>ディスクがいっぱいです</source>
         <translation>the disk is full</translation>
     </message>
@@ -1619,7 +1683,7 @@
         <translation>another window is using it</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+151"/>
         <source>きろくは のこせません（%1）</source>
         <translation>The record cannot be kept (%1)</translation>
     </message>
@@ -1629,7 +1693,7 @@
         <translation>the folder cannot be written</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+55"/>
         <source>きろくは あたらしい Velmora でつくられたので、このままにして、こんどは のこしません</source>
         <translation>The record was made by a newer Velmora; it is left as it is and not kept this time</translation>
     </message>
@@ -1655,9 +1719,10 @@
         <translation>“%1” is there already.</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+29"/>
-        <location line="+26"/>
+        <location filename="../src/records/store/RecordDrills.cpp" line="+26"/>
+        <location filename="../src/records/store/RecordStore.cpp" line="+10"/>
+        <location line="+30"/>
+        <location line="+28"/>
         <source>「%1」の きろくは ありません</source>
         <translation>There is no record for “%1”.</translation>
     </message>
@@ -1774,7 +1839,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/DrillWindow.cpp" line="-169"/>
+        <location filename="../src/drillwindow/DrillWindow.cpp" line="-177"/>
         <source>問題余りなし</source>
         <translation>Practice set</translation>
     </message>
@@ -1802,13 +1867,13 @@
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../src/records/RecordCsv.cpp" line="+9"/>
+        <location filename="../src/records/RecordCsv.cpp" line="-14"/>
         <location filename="../src/worksheets/KenteiCard.cpp" line="+1"/>
         <source>ばらばら</source>
         <translation>Shuffled</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/qt/ChildrenOfRecord.cpp" line="+22"/>
+        <location filename="../src/worksheets/qt/ChildrenOfRecord.cpp" line="+24"/>
         <source>there is no record yet (%1); it starts when a child with a name does the drill</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1836,6 +1901,36 @@
         <location line="+3"/>
         <source>まだ</source>
         <translation>Not yet</translation>
+    </message>
+    <message>
+        <location filename="../src/records/MapChange.cpp" line="+36"/>
+        <source>にがてが %1つ へったよ</source>
+        <translation>%1 weak facts fewer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>できたが %1つ ふえたよ</source>
+        <translation>%1 more facts learnt</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> ほか %1つ</source>
+        <translation> and %1 more</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 が にがて</source>
+        <translation>%1 now weak</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>九九マップは そのままだよ</source>
+        <translation>The map stays as it was</translation>
     </message>
 </context>
 </TS>

@@ -4,7 +4,8 @@
 <context>
     <name>ChildRecord</name>
     <message>
-        <location filename="../src/drillwindow/ChildRecord.cpp" line="+137"/>
+        <location filename="../src/drillwindow/ChildRecord.cpp" line="+158"/>
+        <location line="+10"/>
         <source>きろくを のこせませんでした（%1）。れんしゅうは つづけられます</source>
         <translation>きろくを のこせませんでした（%1）。れんしゅうは つづけられます</translation>
     </message>
@@ -70,12 +71,12 @@
 <context>
     <name>DrillWindow</name>
     <message>
-        <location filename="../src/drillwindow/DrillWindow.cpp" line="+204"/>
+        <location filename="../src/drillwindow/DrillWindow.cpp" line="+212"/>
         <source>%1題</source>
         <translation>%1題</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+47"/>
         <source>なまえ（20もじまで）</source>
         <translation>なまえ（20もじまで）</translation>
     </message>
@@ -85,7 +86,7 @@
         <translation>なまえをつくる</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+36"/>
         <source>にがてれんしゅう</source>
         <translation>にがてれんしゅう</translation>
     </message>
@@ -95,9 +96,44 @@
         <translation>けんてい：%1 %2</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location filename="../src/drillwindow/DrillEnding.cpp" line="+28"/>
+        <source>やめる</source>
+        <translation type="unfinished">やめる</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Esc でも やめられます</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>のこりじかん</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>C で けして、もういちど</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>れんしゅうを やめました</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+99"/>
         <source>はなまるを のこせませんでした（%1）</source>
         <translation>はなまるを のこせませんでした（%1）</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 ごうかく</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 もういちど</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/drillwindow/Accessibility.cpp" line="+100"/>
@@ -120,12 +156,13 @@
         <translation>あまり</translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/WindowView.cpp" line="+133"/>
+        <location filename="../src/drillwindow/DrillEnding.cpp" line="-15"/>
+        <location filename="../src/drillwindow/WindowView.cpp" line="+143"/>
         <source>、</source>
         <translation>、</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location filename="../src/drillwindow/WindowView.cpp" line="+123"/>
         <source>%1 1回でせいかい&#x3000;%2 やりなおした</source>
         <translation>%1 1回でせいかい&#x3000;%2 やりなおした</translation>
     </message>
@@ -272,7 +309,7 @@
         <translation>とじる</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+26"/>
         <source>%1 の 九九けんてい</source>
         <translation>%1 の 九九けんてい</translation>
     </message>
@@ -356,7 +393,7 @@
 <context>
     <name>RecordPanel</name>
     <message>
-        <location filename="../src/drillwindow/DrillWindow.cpp" line="-117"/>
+        <location filename="../src/drillwindow/DrillWindow.cpp" line="-95"/>
         <location filename="../src/drillwindow/RecordPanel.cpp" line="+18"/>
         <location line="+6"/>
         <source>だれがやる？</source>
@@ -378,7 +415,7 @@
         <translation>にがてれんしゅう</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+30"/>
         <source>なまえなし</source>
         <translation>なまえなし</translation>
     </message>
@@ -702,7 +739,7 @@
         <translation>問題をならべる列がありません</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/SheetSteps.cpp" line="+14"/>
+        <location filename="../src/worksheets/SheetSteps.cpp" line="+15"/>
         <source>the record is still too small to tell what this child finds hard (fewer than 10 answers)</source>
         <translation>きろくがまだ少ないので、にがてがわかりません（こたえが10こより少ない）</translation>
     </message>
@@ -1124,13 +1161,13 @@
     </message>
     <message>
         <location line="-1"/>
-        <source>81 problems of one child&apos;s weak facts, then the unsure ones, from the record (with --child NAME)</source>
-        <translation>きろくから、ひとりの子のにがてな九九、つぎにまだあやふやな九九で81題（--child 名前 で）</translation>
+        <source>one child&apos;s weak facts three times each, then the unsure and the other facts of the child&apos;s tables, up to 81 problems, from the record (with --child NAME)</source>
+        <translation>ひとりの子のにがてな九九を3回ずつ、そのあとにあやふやな九九とその子の段のほかの九九、81題まで。きろくから（--child NAME で）</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>きろくで、にがてな九九とまだあやふやな九九から81題</source>
-        <translation>きろくで、にがてな九九とまだあやふやな九九から81題</translation>
+        <source>きろくで、にがてな九九を3回ずつ、あやふやな九九とほかの九九をそのあとに（81題まで）</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/commandline/WorksheetCommand.cpp" line="-131"/>
@@ -1225,7 +1262,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/records/RecordCsv.cpp" line="+43"/>
+        <location filename="../src/records/RecordCsv.cpp" line="+45"/>
         <source>秒</source>
         <translation>秒</translation>
     </message>
@@ -1502,7 +1539,17 @@
         <translation>まちがえた答え</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+1"/>
+        <source>しゅるい</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>さいごまで</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+113"/>
         <source>きろく</source>
         <translation>きろく</translation>
     </message>
@@ -1522,13 +1569,13 @@
         <translation>名前欄</translation>
     </message>
     <message>
-        <location filename="../src/records/RecordCsv.cpp" line="-122"/>
+        <location filename="../src/records/RecordCsv.cpp" line="-137"/>
         <location filename="../src/worksheets/PanelView.h" line="+1"/>
         <source>答え</source>
         <translation>答え</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/SheetJob.cpp" line="+11"/>
+        <location filename="../src/worksheets/SheetJob.cpp" line="+12"/>
         <source>1〜9の段</source>
         <translation>1〜9の段</translation>
     </message>
@@ -1538,12 +1585,29 @@
         <translation>・</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location filename="../src/records/DrillPart.cpp" line="+15"/>
+        <location filename="../src/records/RecordCsv.cpp" line="+23"/>
+        <source>れんしゅう</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>にがてれんしゅう</source>
+        <translation type="unfinished">にがてれんしゅう</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>けんてい</source>
+        <translation type="unfinished">けんてい</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <location filename="../src/worksheets/SheetJob.cpp" line="+6"/>
         <source>%1の段</source>
         <translation>%1の段</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../src/worksheets/SheetJob.cpp" line="+8"/>
         <source>&#x3000;</source>
         <translation>&#x3000;</translation>
     </message>
@@ -1600,7 +1664,7 @@
         <translation>%1の段</translation>
     </message>
     <message>
-        <location filename="../src/records/store/RecordStore.cpp" line="+48"/>
+        <location filename="../src/records/store/RecordStore.cpp" line="+49"/>
         <source>ディスクがいっぱいです</source>
         <translation>ディスクがいっぱいです</translation>
     </message>
@@ -1620,7 +1684,7 @@
         <translation>ほかのウィンドウが つかっています</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+151"/>
         <source>きろくは のこせません（%1）</source>
         <translation>きろくは のこせません（%1）</translation>
     </message>
@@ -1630,7 +1694,7 @@
         <translation>フォルダーに書けません</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+55"/>
         <source>きろくは あたらしい Velmora でつくられたので、このままにして、こんどは のこしません</source>
         <translation>きろくは あたらしい Velmora でつくられたので、このままにして、こんどは のこしません</translation>
     </message>
@@ -1656,9 +1720,10 @@
         <translation>「%1」は もうあります</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+29"/>
-        <location line="+26"/>
+        <location filename="../src/records/store/RecordDrills.cpp" line="+26"/>
+        <location filename="../src/records/store/RecordStore.cpp" line="+10"/>
+        <location line="+30"/>
+        <location line="+28"/>
         <source>「%1」の きろくは ありません</source>
         <translation>「%1」の きろくは ありません</translation>
     </message>
@@ -1775,7 +1840,7 @@
         <translation>、</translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/DrillWindow.cpp" line="-169"/>
+        <location filename="../src/drillwindow/DrillWindow.cpp" line="-177"/>
         <source>問題余りなし</source>
         <translation>問題余りなし</translation>
     </message>
@@ -1803,13 +1868,13 @@
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../src/records/RecordCsv.cpp" line="+9"/>
+        <location filename="../src/records/RecordCsv.cpp" line="-14"/>
         <location filename="../src/worksheets/KenteiCard.cpp" line="+1"/>
         <source>ばらばら</source>
         <translation>ばらばら</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/qt/ChildrenOfRecord.cpp" line="+22"/>
+        <location filename="../src/worksheets/qt/ChildrenOfRecord.cpp" line="+24"/>
         <source>there is no record yet (%1); it starts when a child with a name does the drill</source>
         <translation>きろくがまだありません（%1）。名前をえらんで九九のれんしゅうをすると、きろくがはじまります</translation>
     </message>
@@ -1837,6 +1902,36 @@
         <location line="+3"/>
         <source>まだ</source>
         <translation>まだ</translation>
+    </message>
+    <message>
+        <location filename="../src/records/MapChange.cpp" line="+36"/>
+        <source>にがてが %1つ へったよ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>できたが %1つ ふえたよ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>、</source>
+        <translation type="unfinished">、</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> ほか %1つ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 が にがて</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>九九マップは そのままだよ</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -18,11 +18,13 @@ struct AnsweredProblem {
 };
 
 // What follows a drill as it goes, besides the window: each problem shown, each one answered
-// right, and the end. The listener measures the time between them itself.
+// right, and the end: finished with its score, or stopped before it. The listener measures the
+// time between them itself.
 class AnswerListener {
 public:
     virtual ~AnswerListener() = default;
     virtual void problemShown() = 0;
     virtual void problemAnswered(const AnsweredProblem& answered) = 0;
     virtual void drillFinished() = 0;
+    virtual void drillStopped() = 0;
 };

@@ -119,8 +119,11 @@ void Drill::PresentNextProblem()
     view_.setText(ProblemNumberBox, std::to_string(s_.CurrentProblem));
     Problem& p = current();
     p.Mark = MarkClean;
-    // A given fact a × b with the blank in front is asked as □ × b, so that the row still reads a × b.
-    if (askedRunning_ && running_.form == AnswerForm::Factor && s_.HoleSide == 0)
+    // A given fact a × b, and a fact of a chosen 段, with the blank in front is asked as □ × b, so
+    // that the row still reads a × b: a 2の段 drill asks □ × 7 ＝ 14, never □ × 2 ＝ 14 (7 × 2, a
+    // fact of the 7の段). A drill of every 段 has both facts anyway, and keeps its row as drawn.
+    const bool rowKeepsItsTable = askedRunning_ || !running_.tables.isAll();
+    if (rowKeepsItsTable && running_.form == AnswerForm::Factor && s_.HoleSide == 0)
         std::swap(p.Factor, p.Multiplier);
 
     view_.show(TimesSign);

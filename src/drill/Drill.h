@@ -61,6 +61,12 @@ public:
 
     // Shows the score, blanks the problem row, covers the keypad and enables the start button.
     void FinishDrill();
+    // やめる (or Esc) while a drill runs: ends it at once without a score. The clock stops and
+    // shows nothing, the feedback ends, the problem row is blanked, the keypad covered and the
+    // start button enabled; the result list keeps the answers given. Nothing while no drill runs.
+    void StopDrill();
+    // Whether a drill runs: from the start until its last answer or its stop.
+    bool running() const { return s_.ClockState == ClockRunning; }
     // Every 100 ms: counts while the drill runs; shows the time on the first tick after the end.
     void ClockTick();
 
@@ -82,6 +88,7 @@ private:
     // The entry on screen as the child typed it: "5", "57".
     std::string entryTyped() const;
     void tellAnswered();
+    void blankRowAndCoverKeypad();
 
     ProblemStores& stores_;
     DrillState& s_;

@@ -70,6 +70,33 @@ void Drill::FinishDrill()
     const std::int32_t percent = s_.CleanCount * 100 / s_.CheckedUpTo;
     view_.setText(CleanRateBox, std::to_string(percent) + "%");
 
+    blankRowAndCoverKeypad();
+
+    // Last, when the score stands: the praise is read out together with it.
+    view_.show(PraiseText);
+    view_.setText(PraiseText, praiseFor(percent));
+    if (listener_)
+        listener_->drillFinished();
+}
+
+void Drill::StopDrill()
+{
+    if (!running())
+        return;
+    s_.ClockState = ClockIdle;
+    s_.FeedbackActive = FeedbackOff;
+    s_.FeedbackTicks = 0;
+    view_.enable(StartButton);
+    view_.hide(HoleFrame);
+    for (Control feedback : {OkText, MissPicture, MissText})
+        view_.hide(feedback);
+    blankRowAndCoverKeypad();
+    if (listener_)
+        listener_->drillStopped();
+}
+
+void Drill::blankRowAndCoverKeypad()
+{
     for (Control slot : {ProductTensSlot, ProductOnesSlot, FactorSlot, AnswerSlot, SecondDigitSlot})
         view_.copyPicture(slot, BlankPicture);
     for (Control sign : {TimesSign, EqualsSign, RemainderSign})
@@ -79,12 +106,6 @@ void Drill::FinishDrill()
         view_.disable(key);
     view_.show(KeypadCover);
     view_.bringToFront(KeypadCover);
-
-    // Last, when the score stands: the praise is read out together with it.
-    view_.show(PraiseText);
-    view_.setText(PraiseText, praiseFor(percent));
-    if (listener_)
-        listener_->drillFinished();
 }
 
 void Drill::ClockTick()

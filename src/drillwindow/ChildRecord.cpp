@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "drillwindow/ChildRecord.h"
 
+#include "qtsupport/Text.h"
+#include "records/MapChange.h"
 #include "records/store/RecordStore.h"
 
 #include <QDateTime>
@@ -64,7 +66,15 @@ void ChildRecord::say(const QString& notice)
 
 QStringList ChildRecord::names() const { return store_ ? store_->names() : QStringList(); }
 
-void ChildRecord::choose(const QString& name) { child_ = store_ && store_->names().contains(name) ? name : QString(); }
+void ChildRecord::choose(const QString& name) { setChild(store_ && store_->names().contains(name) ? name : QString()); }
+
+void ChildRecord::setChild(const QString& child)
+{
+    if (child == child_)
+        return;
+    child_ = child;
+    emit childChanged(child_);
+}
 
 bool ChildRecord::makeName(const QString& typed, QString& error)
 {
@@ -76,7 +86,7 @@ bool ChildRecord::makeName(const QString& typed, QString& error)
     }
     if (!openOrMake(error) || !store_->addName(*name, error))
         return false;
-    child_ = *name;
+    setChild(*name);
     emit namesChanged();
     return true;
 }
@@ -85,7 +95,7 @@ bool ChildRecord::renameChild(const QString& to, QString& error)
 {
     if (!store_ || child_.isEmpty() || !store_->rename(child_, to, error))
         return false;
-    child_ = *RecordStore::validName(to);
+    setChild(*RecordStore::validName(to));
     emit namesChanged();
     return true;
 }
@@ -94,7 +104,7 @@ bool ChildRecord::removeChild(QString& error)
 {
     if (!store_ || child_.isEmpty() || !store_->removeName(child_, error))
         return false;
-    child_.clear();
+    setChild(QString());
     emit namesChanged();
     return true;
 }
@@ -111,8 +121,12 @@ void ChildRecord::problemShown()
     if (newDrill_) {
         drillAnswers_.clear();
         newDrill_ = false;
+        part_ = nextPart_;
+        nextPart_ = DrillPart();
+        drillNumber_ = 0;
     }
     shown_.start();
+    emit problemStarted();
 }
 
 void ChildRecord::problemAnswered(const AnsweredProblem& answered)
@@ -127,12 +141,19 @@ void ChildRecord::problemAnswered(const AnsweredProblem& answered)
     for (const std::string& entry : answered.wrongEntries)
         answer.wrongEntries += (answer.wrongEntries.empty() ? "" : ",") + entry;
     answer.milliseconds = static_cast<std::int32_t>(std::min<qint64>(shown_.elapsed(), 24 * 3600 * 1000));
-    drillAnswers_.push_back(answer);
+    answer.part = drillPartKey(part_);
 
-    if (child_.isEmpty() || !store_)
+    if (child_.isEmpty() || !store_) {
+        drillAnswers_.push_back(answer);
         return;
+    }
     QString error;
-    const bool kept = store_->add(child_, answer, error);
+    // The drill is kept with its first answer: a drill stopped before any leaves nothing.
+    if (drillNumber_ == 0)
+        drillNumber_ = store_->beginDrill(child_, answer.part, answer.when, error).value_or(0);
+    answer.drill = drillNumber_;
+    drillAnswers_.push_back(answer);
+    const bool kept = drillNumber_ != 0 && store_->add(child_, answer, error);
     if (!kept)
         say(tr("きろくを のこせませんでした（%1）。れんしゅうは つづけられます").arg(error));
     else if (!written_)
@@ -142,6 +163,35 @@ void ChildRecord::problemAnswered(const AnsweredProblem& answered)
 
 void ChildRecord::drillFinished()
 {
-    newDrill_ = true;
+    QString error;
+    if (store_ && drillNumber_ != 0 && !store_->finishDrill(drillNumber_, error))
+        say(tr("きろくを のこせませんでした（%1）。れんしゅうは つづけられます").arg(error));
+    for (RecordedAnswer& answer : drillAnswers_)
+        answer.drillFinished = true;
+    endDrill();
     emit drillEnded();
+}
+
+// Stopped: its answers stay kept, and the drill is no finished one.
+void ChildRecord::drillStopped()
+{
+    endDrill();
+    emit drillStoppedEarly();
+}
+
+void ChildRecord::endDrill()
+{
+    newDrill_ = true;
+    nextPart_ = DrillPart();
+}
+
+QString ChildRecord::lastDrillChange() const
+{
+    if (!store_ || child_.isEmpty() || drillNumber_ == 0)
+        return {};
+    // The map before the drill is the map of every answer but the drill's own.
+    std::vector<RecordedAnswer> all = answers();
+    const auto after = factMap(all);
+    std::erase_if(all, [this](const RecordedAnswer& a) { return a.drill == drillNumber_; });
+    return QString::fromStdString(mapChangeLine(factMap(all), after, translatedWord));
 }

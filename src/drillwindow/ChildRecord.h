@@ -3,6 +3,7 @@
 
 #include "drill/AnswerListener.h"
 #include "records/Answers.h"
+#include "records/DrillPart.h"
 #include "records/FactMap.h"
 
 #include <QElapsedTimer>
@@ -55,20 +56,34 @@ public:
 
     // The answers of the running drill (or of the last one), as recorded, for whoever judges it.
     const std::vector<RecordedAnswer>& drillAnswers() const { return drillAnswers_; }
+    // What the next drill is, kept with each of its answers; a drill of the child's own choice
+    // unless told otherwise before it starts.
+    void nextDrillIs(const DrillPart& part) { nextPart_ = part; }
+    // What the last drill changed in the chosen child's map, as one line for the child (see
+    // mapChangeLine); empty when none of its answers was kept.
+    QString lastDrillChange() const;
 
     // AnswerListener.
     void problemShown() override;
     void problemAnswered(const AnsweredProblem& answered) override;
     void drillFinished() override;
+    void drillStopped() override;
 
 signals:
     void noticeChanged(const QString& notice);
     void namesChanged();
+    // The child who plays changed: chosen, made, renamed or removed (empty: 「なまえなし」).
+    void childChanged(const QString& child);
     void drillEnded();
+    void drillStoppedEarly();
+    // A problem is on the screen, waiting for its answer.
+    void problemStarted();
 
 private:
     bool openOrMake(QString& error);
     void say(const QString& notice);
+    void setChild(const QString& child);
+    void endDrill();
 
     QString path_;
     std::unique_ptr<RecordStore> store_;
@@ -77,6 +92,10 @@ private:
     QElapsedTimer shown_;
     std::vector<RecordedAnswer> drillAnswers_;
     bool newDrill_ = true;
+    DrillPart nextPart_;
+    DrillPart part_;
+    // The record's number of the running (or last) drill once its first answer is kept; 0 before.
+    std::int64_t drillNumber_ = 0;
     // Whether the last answer was written: a notice of a failed write goes once one is again.
     bool written_ = true;
 };

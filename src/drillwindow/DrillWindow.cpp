@@ -113,6 +113,8 @@ DrillWindow::DrillWindow(std::optional<std::uint32_t> seed)
     });
     connect(record_, &ChildRecord::namesChanged, this, &DrillWindow::showNames);
     connect(record_, &ChildRecord::drillEnded, this, &DrillWindow::drillEnded);
+    connect(record_, &ChildRecord::childChanged, this, &DrillWindow::rememberChild);
+    makeDrillEnding();
     // Tab goes from the start button to the choices and who plays, and on to the drill's length.
     QWidget* before = widget(StartButton);
     for (QWidget* choice : choices_->focusOrder() + recordPanel_->focusOrder()) {
@@ -161,8 +163,14 @@ void DrillWindow::finishStartUp()
     worksheetPanelWidgets_.createControls();
     // Decoding the icon's sizes can wait until the window is on the screen.
     setWindowIcon(programIcon());
-    // The record waits for the first frame: a slow disk never holds the window back.
+    // The record waits for the first frame: a slow disk never holds the window back. The child
+    // who played last plays on.
+    const QString last = settings_ ? settings_->value(QStringLiteral("record/child")).toString() : QString();
     record_->openIfThere();
+    if (!last.isEmpty() && record_->child().isEmpty()) {
+        record_->choose(last);
+        showNames();
+    }
     emit startUpFinished();
 }
 
@@ -178,7 +186,7 @@ void DrillWindow::chooseDrill(const DrillChoice& choice)
         settings_->setValue(QStringLiteral("drill/tables"), choice.tables.bits());
 }
 
-void DrillWindow::keepTablesIn(QSettings* settings)
+void DrillWindow::keepChoicesIn(QSettings* settings)
 {
     settings_ = nullptr;
     DrillChoice choice = drillChoice();
@@ -224,6 +232,13 @@ void DrillWindow::showOwnChoice()
 DrillWindow::~DrillWindow() { qApp->removeEventFilter(this); }
 
 void DrillWindow::showNames() { recordPanel_->showNames(record_->names(), record_->child()); }
+
+// Only while the record is open: a record that cannot be opened this time forgets nobody.
+void DrillWindow::rememberChild(const QString& name)
+{
+    if (settings_ && record_->isOpen())
+        settings_->setValue(QStringLiteral("record/child"), name);
+}
 
 void DrillWindow::chooseChild(const QString& name)
 {
@@ -274,8 +289,11 @@ void DrillWindow::startWeakPractice()
     if (record_->child().isEmpty() || !widget(StartButton)->isEnabled())
         return;
     const std::int32_t length = itemIndex(DrillLengthChoice) == 0 ? 10 : 20;
-    run_.drill.askNext(weakFirst(record_->map(), length, run_.random), drillChoice().form, DrillOrder::Shuffled);
-    showAskedDrill({DrillTables(), drillChoice().form, DrillOrder::Shuffled}, length, tr("にがてれんしゅう"));
+    // The 段 she chose, or those of her record under ぜんぶ: never a table she has not met.
+    const auto map = record_->map();
+    const DrillTables tables = tablesPractised(drillChoice().tables, map);
+    run_.drill.askNext(weakFirst(map, tables, length, run_.random), drillChoice().form, DrillOrder::Shuffled);
+    showAskedDrill({tables, drillChoice().form, DrillOrder::Shuffled}, length, tr("にがてれんしゅう"));
     StartDrill();
 }
 
@@ -308,36 +326,6 @@ void DrillWindow::startKentei(std::int32_t table, KenteiStep step, std::int32_t 
         kentei_->hide();
     activateWindow();
     StartDrill();
-}
-
-// After a check, its verdict on the card; after another drill of a named child, the map shows
-// what it changed.
-void DrillWindow::drillEnded()
-{
-    showOwnChoice();
-    if (record_->child().isEmpty() || !record_->isOpen())
-        return;
-    // Removed in another window meanwhile: nobody plays on, and the notice says what was lost.
-    if (!record_->names().contains(record_->child())) {
-        kenteiCheck_.reset();
-        record_->choose({});
-        showNames();
-        return;
-    }
-    if (!kenteiCheck_) {
-        showFactMap();
-        return;
-    }
-    const KenteiCheck check = *kenteiCheck_;
-    kenteiCheck_.reset();
-    QString verdict = kenteiVerdict(check.table, check.step, check.seconds, record_->drillAnswers());
-    if (kenteiPassed(check.table, check.step, record_->drillAnswers(), check.seconds)) {
-        QString error;
-        const KenteiStamp stamp{check.table, check.step, QDateTime::currentMSecsSinceEpoch(), check.seconds};
-        if (!record_->store()->addStamp(record_->child(), stamp, error))
-            verdict += QLatin1Char('\n') + tr("はなまるを のこせませんでした（%1）").arg(error);
-    }
-    showKentei(verdict);
 }
 
 void DrillWindow::createHiddenButtons()
@@ -408,6 +396,11 @@ bool DrillWindow::FormKeyDown(int key)
         toggleFullScreen();
         return true;
     case Qt::Key_Escape:
+        // Esc stops a running drill first; full screen is left with the next Esc.
+        if (run_.drill.running()) {
+            stopDrill();
+            return true;
+        }
         if (isFullScreen())
             showNormal();
         return false;

@@ -9,11 +9,10 @@
 #include "drillwindow/WorksheetPanelWidgets.h"
 #include "records/Kentei.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPointer>
 #include <QTimer>
-
-class QLabel;
 #include <QWidget>
 
 #include <array>
@@ -27,6 +26,8 @@ class RecordPanel;
 class PictureBox;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
+class QPushButton;
 class QSettings;
 struct ControlRow;
 
@@ -76,7 +77,12 @@ public:
     void BuildPracticeSet();
     void FormCreate();
     void FeedbackTick() { run_.drill.FeedbackTick(); }
-    void ClockTick() { run_.drill.ClockTick(); }
+    // Every 100 ms: the drill's clock, and a けんてい step's time left.
+    void ClockTick()
+    {
+        run_.drill.ClockTick();
+        showTimeLeft();
+    }
 
     // A key of the picture keypad: pressed, clicked (its hidden button's operation: the key's
     // digit, or clearing one) and released.
@@ -88,19 +94,23 @@ public:
     // the focus, and then goes on to that control.
     void FormKeyPress(QChar key);
     // Keys that act by what they are rather than by a character, before FormKeyPress: Enter starts
-    // a drill while the start button takes clicks, BackSpace and Delete clear as c does, F11
-    // shows the window full screen or leaves it, as Esc does. True when the key is used up.
+    // a drill while the start button takes clicks, BackSpace and Delete clear as c does, Esc
+    // stops a running drill, F11 shows the window full screen or leaves it, as Esc does when no
+    // drill runs. True when the key is used up.
     bool FormKeyDown(int key);
 
     // Full screen for a classroom, or back to the window.
     void toggleFullScreen();
+    // やめる: the running drill ends at once, without a score; what was answered stays kept.
+    void stopDrill();
 
     // The choices of the drills to come (the 段, the answer form, the order), as the panel beside
     // the layout shows them.
     void chooseDrill(const DrillChoice& choice);
     const DrillChoice& drillChoice() const { return run_.drill.choice(); }
-    // Takes the 段 last chosen from settings, and keeps every later choice of 段 there.
-    void keepTablesIn(QSettings* settings);
+    // Takes the 段 and the child last chosen from settings, and keeps every later choice of them
+    // there (the child once the record is open: a record that cannot be opened forgets nobody).
+    void keepChoicesIn(QSettings* settings);
 
     // The child who plays and their record (opened after the first frame).
     ChildRecord& childRecord() { return *record_; }
@@ -147,7 +157,15 @@ private:
     void keepPraiseClear();
     void showNames();
     void chooseChild(const QString& name);
+    void rememberChild(const QString& name);
+    void makeDrillEnding();
     void drillEnded();
+    void drillStopped();
+    void showStopFor(bool running);
+    void showTimeLeft();
+    void showMissHint(bool shown);
+    void placeColumnFoot(int top);
+    void fitPraise();
     PictureBox* picture(Control control) const;
     QWidget* widget(Control control) const { return widgets_[static_cast<std::size_t>(control)]; }
 
@@ -179,6 +197,12 @@ private:
     RecordPanel* recordPanel_ = nullptr;
     QPointer<FactMapWindow> factMap_;
     QPointer<KenteiWindow> kentei_;
+    // The column's foot while a drill runs: やめる, and a けんてい step's time left for the
+    // problem on screen (measured from its showing); what to do after 「ちがうよ」.
+    QPushButton* stop_ = nullptr;
+    QProgressBar* timeLeft_ = nullptr;
+    QElapsedTimer problemClock_;
+    QLabel* missHint_ = nullptr;
     // The check that the running drill is, if it is one.
     struct KenteiCheck {
         std::int32_t table;

@@ -92,6 +92,13 @@ KenteiWindow::KenteiWindow(ChildRecord& record, QWidget* parent) : QDialog(paren
 
 KenteiCardData KenteiWindow::cardData() const { return card_; }
 
+void KenteiWindow::offerStep(std::int32_t table, KenteiStep step)
+{
+    table_->setCurrentIndex(table_->findData(table));
+    steps_->button(static_cast<int>(step))->setChecked(true);
+    findChild<QPushButton*>(QStringLiteral("KenteiStart"))->setFocus();
+}
+
 void KenteiWindow::showCard(const QString& verdict)
 {
     const QString& child = record_.child();

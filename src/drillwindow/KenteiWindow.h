@@ -28,6 +28,8 @@ public:
     KenteiCardData cardData() const;
     // Writes the card's PDF at path (beside the window); says how it went on the status line.
     bool saveCard(const QString& path);
+    // Chooses this step of this 段 as the next check, ready to start with Enter.
+    void offerStep(std::int32_t table, KenteiStep step);
 
 signals:
     void startAsked(std::int32_t table, KenteiStep step, std::int32_t secondsPerProblem);

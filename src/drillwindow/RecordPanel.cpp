@@ -34,11 +34,16 @@ RecordPanel::RecordPanel(QWidget* parent) : QGroupBox(tr("だれがやる？"), 
     // what a screen reader reads.
     notice_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     notice_->hide();
+    change_ = new QLabel(this);
+    change_->setObjectName(QStringLiteral("MapChange"));
+    change_->setWordWrap(true);
+    change_->hide();
     grid->addWidget(names_, 0, 0, 1, 2);
-    grid->addWidget(map_, 1, 0);
-    grid->addWidget(kentei_, 1, 1);
-    grid->addWidget(weak_, 2, 0, 1, 2);
-    grid->addWidget(notice_, 3, 0, 1, 2);
+    grid->addWidget(change_, 1, 0, 1, 2);
+    grid->addWidget(map_, 2, 0);
+    grid->addWidget(kentei_, 2, 1);
+    grid->addWidget(weak_, 3, 0, 1, 2);
+    grid->addWidget(notice_, 4, 0, 1, 2);
 
     connect(names_, &QComboBox::activated, this, &RecordPanel::itemChosen);
     connect(map_, &QPushButton::clicked, this, &RecordPanel::mapAsked);
@@ -102,6 +107,16 @@ void RecordPanel::showNotice(const QString& notice)
 }
 
 QString RecordPanel::notice() const { return notice_->toolTip(); }
+
+void RecordPanel::showChange(const QString& change)
+{
+    change_->setText(change);
+    change_->setAccessibleName(change);
+    change_->setVisible(!change.isEmpty());
+    layout()->activate();
+}
+
+QString RecordPanel::change() const { return change_->text(); }
 
 void RecordPanel::fitNotice()
 {

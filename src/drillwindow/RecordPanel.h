@@ -20,6 +20,10 @@ public:
     QString chosen() const;
     // One line under the buttons, cut short to the column; empty: none.
     void showNotice(const QString& notice);
+    // What the last drill changed in the child's map, above the buttons that open it, wrapped
+    // to the column; empty: none.
+    void showChange(const QString& change);
+    QString change() const;
     QString notice() const;
     // Its controls in the order Tab reaches them.
     QList<QWidget*> focusOrder() const;
@@ -44,5 +48,6 @@ private:
     QPushButton* weak_ = nullptr;
     QPushButton* kentei_ = nullptr;
     QLabel* notice_ = nullptr;
+    QLabel* change_ = nullptr;
     int shown_ = 0;  // the item chosen before 「なまえをつくる…」
 };

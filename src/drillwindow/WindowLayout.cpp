@@ -47,8 +47,8 @@ constexpr auto BelowKeypad = std::to_array<ControlRow>({
     {Label16, K::Label, 440, 592, 0, 0, false, 21, WrongCountText},
     {Label17, K::Label, 440, 632, 0, 0, false, 21, CleanRateText},
     {Label20, K::Label, 696, 664, 0, 0, true, 0, CreditLine},
-    // The word of praise at the end of a drill, in the column of choices beside the score.
-    {Label21, K::Label, ClientWidth + 10, 640, 0, 0, false, 18, nullptr},
+    // The word of praise at the end of a drill, large, in the column of choices beside the score.
+    {Label21, K::Label, ClientWidth + 10, 536, 0, 0, false, PraiseFontPixels, nullptr},
 });
 
 // The keypad's cover, above all its keys, and the picture sources the drill copies from, never

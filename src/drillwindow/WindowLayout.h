@@ -46,6 +46,8 @@ struct ControlRow {
 inline constexpr std::int32_t ClientWidth = 818;
 inline constexpr std::int32_t ClientHeight = 684;
 inline constexpr std::int32_t ChoiceColumnWidth = 300;
+// The praise's font at the layout's size; smaller only where the word would not fit the column.
+inline constexpr std::int32_t PraiseFontPixels = 28;
 inline constexpr std::int32_t LayoutWidth = ClientWidth + ChoiceColumnWidth;
 inline constexpr std::int32_t WindowFontPixels = 12;
 inline constexpr const char* WindowCaption = "Velmora Verβ1.0１　2012.04.16";

@@ -51,6 +51,7 @@ void DrillWindow::keepPraiseClear()
     choices_->layout()->activate();
     const int below = recordPanel_->mapTo(this, QPoint(0, recordPanel_->height())).y() + scale_.pixels(4);
     praise->move(praise->x(), std::max(scale_.point(QPoint(row->left, row->top)).y(), below));
+    placeColumnFoot(praise->y());
 }
 
 // Where the window is taller than the scaled layout, the column reaches down to its foot: the

@@ -45,6 +45,8 @@ void DrillWindow::show(Control control)
     w->setVisible(true);
     if (sayAgain)
         announce(w);
+    if (control == MissText)
+        showMissHint(true);
 
     describeProblemRow(control);
 }
@@ -52,6 +54,8 @@ void DrillWindow::show(Control control)
 void DrillWindow::hide(Control control)
 {
     widget(control)->setVisible(false);
+    if (control == MissText)
+        showMissHint(false);
     describeProblemRow(control);
 }
 
@@ -81,8 +85,10 @@ void DrillWindow::enable(Control control)
     else
         widget(control)->setEnabled(true);
     // The choices of a drill rest while one runs, as the start button does.
-    if (control == StartButton)
+    if (control == StartButton) {
         choices_->setEnabled(true);
+        showStopFor(false);
+    }
 }
 
 void DrillWindow::disable(Control control)
@@ -91,8 +97,10 @@ void DrillWindow::disable(Control control)
         box->setTakesInput(false);
     else
         widget(control)->setEnabled(false);
-    if (control == StartButton)
+    if (control == StartButton) {
         choices_->setEnabled(false);
+        showStopFor(true);
+    }
 }
 
 void DrillWindow::setLeft(Control control, std::int32_t left)
@@ -118,6 +126,8 @@ void DrillWindow::setText(Control control, std::string_view text)
     if (auto* label = qobject_cast<QLabel*>(w)) {
         label->setText(translatedText(text));
         label->adjustSize();
+        if (control == PraiseText)
+            fitPraise();
     } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         edit->setText(translatedText(text));
         showWholeText(control);

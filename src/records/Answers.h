@@ -14,6 +14,12 @@ struct RecordedAnswer {
     bool firstTry = false;          // right at the first try
     std::string wrongEntries;       // the wrong entries before the right one, comma-separated
     std::int32_t milliseconds = 0;  // from showing the problem to the right answer
+    // The drill it was part of: the record's number for it (0 for answers kept before drills were
+    // numbered), what that drill was (drillPartKey: "drill", "weak", "kentei-3-rising"; empty
+    // then too), and whether it was played to its end (false while it runs, and when stopped).
+    std::int64_t drill = 0;
+    std::string part;
+    bool drillFinished = false;
 };
 
 // The facts 1 × 1 to 9 × 9, each once, numbered 0 to 80 row by row (段 by 段).

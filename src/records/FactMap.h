@@ -2,7 +2,9 @@
 #pragma once
 
 #include "common/Translatable.h"
+#include "problems/DrillTables.h"
 #include "problems/RandomSource.h"
+#include "problems/WeakFactsSet.h"
 #include "records/Answers.h"
 
 #include <array>
@@ -33,12 +35,23 @@ FactState stateOf(const std::vector<RecordedAnswer>& answersOfFact);
 // first; answers that are no fact 1 × 1 to 9 × 9 are passed over.
 std::array<FactState, FactCount> factMap(const std::vector<RecordedAnswer>& answers);
 
-// The facts in the given state, 1 × 1 to 9 × 9 in order, as (factor, multiplier).
-std::vector<std::pair<std::int32_t, std::int32_t>> factsIn(const std::array<FactState, FactCount>& map, FactState state);
+// The 段 a child practises: the 段 chosen; under ぜんぶ, the 段 of her record (each 段 with an
+// answered fact), and ぜんぶ again for a record without an answer.
+DrillTables tablesPractised(const DrillTables& chosen, const std::array<FactState, FactCount>& map);
 
-// The facts of a にがて practice of `length` problems: the weak facts first, then the unsure ones,
-// then the rest (never seen or learnt), each group shuffled; a group runs out before the next
-// begins, and when all 81 are used the order starts again. No fact stands twice in a row.
-// Facts as (factor, multiplier).
+// The facts in the given state, 1 × 1 to 9 × 9 in order, as (factor, multiplier); only those of
+// the given 段 when they are named.
+std::vector<std::pair<std::int32_t, std::int32_t>> factsIn(const std::array<FactState, FactCount>& map, FactState state,
+                                                           const DrillTables& tables = DrillTables());
+
+// The facts of the 段 a child practises (see tablesPractised) by how sure she is of them; the
+// others are her learnt facts and those not met yet of those 段.
+FactsBySureness factsBySureness(const std::array<FactState, FactCount>& map, const DrillTables& chosen);
+
+// The facts of a にがて practice of `length` problems from the given 段: the weak facts first, then
+// the unsure ones, then the rest of those 段 (never seen or learnt), each group shuffled; a group
+// runs out before the next begins, and when all the 段's facts are used the order starts again.
+// No fact stands twice in a row. Facts as (factor, multiplier), never one outside the 段.
 std::vector<std::pair<std::int32_t, std::int32_t>> weakFirst(const std::array<FactState, FactCount>& map,
-                                                             std::int32_t length, RandomSource& random);
+                                                             const DrillTables& tables, std::int32_t length,
+                                                             RandomSource& random);

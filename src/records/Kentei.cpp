@@ -84,3 +84,12 @@ std::string kenteiStampDate(std::int64_t passedOn)
         return {};
     return std::to_string(local->tm_mon + 1) + "/" + std::to_string(local->tm_mday);
 }
+
+std::optional<std::pair<std::int32_t, KenteiStep>> nextKenteiStep(std::int32_t table, KenteiStep step)
+{
+    if (table < 1 || table > 9 || (table == 9 && step == KenteiStep::Shuffled))
+        return std::nullopt;
+    if (step == KenteiStep::Shuffled)
+        return std::pair(table + 1, KenteiStep::Rising);
+    return std::pair(table, step == KenteiStep::Rising ? KenteiStep::Falling : KenteiStep::Shuffled);
+}

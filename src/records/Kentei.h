@@ -39,6 +39,10 @@ std::vector<std::pair<std::int32_t, std::int32_t>> kenteiFacts(std::int32_t tabl
 bool kenteiPassed(std::int32_t table, KenteiStep step, const std::vector<RecordedAnswer>& answers,
                   std::int32_t secondsPerProblem);
 
+// The step that follows a passed one: 上がり, 下がり, ばらばら of a 段, then 上がり of the next 段;
+// nothing after the 9の段's ばらばら, and for a table outside 1..9.
+std::optional<std::pair<std::int32_t, KenteiStep>> nextKenteiStep(std::int32_t table, KenteiStep step);
+
 // A passed step on a child's card.
 struct KenteiStamp {
     std::int32_t table = 0;

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "records/RecordCsv.h"
 
+#include "records/DrillPart.h"
 #include "records/LocalTime.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <map>
 #include <optional>
 
 namespace {
@@ -41,6 +43,8 @@ constexpr const char* HeaderWords[]{
     QT_TRANSLATE_NOOP("velmora", "九九"),         QT_TRANSLATE_NOOP("velmora", "もとめるもの"),
     QT_TRANSLATE_NOOP("velmora", "ならべかた"),   QT_TRANSLATE_NOOP("velmora", "1回で正解"),
     QT_TRANSLATE_NOOP("velmora", "まちがえた答え"), QT_TRANSLATE_NOOP("velmora", "秒"),
+    QT_TRANSLATE_NOOP("velmora", "れんしゅう"),   QT_TRANSLATE_NOOP("velmora", "しゅるい"),
+    QT_TRANSLATE_NOOP("velmora", "さいごまで"),
 };
 
 std::string localDateTime(std::int64_t milliseconds)
@@ -131,10 +135,23 @@ std::string recordCsv(const std::string& childName, const std::vector<RecordedAn
     for (const char* word : HeaderWords)
         header.push_back(words(word));
     row(csv, header);
+    // The child's drills numbered in the order they began (the record numbers them in that order).
+    std::map<std::int64_t, std::size_t> drillNumbers;
     for (const RecordedAnswer& a : oldestFirst)
+        if (a.drill > 0)
+            drillNumbers.emplace(a.drill, 0);
+    std::size_t next = 0;
+    for (auto& [drill, number] : drillNumbers)
+        number = ++next;
+    for (const RecordedAnswer& a : oldestFirst) {
+        const bool numbered = a.drill > 0;
+        const std::optional<DrillPart> part = drillPartOfKey(a.part);
         row(csv, {childName, localDateTime(a.when), std::to_string(a.factor), std::to_string(a.multiplier),
                   std::to_string(a.factor) + "×" + std::to_string(a.multiplier), formWord(a.form, words), orderWord(a.order, words),
-                  a.firstTry ? "1" : "0", a.wrongEntries, tenths(a.milliseconds)});
+                  a.firstTry ? "1" : "0", a.wrongEntries, tenths(a.milliseconds),
+                  numbered ? std::to_string(drillNumbers[a.drill]) : std::string(),
+                  part ? drillPartWords(*part, words) : a.part, numbered ? (a.drillFinished ? "1" : "0") : ""});
+    }
     return csv;
 }
 

@@ -22,6 +22,11 @@
 //   1回で正解       1 when right at the first try, else 0
 //   まちがえた答え  the wrong entries before the right one, comma-separated ("54,56"), or empty
 //   秒              the time to the right answer in seconds with one decimal ("6.1")
+//   れんしゅう      the child's drill the answer was part of, numbered 1, 2, … in the order the
+//                   drills began; empty for answers kept before drills were numbered
+//   しゅるい        what that drill was: れんしゅう, にがてれんしゅう, けんてい 3の段 上がり; empty as above
+//   さいごまで      1 when that drill was played to its end, 0 when it was stopped (or still
+//                   runs); empty as above
 // Fields are quoted as RFC 4180 asks where they hold a quote, a comma or a line end; a field that
 // a spreadsheet would take for a formula (it starts with = + - @, a tab or a carriage return)
 // gets a leading apostrophe, so it is shown as the text it is.

@@ -4,6 +4,7 @@
 #include "worksheets/PageGeometry.h"
 #include "worksheets/PagesOfOneJob.h"
 
+#include <algorithm>
 #include <random>
 
 namespace {
@@ -85,7 +86,10 @@ bool makeSheetAt(const SheetChoice& choice, std::uint32_t seed, std::int32_t pla
     else if (ofChild(choice))
         band.name = choice.child.name;
     printer.setBand(band);
-    if (sheet.print(printer, sheet.count, {choice.nameField, choice.answers}))
+    // A child of few 段 gets fewer problems than the sheet has room for: no fact stands on it
+    // more than a few times.
+    const std::int32_t count = ofChild(choice) ? std::min(sheet.count, stores.ProblemCount) : sheet.count;
+    if (sheet.print(printer, count, {choice.nameField, choice.answers}))
         return true;
     error = printer.errorMessage();
     return false;

@@ -67,11 +67,11 @@ inline constexpr SheetKind HundredGridSheet{
     "hundred-grid", QT_TRANSLATE_NOOP("velmora", "100マス計算"), QT_TRANSLATE_NOOP("velmora", "100マス計算: a 10 x 10 grid of products against the clock"),
     QT_TRANSLATE_NOOP("velmora", "100マス計算"), nullptr, 100, 21, 6, SheetTables::Ticked, sheetsteps::hundredGrid, sheetsteps::printHundredGrid};
 
-// にがてプリント: one child's weak facts, then the unsure ones, from the child's record, on the
-// times-tables sheet's grid; titled with the child's name, which also goes in the name field.
+// にがてプリント: one child's weak facts, then the unsure ones and the rest of the child's 段, from
+// the child's record (see BuildWeakFactsSet), on the times-tables sheet's grid; titled with the child's name, which also goes in the name field.
 inline constexpr SheetKind WeakFactsSheet{
-    "weak", QT_TRANSLATE_NOOP("velmora", "にがてプリント"), QT_TRANSLATE_NOOP("velmora", "81 problems of one child's weak facts, then the unsure ones, from the record (with --child NAME)"),
-    QT_TRANSLATE_NOOP("velmora", "にがてプリント"), QT_TRANSLATE_NOOP("velmora", "きろくで、にがてな九九とまだあやふやな九九から81題"), 81, 21, 6, SheetTables::OfChild, sheetsteps::weakFacts, sheetsteps::printMultiplications};
+    "weak", QT_TRANSLATE_NOOP("velmora", "にがてプリント"), QT_TRANSLATE_NOOP("velmora", "one child's weak facts three times each, then the unsure and the other facts of the child's tables, up to 81 problems, from the record (with --child NAME)"),
+    QT_TRANSLATE_NOOP("velmora", "にがてプリント"), QT_TRANSLATE_NOOP("velmora", "きろくで、にがてな九九を3回ずつ、あやふやな九九とほかの九九をそのあとに（81題まで）"), 81, 21, 6, SheetTables::OfChild, sheetsteps::weakFacts, sheetsteps::printMultiplications};
 
 // The grid a sheet prints on: its rows of four columns, one glyph line a row.
 constexpr GridValues gridOf(const SheetKind& sheet) { return {sheet.rows, 4, 1, sheet.glyphsAcross}; }

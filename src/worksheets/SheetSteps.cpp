@@ -7,6 +7,7 @@
 #include "problems/HardDivisionSet.h"
 #include "problems/HundredGrid.h"
 #include "problems/ProblemSets.h"
+#include "problems/WeakFactsSet.h"
 
 const char* whyNoSheetOf(const ChildFacts& child)
 {
@@ -86,7 +87,7 @@ bool weakFacts(ProblemStores& stores, RandomSource& random, const SheetSource& s
         error = why;
         return false;
     }
-    BuildFactRounds(stores, random, {child.weak, child.notSure}, ChosenTimesTablesCount);
+    BuildWeakFactsSet(stores, random, {child.weak, child.notSure, child.others}, ChosenTimesTablesCount);
     return true;
 }
 

@@ -12,13 +12,15 @@
 #include <vector>
 
 // One child's facts as the record shows them, for a sheet of that child's にがて: the child's name
-// (UTF-8), how many answers the record holds, and the facts it shows as weak (にがて) and as not
-// sure, each (factor, multiplier) from 1 to 9, each fact in one of them at most.
+// (UTF-8), how many answers the record holds, and the facts of the 段 she practises as weak
+// (にがて), as not sure, and the others of those 段, each (factor, multiplier) from 1 to 9, each
+// fact in one of them at most.
 struct ChildFacts {
     std::string name;
     std::int32_t answers = 0;
     std::vector<FactPair> weak;
     std::vector<FactPair> notSure;
+    std::vector<FactPair> others;
 };
 
 // The fewest answers from which a record tells what a child finds hard.
@@ -50,8 +52,8 @@ bool hardDivision(ProblemStores& stores, RandomSource& random, const SheetSource
 bool chosenTimesTables(ProblemStores& stores, RandomSource& random, const SheetSource& source, std::string& error);
 bool chosenDivision(ProblemStores& stores, RandomSource& random, const SheetSource& source, std::string& error);
 bool hundredGrid(ProblemStores& stores, RandomSource& random, const SheetSource& source, std::string& error);
-// The child's weak facts, then the unsure ones, in rounds of them all until the sheet's 81
-// problems are filled (see BuildFactRounds); false, with error set, as whyNoSheetOf says.
+// The child's weak facts three times each, then the unsure ones and the others of her 段, up to
+// the sheet's 81 problems (see BuildWeakFactsSet); false, with error set, as whyNoSheetOf says.
 bool weakFacts(ProblemStores& stores, RandomSource& random, const SheetSource& source, std::string& error);
 
 bool printMultiplications(WorksheetPrinter& printer, std::int32_t printCount, const SheetOptions& options);

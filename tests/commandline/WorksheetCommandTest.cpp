@@ -80,7 +80,7 @@ protected:
         for (const FactAnswers& fact : facts)
             for (const char* mark = fact.marks; *mark; ++mark) {
                 const RecordedAnswer answer{when++, fact.factor, fact.multiplier, "factor", "shuffled", *mark != '-',
-                                            *mark == '-' ? "3" : "", *mark == 's' ? 9000 : 1500};
+                                            *mark == '-' ? "3" : "", *mark == 's' ? 9000 : 1500, 0, "", false};
                 ASSERT_TRUE(store->add(QString::fromUtf8(name), answer, error)) << error.toStdString();
             }
     }
@@ -223,7 +223,7 @@ TEST_F(CommandTest, SheetOfChosenTablesHoldsOnlyThoseTables)
 
 // にがてプリント from the record: たろう's weak and unsure facts and none of his learnt ones, nor
 // はなこ's; his name after the title and in the name field; the record read, not changed.
-TEST_F(RecordTest, WeakSheetHoldsOnlyTheChildsWeakAndUnsureFacts)
+TEST_F(RecordTest, WeakSheetHoldsTheChildsWeakFactsAFewTimesAndTheRestOfHerTables)
 {
     keep("たろう", {{7, 8, "+-"}, {6, 7, "++s"}, {3, 4, "+"}, {2, 2, "+++"}, {5, 5, "+++"}, {9, 9, "++++"}});
     keep("はなこ", {{4, 6, "---"}, {2, 2, "+++"}, {5, 5, "+++"}, {9, 9, "+++"}});
@@ -246,7 +246,18 @@ TEST_F(RecordTest, WeakSheetHoldsOnlyTheChildsWeakAndUnsureFacts)
         EXPECT_EQ(match.captured(1).toInt() * match.captured(2).toInt(), match.captured(3).toInt());
         ++times[match.captured(1) + "×" + match.captured(2)];
     }
-    EXPECT_EQ(times, (std::map<QString, int>{{"7×8", 27}, {"6×7", 27}, {"3×4", 27}}));
+    // Her weak 7 × 8 and 6 × 7 three times each, the unsure 3 × 4 as often; the rest of the sheet
+    // from the other facts of the 段 she has met, none more often; never a 段 she has not met.
+    EXPECT_EQ(times["7×8"], 3);
+    EXPECT_EQ(times["6×7"], 3);
+    EXPECT_EQ(times["3×4"], 3);
+    int problems = 0;
+    for (const auto& [fact, n] : times) {
+        problems += n;
+        EXPECT_LE(n, 3) << fact.toStdString();
+        EXPECT_TRUE(QStringLiteral("235679").contains(fact.front())) << fact.toStdString();
+    }
+    EXPECT_EQ(problems, 81);
 
     ASSERT_EQ(run({"--worksheet", "weak", "--child", "たろう", "--output", path("y.pdf"), "--seed", "3"}).exitCode, ExitOk);
     EXPECT_EQ(textOf(path("y.pdf")), sheet) << "the same number makes the same sheet";

@@ -3,6 +3,7 @@
 // problem shown, each answered with its first try and wrong entries, and the end.
 #include "DrillFixture.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
@@ -33,6 +34,7 @@ public:
         answered.push_back(a);
     }
     void drillFinished() override { events.push_back("finished"); }
+    void drillStopped() override { events.push_back("stopped"); }
 };
 
 } // namespace
@@ -162,4 +164,97 @@ TEST_F(AskedFactsTest, TheFactIsToldAsTheRowReadsIt)
         EXPECT_EQ(std::pair(log.answered[0].factor, log.answered[0].multiplier), std::pair(6, 7)) << "round " << round;
     }
     EXPECT_EQ(sides.size(), 2u) << "the blank takes both sides";
+}
+
+// 段 chosen × side of the blank → the row as the child reads it (the digit beside the blank, the
+// line in the result list) and the fact filed. A drill of chosen 段 reads as a fact of those 段
+// on either side: □ × 7 ＝ 14 in a 2の段 drill, never □ × 2 ＝ 14. A drill of every 段 files the
+// fact as its row reads, whichever way it stands.
+TEST_F(AskedFactsTest, AFactIsFiledUnderTheTableItsRowReadsAs)
+{
+    struct Row {
+        DrillTables tables;
+        std::int32_t side;  // HoleSide: 0 the blank in front, 1 behind
+    };
+    const Row rows[]{
+        {DrillTables::of({2, 5}), 0}, {DrillTables::of({2, 5}), 1}, {DrillTables::of({7}), 0},
+        {DrillTables::of({7}), 1},    {DrillTables(), 0},           {DrillTables(), 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE("tables " + std::to_string(row.tables.bits()) + " side " + std::to_string(row.side));
+        drill.choose({row.tables, AnswerForm::Factor, DrillOrder::Shuffled});
+        startDrill(Item100);
+        std::int32_t seen = 0;
+        while (state.ClockState == ClockRunning && seen < 6) {
+            const bool wanted = state.HoleSide == row.side;
+            const Problem shown = onScreen();
+            // The number beside the blank, and the one the blank hides.
+            const std::int32_t beside = shown.Factor;
+            const std::int32_t hidden = shown.Multiplier;
+            const Fact read = row.side == 0 ? Fact{hidden, beside} : Fact{beside, hidden};
+            const Control besidePicture = view.pictures[FactorSlot];
+            log.answered.clear();
+            view.surface.clear();
+            type(std::to_string(hidden));
+            if (!wanted)
+                continue;
+            ++seen;
+            ASSERT_EQ(besidePicture, digitPicture(beside));
+            ASSERT_EQ(log.answered.size(), 1u);
+            EXPECT_EQ(Fact(log.answered[0].factor, log.answered[0].multiplier), read) << "filed as the row reads";
+            EXPECT_TRUE(row.tables.has(read.first)) << read.first << "×" << read.second << " is no fact of the 段 chosen";
+            const std::string line = std::to_string(read.first) + "×" + std::to_string(read.second) + "＝" +
+                                     std::to_string(read.first * read.second);
+            EXPECT_TRUE(std::any_of(view.surface.begin(), view.surface.end(),
+                                    [&](const auto& drawn) { return drawn.text == line; }))
+                << "the result list says " << line;
+        }
+        EXPECT_EQ(seen, 6) << "the blank stood on this side six times";
+    }
+}
+
+// やめる mid-drill, between problems and during a right answer's cheer: the drill ends at once
+// without a score, the answers given so far were told, keys change nothing, the feedback's end
+// presents nothing, and the next drill starts afresh. A drill that is not running has nothing to stop.
+TEST_F(AskedFactsTest, AStoppedDrillEndsAtOnceWithoutAScore)
+{
+    for (const bool duringCheer : {false, true}) {
+        SCOPED_TRACE(duringCheer ? "during the cheer" : "between problems");
+        log.events.clear();
+        log.answered.clear();
+        drill.choose({DrillTables::of({3}), AnswerForm::Factor, DrillOrder::Rising});
+        startDrill(Item10);
+        type("1");
+        type("2");
+        if (duringCheer)
+            drill.EnterDigit(3);  // right: the cheer runs
+        drill.StopDrill();
+        EXPECT_EQ(log.events.back(), "stopped");
+        EXPECT_EQ(std::count(log.events.begin(), log.events.end(), std::string("finished")), 0);
+        EXPECT_EQ(log.answered.size(), duringCheer ? 3u : 2u) << "the answers given stay told";
+        EXPECT_FALSE(drill.running());
+        EXPECT_TRUE(view.isEnabled(StartButton));
+        EXPECT_TRUE(view.isVisible(KeypadCover));
+        EXPECT_FALSE(view.isVisible(OkText));
+        for (Control score : {CleanCountBox, WrongCountBox, CleanRateBox, MinutesBox, SecondsBox, PraiseText})
+            EXPECT_FALSE(view.isVisible(score)) << controlName(score);
+        EXPECT_EQ(view.pictures[FactorSlot], BlankPicture);
+        const std::int32_t shown = state.CurrentProblem;
+        const std::size_t events = log.events.size();
+        drill.EnterDigit(4);
+        ticks(20);
+        for (int i = 0; i < 20; ++i)
+            drill.ClockTick();
+        EXPECT_EQ(state.CurrentProblem, shown) << "nothing comes after a stop";
+        EXPECT_EQ(log.events.size(), events);
+        EXPECT_FALSE(view.isVisible(MinutesBox)) << "the clock shows no time";
+        drill.StopDrill();
+        EXPECT_EQ(log.events.size(), events) << "a second stop is nothing";
+        log.answered.clear();
+        startDrill(Item10);
+        EXPECT_TRUE(drill.running());
+        EXPECT_EQ(state.CurrentProblem, 1);
+        type("1");
+        EXPECT_EQ(log.answered.size(), 1u);
+    }
 }

@@ -59,7 +59,10 @@ protected:
         startDrill(row.item);
         std::vector<Fact> presented;
         while (state.ClockState == ClockRunning) {
-            presented.emplace_back(onScreen().Factor, onScreen().Multiplier);
+            // The fact as the row reads it: □ × 7 ＝ 14 is 2 × 7.
+            const bool blankFirst = row.form == AnswerForm::Factor && state.HoleSide == 0;
+            presented.emplace_back(blankFirst ? onScreen().Multiplier : onScreen().Factor,
+                                   blankFirst ? onScreen().Factor : onScreen().Multiplier);
             EXPECT_TRUE(row.form == AnswerForm::Factor ? state.HoleSide == 0 || state.HoleSide == 1 : state.HoleSide == 1);
             if (row.order != DrillOrder::Shuffled && row.form == AnswerForm::Factor) {
                 EXPECT_EQ(view.left[AnswerSlot], 240) << "in order the blank is the multiplier: 2 × □ ＝ 6";
@@ -73,7 +76,7 @@ protected:
     }
 };
 
-// Every row: only facts of the chosen 段; the length the window shows; in random order rounds of
+// Every row: only facts of the chosen 段, as the row reads them on either side of the blank; the length the window shows; in random order rounds of
 // all chosen facts, never one fact twice in a row; in order each 段 once through, rising or falling.
 TEST_F(DrillChoiceTest, ADrillPresentsOnlyTheChosenFactsInTheChosenOrder)
 {

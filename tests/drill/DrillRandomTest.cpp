@@ -93,7 +93,10 @@ TEST_F(DrillTest, RandomEventsKeepTheRules)
             ASSERT_GE(state.EntryStage, 1) << where();
             ASSERT_LE(state.EntryStage, 3) << where();
             ASSERT_LE(state.CurrentProblem, state.DrillLength) << where();
-            ASSERT_TRUE(drill.drillChoice().tables.has(onScreen().Factor)) << where() << ": a fact of the chosen 段";
+            // The 段 of the fact as the row reads it: □ × 7 ＝ 14 is 2 × 7.
+            const bool blankFirst = drill.drillChoice().form == AnswerForm::Factor && state.HoleSide == 0;
+            const std::int32_t table = blankFirst ? onScreen().Multiplier : onScreen().Factor;
+            ASSERT_TRUE(drill.drillChoice().tables.has(table)) << where() << ": a fact of the chosen 段";
         }
         // Within a drill the wrong answers only add up; a drill starts counting from 0.
         if (started) {

@@ -2,135 +2,10 @@
 // The child who plays and their record, as a family uses them: a name made in the window, a
 // drill played by keyboard and kept, the 九九 map after it (as a screen reader reads it), a drill
 // of the child's にがて, and a record that cannot be kept leaving the drill as it was.
-#include "WindowFixture.h"
-#include "drillwindow/ChildRecord.h"
-#include "drillwindow/FactMapWindow.h"
-#include "drillwindow/KenteiWindow.h"
-#include "records/store/RecordStore.h"
+#include "ChildRecordFixture.h"
 
-#include <QAccessible>
-#include <QApplication>
-#include <QComboBox>
-#include <QDateTime>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
-#include <QGroupBox>
-#include <QInputDialog>
-#include <QMessageBox>
-#include <QTableWidget>
-#include <QTemporaryDir>
-
-#include <functional>
-#include <set>
-
-namespace {
-
-// Runs `answer` on the next modal dialog once it shows, while the code that opened it waits in
-// the dialog's own event loop; gives up after ten seconds.
-void whenDialogShows(std::function<void(QWidget*)> answer)
-{
-    auto* poll = new QTimer;
-    auto* waited = new QElapsedTimer;
-    waited->start();
-    poll->setInterval(20);
-    QObject::connect(poll, &QTimer::timeout, [poll, waited, answer] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog && waited->elapsed() < 10000)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        delete waited;
-        ASSERT_NE(dialog, nullptr) << "no dialog showed";
-        answer(dialog);
-    });
-    poll->start();
-}
-
-RecordedAnswer answerOf(int factor, int multiplier, bool firstTry, int milliseconds)
-{
-    RecordedAnswer a;
-    a.when = 1765800000000;
-    a.factor = factor;
-    a.multiplier = multiplier;
-    a.form = "factor";
-    a.order = "shuffled";
-    a.firstTry = firstTry;
-    a.milliseconds = milliseconds;
-    return a;
-}
-
-} // namespace
-
-class ChildRecordWindowTest : public WindowTest {
-protected:
-    QTemporaryDir data;
-    QString recordPath;
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(data.isValid());
-        qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
-        recordPath = RecordStore::defaultPath();
-        prepare();
-        WindowTest::SetUp();
-    }
-
-    // What the record holds before the window opens.
-    virtual void prepare() {}
-
-    void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget()->windowHandle() : form->windowHandle(), key); }
-
-    bool tabTo(const char* name)
-    {
-        for (int i = 0; i < 60; ++i) {
-            if (QApplication::focusWidget() == child(name))
-                return true;
-            QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
-        }
-        return false;
-    }
-
-    QComboBox* names() const { return child<QComboBox>("ChildName"); }
-
-    // Picks the combo box's item with the keyboard: the list opens with F4 and closes with Enter.
-    void pickName(const QString& item)
-    {
-        ASSERT_TRUE(tabTo("ChildName"));
-        const int at = names()->findText(item);
-        ASSERT_GE(at, 0) << item.toStdString();
-        while (names()->currentIndex() < at)
-            QTest::keyClick(form->windowHandle(), Qt::Key_Down);
-        while (names()->currentIndex() > at)
-            QTest::keyClick(form->windowHandle(), Qt::Key_Up);
-    }
-
-    void makeNameInWindow(const QString& name)
-    {
-        whenDialogShows([name](QWidget* dialog) {
-            auto* input = qobject_cast<QInputDialog*>(dialog);
-            ASSERT_NE(input, nullptr);
-            input->setTextValue(name);
-            input->accept();
-        });
-        // 「なまえをつくる…」 is the list's last item; the list goes back to who plays at once.
-        ASSERT_TRUE(tabTo("ChildName"));
-        QTest::keyClick(form->windowHandle(), Qt::Key_End);
-        // The window is active again once the dialog is gone.
-        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeModalWidget() == nullptr; }));
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    }
-
-    std::unique_ptr<RecordStore> openRecord()
-    {
-        QString notice;
-        auto store = RecordStore::open(recordPath, notice);
-        EXPECT_TRUE(store) << notice.toStdString();
-        return store;
-    }
-};
+#include <QLabel>
+#include <QProgressBar>
 
 // No name, no record: a family that never makes a name never has a file.
 TEST_F(ChildRecordWindowTest, NobodyPlaysUnrecordedAndNoFileIsMade)
@@ -149,8 +24,8 @@ TEST_F(ChildRecordWindowTest, NobodyPlaysUnrecordedAndNoFileIsMade)
 }
 
 // A name made with the keyboard, a product drill of the 2の段 in order with one slip, and what
-// is kept: every answer, its form and order, the slip; the map opens after the drill and reads
-// each fact's state as a table cell.
+// is kept: every answer, its form and order, the slip; a line under the score says what changed,
+// and the map, opened from 「九九マップ」, reads each fact's state as a table cell.
 TEST_F(ChildRecordWindowTest, ANamedDrillByKeyboardIsKeptAndMapped)
 {
     makeNameInWindow(QStringLiteral("たろう"));
@@ -187,8 +62,11 @@ TEST_F(ChildRecordWindowTest, ANamedDrillByKeyboardIsKeptAndMapped)
         EXPECT_GE(a.milliseconds, 0);
     }
 
+    EXPECT_EQ(form->findChild<FactMapWindow*>(), nullptr) << "the score stays in front";
+    EXPECT_EQ(child<QLabel>("MapChange")->text(), QStringLiteral("2×3 が にがて"));
+    child<QAbstractButton>("FactMapButton")->click();
     auto* map = form->findChild<FactMapWindow*>();
-    ASSERT_NE(map, nullptr) << "the map shows after a named child's drill";
+    ASSERT_NE(map, nullptr) << "「九九マップ」 opens the map";
     EXPECT_TRUE(map->isVisible());
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(map->grid());
     ASSERT_NE(table, nullptr);
@@ -209,21 +87,6 @@ TEST_F(ChildRecordWindowTest, ANamedDrillByKeyboardIsKeptAndMapped)
     EXPECT_EQ(cells->rowDescription(6), QStringLiteral("7の段"));
     EXPECT_EQ(cells->columnDescription(7), QStringLiteral("×8"));
 }
-
-class WeakPracticeWindowTest : public ChildRecordWindowTest {
-protected:
-    void prepare() override
-    {
-        auto store = openRecord();
-        QString error;
-        ASSERT_TRUE(store->addName(QStringLiteral("はなこ"), error));
-        // 7 × 8 missed and 6 × 7 slow: her にがて; the rest of the 6 and 7の段 learnt.
-        for (int t : {6, 7})
-            for (int m = 1; m <= 9; ++m)
-                for (int i = 0; i < 3; ++i)
-                    ASSERT_TRUE(store->add(QStringLiteral("はなこ"), answerOf(t, m, !(t == 7 && m == 8), t == 6 && m == 7 ? 8000 : 1500), error));
-    }
-};
 
 // にがてれんしゅう: the two weak facts come first, in a drill of 10, and the map shows them red.
 TEST_F(WeakPracticeWindowTest, WeakFactsComeFirst)
@@ -334,6 +197,14 @@ protected:
         EXPECT_TRUE(child<QAbstractButton>(QStringLiteral("Table%1").arg(table).toLatin1().constData())->isChecked());
         EXPECT_TRUE(child<QAbstractButton>("FormProduct")->isChecked());
         EXPECT_EQ(child<QLabel>("OrderedLength")->text(), QStringLiteral("９題"));
+        // The time left for the problem empties while it waits.
+        auto* timeLeft = child<QProgressBar>("KenteiTimeLeft");
+        EXPECT_TRUE(timeLeft->isVisible());
+        EXPECT_GE(timeLeft->value(), timeLeft->maximum() - 100) << "full when the problem shows";
+        QTest::qWait(300);
+        form->ClockTick();
+        EXPECT_LT(timeLeft->value(), timeLeft->maximum() - 200);
+        EXPECT_GT(timeLeft->value(), 0);
         for (int n = 0; n < 9; ++n) {
             const Problem p = onScreen();
             EXPECT_EQ(p.Factor, table);
@@ -346,6 +217,7 @@ protected:
             feedbackTicks(6);
         }
         EXPECT_TRUE(card->isVisible()) << "the card comes back with the verdict";
+        EXPECT_FALSE(timeLeft->isVisible());
         EXPECT_EQ(child<QGroupBox>("RecordPanel")->title(), QStringLiteral("だれがやる？"));
         EXPECT_TRUE(child<QAbstractButton>("TableAll")->isChecked()) << "the child's own choice again";
         return card;
@@ -361,6 +233,9 @@ TEST_F(KenteiWindowTest, APassedStepStampsTheCardAndASlipDoesNot)
     ASSERT_NE(card, nullptr);
     auto* status = card->findChild<QLabel*>(QStringLiteral("KenteiStatus"));
     EXPECT_EQ(status->text(), QStringLiteral("3の段 上がり：ごうかく！ はなまる！"));
+    // Beside the score the step's verdict, not the drill's praise; the card offers the next step.
+    EXPECT_EQ(child<QLabel>("Label21")->text(), QStringLiteral("3の段 上がり ごうかく"));
+    EXPECT_TRUE(card->findChild<QAbstractButton*>(QStringLiteral("KenteiStep_falling"))->isChecked());
     const std::vector<KenteiStamp> stamps = openRecord()->stamps(QStringLiteral("たろう"));
     ASSERT_EQ(stamps.size(), 1u);
     EXPECT_EQ(stamps[0].table, 3);
@@ -372,6 +247,8 @@ TEST_F(KenteiWindowTest, APassedStepStampsTheCardAndASlipDoesNot)
 
     card = check(3, "falling", 5);
     EXPECT_EQ(status->text(), QStringLiteral("3の段 下がり：もういちど！\n１回で できなかった：3×5"));
+    EXPECT_EQ(child<QLabel>("Label21")->text(), QStringLiteral("3の段 下がり もういちど"));
+    EXPECT_TRUE(card->findChild<QAbstractButton*>(QStringLiteral("KenteiStep_falling"))->isChecked()) << "the same step again";
     EXPECT_EQ(openRecord()->stamps(QStringLiteral("たろう")).size(), 1u);
     EXPECT_TRUE(card->cardData().stampDates[2][1].empty());
 

@@ -157,7 +157,7 @@ TEST_F(DrillChoiceWindowTest, TheChosenTablesAreKeptForTheNextStart)
     const QString file = dir.filePath(QStringLiteral("velmora.conf"));
     {
         QSettings settings(file, QSettings::IniFormat);
-        form->keepTablesIn(&settings);
+        form->keepChoicesIn(&settings);
         EXPECT_TRUE(form->drillChoice().tables.isAll()) << "nothing kept yet: ぜんぶ";
         child<QAbstractButton>("Table3")->click();
         child<QAbstractButton>("Table7")->click();
@@ -165,7 +165,7 @@ TEST_F(DrillChoiceWindowTest, TheChosenTablesAreKeptForTheNextStart)
     }
     SetUp();
     QSettings settings(file, QSettings::IniFormat);
-    form->keepTablesIn(&settings);
+    form->keepChoicesIn(&settings);
     EXPECT_EQ(form->drillChoice().tables, DrillTables::of({3, 7}));
     EXPECT_EQ(form->drillChoice().form, AnswerForm::Factor);
     EXPECT_TRUE(child<QAbstractButton>("Table3")->isChecked());

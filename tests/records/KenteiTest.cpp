@@ -18,7 +18,7 @@ std::vector<RecordedAnswer> drill(const Facts& facts, std::int32_t milliseconds 
     std::vector<RecordedAnswer> answers;
     std::int64_t when = 1765800000000;
     for (const auto& [factor, multiplier] : facts)
-        answers.push_back({when += 3000, factor, multiplier, "product", "rising", true, "", milliseconds});
+        answers.push_back({when += 3000, factor, multiplier, "product", "rising", true, "", milliseconds, 0, "", false});
     return answers;
 }
 
@@ -145,4 +145,23 @@ TEST(Kentei, TheCardsDateIsTheLocalDay)
     else
         ::unsetenv("TZ");
     ::tzset();
+}
+
+// After a pass the card offers the step that follows: 上がり → 下がり → ばらばら → the next 段.
+TEST(Kentei, ThePassedStepLeadsToTheNext)
+{
+    using S = KenteiStep;
+    using Next = std::optional<std::pair<std::int32_t, KenteiStep>>;
+    const struct {
+        std::int32_t table;
+        KenteiStep step;
+        Next next;
+    } rows[]{
+        {3, S::Rising, std::pair(3, S::Falling)}, {3, S::Falling, std::pair(3, S::Shuffled)},
+        {3, S::Shuffled, std::pair(4, S::Rising)}, {9, S::Falling, std::pair(9, S::Shuffled)},
+        {9, S::Shuffled, std::nullopt},           {0, S::Rising, std::nullopt},
+        {10, S::Rising, std::nullopt},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(nextKenteiStep(row.table, row.step), row.next) << row.table << " " << kenteiStepKey(row.step);
 }

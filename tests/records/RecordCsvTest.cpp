@@ -40,20 +40,24 @@ constexpr std::int64_t Morning = 1797294605000;
 
 TEST_F(RecordCsv, ASpreadsheetReadsOneRowPerAnswerOldestFirst)
 {
+    // Drills 40, 41 and 57 of the record are this child's first, second and third; an answer
+    // kept before drills were numbered has none.
     const std::vector<RecordedAnswer> answers{
-        {Morning + 60000, 3, 4, "product", "rising", true, "", 1250},
-        {Morning, 7, 8, "factor", "shuffled", false, "54,56", 6149},
-        {Morning + 120000, 6, 9, "quotient", "falling", true, "", 0},
+        {Morning + 60000, 3, 4, "product", "rising", true, "", 1250, 41, "kentei-3-rising", true},
+        {Morning, 7, 8, "factor", "shuffled", false, "54,56", 6149, 40, "weak", false},
+        {Morning + 120000, 6, 9, "quotient", "falling", true, "", 0, 57, "drill", true},
+        {Morning - 86400000, 2, 2, "factor", "shuffled", true, "", 900, 0, "", false},
     };
     const std::string csv = recordCsv("たろう", answers);
-    EXPECT_EQ(csv,
-              "\xEF\xBB\xBF"
-              "なまえ,日時,段,かける数,九九,もとめるもの,ならべかた,1回で正解,まちがえた答え,秒\r\n"
-              "たろう,2026-12-15 09:30:05,7,8,7×8,かける数,ばらばら,0,\"54,56\",6.1\r\n"
-              "たろう,2026-12-15 09:31:05,3,4,3×4,答え,じゅんばん,1,,1.3\r\n"
-              "たろう,2026-12-15 09:32:05,6,9,6×9,わり算の答え,ぎゃく,1,,0.0\r\n");
-    EXPECT_EQ(recordCsv("たろう", {}), "\xEF\xBB\xBF" "なまえ,日時,段,かける数,九九,もとめるもの,ならべかた,1回で正解,まちがえた答え,秒\r\n")
-        << "no answers: the header alone";
+    const std::string header = "\xEF\xBB\xBF"
+                               "なまえ,日時,段,かける数,九九,もとめるもの,ならべかた,1回で正解,まちがえた答え,秒,"
+                               "れんしゅう,しゅるい,さいごまで\r\n";
+    EXPECT_EQ(csv, header +
+                       "たろう,2026-12-14 09:30:05,2,2,2×2,かける数,ばらばら,1,,0.9,,,\r\n"
+                       "たろう,2026-12-15 09:30:05,7,8,7×8,かける数,ばらばら,0,\"54,56\",6.1,1,にがてれんしゅう,0\r\n"
+                       "たろう,2026-12-15 09:31:05,3,4,3×4,答え,じゅんばん,1,,1.3,2,けんてい 3の段 上がり,1\r\n"
+                       "たろう,2026-12-15 09:32:05,6,9,6×9,わり算の答え,ぎゃく,1,,0.0,3,れんしゅう,1\r\n");
+    EXPECT_EQ(recordCsv("たろう", {}), header) << "no answers: the header alone";
 }
 
 TEST_F(RecordCsv, FieldsAreQuotedAndFormulasMadeHarmless)
@@ -74,11 +78,11 @@ TEST_F(RecordCsv, FieldsAreQuotedAndFormulasMadeHarmless)
         {"\tx", "'\tx"},
         {"a=b", "a=b"},
     };
-    const RecordedAnswer answer{Morning, 2, 3, "-product", "@order", true, "=5", 900};
+    const RecordedAnswer answer{Morning, 2, 3, "-product", "@order", true, "=5", 900, 7, "=cmd", false};
     for (const auto& row : rows) {
         const std::string csv = recordCsv(row.name, {answer});
         const std::string line = csv.substr(csv.find("\r\n") + 2);
-        EXPECT_EQ(line, std::string(row.field) + ",2026-12-15 09:30:05,2,3,2×3,'-product,'@order,1,'=5,0.9\r\n") << row.name;
+        EXPECT_EQ(line, std::string(row.field) + ",2026-12-15 09:30:05,2,3,2×3,'-product,'@order,1,'=5,0.9,1,'=cmd,0\r\n") << row.name;
     }
 }
 

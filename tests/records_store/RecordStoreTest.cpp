@@ -23,7 +23,7 @@ namespace {
 
 RecordedAnswer answerOf(std::int32_t n)
 {
-    return {1700000000000 + n, n % 9 + 1, n / 9 % 9 + 1, "product", "shuffled", n % 3 != 0, n % 3 ? "" : "4,5", 900 + n};
+    return {1700000000000 + n, n % 9 + 1, n / 9 % 9 + 1, "product", "shuffled", n % 3 != 0, n % 3 ? "" : "4,5", 900 + n, 0, "", false};
 }
 
 class RecordStoreTest : public ::testing::Test {
@@ -45,8 +45,9 @@ protected:
         return QDir(QFileInfo(path()).absolutePath()).entryList(QDir::Files | QDir::Hidden);
     }
 
-    // A record of the schema's first version, as that version wrote it: たろう with one answer.
-    void writeFirstVersion() const
+    // A record of the schema's first version, as that version wrote it: たろう with one answer;
+    // of the second, also a stamp and a second answer.
+    void writeFirstVersion(bool second = false) const
     {
         QDir().mkpath(QFileInfo(path()).absolutePath());
         {
@@ -61,6 +62,18 @@ protected:
                   "PRAGMA user_version = 1", "INSERT INTO children (name) VALUES ('たろう')",
                   "INSERT INTO answers VALUES (1, 1700000000000, 7, 8, 'factor', 'shuffled', 0, '54', 6100)"})
                 ASSERT_TRUE(QSqlQuery(db).exec(QString::fromUtf8(sql))) << sql;
+            for (const char* sql :
+                     {"CREATE TABLE stamps (child INTEGER NOT NULL REFERENCES children(id) ON DELETE CASCADE, "
+                      "times_table INTEGER NOT NULL CHECK (times_table BETWEEN 1 AND 9), "
+                      "step TEXT NOT NULL CHECK (step IN ('rising', 'falling', 'shuffled')), passed_on INTEGER NOT NULL, "
+                      "seconds INTEGER NOT NULL CHECK (seconds BETWEEN 3 AND 10), PRIMARY KEY (child, times_table, step))",
+                      "INSERT INTO stamps VALUES (1, 3, 'rising', 1700000100000, 5)",
+                      "INSERT INTO answers VALUES (1, 1700000200000, 3, 4, 'product', 'rising', 1, '', 900)",
+                      "PRAGMA user_version = 2"}) {
+                if (!second)
+                    break;
+                ASSERT_TRUE(QSqlQuery(db).exec(QString::fromUtf8(sql))) << sql;
+            }
             db.close();
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(QStringLiteral("v1"));
@@ -268,6 +281,58 @@ TEST_F(RecordStoreTest, ARecordOfTheFirstVersionWrittenByHandIsRead)
         QSqlDatabase::removeDatabase(QStringLiteral("v2"));
     }
     EXPECT_EQ(filesBeside().filter(QStringLiteral("damaged")), QStringList()) << "nothing moved aside";
+}
+
+// A record of the second version is brought up with every answer and stamp; from then on each
+// answer is kept with its drill: what the drill was, and whether it was played to its end.
+TEST_F(RecordStoreTest, ARecordOfTheSecondVersionKeepsEveryAnswerAndNumbersDrillsFromThenOn)
+{
+    writeFirstVersion(true);
+    QString notice, error;
+    auto store = open(&notice);
+    ASSERT_TRUE(store);
+    EXPECT_TRUE(notice.isEmpty()) << notice.toStdString();
+    const QString taro = QStringLiteral("たろう");
+    ASSERT_EQ(store->answers(taro).size(), 2u);
+    EXPECT_EQ(store->stamps(taro).size(), 1u);
+    for (const RecordedAnswer& a : store->answers(taro)) {
+        EXPECT_EQ(a.drill, 0) << "kept before drills were numbered";
+        EXPECT_EQ(a.part, "");
+    }
+
+    const auto finished = store->beginDrill(taro, "kentei-3-rising", 1765800000000, error);
+    ASSERT_TRUE(finished) << error.toStdString();
+    const auto stopped = store->beginDrill(taro, "weak", 1765800100000, error);
+    ASSERT_TRUE(stopped) << error.toStdString();
+    EXPECT_NE(*finished, *stopped);
+    RecordedAnswer answer;
+    answer.when = 1765800000500;
+    answer.factor = 3;
+    answer.multiplier = 1;
+    answer.form = "product";
+    answer.order = "rising";
+    answer.firstTry = true;
+    for (const auto drill : {*finished, *stopped}) {
+        answer.drill = drill;
+        ASSERT_TRUE(store->add(taro, answer, error)) << error.toStdString();
+    }
+    ASSERT_TRUE(store->finishDrill(*finished, error)) << error.toStdString();
+    EXPECT_FALSE(store->beginDrill(QStringLiteral("はなこ"), "drill", 1765800000000, error)) << "no such child";
+
+    store.reset();
+    store = open(&notice);
+    ASSERT_TRUE(store);
+    const auto answers = store->answers(taro);
+    ASSERT_EQ(answers.size(), 4u);
+    EXPECT_EQ(answers[2].drill, *finished);
+    EXPECT_EQ(answers[2].part, "kentei-3-rising");
+    EXPECT_TRUE(answers[2].drillFinished);
+    EXPECT_EQ(answers[3].drill, *stopped);
+    EXPECT_EQ(answers[3].part, "weak");
+    EXPECT_FALSE(answers[3].drillFinished) << "a stopped drill is no finished one";
+    ASSERT_TRUE(store->removeName(taro, error));
+    ASSERT_TRUE(store->addName(taro, error));
+    EXPECT_TRUE(store->answers(taro).empty()) << "a removed child's drills went with the child";
 }
 
 TEST_F(RecordStoreTest, StampsKeepTheirFirstDateAndGoWithTheChild)

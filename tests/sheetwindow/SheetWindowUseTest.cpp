@@ -510,7 +510,7 @@ TEST_F(SheetWindowUseTest, WeakSheetOfEachChildOfTheRecordOrTheLineWhyNot)
                 store->addName(QString::fromUtf8(name), error);
             for (const char* mark = marks; *mark; ++mark)
                 store->add(QString::fromUtf8(name),
-                           {when++, factor, multiplier, "factor", "shuffled", *mark != '-', "", *mark == 's' ? 9000 : 1500}, error);
+                           {when++, factor, multiplier, "factor", "shuffled", *mark != '-', "", *mark == 's' ? 9000 : 1500, 0, "", false}, error);
         };
         for (auto [factor, multiplier, marks] : {std::tuple{7, 8, "+-"}, {6, 7, "s"}, {3, 4, "+"}, {2, 2, "+++"}, {5, 5, "+++"}, {9, 9, "+++"}})
             keep("たろう", factor, multiplier, marks);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// にがてプリント from a child's record: which facts fill its 81 problems, in what order, and the
+// にがてプリント from a child's record: which facts fill its problems, in what order, and the
 // line a record that shows no にがて gets instead.
 #include "records/FactMap.h"
 #include "worksheets/SheetJob.h"
@@ -35,9 +35,8 @@ ChildFacts childOf(const std::vector<FactAnswers>& record)
             a.milliseconds = *mark == 's' ? SureWithinMilliseconds + 1 : 1500;
             answers.push_back(a);
         }
-    const auto map = factMap(answers);
-    return {"たろう", static_cast<std::int32_t>(answers.size()), factsIn(map, FactState::Weak),
-            factsIn(map, FactState::NotSure)};
+    FactsBySureness facts = factsBySureness(factMap(answers), DrillTables());
+    return {"たろう", static_cast<std::int32_t>(answers.size()), facts.weak, facts.notSure, facts.others};
 }
 
 std::vector<FactAnswers> tables(std::int32_t from, std::int32_t to, const char* marks)
@@ -72,65 +71,81 @@ std::vector<FactPair> sheetOf(const ChildFacts& child, std::uint32_t seed, std::
 
 } // namespace
 
-// The child's weak facts come first in every round, the unsure ones after them, and the rounds
-// repeat until the sheet's 81 problems are filled; never a learnt or unseen fact, and no fact
-// twice in a row where the child has two or more.
-TEST(WeakFactsSheet, WeakFactsFirstThenUnsureInRoundsThatFillTheSheet)
+// A record's states → the sheet: every weak fact three times, then the unsure and the other facts
+// of her 段 as room allows, none more than three times; never a fact of a 段 she has not met; the
+// weak facts open the sheet; no fact twice in a row; the same number makes the same sheet.
+TEST(WeakFactsSheet, WeakFactsThreeTimesTheRestOfHerTablesAfterThem)
 {
+    // How many times the facts of one group stand: each from `least` to `most`, all of them `total`.
+    struct Times {
+        int least, most, total;
+    };
     struct Row {
         const char* what;
         std::vector<FactAnswers> record;
-        std::set<FactPair> weak, notSure;
+        std::set<std::int32_t> tables;
+        std::size_t problems;
+        Times weak, notSure, others;
     };
-    const std::vector<FactAnswers> learnt{{2, 2, "+++"}, {5, 5, "+++"}, {8, 8, "+++"}};
+    const std::vector<FactAnswers> sixWeakOfTwoAndFive{{2, 3, "+-"}, {2, 6, "-"}, {2, 7, "s"},
+                                                       {5, 4, "-"},  {5, 7, "-"}, {5, 8, "+-+"}};
+    std::vector<FactAnswers> sevens = tables(7, 7, "+++");
+    sevens[2].marks = sevens[5].marks = "-";
     const Row rows[]{
-        {"weak, then not sure", std::vector<FactAnswers>{{7, 8, "+-"}, {6, 7, "++s"}, {3, 4, "+"}, {9, 9, "++"}} + learnt,
-         {{7, 8}, {6, 7}}, {{3, 4}, {9, 9}}},
-        {"only not sure", std::vector<FactAnswers>{{3, 4, "+"}, {4, 3, "++"}} + learnt, {}, {{3, 4}, {4, 3}}},
-        {"two weak facts take turns", std::vector<FactAnswers>{{7, 8, "-"}, {8, 7, "s"}} + learnt, {{7, 8}, {8, 7}}, {}},
-        {"one weak fact fills the sheet", std::vector<FactAnswers>{{7, 8, "---"}} + learnt, {{7, 8}}, {}},
-        {"72 facts: the second round is cut short after weak ones",
-         tables(1, 4, "+-") + tables(5, 8, "+") + tables(9, 9, "+++"), {}, {}},
+        {"the 2 and 5 段, six weak: all 18 facts three times", tables(2, 2, "+++") + tables(5, 5, "+++") + sixWeakOfTwoAndFive,
+         {2, 5}, 54, {3, 3, 18}, {0, 0, 0}, {3, 3, 36}},
+        {"one 段 of learnt facts but two: 27 problems", sevens, {7}, 27, {3, 3, 6}, {0, 0, 0}, {3, 3, 21}},
+        {"two 段 met in two answers: the facts not met yet fill in", tables(3, 3, "+++") +
+                                                                        std::vector<FactAnswers>{{3, 4, "-"}, {6, 2, "+"}},
+         {3, 6}, 54, {3, 3, 3}, {3, 3, 3}, {3, 3, 48}},
+        {"every 段: 10 weak, 18 unsure, the rest learnt or not met", tables(1, 1, "-") + std::vector<FactAnswers>{{2, 1, "s"}} +
+                                                                          tables(3, 4, "+") + tables(5, 9, "+++"),
+         {1, 2, 3, 4, 5, 6, 7, 8, 9}, 81, {3, 3, 30}, {2, 2, 36}, {0, 1, 15}},
+        {"40 weak facts: twice each, one of them three times", tables(1, 4, "-") + tables(5, 9, "+++") +
+                                                                 std::vector<FactAnswers>{{5, 1, "-"}, {5, 2, "-"}, {5, 3, "-"}, {5, 4, "-"}},
+         {1, 2, 3, 4, 5, 6, 7, 8, 9}, 81, {2, 3, 81}, {0, 0, 0}, {0, 0, 0}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         const ChildFacts child = childOf(row.record);
-        std::set<FactPair> weak = row.weak, notSure = row.notSure;
-        if (weak.empty() && notSure.empty()) {  // the 72 facts: tables 1 to 4 weak, 5 to 8 not sure
-            for (const auto& fact : tables(1, 4, "")) weak.insert({fact.factor, fact.multiplier});
-            for (const auto& fact : tables(5, 8, "")) notSure.insert({fact.factor, fact.multiplier});
-        }
-        EXPECT_EQ(std::set<FactPair>(child.weak.begin(), child.weak.end()), weak);
-        EXPECT_EQ(std::set<FactPair>(child.notSure.begin(), child.notSure.end()), notSure);
-        const std::size_t pool = weak.size() + notSure.size();
-
+        const std::set<FactPair> weak(child.weak.begin(), child.weak.end());
+        const std::set<FactPair> notSure(child.notSure.begin(), child.notSure.end());
         std::vector<std::vector<FactPair>> sheets;
-        for (std::uint32_t seed : {1u, 2u, 3u, 4u, 5u, 1u}) {
+        for (std::uint32_t seed : {1u, 2u, 3u, 1u}) {
             std::string error;
             const std::vector<FactPair> facts = sheetOf(child, seed, error);
             EXPECT_EQ(error, "");
-            ASSERT_EQ(facts.size(), 81u);
+            ASSERT_EQ(facts.size(), row.problems);
             std::map<FactPair, int> times;
             for (std::size_t i = 0; i < facts.size(); ++i) {
                 ++times[facts[i]];
-                EXPECT_TRUE(weak.count(facts[i]) || notSure.count(facts[i]))
-                    << "slot " << i + 1 << ": " << facts[i].first << " × " << facts[i].second;
-                if (pool > 1 && i > 0) {
+                EXPECT_TRUE(row.tables.count(facts[i].first)) << "slot " << i + 1 << ": " << facts[i].first << " × " << facts[i].second;
+                if (i > 0) {
                     EXPECT_NE(facts[i], facts[i - 1]) << "twice in a row at slot " << i + 1;
                 }
-                // Round by round, the weak facts take its first places.
-                EXPECT_EQ(weak.count(facts[i]) == 1, i % pool < weak.size()) << "slot " << i + 1;
+                if (i < weak.size()) {
+                    EXPECT_EQ(weak.count(facts[i]), 1u) << "the weak facts open the sheet: slot " << i + 1;
+                }
             }
-            // Every fact comes round as often as the others, give or take the cut-short round.
-            EXPECT_EQ(times.size(), pool);
-            for (const auto& [fact, n] : times)
-                EXPECT_TRUE(n == static_cast<int>(81 / pool) || n == static_cast<int>((81 + pool - 1) / pool)) << n;
+            const auto check = [&](const char* group, const Times& expected, auto inGroup) {
+                int total = 0;
+                for (const auto& [fact, n] : times)
+                    if (inGroup(fact)) {
+                        total += n;
+                        EXPECT_GE(n, expected.least) << group << " " << fact.first << " × " << fact.second;
+                        EXPECT_LE(n, expected.most) << group << " " << fact.first << " × " << fact.second;
+                    }
+                EXPECT_EQ(total, expected.total) << group;
+            };
+            check("weak", row.weak, [&](const FactPair& f) { return weak.count(f) == 1; });
+            check("not sure", row.notSure, [&](const FactPair& f) { return notSure.count(f) == 1; });
+            check("others", row.others, [&](const FactPair& f) { return !weak.count(f) && !notSure.count(f); });
+            for (const FactPair& fact : weak)
+                EXPECT_GE(times[fact], row.weak.least) << "every weak fact is on the sheet";
             sheets.push_back(facts);
         }
         EXPECT_EQ(sheets.front(), sheets.back()) << "the same number makes the same sheet";
-        if (pool > 1) {
-            EXPECT_NE(sheets[0], sheets[1]) << "another number, another order";
-        }
+        EXPECT_NE(sheets[0], sheets[1]) << "another number, another order";
     }
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "records/store/RecordStore.h"
+#include "records/store/SqliteReason.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -121,8 +122,9 @@ Found whatIsThere(const QSqlDatabase& db)
     if (version < 1)
         return Found::NotOurs;
     // The tables each version has.
-    const int tables = version == 1 ? 2 : 3;
-    if (!run(query, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('children', 'answers', 'stamps')")) ||
+    const int tables = version == 1 ? 2 : version == 2 ? 3 : 4;
+    if (!run(query, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('children', 'answers', "
+                                   "'stamps', 'drills')")) ||
         !query.next())
         return lockedOut(query) ? Found::Busy : Found::NotOurs;
     if (query.value(0).toInt() != tables)
@@ -157,8 +159,14 @@ const QStringList& upgradeTo(int version)
                        "PRIMARY KEY (child, times_table, step))")
             .arg(KenteiSecondsLeast)
             .arg(KenteiSecondsMost)};
+    // The drills, each answer with the one it was part of; answers kept before have none.
+    static const QStringList toThree{
+        QStringLiteral("CREATE TABLE drills (id INTEGER PRIMARY KEY, child INTEGER NOT NULL REFERENCES children(id) ON DELETE CASCADE, "
+                       "part TEXT NOT NULL, started INTEGER NOT NULL, finished INTEGER NOT NULL DEFAULT 0)"),
+        QStringLiteral("ALTER TABLE answers ADD COLUMN drill INTEGER REFERENCES drills(id) ON DELETE CASCADE"),
+    };
     static const QStringList none;
-    return version == 2 ? toTwo : none;
+    return version == 2 ? toTwo : version == 3 ? toThree : none;
 }
 
 // Brings a record of ours up to this program's version, one version at a time, all in one
@@ -212,6 +220,8 @@ QString folderTrouble(int error)
 }
 
 } // namespace
+
+QString sqliteReason(const QSqlError& error) { return reasonOf(error); }
 
 QString RecordStore::defaultPath()
 {
@@ -375,12 +385,13 @@ std::int64_t RecordStore::answerCount(const QString& name) const
 bool RecordStore::add(const QString& name, const RecordedAnswer& a, QString& error)
 {
     QSqlQuery query(QSqlDatabase::database(connection_));
+    const QVariant drill = a.drill > 0 ? QVariant::fromValue<qint64>(a.drill) : QVariant(QMetaType(QMetaType::LongLong));
     const bool ran = run(
         query,
-        QStringLiteral("INSERT INTO answers (child, at, factor, multiplier, form, drill_order, first_try, wrong, milliseconds) "
-                       "SELECT id, ?, ?, ?, ?, ?, ?, ?, ? FROM children WHERE name = ?"),
+        QStringLiteral("INSERT INTO answers (child, at, factor, multiplier, form, drill_order, first_try, wrong, milliseconds, drill) "
+                       "SELECT id, ?, ?, ?, ?, ?, ?, ?, ?, ? FROM children WHERE name = ?"),
         {QVariant::fromValue<qint64>(a.when), a.factor, a.multiplier, QString::fromStdString(a.form),
-         QString::fromStdString(a.order), a.firstTry ? 1 : 0, QString::fromStdString(a.wrongEntries), a.milliseconds, name});
+         QString::fromStdString(a.order), a.firstTry ? 1 : 0, QString::fromStdString(a.wrongEntries), a.milliseconds, drill, name});
     if (!ran) {
         // The statement's own reason: a full disk, a folder gone read-only, a lock held too long.
         error = reasonOf(query.lastError());
@@ -398,14 +409,16 @@ std::vector<RecordedAnswer> RecordStore::answers(const QString& name) const
 {
     std::vector<RecordedAnswer> answers;
     QSqlQuery query(QSqlDatabase::database(connection_));
-    if (!run(query, QStringLiteral("SELECT at, factor, multiplier, form, drill_order, first_try, wrong, milliseconds FROM answers "
-                                   "JOIN children ON answers.child = children.id WHERE children.name = ? ORDER BY answers.rowid"),
+    if (!run(query, QStringLiteral("SELECT at, factor, multiplier, form, drill_order, first_try, wrong, milliseconds, drills.id, "
+                                   "drills.part, drills.finished FROM answers JOIN children ON answers.child = children.id "
+                                   "LEFT JOIN drills ON answers.drill = drills.id WHERE children.name = ? ORDER BY answers.rowid"),
              {name}))
         return answers;
     while (query.next())
         answers.push_back({query.value(0).toLongLong(), query.value(1).toInt(), query.value(2).toInt(),
                            query.value(3).toString().toStdString(), query.value(4).toString().toStdString(),
-                           query.value(5).toInt() != 0, query.value(6).toString().toStdString(), query.value(7).toInt()});
+                           query.value(5).toInt() != 0, query.value(6).toString().toStdString(), query.value(7).toInt(),
+                           query.value(8).toLongLong(), query.value(9).toString().toStdString(), query.value(10).toInt() != 0});
     return answers;
 }
 

@@ -19,9 +19,10 @@
 class RecordStore {
 public:
     // The schema this program writes; a record of an older version is brought up to it when it is
-    // opened (1: names and answers; 2: also the けんてい stamps). A record of a newer version is
-    // taken for a file that is not ours: moved aside untouched (see open).
-    static constexpr int SchemaVersion = 2;
+    // opened (1: names and answers; 2: also the けんてい stamps; 3: also the drills, each answer
+    // with the drill it was part of). A record of a newer version is left as it is, untouched,
+    // and not kept this time (see open).
+    static constexpr int SchemaVersion = 3;
 
     // The record's file: $XDG_DATA_HOME/velmora/record.sqlite, else ~/.local/share/velmora/….
     static QString defaultPath();
@@ -47,8 +48,14 @@ public:
 
     // Keeps one answer of the named child; false, with error set, when it cannot be written.
     bool add(const QString& name, const RecordedAnswer& answer, QString& error);
-    // The child's answers, oldest first.
+    // The child's answers, oldest first, each with the drill it was part of.
     std::vector<RecordedAnswer> answers(const QString& name) const;
+
+    // A drill of the named child begins: what it is (drillPartKey) and when; its number in the
+    // record for its answers, or nothing, with error set, when it cannot be kept.
+    std::optional<std::int64_t> beginDrill(const QString& name, const std::string& part, std::int64_t when, QString& error);
+    // The drill was played to its end. False, with error set, when that cannot be kept.
+    bool finishDrill(std::int64_t drill, QString& error);
 
     // Keeps a stamp; a step already stamped keeps its first date (the later pass changes nothing).
     // False, with error, when it cannot be written (also for a name that is not kept, a table

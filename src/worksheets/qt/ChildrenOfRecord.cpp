@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <utility>
+
 namespace {
 
 // The first bytes of every SQLite database.
@@ -36,9 +38,10 @@ bool isThere(const QString& path, std::string& why)
 
 ChildFacts childFactsOf(const std::string& name, const std::vector<RecordedAnswer>& answers)
 {
-    const auto map = factMap(answers);
-    return {name, static_cast<std::int32_t>(answers.size()), factsIn(map, FactState::Weak),
-            factsIn(map, FactState::NotSure)};
+    // The 段 she has met: a sheet made from the record names no choice of 段.
+    FactsBySureness facts = factsBySureness(factMap(answers), DrillTables());
+    return {name, static_cast<std::int32_t>(answers.size()), std::move(facts.weak), std::move(facts.notSure),
+            std::move(facts.others)};
 }
 
 bool readChildren(const QString& path, std::vector<ChildFacts>& children, std::string& why)

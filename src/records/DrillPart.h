@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "common/Translatable.h"
+#include "records/Kentei.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// What a drill of a named child was, as the record keeps it with each of its answers: a drill
+// of the child's own choice, a にがて practice, or a step of the けんてい.
+enum class DrillPartKind { Drill, WeakPractice, Kentei };
+
+struct DrillPart {
+    DrillPartKind kind = DrillPartKind::Drill;
+    std::int32_t table = 0;                   // a けんてい step's 段, 1 to 9
+    KenteiStep step = KenteiStep::Rising;     // and its step
+
+    bool operator==(const DrillPart&) const = default;
+};
+
+// The word the record keeps: "drill", "weak", "kentei-3-rising".
+std::string drillPartKey(const DrillPart& part);
+// Back from the record's word; nothing for a word that names no part (a later program's).
+std::optional<DrillPart> drillPartOfKey(std::string_view key);
+
+// The part as a teacher reads it: 「れんしゅう」, 「にがてれんしゅう」, 「けんてい 3の段 上がり」.
+std::string drillPartWords(const DrillPart& part, const TranslatedWords& words = asWritten);

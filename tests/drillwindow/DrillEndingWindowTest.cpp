@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: MIT
+// How a named child's drill ends in the window: stopped with Esc or やめる (no score, the answers
+// kept), played to its end (the score and the praise stay, one line says what changed in the map),
+// a wrong answer's hint, and the child chosen last playing on at the next start.
+#include "ChildRecordFixture.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+
+namespace {
+
+class DrillEndingWindowTest : public WeakPracticeWindowTest {
+protected:
+    // Answers the problem on screen right, digit by digit, and lets the cheer run out.
+    void answerRight()
+    {
+        for (const QChar digit : QString::number(onScreen().Multiplier))
+            type(char(digit.unicode()));
+        feedbackTicks(6);
+    }
+
+    bool scoreShown() const
+    {
+        return child("Edit2")->isVisible() || child("Edit3")->isVisible() || child("Edit4")->isVisible() ||
+               child("Label21")->isVisible();
+    }
+};
+
+} // namespace
+
+// Esc and やめる end a running drill at once: no score, the keypad covered, the three answers
+// given kept in the record under a drill that is not finished; the next drill starts as ever.
+TEST_F(DrillEndingWindowTest, AStoppedDrillShowsNoScoreAndKeepsItsAnswers)
+{
+    pickName(QStringLiteral("はなこ"));
+    for (const bool byKey : {true, false}) {
+        SCOPED_TRACE(byKey ? "Esc" : "やめる");
+        const std::int64_t before = openRecord()->answerCount(QStringLiteral("はなこ"));
+        clickStart();
+        auto* stop = child<QPushButton>("StopButton");
+        EXPECT_TRUE(stop->isVisible()) << "やめる stands while the drill runs";
+        for (int n = 0; n < 3; ++n)
+            answerRight();
+        if (byKey)
+            QTest::keyClick(form->windowHandle(), Qt::Key_Escape);
+        else
+            stop->click();
+        EXPECT_TRUE(child("Button31")->isEnabled()) << "the drill ended";
+        EXPECT_FALSE(stop->isVisible());
+        EXPECT_FALSE(scoreShown()) << "a stopped drill has no score";
+        EXPECT_TRUE(pictureOf(KeypadCover)->isVisible());
+        const int shown = form->drillState().CurrentProblem;
+        type('5');
+        feedbackTicks(10);
+        EXPECT_EQ(form->drillState().CurrentProblem, shown) << "keys change nothing after a stop";
+        EXPECT_EQ(form->findChild<FactMapWindow*>(), nullptr);
+        const auto answers = openRecord()->answers(QStringLiteral("はなこ"));
+        ASSERT_EQ(static_cast<std::int64_t>(answers.size()), before + 3) << "the answers given stay kept";
+        EXPECT_EQ(answers.back().part, "drill");
+        EXPECT_FALSE(answers.back().drillFinished) << "a stopped drill is no finished drill";
+    }
+    EXPECT_FALSE(form->isFullScreen());
+    clickStart();
+    EXPECT_EQ(form->drillState().CurrentProblem, 1);
+    EXPECT_TRUE(form->drillState().ClockState == ClockRunning);
+}
+
+// After a named child's drill the score and the praise stay in front; the map waits for
+// 「九九マップ」, and one line says what the drill changed in it.
+TEST_F(DrillEndingWindowTest, TheScoreStaysAndOneLineSaysWhatChanged)
+{
+    pickName(QStringLiteral("はなこ"));
+    // The 6の段 in order, the slow 6 × 7 now quick and 6 × 3 missed at the first try.
+    child<QAbstractButton>("Table6")->click();
+    child<QAbstractButton>("OrderRising")->click();
+    clickStart();
+    for (int m = 1; m <= 9; ++m) {
+        ASSERT_EQ(onScreen().Multiplier, m);
+        if (m == 3) {
+            type('4');
+            type('c');
+        }
+        answerRight();
+    }
+    ASSERT_TRUE(child("Button31")->isEnabled()) << "the drill ended";
+    EXPECT_TRUE(scoreShown());
+    EXPECT_EQ(child<QLabel>("Label21")->text(), QStringLiteral("よくできたね！"));
+    EXPECT_EQ(form->findChild<FactMapWindow*>(), nullptr) << "the map does not jump over the score";
+    auto* change = child<QLabel>("MapChange");
+    EXPECT_TRUE(change->isVisible());
+    // 6 × 7 had three slow answers: one quick one leaves it weak until the other two are quick too.
+    EXPECT_EQ(change->text(), QStringLiteral("6×3 が にがて"));
+    child<QAbstractButton>("FactMapButton")->click();
+    auto* map = form->findChild<FactMapWindow*>();
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(map->isVisible());
+    EXPECT_EQ(map->grid()->item(5, 2)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("6×3 にがて"));
+    map->close();
+    clickStart();
+    EXPECT_FALSE(change->isVisible()) << "the line goes with the next drill";
+}
+
+// After 「ちがうよ」 the window says what to do, beside the mouse and to a screen reader.
+TEST_F(DrillEndingWindowTest, AWrongAnswerSaysWhatToDoNext)
+{
+    clickStart();
+    auto* hint = child<QLabel>("MissHint");
+    EXPECT_FALSE(hint->isVisible());
+    type(char('0' + (onScreen().Multiplier + 1) % 10));
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_EQ(hint->text(), QStringLiteral("C で けして、もういちど"));
+    EXPECT_GE(hint->x(), child("Label21")->x()) << "beside the drill, not over it";
+    EXPECT_TRUE(child("Label12")->accessibleName().contains(QStringLiteral("C で けして"))) << "read with ちがうよ";
+    type('c');
+    answerRight();
+    EXPECT_FALSE(hint->isVisible());
+}
+
+// The child chosen last plays on at the next start; 「なまえなし」 only when it was chosen.
+TEST_F(DrillEndingWindowTest, TheChildChosenLastPlaysOnAtTheNextStart)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("velmora.conf"));
+    for (const QString& chosen : {QStringLiteral("はなこ"), QString()}) {
+        {
+            QSettings settings(file, QSettings::IniFormat);
+            DrillWindow first(1u);
+            first.keepChoicesIn(&settings);
+            first.QWidget::show();
+            ASSERT_TRUE(QTest::qWaitFor([&first] { return first.childRecord().isOpen(); }));
+            first.childRecord().choose(chosen);
+        }
+        QSettings settings(file, QSettings::IniFormat);
+        DrillWindow next(2u);
+        next.keepChoicesIn(&settings);
+        next.QWidget::show();
+        ASSERT_TRUE(QTest::qWaitFor([&next] { return next.childRecord().isOpen(); }));
+        EXPECT_EQ(next.childRecord().child(), chosen);
+        EXPECT_EQ(next.findChild<QComboBox*>(QStringLiteral("ChildName"))->currentText(),
+                  chosen.isEmpty() ? QStringLiteral("なまえなし") : chosen);
+    }
+}
