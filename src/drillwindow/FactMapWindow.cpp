@@ -33,12 +33,15 @@ struct StateLook {
     QColor colour;
 };
 
-// Light colours under black text, told apart by their words as well as by their colours.
+// Light colours under black text, told apart by their words as well as by their colours. Red is
+// the colour of a right answer, as the red circle of Japanese marking and the result list's red
+// ball say: a learnt fact is red, a weak one blue; yellow, as the list's "answered again" ball,
+// for a fact not sure yet.
 const std::array<StateLook, 4> Looks{{
     {FactState::NeverSeen, QColor(0xd0, 0xd0, 0xd0)},
     {FactState::NotSure, QColor(0xff, 0xe0, 0x66)},
-    {FactState::Weak, QColor(0xff, 0x8a, 0x80)},
-    {FactState::Learnt, QColor(0x8c, 0xe0, 0x8c)},
+    {FactState::Weak, QColor(0x8f, 0xbc, 0xff)},
+    {FactState::Learnt, QColor(0xff, 0x9e, 0x9e)},
 }};
 
 QColor colourOf(FactState state)

@@ -9,6 +9,9 @@
 #include <QPushButton>
 #include <QSettings>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace {
 
 class DrillEndingWindowTest : public WeakPracticeWindowTest {
@@ -142,4 +145,47 @@ TEST_F(DrillEndingWindowTest, TheChildChosenLastPlaysOnAtTheNextStart)
         EXPECT_EQ(next.findChild<QComboBox*>(QStringLiteral("ChildName"))->currentText(),
                   chosen.isEmpty() ? QStringLiteral("なまえなし") : chosen);
     }
+}
+
+// One colour means one thing in the window: red is right, as the result list's red ball for an
+// answer right at the first try, so the map paints a learnt fact red and a weak one far from
+// red; yellow, as the list's ball for an answer given again, is a fact not sure yet. Every cell
+// keeps its word.
+TEST_F(DrillEndingWindowTest, TheMapsColoursAgreeWithTheResultList)
+{
+    QString error;
+    ASSERT_TRUE(openRecord()->add(QStringLiteral("はなこ"), answerOf(8, 1, true, 1500), error));
+    pickName(QStringLiteral("はなこ"));
+    FactMapWindow* map = form->showFactMap();
+    ASSERT_NE(map, nullptr);
+    const auto hueOf = [](const QColor& colour) { return colour.toHsv().hsvHue(); };
+    const auto apart = [](int a, int b) { return std::min(std::abs(a - b), 360 - std::abs(a - b)); };
+    const auto centre = [](const QImage& mark) { return mark.pixelColor(mark.width() / 2, mark.height() / 2); };
+    const int right = hueOf(centre(shown(FirstTryMark))), again = hueOf(centre(shown(MissedMark)));
+    ASSERT_LE(apart(right, 0), 20) << "the list's first-try ball is red";
+    const struct {
+        int row, column;
+        const char* word;
+        int near;  // a hue the cell's colour is close to, or −1
+        int far;   // a hue it keeps away from, or −1
+    } cells[]{
+        {5, 0, "できた", right, -1},
+        {6, 7, "にがて", -1, right},
+        {7, 0, "もうすこし", again, -1},
+        {0, 0, "まだ", -1, -1},
+    };
+    for (const auto& c : cells) {
+        QTableWidgetItem* cell = map->grid()->item(c.row, c.column);
+        const QColor colour = cell->background().color();
+        SCOPED_TRACE(c.word);
+        EXPECT_TRUE(cell->data(Qt::AccessibleTextRole).toString().endsWith(QString::fromUtf8(c.word)));
+        EXPECT_TRUE(cell->text().contains(QString::fromUtf8(c.word))) << "the word stands in the cell";
+        if (c.near >= 0) {
+            EXPECT_LE(apart(hueOf(colour), c.near), 25) << colour.name().toStdString();
+        }
+        if (c.far >= 0) {
+            EXPECT_GE(apart(hueOf(colour), c.far), 90) << colour.name().toStdString();
+        }
+    }
+    EXPECT_LT(map->grid()->item(0, 0)->background().color().toHsv().hsvSaturation(), 30) << "never seen: grey";
 }
