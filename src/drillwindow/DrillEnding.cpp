@@ -39,9 +39,12 @@ void DrillWindow::makeDrillEnding()
     missHint_ = new QLabel(tr("C で けして、もういちど"), this);
     missHint_->setObjectName(QStringLiteral("MissHint"));
     missHint_->setWordWrap(true);
+    // On green of its own: it stands over the resting choices' top while it shows.
     QPalette palette = missHint_->palette();
     palette.setColor(QPalette::WindowText, qColor(clYellow));
+    palette.setColor(QPalette::Window, qColor(clGreen));
     missHint_->setPalette(palette);
+    missHint_->setAutoFillBackground(true);
     missHint_->hide();
     widget(MissText)->setAccessibleName(translatedText(MissWord) + QStringLiteral("　") + missHint_->text());
     connect(record_, &ChildRecord::drillStoppedEarly, this, &DrillWindow::drillStopped);
@@ -100,7 +103,7 @@ void DrillWindow::placeColumnFoot(int top)
     stop_->setGeometry(column.left() + margin, top, width / 2, stop_->sizeHint().height());
     timeLeft_->setGeometry(column.left() + margin, stop_->geometry().bottom() + scale_.pixels(6), width, scale_.pixels(14));
     missHint_->setFont(windowFont(scale_.pixels(22)));
-    missHint_->setGeometry(column.left() + margin, scale_.y(8), width, scale_.pixels(64));
+    missHint_->setGeometry(column.left() + margin, scale_.y(4), width, missHint_->heightForWidth(width) + scale_.pixels(8));
     missHint_->raise();
     fitPraise();
 }
