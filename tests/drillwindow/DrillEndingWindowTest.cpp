@@ -68,6 +68,13 @@ TEST_F(DrillEndingWindowTest, AStoppedDrillShowsNoScoreAndKeepsItsAnswers)
     clickStart();
     EXPECT_EQ(form->drillState().CurrentProblem, 1);
     EXPECT_TRUE(form->drillState().ClockState == ClockRunning);
+    // Closing the window mid-drill loses nothing that was answered.
+    const std::int64_t before = openRecord()->answerCount(QStringLiteral("はなこ"));
+    answerRight();
+    answerRight();
+    form->close();
+    form.reset();
+    EXPECT_EQ(openRecord()->answerCount(QStringLiteral("はなこ")), before + 2);
 }
 
 // After a named child's drill the score and the praise stay in front; the map waits for
