@@ -116,7 +116,7 @@
         <translation>Press C to clear, and try again</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>れんしゅうを やめました</source>
         <translation>The drill was stopped</translation>
     </message>
@@ -185,7 +185,7 @@
 <context>
     <name>FactMapWindow</name>
     <message>
-        <location filename="../src/drillwindow/FactMapWindow.cpp" line="+96"/>
+        <location filename="../src/drillwindow/FactMapWindow.cpp" line="+99"/>
         <source>できた：さいごの３回、どれも１回で %1びょう いないに せいかい。にがて：さいごの３回に まちがいか %1びょう より おそい こたえ。</source>
         <translation>Known: right at the first try the last 3 times, each within %1 s. Weak: a slip or an answer slower than %1 s in the last 3.</translation>
     </message>
@@ -1663,7 +1663,7 @@
         <translation>Table %1</translation>
     </message>
     <message>
-        <location filename="../src/records/store/RecordStore.cpp" line="+49"/>
+        <location filename="../src/records/store/RecordStore.cpp" line="+50"/>
         <source>ディスクがいっぱいです</source>
         <translation>the disk is full</translation>
     </message>
@@ -1683,7 +1683,7 @@
         <translation>another window is using it</translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location line="+167"/>
         <source>きろくは のこせません（%1）</source>
         <translation>The record cannot be kept (%1)</translation>
     </message>
@@ -1693,7 +1693,12 @@
         <translation>the folder cannot be written</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+21"/>
+        <source>ふつうのファイルではありません（%1）</source>
+        <translation>not a regular file (%1)</translation>
+    </message>
+    <message>
+        <location line="+45"/>
         <source>きろくは あたらしい Velmora でつくられたので、このままにして、こんどは のこしません</source>
         <translation>The record was made by a newer Velmora; it is left as it is and not kept this time</translation>
     </message>
@@ -1703,7 +1708,7 @@
         <translation>Another window is using the record, so this time it is not kept</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>きろくのファイルが読めないので、%1 にうつして、あたらしくはじめました</source>
         <translation>The record could not be read; it was moved to %1 and a new record started.</translation>
     </message>
@@ -1931,6 +1936,36 @@
         <location line="+6"/>
         <source>九九マップは そのままだよ</source>
         <translation>The map stays as it was</translation>
+    </message>
+    <message>
+        <location filename="../src/records/store/RecordFile.cpp" line="+22"/>
+        <source>シンボリックリンク</source>
+        <translation>a symbolic link</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>フォルダー</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>名前つきパイプ</source>
+        <translation>a named pipe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ソケット</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>デバイス</source>
+        <translation>a device</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ふつうでないファイル</source>
+        <translation>a special file</translation>
     </message>
 </context>
 </TS>

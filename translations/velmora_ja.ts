@@ -116,7 +116,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>れんしゅうを やめました</source>
         <translation type="unfinished"></translation>
     </message>
@@ -185,7 +185,7 @@
 <context>
     <name>FactMapWindow</name>
     <message>
-        <location filename="../src/drillwindow/FactMapWindow.cpp" line="+96"/>
+        <location filename="../src/drillwindow/FactMapWindow.cpp" line="+99"/>
         <source>できた：さいごの３回、どれも１回で %1びょう いないに せいかい。にがて：さいごの３回に まちがいか %1びょう より おそい こたえ。</source>
         <translation>できた：さいごの３回、どれも１回で %1びょう いないに せいかい。にがて：さいごの３回に まちがいか %1びょう より おそい こたえ。</translation>
     </message>
@@ -1664,7 +1664,7 @@
         <translation>%1の段</translation>
     </message>
     <message>
-        <location filename="../src/records/store/RecordStore.cpp" line="+49"/>
+        <location filename="../src/records/store/RecordStore.cpp" line="+50"/>
         <source>ディスクがいっぱいです</source>
         <translation>ディスクがいっぱいです</translation>
     </message>
@@ -1684,7 +1684,7 @@
         <translation>ほかのウィンドウが つかっています</translation>
     </message>
     <message>
-        <location line="+151"/>
+        <location line="+167"/>
         <source>きろくは のこせません（%1）</source>
         <translation>きろくは のこせません（%1）</translation>
     </message>
@@ -1694,7 +1694,12 @@
         <translation>フォルダーに書けません</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+21"/>
+        <source>ふつうのファイルではありません（%1）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+45"/>
         <source>きろくは あたらしい Velmora でつくられたので、このままにして、こんどは のこしません</source>
         <translation>きろくは あたらしい Velmora でつくられたので、このままにして、こんどは のこしません</translation>
     </message>
@@ -1704,7 +1709,7 @@
         <translation>きろくは ほかのウィンドウが つかっているので、こんどは のこせません</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
         <source>きろくのファイルが読めないので、%1 にうつして、あたらしくはじめました</source>
         <translation>きろくのファイルが読めないので、%1 にうつして、あたらしくはじめました</translation>
     </message>
@@ -1931,6 +1936,36 @@
     <message>
         <location line="+6"/>
         <source>九九マップは そのままだよ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/records/store/RecordFile.cpp" line="+22"/>
+        <source>シンボリックリンク</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>フォルダー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>名前つきパイプ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ソケット</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>デバイス</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ふつうでないファイル</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "records/store/RecordStore.h"
+#include "records/store/RecordFile.h"
 #include "records/store/SqliteReason.h"
 
 #include <QCoreApplication>
@@ -83,15 +84,31 @@ bool makePrivateFile(const QString& path)
     return closed;
 }
 
-enum class Found { Ours, New, NotOurs, Busy, Newer };
+// Unreadable: SQLite could not read it now (a -wal of another user, a -shm that cannot be made on
+// a full disk, a file it may only read): a record that cannot be kept this time, never damaged.
+enum class Found { Ours, New, NotOurs, Busy, Newer, Unreadable };
 
-// Whether a query failed because another connection holds the file locked (SQLITE_BUSY or
-// SQLITE_LOCKED, with their extended codes): the file says nothing about itself then.
-bool lockedOut(const QSqlQuery& query)
+// SQLite's primary result code of a failed query, 0 when it gave none.
+int primaryCode(const QSqlQuery& query)
 {
     bool isNumber = false;
     const int code = query.lastError().nativeErrorCode().toInt(&isNumber);
-    return isNumber && ((code & 0xff) == 5 || (code & 0xff) == 6);
+    return isNumber ? code & 0xff : 0;
+}
+
+// What a failed question says of the file: locked by another connection (SQLITE_BUSY or
+// SQLITE_LOCKED), which says nothing about it; no database or a damaged one (SQLITE_NOTADB,
+// SQLITE_CORRUPT), the only answers that make it no record of ours; anything else (an I/O error,
+// a file that cannot be opened or written now) leaves it a record that cannot be read now.
+Found failureOf(const QSqlQuery& query)
+{
+    switch (primaryCode(query)) {
+    case 5:
+    case 6: return Found::Busy;
+    case 11:
+    case 26: return Found::NotOurs;
+    default: return Found::Unreadable;
+    }
 }
 
 // What the file at the connection holds: a record of ours, nothing yet, or something else (a file
@@ -101,14 +118,14 @@ Found whatIsThere(const QSqlDatabase& db)
 {
     QSqlQuery query(db);
     if (!run(query, QStringLiteral("PRAGMA quick_check")) || !query.next())
-        return lockedOut(query) ? Found::Busy : Found::NotOurs;
+        return failureOf(query);
     if (query.value(0).toString() != QLatin1String("ok"))
         return Found::NotOurs;
     if (!run(query, QStringLiteral("PRAGMA user_version")) || !query.next())
-        return lockedOut(query) ? Found::Busy : Found::NotOurs;
+        return failureOf(query);
     const int version = query.value(0).toInt();
     if (!run(query, QStringLiteral("SELECT count(*) FROM sqlite_master")) || !query.next())
-        return lockedOut(query) ? Found::Busy : Found::NotOurs;
+        return failureOf(query);
     const int objects = query.value(0).toInt();
     if (version == 0 && objects == 0)
         return Found::New;
@@ -116,7 +133,7 @@ Found whatIsThere(const QSqlDatabase& db)
         // A later program's record keeps the tables it began with.
         if (!run(query, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('children', 'answers')")) ||
             !query.next())
-            return lockedOut(query) ? Found::Busy : Found::NotOurs;
+            return failureOf(query);
         return query.value(0).toInt() == 2 ? Found::Newer : Found::NotOurs;
     }
     if (version < 1)
@@ -126,7 +143,7 @@ Found whatIsThere(const QSqlDatabase& db)
     if (!run(query, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('children', 'answers', "
                                    "'stamps', 'drills')")) ||
         !query.next())
-        return lockedOut(query) ? Found::Busy : Found::NotOurs;
+        return failureOf(query);
     if (query.value(0).toInt() != tables)
         return Found::NotOurs;
     return Found::Ours;
@@ -235,12 +252,18 @@ std::unique_ptr<RecordStore> RecordStore::open(const QString& path, QString& not
 {
     notice.clear();
     const QString folder = QFileInfo(path).absolutePath();
+    // A pipe, a device or a link at its place is never opened: it is said for what it is.
+    if (const QString what = whatIsNoRecordFile(path); !what.isEmpty()) {
+        notice = notKept(QCoreApplication::translate("velmora", "ふつうのファイルではありません（%1）").arg(what));
+        return nullptr;
+    }
     const bool wasThere = QFileInfo::exists(path);
     errno = 0;
-    if (!QDir().mkpath(folder) || !makePrivateFile(path)) {
+    if (!makePrivateFolders(folder) || !makePrivateFile(path)) {
         notice = notKept(folderTrouble(errno));
         return nullptr;
     }
+    keepPrivate(path);
     lastFailure = QSqlError();
     // Only a file found to be no record of ours is moved aside, once; a record that another window
     // holds locked, or that cannot be brought up now, is left as it is, and not kept this time.
@@ -267,9 +290,14 @@ std::unique_ptr<RecordStore> RecordStore::open(const QString& path, QString& not
         }
         if (ours) {
             notice = movedAside ? notice : QString();
+            keepPrivate(path);
             return std::unique_ptr<RecordStore>(new RecordStore(connection));
         }
         QSqlDatabase::removeDatabase(connection);
+        if (found == Found::Unreadable) {
+            notice = notKept(reasonOf(lastFailure));
+            return nullptr;
+        }
         if (found == Found::Newer) {
             notice = QCoreApplication::translate("velmora", "きろくは あたらしい Velmora でつくられたので、このままにして、こんどは のこしません");
             return nullptr;
@@ -284,13 +312,12 @@ std::unique_ptr<RecordStore> RecordStore::open(const QString& path, QString& not
             continue;
         if (movedAside)
             break;
-        // Not ours: kept aside, untouched, and a new record starts in its place.
+        // Not ours: kept aside, untouched, with the files beside it, and a new record starts in
+        // its place.
         const QString aside = asidePath(path);
-        if (!QFile::rename(path, aside) || !makePrivateFile(path))
+        if (!moveAsideWithCompanions(path, aside) || !makePrivateFile(path))
             break;
         movedAside = true;
-        QFile::remove(path + QStringLiteral("-wal"));
-        QFile::remove(path + QStringLiteral("-shm"));
         notice = QCoreApplication::translate("velmora", "きろくのファイルが読めないので、%1 にうつして、あたらしくはじめました")
                      .arg(QFileInfo(aside).fileName());
     }
