@@ -5,6 +5,7 @@
 #include "records/MapChange.h"
 #include "records/store/RecordStore.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 
@@ -70,10 +71,23 @@ void ChildRecord::choose(const QString& name) { setChild(store_ && store_->names
 
 void ChildRecord::setChild(const QString& child)
 {
+    childId_ = store_ && !child.isEmpty() ? store_->idOf(child).value_or(0) : 0;
     if (child == child_)
         return;
     child_ = child;
     emit childChanged(child_);
+}
+
+void ChildRecord::followRename()
+{
+    if (!store_ || childId_ == 0)
+        return;
+    const std::optional<QString> now = store_->nameOf(childId_);
+    if (!now || *now == child_)
+        return;
+    child_ = *now;
+    emit childChanged(child_);
+    emit namesChanged();
 }
 
 bool ChildRecord::makeName(const QString& typed, QString& error)
@@ -93,6 +107,7 @@ bool ChildRecord::makeName(const QString& typed, QString& error)
 
 bool ChildRecord::renameChild(const QString& to, QString& error)
 {
+    followRename();
     if (!store_ || child_.isEmpty() || !store_->rename(child_, to, error))
         return false;
     setChild(*RecordStore::validName(to));
@@ -102,6 +117,7 @@ bool ChildRecord::renameChild(const QString& to, QString& error)
 
 bool ChildRecord::removeChild(QString& error)
 {
+    followRename();
     if (!store_ || child_.isEmpty() || !store_->removeName(child_, error))
         return false;
     setChild(QString());
@@ -111,7 +127,10 @@ bool ChildRecord::removeChild(QString& error)
 
 std::vector<RecordedAnswer> ChildRecord::answers() const
 {
-    return store_ && !child_.isEmpty() ? store_->answers(child_) : std::vector<RecordedAnswer>();
+    if (!store_ || childId_ == 0)
+        return {};
+    const std::optional<QString> name = store_->nameOf(childId_);
+    return name ? store_->answers(*name) : std::vector<RecordedAnswer>();
 }
 
 std::array<FactState, FactCount> ChildRecord::map() const { return factMap(answers()); }
@@ -148,12 +167,16 @@ void ChildRecord::problemAnswered(const AnsweredProblem& answered)
         return;
     }
     QString error;
+    followRename();
     // The drill is kept with its first answer: a drill stopped before any leaves nothing.
     if (drillNumber_ == 0)
-        drillNumber_ = store_->beginDrill(child_, answer.part, answer.when, error).value_or(0);
+        drillNumber_ = store_->beginDrill(childId_, answer.part, answer.when, error).value_or(0);
     answer.drill = drillNumber_;
     drillAnswers_.push_back(answer);
-    const bool kept = drillNumber_ != 0 && store_->add(child_, answer, error);
+    const bool kept = drillNumber_ != 0 && store_->add(childId_, answer, error);
+    // Removed in another window meanwhile: the one case where answers are not kept.
+    if (!kept && !store_->nameOf(childId_))
+        error = QCoreApplication::translate("velmora", "「%1」の きろくは ありません").arg(child_);
     if (!kept)
         say(tr("きろくを のこせませんでした（%1）。れんしゅうは つづけられます").arg(error));
     else if (!written_)

@@ -83,11 +83,15 @@ private:
     bool openOrMake(QString& error);
     void say(const QString& notice);
     void setChild(const QString& child);
+    // The child's name as the record has it now: another window may have renamed the child.
+    void followRename();
     void endDrill();
 
     QString path_;
     std::unique_ptr<RecordStore> store_;
     QString child_;
+    // The child's number in the record, by which answers are kept whatever the name is now.
+    std::int64_t childId_ = 0;
     QString notice_;
     QElapsedTimer shown_;
     std::vector<RecordedAnswer> drillAnswers_;

@@ -196,3 +196,25 @@ TEST_F(DrillEndingWindowTest, TheMapsColoursAgreeWithTheResultList)
     }
     EXPECT_LT(map->grid()->item(0, 0)->background().color().toHsv().hsvSaturation(), 30) << "never seen: grey";
 }
+
+// はなこ renamed in another window while she plays: every answer of the drill is kept under her new
+// name, the list shows it, and nothing says an answer was lost.
+TEST_F(DrillEndingWindowTest, AChildRenamedInAnotherWindowMidDrillKeepsEveryAnswer)
+{
+    pickName(QStringLiteral("はなこ"));
+    const std::int64_t before = openRecord()->answerCount(QStringLiteral("はなこ"));
+    clickStart();
+    for (int n = 0; n < 10; ++n) {
+        if (n == 3) {
+            QString error;
+            ASSERT_TRUE(openRecord()->rename(QStringLiteral("はなこ"), QStringLiteral("はな"), error)) << error.toStdString();
+        }
+        answerRight();
+    }
+    ASSERT_TRUE(child("Button31")->isEnabled()) << "the drill ended";
+    EXPECT_EQ(openRecord()->answerCount(QStringLiteral("はな")), before + 10);
+    EXPECT_EQ(form->childRecord().child(), QStringLiteral("はな"));
+    EXPECT_EQ(names()->currentText(), QStringLiteral("はな"));
+    EXPECT_EQ(form->childRecord().notice(), QString());
+    EXPECT_FALSE(child<QLabel>("MapChange")->text().isEmpty()) << "the line on the map is hers";
+}

@@ -300,9 +300,10 @@ TEST_F(RecordStoreTest, ARecordOfTheSecondVersionKeepsEveryAnswerAndNumbersDrill
         EXPECT_EQ(a.part, "");
     }
 
-    const auto finished = store->beginDrill(taro, "kentei-3-rising", 1765800000000, error);
+    const std::int64_t child = store->idOf(taro).value_or(0);
+    const auto finished = store->beginDrill(child, "kentei-3-rising", 1765800000000, error);
     ASSERT_TRUE(finished) << error.toStdString();
-    const auto stopped = store->beginDrill(taro, "weak", 1765800100000, error);
+    const auto stopped = store->beginDrill(child, "weak", 1765800100000, error);
     ASSERT_TRUE(stopped) << error.toStdString();
     EXPECT_NE(*finished, *stopped);
     RecordedAnswer answer;
@@ -317,7 +318,7 @@ TEST_F(RecordStoreTest, ARecordOfTheSecondVersionKeepsEveryAnswerAndNumbersDrill
         ASSERT_TRUE(store->add(taro, answer, error)) << error.toStdString();
     }
     ASSERT_TRUE(store->finishDrill(*finished, error)) << error.toStdString();
-    EXPECT_FALSE(store->beginDrill(QStringLiteral("はなこ"), "drill", 1765800000000, error)) << "no such child";
+    EXPECT_FALSE(store->beginDrill(child + 1, "drill", 1765800000000, error)) << "no such child";
 
     store.reset();
     store = open(&notice);

@@ -411,25 +411,11 @@ std::int64_t RecordStore::answerCount(const QString& name) const
 
 bool RecordStore::add(const QString& name, const RecordedAnswer& a, QString& error)
 {
-    QSqlQuery query(QSqlDatabase::database(connection_));
-    const QVariant drill = a.drill > 0 ? QVariant::fromValue<qint64>(a.drill) : QVariant(QMetaType(QMetaType::LongLong));
-    const bool ran = run(
-        query,
-        QStringLiteral("INSERT INTO answers (child, at, factor, multiplier, form, drill_order, first_try, wrong, milliseconds, drill) "
-                       "SELECT id, ?, ?, ?, ?, ?, ?, ?, ?, ? FROM children WHERE name = ?"),
-        {QVariant::fromValue<qint64>(a.when), a.factor, a.multiplier, QString::fromStdString(a.form),
-         QString::fromStdString(a.order), a.firstTry ? 1 : 0, QString::fromStdString(a.wrongEntries), a.milliseconds, drill, name});
-    if (!ran) {
-        // The statement's own reason: a full disk, a folder gone read-only, a lock held too long.
-        error = reasonOf(query.lastError());
-        return false;
-    }
-    // A name removed meanwhile (by another window) has nowhere to keep the answer.
-    if (query.numRowsAffected() != 1) {
-        error = QCoreApplication::translate("velmora", "「%1」の きろくは ありません").arg(name);
-        return false;
-    }
-    return true;
+    const std::optional<std::int64_t> child = idOf(name);
+    if (child)
+        return add(*child, a, error);
+    error = QCoreApplication::translate("velmora", "「%1」の きろくは ありません").arg(name);
+    return false;
 }
 
 std::vector<RecordedAnswer> RecordStore::answers(const QString& name) const

@@ -46,14 +46,21 @@ public:
     // How many answers are kept for the name.
     std::int64_t answerCount(const QString& name) const;
 
-    // Keeps one answer of the named child; false, with error set, when it cannot be written.
+    // A child's number in the record, which stays when the child is renamed; nothing for a name
+    // not kept. And the name the number has now; nothing for a child removed.
+    std::optional<std::int64_t> idOf(const QString& name) const;
+    std::optional<QString> nameOf(std::int64_t child) const;
+
+    // Keeps one answer of the child (by name, or by number: a child renamed meanwhile keeps it);
+    // false, with error set, when it cannot be written or the child is not kept.
     bool add(const QString& name, const RecordedAnswer& answer, QString& error);
+    bool add(std::int64_t child, const RecordedAnswer& answer, QString& error);
     // The child's answers, oldest first, each with the drill it was part of.
     std::vector<RecordedAnswer> answers(const QString& name) const;
 
     // A drill of the named child begins: what it is (drillPartKey) and when; its number in the
     // record for its answers, or nothing, with error set, when it cannot be kept.
-    std::optional<std::int64_t> beginDrill(const QString& name, const std::string& part, std::int64_t when, QString& error);
+    std::optional<std::int64_t> beginDrill(std::int64_t child, const std::string& part, std::int64_t when, QString& error);
     // The drill was played to its end. False, with error set, when that cannot be kept.
     bool finishDrill(std::int64_t drill, QString& error);
 
