@@ -396,7 +396,7 @@
         <translation> and </translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>PDFに保存</source>
         <translation>Save as PDF</translation>
     </message>
@@ -418,12 +418,12 @@
     </message>
     <message>
         <location line="+33"/>
-        <location line="+78"/>
+        <location line="+82"/>
         <source>やめました</source>
         <translation>Cancelled</translation>
     </message>
     <message>
-        <location line="-67"/>
+        <location line="-71"/>
         <source>保存しています…</source>
         <translation>Saving…</translation>
     </message>
@@ -438,14 +438,14 @@
         <translation>Saved: </translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>プリンターをしらべています…</source>
         <translation>Looking for printers…</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+4"/>
-        <location line="+29"/>
+        <location line="+31"/>
         <location line="+6"/>
         <source>印刷できませんでした。</source>
         <translation>Could not print.</translation>
@@ -1070,7 +1070,7 @@
     </message>
     <message>
         <location filename="../src/drillwindow/KenteiWindow.cpp" line="-28"/>
-        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="-32"/>
+        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="-34"/>
         <source>no printer is installed; save a PDF instead</source>
         <translation type="unfinished"></translation>
     </message>

@@ -396,7 +396,7 @@
         <translation> と </translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>PDFに保存</source>
         <translation>PDFに保存</translation>
     </message>
@@ -418,12 +418,12 @@
     </message>
     <message>
         <location line="+33"/>
-        <location line="+78"/>
+        <location line="+82"/>
         <source>やめました</source>
         <translation>やめました</translation>
     </message>
     <message>
-        <location line="-67"/>
+        <location line="-71"/>
         <source>保存しています…</source>
         <translation>保存しています…</translation>
     </message>
@@ -438,14 +438,14 @@
         <translation>保存しました：</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>プリンターをしらべています…</source>
         <translation>プリンターをしらべています…</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+4"/>
-        <location line="+29"/>
+        <location line="+31"/>
         <location line="+6"/>
         <source>印刷できませんでした。</source>
         <translation>印刷できませんでした。</translation>
@@ -1139,7 +1139,7 @@
     </message>
     <message>
         <location filename="../src/drillwindow/KenteiWindow.cpp" line="-28"/>
-        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="-32"/>
+        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="-34"/>
         <source>no printer is installed; save a PDF instead</source>
         <translation>プリンターがありません。かわりに PDF に保存してください</translation>
     </message>

@@ -43,9 +43,12 @@ QString fileNames(const QStringList& files)
 
 void WorksheetWindow::fail(const QString& what, const std::string& why)
 {
+    const QString reason = qText(translatedMessage(why));
+    // The status line says it too, and goes on saying it once the box is closed.
+    announce(what + QLatin1Char('\n') + reason);
     auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), what, QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("Failure"));
-    box->setInformativeText(qText(translatedMessage(why)));
+    box->setInformativeText(reason);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }
@@ -112,8 +115,8 @@ bool WorksheetWindow::waitFor(const QString& what, const std::function<void()>& 
     printButton_->setEnabled(canMakeSheet());
     saveButton_->setEnabled(canMakeSheet());
     waitsCancelled = false;
-    if (cancelled)
-        announce(tr("やめました"));
+    // What the window waited for is over: the line no longer says that it waits.
+    announce(cancelled ? tr("やめました") : QString());
     return !cancelled;
 }
 
@@ -136,6 +139,8 @@ bool WorksheetWindow::savePdf(const QString& path)
 
 void WorksheetWindow::runPrinterSetup()
 {
+    // The status line speaks of this print from now on, not of the jobs of an earlier one.
+    followJobs({});
     // The print service is asked beside the window, each question bounded in time.
     std::string error;
     PrintQueues queues;
@@ -165,6 +170,8 @@ void WorksheetWindow::runPrinterSetup()
 
 bool WorksheetWindow::printOn(QtPrintCanvas& canvas)
 {
+    // The status line speaks of this print from now on, not of the jobs of an earlier one.
+    followJobs({});
     const SheetChoice chosen = choice();
     const QString title = qText(sheetTitle(chosen, translatedWord));
     canvas.nameJobs({title, title + tr(" こたえ")});

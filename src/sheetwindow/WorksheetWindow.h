@@ -118,11 +118,12 @@ private:
     void announce(const QString& status);
     void makeAccessible();
     void sayStatus();
+    // Says in a message box and in the status line what failed, and why.
     void fail(const QString& what, const std::string& why);
     void saveWithDialog();
     // Runs work on a thread of its own while the window goes on answering: the status line says
-    // what it waits for, and "やめる" gives up the wait (the work then ends within moments). Returns
-    // false when the user gave it up.
+    // what it waits for until the wait is over, and "やめる" gives up the wait (the work then ends
+    // within moments). Returns false when the user gave it up.
     bool waitFor(const QString& what, const std::function<void()>& work);
 
     // The panel keeps the table boxes and options; its stores are not used for sheets.
@@ -172,7 +173,7 @@ private:
     // (which asks it without a time limit) is made.
     std::unique_ptr<QThread> printServiceQuestion_;
     // Jobs sent that had not ended, asked after every few seconds until they have; the status line
-    // then says so.
+    // then says so. The next print, whatever becomes of it, stops the following.
     void followJobs(const std::vector<PrintJob>& jobs);
     std::vector<PrintJob> followedJobs_;
     QTimer* jobsTimer_ = nullptr;
