@@ -391,17 +391,17 @@
 <context>
     <name>WorksheetWindow</name>
     <message>
-        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="+39"/>
+        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="+40"/>
         <source> と </source>
         <translation> and </translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+28"/>
         <source>PDFに保存</source>
         <translation>Save as PDF</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>つぎのファイルはもうあります。置きかえますか？</source>
         <translation>These files already exist. Replace them?</translation>
     </message>
@@ -412,7 +412,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+258"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+255"/>
         <source>やめる</source>
         <translation>Cancel</translation>
     </message>
@@ -496,12 +496,12 @@
         <translation>This sheet cannot be made: </translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="-215"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="-213"/>
         <source>Velmora&#x3000;プリントをつくる</source>
         <translation>Velmora – make worksheets</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+59"/>
         <source>プリント</source>
         <translation>Worksheet</translation>
     </message>

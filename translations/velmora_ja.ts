@@ -391,17 +391,17 @@
 <context>
     <name>WorksheetWindow</name>
     <message>
-        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="+39"/>
+        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="+40"/>
         <source> と </source>
         <translation> と </translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+28"/>
         <source>PDFに保存</source>
         <translation>PDFに保存</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>つぎのファイルはもうあります。置きかえますか？</source>
         <translation>つぎのファイルはもうあります。置きかえますか？</translation>
     </message>
@@ -412,7 +412,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+258"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+255"/>
         <source>やめる</source>
         <translation>やめる</translation>
     </message>
@@ -496,12 +496,12 @@
         <translation>このプリントはつくれません：</translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="-215"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="-213"/>
         <source>Velmora&#x3000;プリントをつくる</source>
         <translation>Velmora&#x3000;プリントをつくる</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+59"/>
         <source>プリント</source>
         <translation>プリント</translation>
     </message>

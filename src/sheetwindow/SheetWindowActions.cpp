@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QStandardPaths>
 
 namespace {
 
@@ -53,9 +54,18 @@ void WorksheetWindow::fail(const QString& what, const std::string& why)
     box->open();
 }
 
+QString WorksheetWindow::dialogFolder() const
+{
+    // A folder that is not there would start the dialog in the one above, its name typed in.
+    if (!saveFolder_.isEmpty() && QFileInfo(saveFolder_).isDir())
+        return saveFolder_;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 void WorksheetWindow::saveWithDialog()
 {
-    QFileDialog dialog(this, tr("PDFに保存"), saveFolder_, QStringLiteral("PDF (*.pdf)"));
+    QFileDialog dialog(this, tr("PDFに保存"), dialogFolder(), QStringLiteral("PDF (*.pdf)"));
     dialog.setObjectName(QStringLiteral("SaveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
@@ -65,8 +75,10 @@ void WorksheetWindow::saveWithDialog()
     dialog.selectFile(qText(sheetTitle(choice(), translatedWord)) + QStringLiteral(".pdf"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    saveFolder_ = dialog.directory().absolutePath();
-    saveAfterAsking(dialog.selectedFiles().constFirst());
+    // The file's own folder: a whole path typed in the name field leaves the dialog where it was.
+    const QString path = dialog.selectedFiles().constFirst();
+    saveFolder_ = QFileInfo(path).absolutePath();
+    saveAfterAsking(path);
 }
 
 bool WorksheetWindow::saveAfterAsking(const QString& path)

@@ -121,6 +121,9 @@ private:
     // Says in a message box and in the status line what failed, and why.
     void fail(const QString& what, const std::string& why);
     void saveWithDialog();
+    // Where the save and class list dialogs start: the folder last saved to while it is there,
+    // else the user's documents folder, or home when there is none.
+    QString dialogFolder() const;
     // Runs work on a thread of its own while the window goes on answering: the status line says
     // what it waits for until the wait is over, and "やめる" gives up the wait (the work then ends
     // within moments). Returns false when the user gave it up.
@@ -135,7 +138,7 @@ private:
     QtPrintCanvas previewCanvas_;
     QtPrintCanvas printCanvas_;
     std::uint32_t seed_ = 0;
-    QString saveFolder_;  // where the next save dialog starts
+    QString saveFolder_;  // the folder last saved to from the save dialog; empty until then
 
     std::vector<std::pair<QRadioButton*, const SheetKind*>> sheets_;
     std::array<QCheckBox*, PanelControlCount> boxes_{};
