@@ -428,17 +428,17 @@
 <context>
     <name>WorksheetWindow</name>
     <message>
-        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="+39"/>
+        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="+40"/>
         <source> と </source>
         <translation> and </translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+28"/>
         <source>PDFに保存</source>
         <translation>Save as PDF</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>つぎのファイルはもうあります。置きかえますか？</source>
         <translation>These files already exist. Replace them?</translation>
     </message>
@@ -449,18 +449,18 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+258"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+255"/>
         <source>やめる</source>
         <translation>Cancel</translation>
     </message>
     <message>
         <location line="+33"/>
-        <location line="+78"/>
+        <location line="+82"/>
         <source>やめました</source>
         <translation>Cancelled</translation>
     </message>
     <message>
-        <location line="-67"/>
+        <location line="-71"/>
         <source>保存しています…</source>
         <translation>Saving…</translation>
     </message>
@@ -475,14 +475,14 @@
         <translation>Saved: </translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>プリンターをしらべています…</source>
         <translation>Looking for printers…</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+4"/>
-        <location line="+29"/>
+        <location line="+31"/>
         <location line="+6"/>
         <source>印刷できませんでした。</source>
         <translation>Could not print.</translation>
@@ -533,12 +533,12 @@
         <translation>This sheet cannot be made: </translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="-215"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="-213"/>
         <source>Velmora&#x3000;プリントをつくる</source>
         <translation>Velmora – make worksheets</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+59"/>
         <source>プリント</source>
         <translation>Worksheet</translation>
     </message>
@@ -1107,7 +1107,7 @@
     </message>
     <message>
         <location filename="../src/drillwindow/KenteiWindow.cpp" line="-28"/>
-        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="-32"/>
+        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="-34"/>
         <source>no printer is installed; save a PDF instead</source>
         <translation type="unfinished"></translation>
     </message>

@@ -428,17 +428,17 @@
 <context>
     <name>WorksheetWindow</name>
     <message>
-        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="+39"/>
+        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="+40"/>
         <source> と </source>
         <translation> と </translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+28"/>
         <source>PDFに保存</source>
         <translation>PDFに保存</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>つぎのファイルはもうあります。置きかえますか？</source>
         <translation>つぎのファイルはもうあります。置きかえますか？</translation>
     </message>
@@ -449,18 +449,18 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+258"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+255"/>
         <source>やめる</source>
         <translation>やめる</translation>
     </message>
     <message>
         <location line="+33"/>
-        <location line="+78"/>
+        <location line="+82"/>
         <source>やめました</source>
         <translation>やめました</translation>
     </message>
     <message>
-        <location line="-67"/>
+        <location line="-71"/>
         <source>保存しています…</source>
         <translation>保存しています…</translation>
     </message>
@@ -475,14 +475,14 @@
         <translation>保存しました：</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>プリンターをしらべています…</source>
         <translation>プリンターをしらべています…</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+4"/>
-        <location line="+29"/>
+        <location line="+31"/>
         <location line="+6"/>
         <source>印刷できませんでした。</source>
         <translation>印刷できませんでした。</translation>
@@ -533,12 +533,12 @@
         <translation>このプリントはつくれません：</translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="-215"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="-213"/>
         <source>Velmora&#x3000;プリントをつくる</source>
         <translation>Velmora&#x3000;プリントをつくる</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+59"/>
         <source>プリント</source>
         <translation>プリント</translation>
     </message>
@@ -1176,7 +1176,7 @@
     </message>
     <message>
         <location filename="../src/drillwindow/KenteiWindow.cpp" line="-28"/>
-        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="-32"/>
+        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="-34"/>
         <source>no printer is installed; save a PDF instead</source>
         <translation>プリンターがありません。かわりに PDF に保存してください</translation>
     </message>

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QStandardPaths>
 
 namespace {
 
@@ -43,16 +44,28 @@ QString fileNames(const QStringList& files)
 
 void WorksheetWindow::fail(const QString& what, const std::string& why)
 {
+    const QString reason = qText(translatedMessage(why));
+    // The status line says it too, and goes on saying it once the box is closed.
+    announce(what + QLatin1Char('\n') + reason);
     auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), what, QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("Failure"));
-    box->setInformativeText(qText(translatedMessage(why)));
+    box->setInformativeText(reason);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }
 
+QString WorksheetWindow::dialogFolder() const
+{
+    // A folder that is not there would start the dialog in the one above, its name typed in.
+    if (!saveFolder_.isEmpty() && QFileInfo(saveFolder_).isDir())
+        return saveFolder_;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 void WorksheetWindow::saveWithDialog()
 {
-    QFileDialog dialog(this, tr("PDFに保存"), saveFolder_, QStringLiteral("PDF (*.pdf)"));
+    QFileDialog dialog(this, tr("PDFに保存"), dialogFolder(), QStringLiteral("PDF (*.pdf)"));
     dialog.setObjectName(QStringLiteral("SaveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
@@ -62,8 +75,10 @@ void WorksheetWindow::saveWithDialog()
     dialog.selectFile(qText(sheetTitle(choice(), translatedWord)) + QStringLiteral(".pdf"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    saveFolder_ = dialog.directory().absolutePath();
-    saveAfterAsking(dialog.selectedFiles().constFirst());
+    // The file's own folder: a whole path typed in the name field leaves the dialog where it was.
+    const QString path = dialog.selectedFiles().constFirst();
+    saveFolder_ = QFileInfo(path).absolutePath();
+    saveAfterAsking(path);
 }
 
 bool WorksheetWindow::saveAfterAsking(const QString& path)
@@ -112,8 +127,8 @@ bool WorksheetWindow::waitFor(const QString& what, const std::function<void()>& 
     printButton_->setEnabled(canMakeSheet());
     saveButton_->setEnabled(canMakeSheet());
     waitsCancelled = false;
-    if (cancelled)
-        announce(tr("やめました"));
+    // What the window waited for is over: the line no longer says that it waits.
+    announce(cancelled ? tr("やめました") : QString());
     return !cancelled;
 }
 
@@ -136,6 +151,8 @@ bool WorksheetWindow::savePdf(const QString& path)
 
 void WorksheetWindow::runPrinterSetup()
 {
+    // The status line speaks of this print from now on, not of the jobs of an earlier one.
+    followJobs({});
     // The print service is asked beside the window, each question bounded in time.
     std::string error;
     PrintQueues queues;
@@ -165,6 +182,8 @@ void WorksheetWindow::runPrinterSetup()
 
 bool WorksheetWindow::printOn(QtPrintCanvas& canvas)
 {
+    // The status line speaks of this print from now on, not of the jobs of an earlier one.
+    followJobs({});
     const SheetChoice chosen = choice();
     const QString title = qText(sheetTitle(chosen, translatedWord));
     canvas.nameJobs({title, title + tr(" こたえ")});

@@ -36,7 +36,7 @@ QWidget* WorksheetWindow::buildClassListRow(QWidget* parent)
 
 void WorksheetWindow::chooseClassList()
 {
-    QFileDialog dialog(this, tr("名簿をえらぶ"), saveFolder_, tr("名簿 (*.txt);;すべてのファイル (*)"));
+    QFileDialog dialog(this, tr("名簿をえらぶ"), dialogFolder(), tr("名簿 (*.txt);;すべてのファイル (*)"));
     dialog.setObjectName(QStringLiteral("ClassListDialog"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

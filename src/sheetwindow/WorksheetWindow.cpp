@@ -24,7 +24,6 @@
 #include <QShortcut>
 #include <QSpinBox>
 #include <QStackedWidget>
-#include <QStandardPaths>
 #include <QThread>
 #include <QVBoxLayout>
 
@@ -44,8 +43,6 @@ WorksheetWindow::WorksheetWindow(QWidget* parent) : QWidget(parent)
     QFont font = fontByName(QString::fromUtf8(WindowFace));
     font.setPixelSize(14);
     setFont(font);
-
-    saveFolder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 
     panel_.FormCreate();
     // The choices scroll where the screen is short; printing, saving and the status stay in view.

@@ -118,11 +118,15 @@ private:
     void announce(const QString& status);
     void makeAccessible();
     void sayStatus();
+    // Says in a message box and in the status line what failed, and why.
     void fail(const QString& what, const std::string& why);
     void saveWithDialog();
+    // Where the save and class list dialogs start: the folder last saved to while it is there,
+    // else the user's documents folder, or home when there is none.
+    QString dialogFolder() const;
     // Runs work on a thread of its own while the window goes on answering: the status line says
-    // what it waits for, and "やめる" gives up the wait (the work then ends within moments). Returns
-    // false when the user gave it up.
+    // what it waits for until the wait is over, and "やめる" gives up the wait (the work then ends
+    // within moments). Returns false when the user gave it up.
     bool waitFor(const QString& what, const std::function<void()>& work);
 
     // The panel keeps the table boxes and options; its stores are not used for sheets.
@@ -134,7 +138,7 @@ private:
     QtPrintCanvas previewCanvas_;
     QtPrintCanvas printCanvas_;
     std::uint32_t seed_ = 0;
-    QString saveFolder_;  // where the next save dialog starts
+    QString saveFolder_;  // the folder last saved to from the save dialog; empty until then
 
     std::vector<std::pair<QRadioButton*, const SheetKind*>> sheets_;
     std::array<QCheckBox*, PanelControlCount> boxes_{};
@@ -172,7 +176,7 @@ private:
     // (which asks it without a time limit) is made.
     std::unique_ptr<QThread> printServiceQuestion_;
     // Jobs sent that had not ended, asked after every few seconds until they have; the status line
-    // then says so.
+    // then says so. The next print, whatever becomes of it, stops the following.
     void followJobs(const std::vector<PrintJob>& jobs);
     std::vector<PrintJob> followedJobs_;
     QTimer* jobsTimer_ = nullptr;

@@ -7,7 +7,13 @@
 //   sheetwindow-print-probe follow QUEUE SECONDS the times tables printed once, then the window runs
 //                                                until its status says the jobs have ended, or for
 //                                                SECONDS; says its status after printing and at the end
-//   sheetwindow-print-probe setup                "印刷…" where the service has no printer
+//   sheetwindow-print-probe twice WAITING REFUSING SECONDS
+//                                                the times tables printed on WAITING, whose jobs the
+//                                                window follows, then on REFUSING; says the status
+//                                                after both, then runs until the status changes or
+//                                                for SECONDS, and says it again after a line "then"
+//   sheetwindow-print-probe setup                "印刷…", its print dialog (if it comes) cancelled;
+//                                                says the failure's reason, then the status
 //   sheetwindow-print-probe save PATH SECONDS    "PDFに保存…" to PATH, then the window runs on for
 //                                                SECONDS and says "still running"
 // Prints what the window said (its status, or its failure's reason) on standard output.
@@ -65,10 +71,39 @@ int main(int argc, char* argv[])
         std::cout << status->text().toStdString() << std::endl;
         return 0;
     }
+    if (argc == 5 && std::strcmp(argv[1], "twice") == 0) {
+        QtPrintCanvas waiting, refusing;
+        if (!waiting.usePrinter(QString::fromLocal8Bit(argv[2])) ||
+            !refusing.usePrinter(QString::fromLocal8Bit(argv[3])))
+            return 1;
+        if (!window.printOn(waiting) || window.printOn(refusing))
+            return 1;
+        auto* status = window.findChild<QLabel*>(QStringLiteral("Status"));
+        const QString after = status->text();
+        std::cout << after.toStdString() << "\nthen" << std::endl;
+        QTimer::singleShot(std::atoi(argv[4]) * 1000, &app, &QCoreApplication::quit);
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &app, [status, &after] {
+            if (status->text() != after)
+                QCoreApplication::quit();
+        });
+        poll.start(100);
+        app.exec();
+        std::cout << status->text().toStdString() << std::endl;
+        return 0;
+    }
     if (argc == 2 && std::strcmp(argv[1], "setup") == 0) {
+        // The print dialog is cancelled as soon as it is up.
+        QTimer cancel;
+        QObject::connect(&cancel, &QTimer::timeout, &app, [] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
+        cancel.start(100);
         window.runPrinterSetup();
         const auto* failure = window.findChild<QMessageBox*>(QStringLiteral("Failure"));
-        std::cout << (failure ? failure->informativeText().toStdString() : std::string("no failure")) << std::endl;
+        std::cout << (failure ? failure->informativeText().toStdString() : std::string("no failure")) << "\n"
+                  << window.findChild<QLabel*>(QStringLiteral("Status"))->text().toStdString() << std::endl;
         return 0;
     }
     if (argc == 4 && std::strcmp(argv[1], "save") == 0) {
@@ -81,6 +116,7 @@ int main(int argc, char* argv[])
         });
         return app.exec();
     }
-    std::cerr << "usage: sheetwindow-print-probe print QUEUE COPIES [two-sided] | setup | save PATH SECONDS\n";
+    std::cerr << "usage: sheetwindow-print-probe print QUEUE COPIES [two-sided] | follow QUEUE SECONDS |\n"
+                 "       twice WAITING REFUSING SECONDS | setup | save PATH SECONDS\n";
     return 2;
 }

@@ -1,18 +1,23 @@
 // SPDX-License-Identifier: MIT
 // The worksheet window shown on the offscreen platform, with its preview up, a scratch folder and
-// ways to find its controls as a user sees them.
+// ways to find its controls as a user sees them and to answer its modal dialogs.
 #pragma once
 
 #include "sheetwindow/WorksheetWindow.h"
 #include "../support/PdfText.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +60,27 @@ protected:
     }
 
     QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+    // Runs `answer` on the modal dialog that `open` brings up, as soon as it is up.
+    void answerModal(const std::function<void()>& open, const std::function<void(QWidget*)>& answer)
+    {
+        bool answered = false;
+        QTimer::singleShot(0, &window, [&] {
+            ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }));
+            QPointer<QWidget> dialog = QApplication::activeModalWidget();
+            answer(dialog);
+            answered = true;
+            // A dialog the answer did not close would hold the test for ever.
+            QTimer::singleShot(3000, &window, [dialog] {
+                if (dialog && dialog->isVisible()) {
+                    ADD_FAILURE() << "the dialog is still open";
+                    dialog->close();
+                }
+            });
+        });
+        open();
+        EXPECT_TRUE(answered);
+    }
 
     QTemporaryDir dir;
     WorksheetWindow window;

@@ -102,27 +102,6 @@ protected:
             return button && button->text() == text;
         });
     }
-
-    // Runs `answer` on the modal dialog that `open` brings up, as soon as it is up.
-    void answerModal(const std::function<void()>& open, const std::function<void(QWidget*)>& answer)
-    {
-        bool answered = false;
-        QTimer::singleShot(0, &window, [&] {
-            ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }));
-            QPointer<QWidget> dialog = QApplication::activeModalWidget();
-            answer(dialog);
-            answered = true;
-            // A dialog the answer did not close would hold the test for ever.
-            QTimer::singleShot(3000, &window, [dialog] {
-                if (dialog && dialog->isVisible()) {
-                    ADD_FAILURE() << "the dialog is still open";
-                    dialog->close();
-                }
-            });
-        });
-        open();
-        EXPECT_TRUE(answered);
-    }
 };
 
 } // namespace

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The worksheet window's printing through a real CUPS spooler of the test's own, on a socket of its
-# own: with no printer it says so in Japanese; with a queue, three copies of the times tables with
-# answers give one job of three copies named for the sheet and one answer sheet, named for it too;
-# asked for both sides of the paper, both jobs ask the queue for both sides.
+# own: with no printer it says so in Japanese, in its status line too; with a queue, three copies
+# of the times tables with answers give one job of three copies named for the sheet and one answer
+# sheet, named for it too; asked for both sides of the paper, both jobs ask the queue for both
+# sides; a print the queue refuses is said in the status line until another print.
 # Fails, rather than skips, when the spooler cannot be started.
 #   print-from-window.sh PATH/TO/sheetwindow-print-probe
 set -euo pipefail
@@ -44,8 +45,11 @@ chmod 700 "$work/bin/backend/keep"
 own_cupsd_start "$work"
 
 said=$(timeout 60 "$probe" setup) || fail "the window could not be asked to print"
-check "with no printer the window says so in Japanese ($said)" \
-  test "$said" = "プリンターがありません。かわりに PDF に保存してください"
+reason=$(head -n 1 <<<"$said")
+check "with no printer the window says so in Japanese ($reason)" \
+  test "$reason" = "プリンターがありません。かわりに PDF に保存してください"
+check "the status line says the failure, not the wait before it ($said)" \
+  test "$(tail -n +2 <<<"$said")" = "$(printf '印刷できませんでした。\n%s' "$reason")"
 
 # The queue prints on both sides where asked, as its description says; PDFs reach its backend as
 # they are.
@@ -84,6 +88,10 @@ for try in 1 2 3 4 5; do
   ((try < 5)) || fail "cannot add the queue: $(cat "$work/lpadmin")"
   sleep 0.5
 done
+# The print dialog cancelled: the status line no longer says that the window looks for printers.
+said=$(timeout 60 "$probe" setup </dev/null) || fail "the window could not be asked to print: $said"
+check "the print dialog came, and no failure ($said)" test "$(head -n 1 <<<"$said")" = "no failure"
+check "after the print dialog the status line is clear ($said)" test -z "$(tail -n +2 <<<"$said")"
 # Each row: the copies and the sides asked for; then what the sheet's job and the answer sheet's
 # ask the queue for (copies|name|sides). The sheet is named for what it holds, the answer sheet as
 # the answers, printed once.
@@ -117,4 +125,18 @@ said=$(timeout 60 "$probe" follow "$queue" 30 </dev/null) || fail "the window co
 wait "$enabling"
 check "first the status says the jobs wait ($said)" grep -q "印刷を待っています" <<<"$(head -n 1 <<<"$said")"
 check "then the status says the jobs have ended ($said)" test "$(tail -n 1 <<<"$said")" = "印刷がおわりました"
+# A print that the queue refuses, after one whose jobs wait: the status line says the refusal, and
+# goes on saying it when the jobs that waited end.
+refusing=VelmoraRefusingQueue
+lpadmin -p "$refusing" -E -v keep:/ -P "$work/two-sided.ppd" || fail "cannot add the refusing queue"
+cupsreject "$refusing"
+cupsdisable "$queue"
+(sleep 3; cupsenable "$queue") &
+enabling=$!
+said=$(timeout 60 "$probe" twice "$queue" "$refusing" 10 </dev/null) || fail "the window could not print twice: $said"
+wait "$enabling"
+first=$(sed '/^then$/,$d' <<<"$said")
+check "the status after the refused print says it failed ($said)" grep -q "^印刷できませんでした。\$" <<<"$first"
+check "the jobs that waited have ended" test -z "$(lpstat -o "$queue")"
+check "the status still says the failure ($said)" test "$(sed '1,/^then$/d' <<<"$said")" = "$first"
 echo "$passed passed, 0 failed"
