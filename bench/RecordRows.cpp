@@ -5,6 +5,8 @@
 #include "drillwindow/ChildRecord.h"
 #include "drillwindow/FactMapWindow.h"
 #include "records/store/RecordStore.h"
+#include "worksheets/qt/ChildrenOfRecord.h"
+#include "worksheets/qt/SheetPdfs.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -44,7 +46,8 @@ bool makeRecord(const QString& path, int count)
         db.setDatabaseName(path);
         filled = db.open() && db.transaction();
         QSqlQuery insert(db);
-        filled = filled && insert.prepare(QStringLiteral("INSERT INTO answers VALUES ((SELECT id FROM children WHERE name = ?), ?, ?, ?, ?, ?, ?, ?, ?)"));
+        filled = filled && insert.prepare(QStringLiteral("INSERT INTO answers (child, at, factor, multiplier, form, drill_order, first_try, wrong, "
+                                                         "milliseconds) VALUES ((SELECT id FROM children WHERE name = ?), ?, ?, ?, ?, ?, ?, ?, ?)"));
         for (int n = 0; filled && n < count; ++n) {
             const RecordedAnswer a = answerOf(n);
             for (const QVariant& v : QVariantList{Child, qint64(a.when), a.factor, a.multiplier, QString::fromStdString(a.form),
@@ -71,11 +74,61 @@ double openMap(ChildRecord& record)
     return millisecondsSince(start);
 }
 
+// The にがてプリント of the child from the record's file, as the command line makes it: the record
+// read, the sheet and its answer sheet written as PDFs.
+double weakSheet(const QString& path, const QString& pdf)
+{
+    const auto start = Clock::now();
+    std::vector<ChildFacts> children;
+    std::string why, error;
+    if (readChildren(path, children, why) && !children.empty()) {
+        SheetChoice choice;
+        choice.sheet = &WeakFactsSheet;
+        choice.child = children.front();
+        choice.answers = true;
+        choice.seed = 1;
+        writeSheetPdfs(choice, pdf.toStdString(), error);
+    }
+    return millisecondsSince(start);
+}
+
+// Two years of daily practice against a first week: the map and the にがてプリント read each fact's
+// last answers through the record's index, not the whole record.
+void twoYearsRows(std::vector<Row>& rows)
+{
+    QTemporaryDir dir;
+    const QString large = dir.filePath(QStringLiteral("large/record.sqlite")), small = dir.filePath(QStringLiteral("small/record.sqlite"));
+    QDir().mkpath(QFileInfo(large).absolutePath());
+    QDir().mkpath(QFileInfo(small).absolutePath());
+    if (!makeRecord(large, 100000) || !makeRecord(small, 100)) {
+        std::fprintf(stderr, "velmora-bench: the records of 100 and 100,000 answers could not be made\n");
+        return;
+    }
+    ChildRecord largeRecord(large), smallRecord(small);
+    for (ChildRecord* record : {&largeRecord, &smallRecord}) {
+        record->openIfThere();
+        record->choose(Child);
+    }
+    std::vector<double> mapLarge, mapSmall, sheetLarge, sheetSmall;
+    for (int i = 0; i < 7; ++i) {
+        mapLarge.push_back(openMap(largeRecord));
+        mapSmall.push_back(openMap(smallRecord));
+        sheetLarge.push_back(weakSheet(large, dir.filePath(QStringLiteral("large.pdf"))));
+        sheetSmall.push_back(weakSheet(small, dir.filePath(QStringLiteral("small.pdf"))));
+    }
+    const double ml = median(mapLarge), ms = median(mapSmall), sl = median(sheetLarge), ss = median(sheetSmall);
+    rows.push_back({"opening the 九九 map of 100,000 answers (median of 7)", fixed(ml, 1) + " ms",
+                    fixed(ms, 1) + " ms (a record of 100 answers)", fixed(ml / ms, 2), "< 50 ms", ml < 50});
+    rows.push_back({"にがてプリント and its answers as PDFs from 100,000 answers (median of 7)", fixed(sl, 1) + " ms",
+                    fixed(ss, 1) + " ms (a record of 100 answers)", fixed(sl / ss, 2), "< 300 ms", sl < 300});
+}
+
 } // namespace
 
 std::vector<Row> recordRows(const QString& velmora, int runs)
 {
     std::vector<Row> rows;
+    twoYearsRows(rows);
     QTemporaryDir longHome, emptyHome;
     const QString path = longHome.filePath(QStringLiteral("velmora/record.sqlite"));
     QDir().mkpath(QFileInfo(path).absolutePath());

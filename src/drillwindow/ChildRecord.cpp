@@ -133,7 +133,10 @@ std::vector<RecordedAnswer> ChildRecord::answers() const
     return name ? store_->answers(*name) : std::vector<RecordedAnswer>();
 }
 
-std::array<FactState, FactCount> ChildRecord::map() const { return factMap(answers()); }
+std::array<FactState, FactCount> ChildRecord::map() const
+{
+    return store_ && childId_ != 0 ? factMap(store_->latestAnswers(childId_)) : factMap({});
+}
 
 void ChildRecord::problemShown()
 {
@@ -213,8 +216,6 @@ QString ChildRecord::lastDrillChange() const
     if (!store_ || child_.isEmpty() || drillNumber_ == 0)
         return {};
     // The map before the drill is the map of every answer but the drill's own.
-    std::vector<RecordedAnswer> all = answers();
-    const auto after = factMap(all);
-    std::erase_if(all, [this](const RecordedAnswer& a) { return a.drill == drillNumber_; });
-    return QString::fromStdString(mapChangeLine(factMap(all), after, translatedWord));
+    const auto before = factMap(store_->latestAnswers(childId_, drillNumber_));
+    return QString::fromStdString(mapChangeLine(before, map(), translatedWord));
 }

@@ -218,3 +218,20 @@ TEST_F(DrillEndingWindowTest, AChildRenamedInAnotherWindowMidDrillKeepsEveryAnsw
     EXPECT_EQ(form->childRecord().notice(), QString());
     EXPECT_FALSE(child<QLabel>("MapChange")->text().isEmpty()) << "the line on the map is hers";
 }
+
+// Each answer is timed from its own problem's showing: one answered after a pause, the next at
+// once, are kept as slow and quick.
+TEST_F(DrillEndingWindowTest, EachAnswerIsTimedFromItsOwnProblem)
+{
+    pickName(QStringLiteral("はなこ"));
+    clickStart();
+    QTest::qWait(1500);
+    answerRight();
+    answerRight();
+    const auto answers = openRecord()->answers(QStringLiteral("はなこ"));
+    ASSERT_GE(answers.size(), 2u);
+    const RecordedAnswer& paused = answers[answers.size() - 2];
+    const RecordedAnswer& atOnce = answers.back();
+    EXPECT_GE(paused.milliseconds, 1500);
+    EXPECT_LT(atOnce.milliseconds, 1000) << "timed from the drill's first problem";
+}

@@ -4,6 +4,7 @@
 // drill stays unfinished).
 #include "records/store/RecordStore.h"
 #include "records/store/SqliteReason.h"
+#include "records/FactMap.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
@@ -89,4 +90,38 @@ bool RecordStore::finishDrill(std::int64_t drill, QString& error)
         return true;
     error = sqliteReason(query.lastError());
     return false;
+}
+
+std::vector<RecordedAnswer> RecordStore::latestAnswers(std::int64_t child, std::int64_t leavingOutDrill) const
+{
+    std::vector<RecordedAnswer> latest;
+    QSqlQuery query(QSqlDatabase::database(connection_));
+    if (!query.prepare(QStringLiteral("SELECT at, first_try, milliseconds, form, drill_order FROM answers "
+                                      "WHERE child = ? AND factor = ? AND multiplier = ? AND (drill IS NULL OR drill != ?) "
+                                      "ORDER BY rowid DESC LIMIT %1")
+                           .arg(LatestAnswers)))
+        return latest;
+    for (std::int32_t factor = 1; factor <= 9; ++factor)
+        for (std::int32_t multiplier = 1; multiplier <= 9; ++multiplier) {
+            query.addBindValue(QVariant::fromValue<qint64>(child));
+            query.addBindValue(factor);
+            query.addBindValue(multiplier);
+            query.addBindValue(QVariant::fromValue<qint64>(leavingOutDrill));
+            if (!query.exec())
+                return {};
+            std::vector<RecordedAnswer> ofFact;
+            while (query.next()) {
+                RecordedAnswer a;
+                a.when = query.value(0).toLongLong();
+                a.factor = factor;
+                a.multiplier = multiplier;
+                a.firstTry = query.value(1).toInt() != 0;
+                a.milliseconds = query.value(2).toInt();
+                a.form = query.value(3).toString().toStdString();
+                a.order = query.value(4).toString().toStdString();
+                ofFact.push_back(a);
+            }
+            latest.insert(latest.end(), ofFact.rbegin(), ofFact.rend());
+        }
+    return latest;
 }

@@ -181,6 +181,8 @@ const QStringList& upgradeTo(int version)
         QStringLiteral("CREATE TABLE drills (id INTEGER PRIMARY KEY, child INTEGER NOT NULL REFERENCES children(id) ON DELETE CASCADE, "
                        "part TEXT NOT NULL, started INTEGER NOT NULL, finished INTEGER NOT NULL DEFAULT 0)"),
         QStringLiteral("ALTER TABLE answers ADD COLUMN drill INTEGER REFERENCES drills(id) ON DELETE CASCADE"),
+        // The map reads each fact's last answers through this, not the whole record.
+        QStringLiteral("CREATE INDEX answers_of_fact ON answers(child, factor, multiplier)"),
     };
     static const QStringList none;
     return version == 2 ? toTwo : version == 3 ? toThree : none;

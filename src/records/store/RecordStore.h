@@ -57,6 +57,10 @@ public:
     bool add(std::int64_t child, const RecordedAnswer& answer, QString& error);
     // The child's answers, oldest first, each with the drill it was part of.
     std::vector<RecordedAnswer> answers(const QString& name) const;
+    // What the 九九 map is made of: the child's last LatestAnswers answers of each fact, each
+    // fact's oldest first (its drill left out: the drill of that number is passed over, for the
+    // map before it). Read through an index, however long the record.
+    std::vector<RecordedAnswer> latestAnswers(std::int64_t child, std::int64_t leavingOutDrill = 0) const;
 
     // A drill of the named child begins: what it is (drillPartKey) and when; its number in the
     // record for its answers, or nothing, with error set, when it cannot be kept.

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace {
@@ -36,12 +38,12 @@ bool isThere(const QString& path, std::string& why)
 
 } // namespace
 
-ChildFacts childFactsOf(const std::string& name, const std::vector<RecordedAnswer>& answers)
+ChildFacts childFactsOf(const std::string& name, std::int64_t answers, const std::vector<RecordedAnswer>& latest)
 {
     // The 段 she has met: a sheet made from the record names no choice of 段.
-    FactsBySureness facts = factsBySureness(factMap(answers), DrillTables());
-    return {name, static_cast<std::int32_t>(answers.size()), std::move(facts.weak), std::move(facts.notSure),
-            std::move(facts.others)};
+    FactsBySureness facts = factsBySureness(factMap(latest), DrillTables());
+    return {name, static_cast<std::int32_t>(std::min<std::int64_t>(answers, INT32_MAX)), std::move(facts.weak),
+            std::move(facts.notSure), std::move(facts.others)};
 }
 
 bool readChildren(const QString& path, std::vector<ChildFacts>& children, std::string& why)
@@ -56,7 +58,7 @@ bool readChildren(const QString& path, std::vector<ChildFacts>& children, std::s
         return false;
     }
     for (const QString& name : store->names())
-        children.push_back(childFactsOf(name.toStdString(), store->answers(name)));
+        children.push_back(childFactsOf(name.toStdString(), store->answerCount(name), store->latestAnswers(store->idOf(name).value_or(0))));
     return true;
 }
 

@@ -16,8 +16,9 @@
 // record to read.
 bool readChildren(const QString& path, std::vector<ChildFacts>& children, std::string& why);
 
-// The facts of a child's answers, oldest first, as readChildren gives them.
-ChildFacts childFactsOf(const std::string& name, const std::vector<RecordedAnswer>& answers);
+// The facts of a child with this many answers, from each fact's latest answers (oldest first), as
+// readChildren gives them.
+ChildFacts childFactsOf(const std::string& name, std::int64_t answers, const std::vector<RecordedAnswer>& latest);
 
 // The child of that name among the children, or null.
 const ChildFacts* childNamed(const std::vector<ChildFacts>& children, const std::string& name);
