@@ -14,10 +14,12 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -116,6 +118,28 @@ void twoYearsRows(std::vector<Row>& rows)
         sheetLarge.push_back(weakSheet(large, dir.filePath(QStringLiteral("large.pdf"))));
         sheetSmall.push_back(weakSheet(small, dir.filePath(QStringLiteral("small.pdf"))));
     }
+    // The window goes on while the CSV of 100,000 answers is written: the longest gap between the
+    // ticks of a 20 ms timer on its thread, beside the timer's own interval.
+    double longestGap = 0, exportMs = 0;
+    {
+        FactMapWindow map(largeRecord, nullptr);
+        map.show();
+        QTimer ticks;
+        ticks.setInterval(20);
+        auto last = Clock::now();
+        QObject::connect(&ticks, &QTimer::timeout, [&] {
+            longestGap = std::max(longestGap, millisecondsSince(last));
+            last = Clock::now();
+        });
+        ticks.start();
+        const auto start = Clock::now();
+        last = start;
+        map.writeRecord(dir.filePath(QStringLiteral("record.csv")));
+        exportMs = millisecondsSince(start);
+    }
+    rows.push_back({"writing the CSV of 100,000 answers (" + fixed(exportMs, 0) + " ms): longest gap between ticks of a 20 ms timer",
+                    fixed(longestGap, 1) + " ms", "20 ms (the timer's interval)", fixed(longestGap / 20, 2), "< 100 ms",
+                    longestGap < 100});
     const double ml = median(mapLarge), ms = median(mapSmall), sl = median(sheetLarge), ss = median(sheetSmall);
     rows.push_back({"opening the 九九 map of 100,000 answers (median of 7)", fixed(ml, 1) + " ms",
                     fixed(ms, 1) + " ms (a record of 100 answers)", fixed(ml / ms, 2), "< 50 ms", ml < 50});

@@ -33,6 +33,8 @@ public:
     // Opens the record if its file is there; called after the window's first frame.
     void openIfThere();
     bool isOpen() const { return store_ != nullptr; }
+    // The record's file.
+    const QString& path() const { return path_; }
     RecordStore* store() const { return store_.get(); }
 
     QStringList names() const;

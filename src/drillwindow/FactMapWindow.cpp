@@ -19,12 +19,14 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 namespace {
 
@@ -224,13 +226,28 @@ void FactMapWindow::writeCsv()
 
 bool FactMapWindow::writeRecord(const QString& path)
 {
-    const std::string csv = recordCsv(record_.child().toStdString(), record_.answers(), translatedWord);
-    const QByteArray bytes = QByteArray::fromStdString(csv);
+    const QString child = record_.child(), recordPath = record_.path();
     const std::string target = QFile::encodeName(path).toStdString();
     std::string error;
     bool written = false;
     status_->setText(tr("書き出しています…"));
-    runBesideTheWindow([&] { written = writeBytesSafely(target, bytes, error); });
+    // Two years of answers take a while: the record is read and written out beside the window,
+    // through a connection of that thread's own, and a bar shows once it takes more than a moment.
+    QProgressDialog progress(tr("きろくを書き出しています…"), QString(), 0, 0, this);
+    progress.setObjectName(QStringLiteral("WriteRecordProgress"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(400);
+    runBesideTheWindow([&] {
+        QString notice;
+        const std::unique_ptr<RecordStore> store = RecordStore::open(recordPath, notice);
+        if (!store) {
+            error = notice.toStdString();
+            return;
+        }
+        const std::string csv = recordCsv(child.toStdString(), store->answers(child), translatedWord);
+        written = writeBytesSafely(target, QByteArray::fromStdString(csv), error);
+    });
+    progress.reset();
     status_->setText(written ? tr("書き出しました：%1").arg(QFileInfo(path).fileName())
                              : tr("書き出せませんでした：%1").arg(qText(error)));
     return written;
