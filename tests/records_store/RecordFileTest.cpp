@@ -143,7 +143,7 @@ TEST(RecordFile, NewestAnswersThatCannotBeReadNowAreNeverThrownAway)
     const QString mountPoint = dir.filePath(QStringLiteral("small"));
     ASSERT_TRUE(QDir().mkpath(mountPoint));
     if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                                     QStringLiteral("size=400k"), QStringLiteral("tmpfs"), mountPoint}) != 0)
+                                                     QStringLiteral("size=1m"), QStringLiteral("tmpfs"), mountPoint}) != 0)
         GTEST_SKIP() << "mounting a small tmpfs needs root";
     struct Unmount {
         QString at;

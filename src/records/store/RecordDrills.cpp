@@ -14,18 +14,44 @@
 
 namespace {
 
-// A query prepared with its values bound and run; false when it fails.
-bool runWith(QSqlQuery& query, const QString& sql, const QVariantList& values)
+// A query prepared with its values bound; false when it cannot be prepared.
+bool prepareWith(QSqlQuery& query, const QString& sql, const QVariantList& values)
 {
-    bool done = query.prepare(sql);
+    const bool prepared = query.prepare(sql);
     for (const QVariant& value : values)
         query.addBindValue(value);
-    return done && query.exec();
+    return prepared;
+}
+
+bool runWith(QSqlQuery& query, const QString& sql, const QVariantList& values)
+{
+    return prepareWith(query, sql, values) && query.exec();
 }
 
 QString childGone() { return QCoreApplication::translate("velmora", "この子の きろくは もうありません"); }
 
 } // namespace
+
+bool RecordStore::writeMarked(QSqlQuery& query, QString& error)
+{
+    const QSqlDatabase db = QSqlDatabase::database(connection_);
+    QSqlQuery step(db);
+    if (!step.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        error = sqliteReason(step.lastError());
+        return false;
+    }
+    if (!query.exec()) {
+        error = sqliteReason(query.lastError());
+    } else if (mark_ != 0 && !step.exec(QStringLiteral("PRAGMA application_id = %1").arg(mark_))) {
+        error = sqliteReason(step.lastError());
+    } else if (!step.exec(QStringLiteral("COMMIT"))) {
+        error = sqliteReason(step.lastError());
+    } else {
+        return true;
+    }
+    QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+    return false;
+}
 
 std::optional<std::int64_t> RecordStore::idOf(const QString& name) const
 {
@@ -47,15 +73,17 @@ bool RecordStore::add(std::int64_t child, const RecordedAnswer& a, QString& erro
 {
     QSqlQuery query(QSqlDatabase::database(connection_));
     const QVariant drill = a.drill > 0 ? QVariant::fromValue<qint64>(a.drill) : QVariant(QMetaType(QMetaType::LongLong));
-    const bool ran = runWith(
+    const bool ran = prepareWith(
         query,
         QStringLiteral("INSERT INTO answers (child, at, factor, multiplier, form, drill_order, first_try, wrong, milliseconds, drill) "
                        "SELECT id, ?, ?, ?, ?, ?, ?, ?, ?, ? FROM children WHERE id = ?"),
         {QVariant::fromValue<qint64>(a.when), a.factor, a.multiplier, QString::fromStdString(a.form), QString::fromStdString(a.order),
          a.firstTry ? 1 : 0, QString::fromStdString(a.wrongEntries), a.milliseconds, drill, QVariant::fromValue<qint64>(child)});
-    if (!ran) {
-        // The statement's own reason: a full disk, a folder gone read-only, a lock held too long.
-        error = sqliteReason(query.lastError());
+    // The statement's own reason where it fails: a full disk, a folder gone read-only, a lock
+    // held too long.
+    if (!ran || !writeMarked(query, error)) {
+        if (!ran)
+            error = sqliteReason(query.lastError());
         return false;
     }
     // A child removed meanwhile (by another window) has nowhere to keep the answer.
@@ -69,11 +97,13 @@ bool RecordStore::add(std::int64_t child, const RecordedAnswer& a, QString& erro
 std::optional<std::int64_t> RecordStore::beginDrill(std::int64_t child, const std::string& part, std::int64_t when, QString& error)
 {
     QSqlQuery query(QSqlDatabase::database(connection_));
-    if (!runWith(query, QStringLiteral("INSERT INTO drills (child, part, started) SELECT id, ?, ? FROM children WHERE id = ?"),
-                 {QString::fromStdString(part), QVariant::fromValue<qint64>(when), QVariant::fromValue<qint64>(child)})) {
+    if (!prepareWith(query, QStringLiteral("INSERT INTO drills (child, part, started) SELECT id, ?, ? FROM children WHERE id = ?"),
+                     {QString::fromStdString(part), QVariant::fromValue<qint64>(when), QVariant::fromValue<qint64>(child)})) {
         error = sqliteReason(query.lastError());
         return std::nullopt;
     }
+    if (!writeMarked(query, error))
+        return std::nullopt;
     if (query.numRowsAffected() != 1) {
         error = childGone();
         return std::nullopt;

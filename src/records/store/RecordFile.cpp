@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 
 namespace {
 
@@ -83,4 +84,47 @@ bool moveAsideWithCompanions(const QString& path, const QString& aside)
         if (QFileInfo::exists(path + QLatin1String(suffix)))
             QFile::rename(path + QLatin1String(suffix), aside + QLatin1String(suffix));
     return true;
+}
+
+namespace {
+
+std::uint32_t bigEndian(const QByteArray& bytes, qint64 at)
+{
+    const auto byte = [&](qint64 i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[static_cast<int>(at + i)])); };
+    return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+}
+
+} // namespace
+
+bool walIsForeign(const QString& path)
+{
+    QFile record(path), wal(path + QStringLiteral("-wal"));
+    if (!record.open(QIODevice::ReadOnly) || !wal.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = record.read(100);
+    const QByteArray walHeader = wal.read(32);
+    if (header.size() < 100 || walHeader.size() < 32 || (bigEndian(walHeader, 0) & ~1u) != 0x377f0682u)
+        return false;
+    const std::uint32_t pageSize = (static_cast<unsigned char>(header[16]) << 8 | static_cast<unsigned char>(header[17])) == 1
+                                       ? 65536u
+                                       : static_cast<std::uint32_t>(static_cast<unsigned char>(header[16]) << 8 |
+                                                                    static_cast<unsigned char>(header[17]));
+    const std::uint32_t walPageSize = bigEndian(walHeader, 8);
+    if (walPageSize != pageSize)
+        return true;
+    const std::uint32_t mark = bigEndian(header, 68);
+    if (mark == 0)
+        return false;
+    // The frames written since the -wal last began carry its salts; older ones after them do not.
+    const std::uint32_t salt1 = bigEndian(walHeader, 16), salt2 = bigEndian(walHeader, 20);
+    for (qint64 at = 32;; at += 24 + walPageSize) {
+        if (!wal.seek(at))
+            break;
+        const QByteArray frame = wal.read(24 + 100);
+        if (frame.size() < 24 + 100 || bigEndian(frame, 8) != salt1 || bigEndian(frame, 12) != salt2)
+            break;
+        if (bigEndian(frame, 0) == 1 && bigEndian(frame, 24 + 68) != mark)
+            return true;
+    }
+    return false;
 }

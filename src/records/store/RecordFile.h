@@ -22,3 +22,10 @@ void keepPrivate(const QString& path);
 // Moves the record and each file beside it that is there to the same names under `aside`; false
 // when the record itself cannot be moved (the files beside it stay then too).
 bool moveAsideWithCompanions(const QString& path, const QString& aside);
+
+// Whether the -wal beside the record was written for another database: its pages are of another
+// size, or its copies of the record's first page carry another record's mark (the application id
+// every record is given when it is made, and that every write puts in the -wal). SQLite would
+// bring such pages into the record and lose the record's own. False where nothing tells (no
+// -wal, no valid header, a record not marked yet).
+bool walIsForeign(const QString& path);

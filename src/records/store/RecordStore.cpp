@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -165,6 +166,25 @@ bool createSchema(const QSqlDatabase& db)
     return made ? connection.commit() : (connection.rollback(), false);
 }
 
+// The record's own mark, made once: a random application id that its -wal's pages carry too.
+bool markRecord(const QSqlDatabase& db)
+{
+    QSqlQuery query(db);
+    if (!run(query, QStringLiteral("PRAGMA application_id")) || !query.next())
+        return false;
+    if (query.value(0).toInt() != 0)
+        return true;
+    query.finish();
+    return exec(db, QStringLiteral("PRAGMA application_id = %1").arg(QRandomGenerator::global()->bounded(1, INT32_MAX)));
+}
+
+std::int32_t markOf(const QSqlDatabase& db)
+{
+    QSqlQuery query(db);
+    return run(query, QStringLiteral("PRAGMA application_id")) && query.next() ? query.value(0).toInt() : 0;
+}
+
+
 // What each version adds to the one before it: the steps from version 1 up.
 const QStringList& upgradeTo(int version)
 {
@@ -259,6 +279,12 @@ std::unique_ptr<RecordStore> RecordStore::open(const QString& path, QString& not
         notice = notKept(QCoreApplication::translate("velmora", "ふつうのファイルではありません（%1）").arg(what));
         return nullptr;
     }
+    // SQLite would take another database's -wal into the record and lose the record's own pages.
+    if (walIsForeign(path)) {
+        notice = notKept(QCoreApplication::translate("velmora", "となりの %1 は ほかのデータベースのものです。どちらも そのままにします")
+                             .arg(QFileInfo(path).fileName() + QStringLiteral("-wal")));
+        return nullptr;
+    }
     const bool wasThere = QFileInfo::exists(path);
     errno = 0;
     if (!makePrivateFolders(folder) || !makePrivateFile(path)) {
@@ -273,6 +299,7 @@ std::unique_ptr<RecordStore> RecordStore::open(const QString& path, QString& not
     for (int attempt = 0; attempt < 3; ++attempt) {
         const QString connection = nextConnectionName();
         bool ours = false;
+        std::int32_t mark = 0;
         Found found = Found::Busy;
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
@@ -283,6 +310,8 @@ std::unique_ptr<RecordStore> RecordStore::open(const QString& path, QString& not
                 ours = found == Found::New ? createSchema(db) : found == Found::Ours;
                 if (ours && versionOf(db) < RecordStore::SchemaVersion)
                     ours = upgrade(db);
+                ours = ours && markRecord(db);
+                mark = ours ? markOf(db) : 0;
                 if (ours)
                     ours = exec(db, QStringLiteral("PRAGMA journal_mode = WAL")) && exec(db, QStringLiteral("PRAGMA synchronous = FULL")) &&
                            exec(db, QStringLiteral("PRAGMA foreign_keys = ON"));
@@ -293,7 +322,7 @@ std::unique_ptr<RecordStore> RecordStore::open(const QString& path, QString& not
         if (ours) {
             notice = movedAside ? notice : QString();
             keepPrivate(path);
-            return std::unique_ptr<RecordStore>(new RecordStore(connection));
+            return std::unique_ptr<RecordStore>(new RecordStore(connection, mark));
         }
         QSqlDatabase::removeDatabase(connection);
         if (found == Found::Unreadable) {
@@ -330,7 +359,7 @@ std::unique_ptr<RecordStore> RecordStore::open(const QString& path, QString& not
     return nullptr;
 }
 
-RecordStore::RecordStore(QString connection) : connection_(std::move(connection)) {}
+RecordStore::RecordStore(QString connection, std::int32_t mark) : connection_(std::move(connection)), mark_(mark) {}
 
 RecordStore::~RecordStore()
 {

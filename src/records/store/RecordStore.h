@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+
 #include <memory>
 #include <optional>
 #include <vector>
@@ -16,6 +18,8 @@
 // a crash or a power cut loses at most the answer being written; two windows of one user write to
 // it at once, each waiting its turn for a few seconds at most. Names and values only ever travel
 // as bound parameters. A store is used from the thread that opened it.
+class QSqlQuery;
+
 class RecordStore {
 public:
     // The schema this program writes; a record of an older version is brought up to it when it is
@@ -81,6 +85,10 @@ public:
     static QString nameRule();
 
 private:
-    explicit RecordStore(QString connection);
+    RecordStore(QString connection, std::int32_t mark);
+    // Runs the statement of a write in a transaction that also puts the record's mark in its first
+    // page, so that every write's pages in the -wal say whose they are (see walIsForeign).
+    bool writeMarked(QSqlQuery& query, QString& error);
     QString connection_;
+    std::int32_t mark_ = 0;
 };
