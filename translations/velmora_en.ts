@@ -57,7 +57,13 @@
         <translation>All</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+6"/>
+        <source>%1の段</source>
+        <comment>a box of the tables to practise, three in a row</comment>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>もとめるもの</source>
         <translation>Find</translation>
     </message>

@@ -57,7 +57,13 @@
         <translation>ぜんぶ</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+6"/>
+        <source>%1の段</source>
+        <comment>a box of the tables to practise, three in a row</comment>
+        <translation>%1の段</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>もとめるもの</source>
         <translation>もとめるもの</translation>
     </message>

@@ -67,7 +67,10 @@ DrillChoicePanel::DrillChoicePanel(QWidget* parent) : QWidget(parent)
     tableBoxes_[0]->setObjectName(QStringLiteral("TableAll"));
     grid->addWidget(tableBoxes_[0], 0, 0, 1, 3);
     for (int t = 1; t <= 9; ++t) {
-        tableBoxes_[t] = new QCheckBox(tableWord(t), groups_[0]);
+        // Three stand in a row at every size, so a box has a short caption of its own (「2の段」,
+        // "2×"); a screen reader says the 段's whole name.
+        tableBoxes_[t] = new QCheckBox(tr("%1の段", "a box of the tables to practise, three in a row").arg(t), groups_[0]);
+        tableBoxes_[t]->setAccessibleName(tableWord(t));
         tableBoxes_[t]->setObjectName(QStringLiteral("Table%1").arg(t));
         grid->addWidget(tableBoxes_[t], 1 + (t - 1) / 3, (t - 1) % 3);
     }

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: MIT
+// The choices fit the window in either language, at a school laptop's 1024×600 and at full screen
+// on 1920×1080: every caption of a tick box or a round button whole in the room it is given.
+#include "WindowFixture.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QStyleOptionButton>
+
+#include <functional>
+
+namespace {
+
+#ifdef VELMORA_LANGUAGE
+constexpr const char* Language = VELMORA_LANGUAGE;
+#else
+constexpr const char* Language = "ja_JP";
+#endif
+
+// Saves a picture where VELMORA_SCREENSHOT_DIR names a folder, under the language's name.
+void keepScreenshot(const QImage& shot, const QString& name)
+{
+    if (const QByteArray dir = qgetenv("VELMORA_SCREENSHOT_DIR"); !dir.isEmpty())
+        shot.save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(Language) + QLatin1Char('-') + name));
+}
+
+// Where the style puts a tick box's or a round button's mark and its caption, as it paints them.
+struct ChoiceParts {
+    QRect mark;
+    QRect caption;
+};
+
+ChoiceParts partsOf(const QAbstractButton* item)
+{
+    QStyleOptionButton option;
+    option.initFrom(item);
+    option.text = item->text();
+    const bool box = qobject_cast<const QCheckBox*>(item) != nullptr;
+    const QStyle* style = item->style();
+    return {style->subElementRect(box ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &option, item),
+            style->subElementRect(box ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option, item)};
+}
+
+} // namespace
+
+class ChoiceFitTest : public WindowTest {
+protected:
+    void resizeTo(QSize size)
+    {
+        form->resize(size);
+        QTest::qWait(10);
+        ASSERT_EQ(form->size(), size);
+    }
+
+    // Runs `check` on every tick box and round button on screen (the drill's length, the 段, the
+    // answer forms and the orders) at a school laptop's 1024×600 and at full screen on 1920×1080,
+    // and keeps a picture of the window and of the choices at each size.
+    void forEveryChoice(const std::function<void(QAbstractButton*, const ChoiceParts&)>& check)
+    {
+        for (const QSize size : {QSize(1024, 600), QSize(1920, 1080)}) {
+            SCOPED_TRACE(::testing::Message() << Language << " at " << size.width() << "x" << size.height());
+            resizeTo(size);
+            int choices = 0;
+            for (QAbstractButton* item : form->findChildren<QAbstractButton*>()) {
+                if (!item->isVisible() || !(qobject_cast<QCheckBox*>(item) || qobject_cast<QRadioButton*>(item)))
+                    continue;
+                ++choices;
+                SCOPED_TRACE(item->text().toStdString());
+                check(item, partsOf(item));
+            }
+            EXPECT_GE(choices, 20) << "the four lengths, the ten 段 boxes, the three forms and the three orders";
+            const QString at = QStringLiteral("%1x%2.png").arg(size.width()).arg(size.height());
+            keepScreenshot(form->grab().toImage(), QStringLiteral("window-") + at);
+            keepScreenshot(child("DrillChoices")->grab().toImage(), QStringLiteral("choices-") + at);
+        }
+    }
+};
+
+// Each caption stands whole in the room its style leaves beside the mark, inside its group.
+TEST_F(ChoiceFitTest, EveryCaptionIsWhole)
+{
+    forEveryChoice([](QAbstractButton* item, const ChoiceParts& parts) {
+        EXPECT_LE(item->fontMetrics().horizontalAdvance(item->text()), parts.caption.width()) << "the caption whole";
+        EXPECT_TRUE(item->parentWidget()->contentsRect().contains(item->geometry())) << "inside its group";
+    });
+}
