@@ -93,6 +93,7 @@ DrillChoicePanel::DrillChoicePanel(QWidget* parent) : QWidget(parent)
     for (QGroupBox* group : groups_)
         column->addWidget(group);
     column->addStretch();
+    useChoiceStyle(this);
     showChoice();
 }
 
@@ -133,6 +134,7 @@ void DrillChoicePanel::addBelow(QWidget* part)
     auto* column = static_cast<QVBoxLayout*>(layout());
     // Above the stretch that keeps the column at the top.
     column->insertWidget(column->count() - 1, part);
+    useChoiceStyle(part);
 }
 
 void DrillChoicePanel::place(const QRect& geometry, double factor)

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The choices fit the window in either language, at a school laptop's 1024×600 and at full screen
-// on 1920×1080: every caption of a tick box or a round button whole in the room it is given.
+// on 1920×1080: every caption of a tick box or a round button whole in the room it is given, each
+// mark in proportion to its caption.
 #include "WindowFixture.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFontInfo>
 #include <QStyleOptionButton>
 
 #include <functional>
@@ -39,6 +41,19 @@ ChoiceParts partsOf(const QAbstractButton* item)
     const QStyle* style = item->style();
     return {style->subElementRect(box ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &option, item),
             style->subElementRect(box ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option, item)};
+}
+
+// How many rows of the mark's middle column the painted mark takes: what differs from the green
+// under the choices.
+int paintedHeight(QAbstractButton* item, const QRect& mark)
+{
+    const QImage shot = item->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int rows = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        const QRgb pixel = shot.pixel(mark.center().x(), y);
+        rows += !(qRed(pixel) < 40 && qGreen(pixel) > 100 && qBlue(pixel) < 40);
+    }
+    return rows;
 }
 
 } // namespace
@@ -82,5 +97,18 @@ TEST_F(ChoiceFitTest, EveryCaptionIsWhole)
     forEveryChoice([](QAbstractButton* item, const ChoiceParts& parts) {
         EXPECT_LE(item->fontMetrics().horizontalAdvance(item->text()), parts.caption.width()) << "the caption whole";
         EXPECT_TRUE(item->parentWidget()->contentsRect().contains(item->geometry())) << "inside its group";
+    });
+}
+
+// Each mark is at least six tenths of its caption's font high and wide, and no higher than the
+// font, as the style places it and as it is painted.
+TEST_F(ChoiceFitTest, EveryMarkIsInProportionToItsCaption)
+{
+    forEveryChoice([](QAbstractButton* item, const ChoiceParts& parts) {
+        const int font = QFontInfo(item->font()).pixelSize();
+        EXPECT_GE(parts.mark.height(), 0.6 * font);
+        EXPECT_GE(parts.mark.width(), 0.6 * font);
+        EXPECT_LE(parts.mark.height(), font);
+        EXPECT_GE(paintedHeight(item, parts.mark), 0.6 * font) << "the mark as painted";
     });
 }
