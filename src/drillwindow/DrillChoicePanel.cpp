@@ -142,6 +142,9 @@ void DrillChoicePanel::place(const QRect& geometry, double factor)
     const auto scaled = [factor](int pixels) { return std::max(1, static_cast<int>(std::lround(pixels * factor))); };
     setFont(windowFont(scaled(FontPixels)));
     for (QLayout* layout : findChildren<QLayout*>()) {
+        // Only the column's own: a list's popup is a window of its own, laid out by its box.
+        if (layout->parentWidget() && layout->parentWidget()->window() != window())
+            continue;
         layout->setSpacing(scaled(Spacing));
         layout->setContentsMargins(scaled(Margin), scaled(Margin), scaled(Margin), scaled(Margin));
     }

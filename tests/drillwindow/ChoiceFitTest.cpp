@@ -1,12 +1,19 @@
 // SPDX-License-Identifier: MIT
 // The choices fit the window in either language, at a school laptop's 1024×600 and at full screen
 // on 1920×1080: every caption of a tick box or a round button whole in the room it is given, each
-// mark in proportion to its caption.
+// mark in proportion to its caption; the list of who plays opens with every name at once.
 #include "WindowFixture.h"
 
+#include "drillwindow/RecordPanel.h"
+
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFontInfo>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 
 #include <functional>
@@ -24,6 +31,15 @@ void keepScreenshot(const QImage& shot, const QString& name)
 {
     if (const QByteArray dir = qgetenv("VELMORA_SCREENSHOT_DIR"); !dir.isEmpty())
         shot.save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(Language) + QLatin1Char('-') + name));
+}
+
+// The window with an open popup drawn where it stands: a grab of the window leaves popups out.
+QImage withPopup(QWidget* window, QWidget* popup)
+{
+    QImage shot = window->grab().toImage();
+    QPainter painter(&shot);
+    painter.drawPixmap(popup->geometry().topLeft() - window->geometry().topLeft(), popup->grab());
+    return shot;
 }
 
 // Where the style puts a tick box's or a round button's mark and its caption, as it paints them.
@@ -111,4 +127,39 @@ TEST_F(ChoiceFitTest, EveryMarkIsInProportionToItsCaption)
         EXPECT_LE(parts.mark.height(), font);
         EXPECT_GE(paintedHeight(item, parts.mark), 0.6 * font) << "the mark as painted";
     });
+}
+
+// 「だれがやる？」 at 1024×600: the open list shows every name, 「なまえなし」 and 「なまえをつくる…」 all at
+// once, none beyond the list's edge to be scrolled to; whoever plays, so wherever the list opens.
+TEST_F(ChoiceFitTest, TheListOfWhoPlaysShowsEveryNameAtOnce)
+{
+    struct Case {
+        int names;
+        int chosen;  // 0: 「なまえなし」
+    };
+    for (const Case& c : {Case{6, 3}, Case{10, 0}, Case{10, 10}}) {
+        SCOPED_TRACE(::testing::Message() << c.names << " names, item " << c.chosen << " chosen");
+        resizeTo({1024, 600});
+        QStringList names;
+        for (int n = 1; n <= c.names; ++n)
+            names << QStringLiteral("こども%1").arg(n);
+        child<RecordPanel>("RecordPanel")->showNames(names, c.chosen ? names[c.chosen - 1] : QString());
+        auto* list = child<QComboBox>("ChildName");
+        ASSERT_EQ(list->count(), c.names + 2);
+        list->showPopup();
+        QAbstractItemView* view = list->view();
+        ASSERT_TRUE(QTest::qWaitFor([view] { return view->isVisible(); }));
+        const QRect shown = view->viewport()->rect();
+        for (int row = 0; row < list->count(); ++row) {
+            const QRect item = view->visualRect(view->model()->index(row, 0));
+            EXPECT_TRUE(item.top() >= shown.top() && item.bottom() <= shown.bottom())
+                << list->itemText(row).toStdString() << " at " << item.top() << ".." << item.bottom() << " of 0.." << shown.bottom();
+        }
+        EXPECT_EQ(view->verticalScrollBar()->maximum(), 0) << "nothing to scroll to";
+        EXPECT_TRUE(form->screen()->geometry().contains(view->window()->geometry())) << "the list on the screen";
+        if (c.names == 6)
+            keepScreenshot(withPopup(form.get(), view->window()), QStringLiteral("names-list-1024x600.png"));
+        list->hidePopup();
+        ASSERT_TRUE(QTest::qWaitFor([view] { return !view->isVisible(); }));
+    }
 }
