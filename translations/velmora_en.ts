@@ -4,7 +4,7 @@
 <context>
     <name>ChildRecord</name>
     <message>
-        <location filename="../src/drillwindow/ChildRecord.cpp" line="+158"/>
+        <location filename="../src/drillwindow/ChildRecord.cpp" line="+184"/>
         <location line="+10"/>
         <source>きろくを のこせませんでした（%1）。れんしゅうは つづけられます</source>
         <translation>The record could not be kept (%1). Practice goes on.</translation>
@@ -58,7 +58,13 @@
         <translation>All</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+6"/>
+        <source>%1の段</source>
+        <comment>a box of the tables to practise, three in a row</comment>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>もとめるもの</source>
         <translation>Find</translation>
     </message>
@@ -185,7 +191,7 @@
 <context>
     <name>FactMapWindow</name>
     <message>
-        <location filename="../src/drillwindow/FactMapWindow.cpp" line="+99"/>
+        <location filename="../src/drillwindow/FactMapWindow.cpp" line="+101"/>
         <source>できた：さいごの３回、どれも１回で %1びょう いないに せいかい。にがて：さいごの３回に まちがいか %1びょう より おそい こたえ。</source>
         <translation>Known: right at the first try the last 3 times, each within %1 s. Weak: a slip or an answer slower than %1 s in the last 3.</translation>
     </message>
@@ -246,12 +252,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>書き出しています…</source>
         <translation>Exporting…</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>きろくを書き出しています…</source>
+        <translation>Writing out the record…</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>書き出しました：%1</source>
         <translation>Exported: %1</translation>
     </message>
@@ -1663,7 +1674,7 @@
         <translation>Table %1</translation>
     </message>
     <message>
-        <location filename="../src/records/store/RecordStore.cpp" line="+50"/>
+        <location filename="../src/records/store/RecordStore.cpp" line="+51"/>
         <source>ディスクがいっぱいです</source>
         <translation>the disk is full</translation>
     </message>
@@ -1683,7 +1694,7 @@
         <translation>another window is using it</translation>
     </message>
     <message>
-        <location line="+167"/>
+        <location line="+188"/>
         <source>きろくは のこせません（%1）</source>
         <translation>The record cannot be kept (%1)</translation>
     </message>
@@ -1698,7 +1709,12 @@
         <translation>not a regular file (%1)</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+5"/>
+        <source>となりの %1 は ほかのデータベースのものです。どちらも そのままにします</source>
+        <translation>the %1 beside it belongs to another database; both are left as they are</translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <source>きろくは あたらしい Velmora でつくられたので、このままにして、こんどは のこしません</source>
         <translation>The record was made by a newer Velmora; it is left as it is and not kept this time</translation>
     </message>
@@ -1724,10 +1740,10 @@
         <translation>“%1” is there already.</translation>
     </message>
     <message>
-        <location filename="../src/records/store/RecordDrills.cpp" line="+26"/>
+        <location filename="../src/drillwindow/ChildRecord.cpp" line="-12"/>
         <location filename="../src/records/store/RecordStore.cpp" line="+10"/>
-        <location line="+30"/>
-        <location line="+28"/>
+        <location line="+18"/>
+        <location line="+26"/>
         <source>「%1」の きろくは ありません</source>
         <translation>There is no record for “%1”.</translation>
     </message>
@@ -1878,7 +1894,7 @@
         <translation>Shuffled</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/qt/ChildrenOfRecord.cpp" line="+24"/>
+        <location filename="../src/worksheets/qt/ChildrenOfRecord.cpp" line="+26"/>
         <source>there is no record yet (%1); it starts when a child with a name does the drill</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1938,7 +1954,7 @@
         <translation>The map stays as it was</translation>
     </message>
     <message>
-        <location filename="../src/records/store/RecordFile.cpp" line="+22"/>
+        <location filename="../src/records/store/RecordFile.cpp" line="+23"/>
         <source>シンボリックリンク</source>
         <translation>a symbolic link</translation>
     </message>
@@ -1966,6 +1982,11 @@
         <location line="+1"/>
         <source>ふつうでないファイル</source>
         <translation>a special file</translation>
+    </message>
+    <message>
+        <location filename="../src/records/store/RecordDrills.cpp" line="+31"/>
+        <source>この子の きろくは もうありません</source>
+        <translation>this child's record is gone</translation>
     </message>
 </context>
 </TS>

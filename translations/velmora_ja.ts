@@ -4,7 +4,7 @@
 <context>
     <name>ChildRecord</name>
     <message>
-        <location filename="../src/drillwindow/ChildRecord.cpp" line="+158"/>
+        <location filename="../src/drillwindow/ChildRecord.cpp" line="+184"/>
         <location line="+10"/>
         <source>きろくを のこせませんでした（%1）。れんしゅうは つづけられます</source>
         <translation>きろくを のこせませんでした（%1）。れんしゅうは つづけられます</translation>
@@ -58,7 +58,13 @@
         <translation>ぜんぶ</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+6"/>
+        <source>%1の段</source>
+        <comment>a box of the tables to practise, three in a row</comment>
+        <translation>%1の段</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>もとめるもの</source>
         <translation>もとめるもの</translation>
     </message>
@@ -185,7 +191,7 @@
 <context>
     <name>FactMapWindow</name>
     <message>
-        <location filename="../src/drillwindow/FactMapWindow.cpp" line="+99"/>
+        <location filename="../src/drillwindow/FactMapWindow.cpp" line="+101"/>
         <source>できた：さいごの３回、どれも１回で %1びょう いないに せいかい。にがて：さいごの３回に まちがいか %1びょう より おそい こたえ。</source>
         <translation>できた：さいごの３回、どれも１回で %1びょう いないに せいかい。にがて：さいごの３回に まちがいか %1びょう より おそい こたえ。</translation>
     </message>
@@ -246,12 +252,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>書き出しています…</source>
         <translation>書き出しています…</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>きろくを書き出しています…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>書き出しました：%1</source>
         <translation>書き出しました：%1</translation>
     </message>
@@ -1664,7 +1675,7 @@
         <translation>%1の段</translation>
     </message>
     <message>
-        <location filename="../src/records/store/RecordStore.cpp" line="+50"/>
+        <location filename="../src/records/store/RecordStore.cpp" line="+51"/>
         <source>ディスクがいっぱいです</source>
         <translation>ディスクがいっぱいです</translation>
     </message>
@@ -1684,7 +1695,7 @@
         <translation>ほかのウィンドウが つかっています</translation>
     </message>
     <message>
-        <location line="+167"/>
+        <location line="+188"/>
         <source>きろくは のこせません（%1）</source>
         <translation>きろくは のこせません（%1）</translation>
     </message>
@@ -1699,7 +1710,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+5"/>
+        <source>となりの %1 は ほかのデータベースのものです。どちらも そのままにします</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <source>きろくは あたらしい Velmora でつくられたので、このままにして、こんどは のこしません</source>
         <translation>きろくは あたらしい Velmora でつくられたので、このままにして、こんどは のこしません</translation>
     </message>
@@ -1725,10 +1741,10 @@
         <translation>「%1」は もうあります</translation>
     </message>
     <message>
-        <location filename="../src/records/store/RecordDrills.cpp" line="+26"/>
+        <location filename="../src/drillwindow/ChildRecord.cpp" line="-12"/>
         <location filename="../src/records/store/RecordStore.cpp" line="+10"/>
-        <location line="+30"/>
-        <location line="+28"/>
+        <location line="+18"/>
+        <location line="+26"/>
         <source>「%1」の きろくは ありません</source>
         <translation>「%1」の きろくは ありません</translation>
     </message>
@@ -1879,7 +1895,7 @@
         <translation>ばらばら</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/qt/ChildrenOfRecord.cpp" line="+24"/>
+        <location filename="../src/worksheets/qt/ChildrenOfRecord.cpp" line="+26"/>
         <source>there is no record yet (%1); it starts when a child with a name does the drill</source>
         <translation>きろくがまだありません（%1）。名前をえらんで九九のれんしゅうをすると、きろくがはじまります</translation>
     </message>
@@ -1939,7 +1955,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/records/store/RecordFile.cpp" line="+22"/>
+        <location filename="../src/records/store/RecordFile.cpp" line="+23"/>
         <source>シンボリックリンク</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1966,6 +1982,11 @@
     <message>
         <location line="+1"/>
         <source>ふつうでないファイル</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/records/store/RecordDrills.cpp" line="+31"/>
+        <source>この子の きろくは もうありません</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -105,6 +105,7 @@ QWidget* makeRadioGroup(QWidget* form, const ControlRow& row, const QFont& font)
         column->addWidget(item);
     }
     items->button(0)->setChecked(true);
+    useChoiceStyle(group);
     group->setGeometry(row.left, row.top, row.width, row.height);
     return group;
 }

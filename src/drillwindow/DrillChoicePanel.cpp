@@ -67,7 +67,10 @@ DrillChoicePanel::DrillChoicePanel(QWidget* parent) : QWidget(parent)
     tableBoxes_[0]->setObjectName(QStringLiteral("TableAll"));
     grid->addWidget(tableBoxes_[0], 0, 0, 1, 3);
     for (int t = 1; t <= 9; ++t) {
-        tableBoxes_[t] = new QCheckBox(tableWord(t), groups_[0]);
+        // Three stand in a row at every size, so a box has a short caption of its own (「2の段」,
+        // "2×"); a screen reader says the 段's whole name.
+        tableBoxes_[t] = new QCheckBox(tr("%1の段", "a box of the tables to practise, three in a row").arg(t), groups_[0]);
+        tableBoxes_[t]->setAccessibleName(tableWord(t));
         tableBoxes_[t]->setObjectName(QStringLiteral("Table%1").arg(t));
         grid->addWidget(tableBoxes_[t], 1 + (t - 1) / 3, (t - 1) % 3);
     }
@@ -90,6 +93,7 @@ DrillChoicePanel::DrillChoicePanel(QWidget* parent) : QWidget(parent)
     for (QGroupBox* group : groups_)
         column->addWidget(group);
     column->addStretch();
+    useChoiceStyle(this);
     showChoice();
 }
 
@@ -130,6 +134,7 @@ void DrillChoicePanel::addBelow(QWidget* part)
     auto* column = static_cast<QVBoxLayout*>(layout());
     // Above the stretch that keeps the column at the top.
     column->insertWidget(column->count() - 1, part);
+    useChoiceStyle(part);
 }
 
 void DrillChoicePanel::place(const QRect& geometry, double factor)
@@ -137,6 +142,9 @@ void DrillChoicePanel::place(const QRect& geometry, double factor)
     const auto scaled = [factor](int pixels) { return std::max(1, static_cast<int>(std::lround(pixels * factor))); };
     setFont(windowFont(scaled(FontPixels)));
     for (QLayout* layout : findChildren<QLayout*>()) {
+        // Only the column's own: a list's popup is a window of its own, laid out by its box.
+        if (layout->parentWidget() && layout->parentWidget()->window() != window())
+            continue;
         layout->setSpacing(scaled(Spacing));
         layout->setContentsMargins(scaled(Margin), scaled(Margin), scaled(Margin), scaled(Margin));
     }

@@ -10,11 +10,11 @@
 #include "drillwindow/RecordPanel.h"
 #include "drillwindow/WindowLayout.h"
 #include "drillwindow/WindowStyle.h"
+#include "qtsupport/WorkArea.h"
 
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
@@ -65,14 +65,10 @@ QRect DrillWindow::choiceColumn() const
 
 void DrillWindow::toggleFullScreen()
 {
-    if (isFullScreen()) {
+    if (isFullScreen())
         showNormal();
-        return;
-    }
-    showFullScreen();
-    // Without a window manager nothing else makes the window as large as its screen.
-    if (const QScreen* s = screen())
-        setGeometry(s->geometry());
+    else
+        goFullScreen(*this);
 }
 
 // A control at the place, size and font its row and the drill give it, times the factor.

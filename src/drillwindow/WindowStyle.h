@@ -9,9 +9,17 @@
 #include <QRect>
 
 class QLineEdit;
+class QWidget;
 
 // The window font: the proportional gothic face, pixelSize pixels high, no style.
 QFont windowFont(int pixelSize);
+
+// The drill's choices (the choices column, who plays, the drill's length) in the window's style,
+// but for their marks: tick boxes and round buttons keep to their caption's font the proportion
+// the style gives them beside the layout's 19-pixel font, so that they grow and shrink with the
+// window; at factor 1 they are exactly the style's own. Given to root's tick boxes and round
+// buttons as they are now.
+void useChoiceStyle(QWidget* root);
 
 // A font size in points as pixels at 96 dpi, rounded: 36 → 48, 20 → 27, 18 → 24, 14 → 19.
 int pointsToPixels(int points);

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "qtsupport/WorkArea.h"
 
+#include <QEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -34,6 +36,37 @@ bool fitFrame(QWidget& window)
     return false;
 }
 
+// A full-screen window that nothing has made as large as its screen is made so.
+void fillScreen(QWidget& window)
+{
+    const QScreen* screen = window.screen();
+    if (screen && window.isFullScreen() && window.frameGeometry() == window.geometry() && window.geometry() != screen->geometry())
+        window.setGeometry(screen->geometry());
+}
+
+// Fills the screen, if still to be done, once the window is first on the screen.
+class FillWhenFirstShown : public QObject {
+public:
+    explicit FillWhenFirstShown(QWidget& window) : QObject(&window), window_(window)
+    {
+        window.windowHandle()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, &window_, [window = &window_] { fillScreen(*window); });
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+};
+
 } // namespace
 
 void keepFrameInWorkArea(QWidget& window)
@@ -51,4 +84,15 @@ void keepFrameInWorkArea(QWidget& window)
             timer->deleteLater();
     });
     timer->start();
+}
+
+void goFullScreen(QWidget& window)
+{
+    const bool shown = window.isVisible();
+    const bool framed = window.frameGeometry() != window.geometry();
+    window.showFullScreen();
+    if (!shown)
+        new FillWhenFirstShown(window);
+    else if (!framed)
+        fillScreen(window);
 }
