@@ -208,3 +208,41 @@ TEST(RecordFile, NewestAnswersThatCannotBeReadNowAreNeverThrownAway)
     ASSERT_TRUE(store) << notice.toStdString();
     EXPECT_EQ(store->answerCount(QStringLiteral("たろう")), 50) << "every answer, the -wal's too";
 }
+
+// Another record's -wal left at the record's place (a copy of another child's files, say): the
+// record is not opened, both files stay byte for byte, and once the stray -wal is gone every one
+// of the record's own answers is there, none of the other record's.
+TEST(RecordFile, AWalOfAnotherRecordIsNeverTakenIn)
+{
+    QTemporaryDir dir;
+    const QString taro = dir.filePath(QStringLiteral("taro/record.sqlite")), hanako = dir.filePath(QStringLiteral("hanako/record.sqlite"));
+    QString notice, error;
+    {
+        auto store = RecordStore::open(taro, notice);
+        ASSERT_TRUE(store) << notice.toStdString();
+        ASSERT_TRUE(store->addName(QStringLiteral("たろう"), error));
+        for (std::int32_t n = 0; n < 30; ++n)
+            ASSERT_TRUE(store->add(QStringLiteral("たろう"), answerNumber(n), error)) << error.toStdString();
+    }
+    {
+        // はなこ's record, its last 12 answers still in its -wal while it is open.
+        auto store = RecordStore::open(hanako, notice);
+        ASSERT_TRUE(store) << notice.toStdString();
+        ASSERT_TRUE(store->addName(QStringLiteral("はなこ"), error));
+        for (std::int32_t n = 0; n < 12; ++n)
+            ASSERT_TRUE(store->add(QStringLiteral("はなこ"), answerNumber(100 + n), error)) << error.toStdString();
+        ASSERT_TRUE(QFile::copy(hanako + QStringLiteral("-wal"), taro + QStringLiteral("-wal")));
+    }
+    const QByteArray record = bytesOf(taro), wal = bytesOf(taro + QStringLiteral("-wal"));
+    EXPECT_EQ(RecordStore::open(taro, notice), nullptr);
+    EXPECT_TRUE(notice.contains(QStringLiteral("record.sqlite-wal"))) << notice.toStdString();
+    EXPECT_EQ(bytesOf(taro), record);
+    EXPECT_EQ(bytesOf(taro + QStringLiteral("-wal")), wal);
+
+    ASSERT_TRUE(QFile::rename(taro + QStringLiteral("-wal"), dir.filePath(QStringLiteral("stray-wal"))));
+    QFile::remove(taro + QStringLiteral("-shm"));
+    auto store = RecordStore::open(taro, notice);
+    ASSERT_TRUE(store) << notice.toStdString();
+    EXPECT_EQ(store->names(), QStringList{QStringLiteral("たろう")});
+    EXPECT_EQ(store->answerCount(QStringLiteral("たろう")), 30);
+}
