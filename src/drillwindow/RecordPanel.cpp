@@ -9,9 +9,14 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace {
 
 enum ItemKind { Nobody, Child, NewName };
+
+// The line on the record takes at most this many lines of the column.
+constexpr qsizetype MostNoticeLines = 3;
 
 } // namespace
 
@@ -30,8 +35,8 @@ RecordPanel::RecordPanel(QWidget* parent) : QGroupBox(tr("だれがやる？"), 
     weak_->setObjectName(QStringLiteral("WeakPracticeButton"));
     notice_ = new QLabel(this);
     notice_->setObjectName(QStringLiteral("RecordNotice"));
-    // One line, cut short where the column ends: the whole of it is the label's tool tip and
-    // what a screen reader reads.
+    // Broken into lines where the column ends (see fitNotice): the whole of it is the label's
+    // tool tip and what a screen reader reads.
     notice_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     notice_->hide();
     change_ = new QLabel(this);
@@ -118,9 +123,23 @@ void RecordPanel::showChange(const QString& change)
 
 QString RecordPanel::change() const { return change_->text(); }
 
+// Broken into lines where the column ends, anywhere in a word (a file's name has no spaces), so
+// that a moved-aside file's name can be read whole; past MostNoticeLines the rest is cut short.
 void RecordPanel::fitNotice()
 {
-    notice_->setText(notice_->fontMetrics().elidedText(notice_->toolTip(), Qt::ElideRight, notice_->width()));
+    const QFontMetrics metrics = notice_->fontMetrics();
+    const int width = std::max(notice_->width(), metrics.averageCharWidth() * 4);
+    QStringList lines;
+    QString rest = notice_->toolTip();
+    while (!rest.isEmpty() && lines.size() < MostNoticeLines - 1 && metrics.horizontalAdvance(rest) > width) {
+        qsizetype fits = 1;
+        while (fits < rest.size() && metrics.horizontalAdvance(rest.left(fits + 1)) <= width)
+            ++fits;
+        lines << rest.left(fits);
+        rest = rest.mid(fits);
+    }
+    lines << metrics.elidedText(rest, Qt::ElideRight, width);
+    notice_->setText(lines.join(QLatin1Char('\n')));
 }
 
 void RecordPanel::resizeEvent(QResizeEvent* event)

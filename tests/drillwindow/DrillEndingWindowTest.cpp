@@ -3,6 +3,7 @@
 // kept), played to its end (the score and the praise stay, one line says what changed in the map),
 // a wrong answer's hint, and the child chosen last playing on at the next start.
 #include "ChildRecordFixture.h"
+#include "drillwindow/RecordPanel.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -234,4 +235,28 @@ TEST_F(DrillEndingWindowTest, EachAnswerIsTimedFromItsOwnProblem)
     const RecordedAnswer& atOnce = answers.back();
     EXPECT_GE(paused.milliseconds, 1500);
     EXPECT_LT(atOnce.milliseconds, 1000) << "timed from the drill's first problem";
+}
+
+// The line on the record is read whole at 1024×600 and 1280×800, broken where the column ends, the
+// name of a moved-aside file too; nothing of it is cut short, and it stays inside the window.
+TEST_F(DrillEndingWindowTest, TheLineOnTheRecordIsReadWhole)
+{
+    const QString said = QStringLiteral("きろくのファイルが読めないので、record.sqlite.damaged-20261216-140000 にうつして、あたらしくはじめました");
+    auto* panel = child<RecordPanel>("RecordPanel");
+    auto* notice = child<QLabel>("RecordNotice");
+    for (const QSize size : {QSize(1024, 600), QSize(1280, 800)}) {
+        SCOPED_TRACE(size.width());
+        form->resize(size);
+        QApplication::processEvents();
+        panel->showNotice(said);
+        QApplication::processEvents();
+        QString shown = notice->text();
+        EXPECT_FALSE(shown.contains(QStringLiteral("…"))) << shown.toStdString();
+        EXPECT_GE(shown.count(QLatin1Char('\n')), 1) << "more than the column holds in one line";
+        shown.remove(QLatin1Char('\n'));
+        EXPECT_EQ(shown, said);
+        for (const QString& line : notice->text().split(QLatin1Char('\n')))
+            EXPECT_LE(notice->fontMetrics().horizontalAdvance(line), notice->width()) << line.toStdString();
+        EXPECT_LE(notice->mapTo(form.get(), QPoint(0, notice->height())).y(), form->height()) << "inside the window";
+    }
 }
