@@ -405,7 +405,7 @@
     <name>RecordPanel</name>
     <message>
         <location filename="../src/drillwindow/DrillWindow.cpp" line="-95"/>
-        <location filename="../src/drillwindow/RecordPanel.cpp" line="+18"/>
+        <location filename="../src/drillwindow/RecordPanel.cpp" line="+23"/>
         <location line="+6"/>
         <source>だれがやる？</source>
         <translation>Who&apos;s playing?</translation>
@@ -1725,8 +1725,8 @@
     </message>
     <message>
         <location line="+13"/>
-        <source>きろくのファイルが読めないので、%1 にうつして、あたらしくはじめました</source>
-        <translation>The record could not be read; it was moved to %1 and a new record started.</translation>
+        <source>読めないきろくは %1 にうつしました</source>
+        <translation>the record could not be read; it was moved to %1</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -1986,7 +1986,7 @@
     <message>
         <location filename="../src/records/store/RecordDrills.cpp" line="+31"/>
         <source>この子の きろくは もうありません</source>
-        <translation>this child's record is gone</translation>
+        <translation>this child&apos;s record is gone</translation>
     </message>
 </context>
 </TS>

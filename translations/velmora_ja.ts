@@ -405,7 +405,7 @@
     <name>RecordPanel</name>
     <message>
         <location filename="../src/drillwindow/DrillWindow.cpp" line="-95"/>
-        <location filename="../src/drillwindow/RecordPanel.cpp" line="+18"/>
+        <location filename="../src/drillwindow/RecordPanel.cpp" line="+23"/>
         <location line="+6"/>
         <source>だれがやる？</source>
         <translation>だれがやる？</translation>
@@ -1726,8 +1726,8 @@
     </message>
     <message>
         <location line="+13"/>
-        <source>きろくのファイルが読めないので、%1 にうつして、あたらしくはじめました</source>
-        <translation>きろくのファイルが読めないので、%1 にうつして、あたらしくはじめました</translation>
+        <source>読めないきろくは %1 にうつしました</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+20"/>

@@ -16,7 +16,7 @@ namespace {
 enum ItemKind { Nobody, Child, NewName };
 
 // The line on the record takes at most this many lines of the column.
-constexpr qsizetype MostNoticeLines = 3;
+constexpr qsizetype MostNoticeLines = 2;
 
 } // namespace
 
@@ -127,7 +127,11 @@ QString RecordPanel::change() const { return change_->text(); }
 // that a moved-aside file's name can be read whole; past MostNoticeLines the rest is cut short.
 void RecordPanel::fitNotice()
 {
-    const QFontMetrics metrics = notice_->fontMetrics();
+    // A little smaller than the panel's words: two lines take hardly more room than one did.
+    QFont small = font();
+    small.setPixelSize(std::max(8, QFontInfo(font()).pixelSize() * 4 / 5));
+    notice_->setFont(small);
+    const QFontMetrics metrics(small);
     const int width = std::max(notice_->width(), metrics.averageCharWidth() * 4);
     QStringList lines;
     QString rest = notice_->toolTip();

@@ -18,7 +18,7 @@ public:
     // Lists the names, with `chosen` selected (「なまえなし」 when empty or not among them); emits nothing.
     void showNames(const QStringList& names, const QString& chosen);
     QString chosen() const;
-    // A line under the buttons, broken to the column's width (three lines at most, the rest cut
+    // A line under the buttons, broken to the column's width (two lines at most, the rest cut
     // short); empty: none.
     void showNotice(const QString& notice);
     // What the last drill changed in the child's map, above the buttons that open it, wrapped

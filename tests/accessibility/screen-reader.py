@@ -60,8 +60,8 @@ def main():
             node.queryAction().doAction(0)
 
         press((answer + 1) % 10)
-        heard = run_until(lambda: any(r == "alert" and n == "ちがうよ" for _, r, n in events), 10)
-        check(heard, "a wrong answer's verdict ちがうよ is announced")
+        heard = run_until(lambda: any(r == "alert" and n == "ちがうよ　C で けして、もういちど" for _, r, n in events), 10)
+        check(heard, "a wrong answer's verdict ちがうよ is announced with what to do next")
         clear = next(n for n in walk(app) if n.getRoleName() == "push button" and n.name == "クリア")
         clear.queryAction().doAction(0)
         press(answer)

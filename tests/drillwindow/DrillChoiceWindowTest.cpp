@@ -199,7 +199,7 @@ TEST_F(DrillChoiceWindowTest, TheChoicesFitAtEverySize)
     const QSize screenSize = form->screen()->geometry().size();
     for (const QSize size : {QSize(1024, 600), QSize(LayoutWidth, ClientHeight), screenSize}) {
         SCOPED_TRACE(::testing::Message() << size.width() << "x" << size.height());
-        record->showNotice(QStringLiteral("きろくのファイルが読めないので、record.sqlite.damaged-20261215-214310 にうつして、あたらしくはじめました"));
+        record->showNotice(QStringLiteral("読めないきろくは record.sqlite.damaged-20261215-214310 にうつしました"));
         form->resize(size);
         QTest::qWait(10);
         ASSERT_EQ(form->size(), size);

@@ -241,7 +241,7 @@ TEST_F(DrillEndingWindowTest, EachAnswerIsTimedFromItsOwnProblem)
 // name of a moved-aside file too; nothing of it is cut short, and it stays inside the window.
 TEST_F(DrillEndingWindowTest, TheLineOnTheRecordIsReadWhole)
 {
-    const QString said = QStringLiteral("きろくのファイルが読めないので、record.sqlite.damaged-20261216-140000 にうつして、あたらしくはじめました");
+    const QString said = QStringLiteral("読めないきろくは record.sqlite.damaged-20261216-140000 にうつしました");
     auto* panel = child<RecordPanel>("RecordPanel");
     auto* notice = child<QLabel>("RecordNotice");
     for (const QSize size : {QSize(1024, 600), QSize(1280, 800)}) {

@@ -92,7 +92,8 @@ TEST_F(WindowTest, ScreenReaderTreeHasTheListAndNoNeverShownControl)
     EXPECT_EQ(interfaceOf(child("ProblemRow"))->text(QAccessible::Name), QString::number((p.Multiplier + 1) % 10))
         << "the digit typed is said";
     EXPECT_EQ(interfaceOf(child("Label12"))->role(), QAccessible::AlertMessage);
-    EXPECT_EQ(interfaceOf(child("Label12"))->text(QAccessible::Name), QString::fromUtf8("ちがうよ"));
+    EXPECT_EQ(interfaceOf(child("Label12"))->text(QAccessible::Name), QString::fromUtf8("ちがうよ　C で けして、もういちど"))
+        << "the verdict with what to do next";
     type('c');
     type(char('0' + p.Multiplier));
     EXPECT_EQ(interfaceOf(child("Label13"))->text(QAccessible::Name), QString::fromUtf8("ＯＫ!"));

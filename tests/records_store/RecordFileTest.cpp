@@ -198,7 +198,7 @@ TEST(RecordFile, NewestAnswersThatCannotBeReadNowAreNeverThrownAway)
     filler.close();
     EXPECT_EQ(RecordStore::open(path, notice), nullptr);
     EXPECT_TRUE(notice.contains(QStringLiteral("のこせません"))) << notice.toStdString();
-    EXPECT_FALSE(notice.contains(QStringLiteral("うつして"))) << notice.toStdString();
+    EXPECT_FALSE(notice.contains(QStringLiteral("うつしました"))) << notice.toStdString();
     EXPECT_EQ(bytesOf(path), record) << "the record is left as it was";
     EXPECT_EQ(bytesOf(path + QStringLiteral("-wal")), wal) << "its -wal is left as it was";
     EXPECT_EQ(QDir(mountPoint + QStringLiteral("/velmora")).entryList({QStringLiteral("*.damaged-*")}, QDir::Files), QStringList());

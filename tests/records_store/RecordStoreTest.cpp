@@ -439,7 +439,7 @@ TEST_F(RecordStoreTest, ARecordLockedByAnotherWindowIsLeftWhereItIs)
             const auto store = RecordStore::open(path(), notice);
             EXPECT_EQ(store == nullptr, firstVersion);
             EXPECT_EQ(notice.isEmpty(), !firstVersion) << notice.toStdString();
-            EXPECT_FALSE(notice.contains(QStringLiteral("うつして"))) << notice.toStdString();
+            EXPECT_FALSE(notice.contains(QStringLiteral("うつしました"))) << notice.toStdString();
             QSqlQuery(holder).exec(QStringLiteral("ROLLBACK"));
             holder.close();
             holder = QSqlDatabase();

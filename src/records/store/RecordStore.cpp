@@ -349,7 +349,7 @@ std::unique_ptr<RecordStore> RecordStore::open(const QString& path, QString& not
         if (!moveAsideWithCompanions(path, aside) || !makePrivateFile(path))
             break;
         movedAside = true;
-        notice = QCoreApplication::translate("velmora", "きろくのファイルが読めないので、%1 にうつして、あたらしくはじめました")
+        notice = QCoreApplication::translate("velmora", "読めないきろくは %1 にうつしました")
                      .arg(QFileInfo(aside).fileName());
     }
     // A file made here for a record that could not begin (a full disk) does not stay behind.
