@@ -4,7 +4,7 @@
 <context>
     <name>ChildRecord</name>
     <message>
-        <location filename="../src/drillwindow/ChildRecord.cpp" line="+158"/>
+        <location filename="../src/drillwindow/ChildRecord.cpp" line="+181"/>
         <location line="+10"/>
         <source>きろくを のこせませんでした（%1）。れんしゅうは つづけられます</source>
         <translation>The record could not be kept (%1). Practice goes on.</translation>
@@ -1724,10 +1724,10 @@
         <translation>“%1” is there already.</translation>
     </message>
     <message>
-        <location filename="../src/records/store/RecordDrills.cpp" line="+26"/>
+        <location filename="../src/drillwindow/ChildRecord.cpp" line="-12"/>
         <location filename="../src/records/store/RecordStore.cpp" line="+10"/>
-        <location line="+30"/>
-        <location line="+28"/>
+        <location line="+18"/>
+        <location line="+26"/>
         <source>「%1」の きろくは ありません</source>
         <translation>There is no record for “%1”.</translation>
     </message>
@@ -1966,6 +1966,11 @@
         <location line="+1"/>
         <source>ふつうでないファイル</source>
         <translation>a special file</translation>
+    </message>
+    <message>
+        <location filename="../src/records/store/RecordDrills.cpp" line="+25"/>
+        <source>この子の きろくは もうありません</source>
+        <translation>This child’s record is no longer there.</translation>
     </message>
 </context>
 </TS>

@@ -4,7 +4,7 @@
 <context>
     <name>ChildRecord</name>
     <message>
-        <location filename="../src/drillwindow/ChildRecord.cpp" line="+158"/>
+        <location filename="../src/drillwindow/ChildRecord.cpp" line="+181"/>
         <location line="+10"/>
         <source>きろくを のこせませんでした（%1）。れんしゅうは つづけられます</source>
         <translation>きろくを のこせませんでした（%1）。れんしゅうは つづけられます</translation>
@@ -1725,10 +1725,10 @@
         <translation>「%1」は もうあります</translation>
     </message>
     <message>
-        <location filename="../src/records/store/RecordDrills.cpp" line="+26"/>
+        <location filename="../src/drillwindow/ChildRecord.cpp" line="-12"/>
         <location filename="../src/records/store/RecordStore.cpp" line="+10"/>
-        <location line="+30"/>
-        <location line="+28"/>
+        <location line="+18"/>
+        <location line="+26"/>
         <source>「%1」の きろくは ありません</source>
         <translation>「%1」の きろくは ありません</translation>
     </message>
@@ -1967,6 +1967,11 @@
         <location line="+1"/>
         <source>ふつうでないファイル</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/records/store/RecordDrills.cpp" line="+25"/>
+        <source>この子の きろくは もうありません</source>
+        <translation>この子の きろくは もうありません</translation>
     </message>
 </context>
 </TS>
