@@ -65,5 +65,13 @@ const ChildFacts* childNamed(const std::vector<ChildFacts>& children, const std:
     for (const ChildFacts& child : children)
         if (child.name == name)
             return &child;
-    return nullptr;
+    // Bytes that are not UTF-8 name no child of the record, whose names are all text.
+    const QString typed = qText(name);
+    if (typed.toStdString() != name)
+        return nullptr;
+    QStringList names;
+    for (const ChildFacts& child : children)
+        names << qText(child.name);
+    const std::optional<qsizetype> at = RecordStore::nameAmong(names, typed);
+    return at ? &children[static_cast<std::size_t>(*at)] : nullptr;
 }

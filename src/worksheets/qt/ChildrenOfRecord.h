@@ -19,5 +19,6 @@ bool readChildren(const QString& path, std::vector<ChildFacts>& children, std::s
 // The facts of a child's answers, oldest first, as readChildren gives them.
 ChildFacts childFactsOf(const std::string& name, const std::vector<RecordedAnswer>& answers);
 
-// The child of that name among the children, or null.
+// The child of that name among the children as the record looks a name up (see
+// RecordStore::nameAmong: がく typed with か and a combining ゛ finds がく), or null.
 const ChildFacts* childNamed(const std::vector<ChildFacts>& children, const std::string& name);
