@@ -1,20 +1,35 @@
 // SPDX-License-Identifier: MIT
 // A child's name as the record keeps it: one child whichever way a character was typed (が as one
-// character or as か and a combining ゛).
+// character or as か and a combining ゛), characters counted as a person counts them, and the
+// window's rule for a name the same as the class list's.
 #include "records/store/RecordStore.h"
+#include "worksheets/ClassList.h"
+#include "../support/NameCases.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTextBoundaryFinder>
 #include <QVariant>
 
 #include <gtest/gtest.h>
 
 namespace {
 
+QString text(const std::string& utf8) { return QString::fromStdString(utf8); }
 QString nfc(const QString& name) { return name.normalized(QString::NormalizationForm_C); }
+
+// The characters of a text as Qt's boundary finder counts them.
+std::size_t graphemesOf(const QString& text)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    std::size_t count = 0;
+    while (finder.toNextBoundary() != -1)
+        ++count;
+    return count;
+}
 
 RecordedAnswer answerAt(std::int64_t n) { return {1700000000000 + n, 7, 8, "factor", "shuffled", true, "", 1500, 0, "", false}; }
 
@@ -59,6 +74,34 @@ protected:
 };
 
 } // namespace
+
+// One table of names through the window's rule and the class list's: both take the same names
+// and refuse the same. The tables count characters as Qt's boundary finder does.
+TEST(NameRule, TheWindowAndTheClassListTakeTheSameNames)
+{
+    for (const CharacterCase& c : CharacterCases) {
+        EXPECT_EQ(graphemesOf(text(c.text)), c.characters) << c.what;
+    }
+    for (const NameCase& c : NameCases) {
+        SCOPED_TRACE(c.what);
+        const std::string kept = c.kept.empty() ? c.typed : c.kept;
+        EXPECT_EQ(graphemesOf(text(kept)), c.characters) << "the table counts as a person does";
+
+        const std::optional<QString> inWindow = RecordStore::validName(text(c.typed));
+        EXPECT_EQ(inWindow.has_value(), c.name);
+        if (inWindow) {
+            EXPECT_EQ(*inWindow, nfc(text(kept)));
+        }
+        std::vector<std::string> inList;
+        std::string error;
+        EXPECT_EQ(classListOf(c.typed + "\n", inList, error), c.name) << error;
+        if (c.name) {
+            EXPECT_EQ(inList, std::vector<std::string>{kept});
+        } else {
+            EXPECT_NE(error.find("a name in the class list"), std::string::npos) << error;
+        }
+    }
+}
 
 // A name typed with a composed character and the same name typed with a combining mark are one
 // child: the second is refused as there already, and each form finds the child's answers, stamps,

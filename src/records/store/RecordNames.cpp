@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
-// The children's names in the record. A name is kept in Unicode's composed form (NFC): が typed as one character and as か with a combining ゛
+// The children's names in the record. A name is made by the rule of every name (names/NameRule.h)
+// and kept in Unicode's composed form (NFC): が typed as one character and as か with a combining ゛
 // is one child, never two that look the same. A record kept by an earlier program may hold a name
 // in another form, or one name in two forms: nothing of it is merged or rewritten, so no answer
 // goes to another child; each is found by its name as it is kept, and a name typed in another
 // form finds the first (the oldest) of them, the other once the first is renamed or removed.
 #include "records/store/RecordStore.h"
 
+#include "names/NameRule.h"
 #include "records/store/SqliteReason.h"
 
 #include <QCoreApplication>
@@ -14,6 +16,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -42,13 +45,14 @@ QString RecordStore::nameRule()
 
 std::optional<QString> RecordStore::validName(const QString& typed)
 {
-    const QString name = typed.trimmed();
-    if (name.isEmpty() || name.size() > 20)
+    // Half a surrogate pair is no character a person could have typed, and has no UTF-8.
+    if (!typed.isValidUtf16())
         return std::nullopt;
-    for (const QChar c : name)
-        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format || c.isSurrogate())
-            return std::nullopt;
-    return composed(name);
+    const QByteArray utf8 = typed.toUtf8();
+    const NameCheck check = checkName(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    if (check.fault != NameFault::None)
+        return std::nullopt;
+    return composed(QString::fromUtf8(check.name.data(), static_cast<qsizetype>(check.name.size())));
 }
 
 std::optional<qsizetype> RecordStore::nameAmong(const QStringList& names, const QString& name)

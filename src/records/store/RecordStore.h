@@ -80,8 +80,9 @@ public:
     // The child's stamps, by table then step (上がり, 下がり, ばらばら).
     std::vector<KenteiStamp> stamps(const QString& name) const;
 
-    // A name as a parent types it, trimmed: 1 to 20 characters, none of them a control character,
-    // in Unicode's composed form (NFC); full-width and half-width letters stay as typed.
+    // A name as a parent types it, by the rule of every name (names/NameRule.h: without the white
+    // space around it, 1 to 20 characters as a person counts them, none a control or invisible
+    // one), in Unicode's composed form (NFC); full-width and half-width letters stay as typed.
     static std::optional<QString> validName(const QString& typed);
     // Where a name stands among names as the record looks it up: the name exactly as it is kept,
     // else the first (the oldest) kept in another form of the same characters (が typed as one
