@@ -1657,7 +1657,7 @@
         <translation>You made it to the end!</translation>
     </message>
     <message>
-        <location filename="../src/qtsupport/Translations.h" line="+39"/>
+        <location filename="../src/qtsupport/Translations.h" line="+58"/>
         <source>%1の段</source>
         <comment>one table</comment>
         <translation>Table %1</translation>
@@ -1882,7 +1882,7 @@
         <translation>Shuffled</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/qt/ChildrenOfRecord.cpp" line="+24"/>
+        <location filename="../src/worksheets/qt/ChildrenOfRecord.cpp" line="+25"/>
         <source>there is no record yet (%1); it starts when a child with a name does the drill</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1658,7 +1658,7 @@
         <translation>さいごまでできたね！</translation>
     </message>
     <message>
-        <location filename="../src/qtsupport/Translations.h" line="+39"/>
+        <location filename="../src/qtsupport/Translations.h" line="+58"/>
         <source>%1の段</source>
         <comment>one table</comment>
         <translation>%1の段</translation>
@@ -1883,7 +1883,7 @@
         <translation>ばらばら</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/qt/ChildrenOfRecord.cpp" line="+24"/>
+        <location filename="../src/worksheets/qt/ChildrenOfRecord.cpp" line="+25"/>
         <source>there is no record yet (%1); it starts when a child with a name does the drill</source>
         <translation>きろくがまだありません（%1）。名前をえらんで九九のれんしゅうをすると、きろくがはじまります</translation>
     </message>

@@ -2,6 +2,7 @@
 #include "worksheets/qt/ChildrenOfRecord.h"
 
 #include "qtsupport/Text.h"
+#include "qtsupport/Translations.h"
 #include "records/FactMap.h"
 #include "records/store/RecordStore.h"
 
@@ -50,7 +51,13 @@ bool readChildren(const QString& path, std::vector<ChildFacts>& children, std::s
     if (!isThere(path, why))
         return false;
     QString notice;
-    const std::unique_ptr<RecordStore> store = RecordStore::open(path, notice);
+    std::unique_ptr<RecordStore> store;
+    {
+        // The record says what it cannot do in the windows' words, written in Japanese; the
+        // command line in English says it in English.
+        const EnglishWhereNoCatalogue english;
+        store = RecordStore::open(path, notice);
+    }
     if (!store) {
         why = notice.toStdString();
         return false;

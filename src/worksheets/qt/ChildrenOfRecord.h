@@ -12,8 +12,8 @@
 // Every child of the record at path, in the record's order of names, each with the facts a sheet
 // of the child's にがて takes (see ChildFacts). The record is only read where there is one: where
 // there is no file yet, or an empty one, nothing is created; a file that is no SQLite database is
-// left as it is. False, with why set (one line in the language installed), when there is no
-// record to read.
+// left as it is. False, with why set (one line in the language installed, in English where none
+// is, as the command line speaks then), when there is no record to read.
 bool readChildren(const QString& path, std::vector<ChildFacts>& children, std::string& why);
 
 // The facts of a child's answers, oldest first, as readChildren gives them.
