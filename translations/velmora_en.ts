@@ -1668,7 +1668,7 @@
         <translation>You made it to the end!</translation>
     </message>
     <message>
-        <location filename="../src/qtsupport/Translations.h" line="+39"/>
+        <location filename="../src/qtsupport/Translations.h" line="+58"/>
         <source>%1の段</source>
         <comment>one table</comment>
         <translation>Table %1</translation>
@@ -1729,36 +1729,40 @@
         <translation>the record could not be read; it was moved to %1</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location filename="../src/records/store/RecordNames.cpp" line="+43"/>
         <source>なまえは 1〜20文字で、とくべつな文字なしで書いてください</source>
         <translation>A name is 1 to 20 characters, without special characters.</translation>
     </message>
     <message>
-        <location line="+34"/>
-        <location line="+14"/>
+        <location line="-8"/>
         <source>「%1」は もうあります</source>
         <translation>“%1” is there already.</translation>
     </message>
     <message>
         <location filename="../src/drillwindow/ChildRecord.cpp" line="-12"/>
-        <location filename="../src/records/store/RecordStore.cpp" line="+10"/>
-        <location line="+18"/>
+        <location filename="../src/records/store/RecordNames.cpp" line="+2"/>
+        <location filename="../src/records/store/RecordStore.cpp" line="+33"/>
         <location line="+26"/>
         <source>「%1」の きろくは ありません</source>
         <translation>There is no record for “%1”.</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/ClassList.cpp" line="+58"/>
+        <location filename="../src/worksheets/ClassList.cpp" line="+44"/>
         <source>a name in the class list is longer than 20 characters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="-9"/>
         <source>this is not a class list: a class list is UTF-8 text, a name a line</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
+        <source>a name in the class list holds a control character or an invisible one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>the class list has more than 50 names</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1894,7 +1898,7 @@
         <translation>Shuffled</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/qt/ChildrenOfRecord.cpp" line="+26"/>
+        <location filename="../src/worksheets/qt/ChildrenOfRecord.cpp" line="+27"/>
         <source>there is no record yet (%1); it starts when a child with a name does the drill</source>
         <translation type="unfinished"></translation>
     </message>

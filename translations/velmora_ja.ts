@@ -1669,7 +1669,7 @@
         <translation>さいごまでできたね！</translation>
     </message>
     <message>
-        <location filename="../src/qtsupport/Translations.h" line="+39"/>
+        <location filename="../src/qtsupport/Translations.h" line="+58"/>
         <source>%1の段</source>
         <comment>one table</comment>
         <translation>%1の段</translation>
@@ -1730,36 +1730,40 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location filename="../src/records/store/RecordNames.cpp" line="+43"/>
         <source>なまえは 1〜20文字で、とくべつな文字なしで書いてください</source>
         <translation>なまえは 1〜20文字で、とくべつな文字なしで書いてください</translation>
     </message>
     <message>
-        <location line="+34"/>
-        <location line="+14"/>
+        <location line="-8"/>
         <source>「%1」は もうあります</source>
         <translation>「%1」は もうあります</translation>
     </message>
     <message>
         <location filename="../src/drillwindow/ChildRecord.cpp" line="-12"/>
-        <location filename="../src/records/store/RecordStore.cpp" line="+10"/>
-        <location line="+18"/>
+        <location filename="../src/records/store/RecordNames.cpp" line="+2"/>
+        <location filename="../src/records/store/RecordStore.cpp" line="+33"/>
         <location line="+26"/>
         <source>「%1」の きろくは ありません</source>
         <translation>「%1」の きろくは ありません</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/ClassList.cpp" line="+58"/>
+        <location filename="../src/worksheets/ClassList.cpp" line="+44"/>
         <source>a name in the class list is longer than 20 characters</source>
         <translation>名簿に20文字より長い名前があります</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="-9"/>
         <source>this is not a class list: a class list is UTF-8 text, a name a line</source>
         <translation>名簿ではありません。名簿は UTF-8 のテキストで、1行に名前を1つ書きます</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+13"/>
+        <source>a name in the class list holds a control character or an invisible one</source>
+        <translation>名簿の名前に、制御文字か見えない文字があります</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>the class list has more than 50 names</source>
         <translation>名簿の名前が50人をこえています</translation>
     </message>
@@ -1895,7 +1899,7 @@
         <translation>ばらばら</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/qt/ChildrenOfRecord.cpp" line="+26"/>
+        <location filename="../src/worksheets/qt/ChildrenOfRecord.cpp" line="+27"/>
         <source>there is no record yet (%1); it starts when a child with a name does the drill</source>
         <translation>きろくがまだありません（%1）。名前をえらんで九九のれんしゅうをすると、きろくがはじまります</translation>
     </message>

@@ -7,6 +7,13 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+namespace {
+
+// Whether the program's texts are looked up in a catalogue of the program.
+bool catalogueInstalled = false;
+
+} // namespace
+
 void installTranslations(QCoreApplication& app, const QLocale& locale)
 {
     // The program's own messages, embedded; Qt's own (the file and print dialogs, their buttons and
@@ -15,8 +22,8 @@ void installTranslations(QCoreApplication& app, const QLocale& locale)
     static QTranslator toolkit;
     app.removeTranslator(&program);
     app.removeTranslator(&toolkit);
-    if (program.load(locale, QStringLiteral("velmora"), QStringLiteral("_"), QStringLiteral(":/translations")))
-        app.installTranslator(&program);
+    catalogueInstalled = program.load(locale, QStringLiteral("velmora"), QStringLiteral("_"), QStringLiteral(":/translations")) &&
+                         app.installTranslator(&program);
     if (toolkit.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&toolkit);
@@ -52,3 +59,18 @@ QLocale commandLineLocale()
 }
 
 std::string translatedMessage(const std::string& message) { return say(message.c_str()); }
+
+EnglishWhereNoCatalogue::EnglishWhereNoCatalogue()
+{
+    if (catalogueInstalled || !QCoreApplication::instance())
+        return;
+    english_ = std::make_unique<QTranslator>();
+    if (!english_->load(QStringLiteral(":/translations/velmora_en.qm")) || !QCoreApplication::installTranslator(english_.get()))
+        english_.reset();
+}
+
+EnglishWhereNoCatalogue::~EnglishWhereNoCatalogue()
+{
+    if (english_)
+        QCoreApplication::removeTranslator(english_.get());
+}

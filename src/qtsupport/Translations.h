@@ -5,7 +5,10 @@
 #include <QLocale>
 #include <QString>
 
+#include <memory>
 #include <string>
+
+class QTranslator;
 
 // The program's texts, and Qt's own dialogs, in the language of the locale where there is a
 // catalogue (Japanese, English; Qt's come with the package qt6-translations-l10n); as written
@@ -34,6 +37,22 @@ QLocale commandLineLocale();
 // into the user's language here, all through the one catalogue. A message that is already
 // translated, or that has no translation, stays as it is. UTF-8.
 std::string translatedMessage(const std::string& message);
+
+// While one lives, the program's texts written in Japanese (the record's messages, written for the
+// windows) are said in English where no catalogue of the program is installed, that is where the
+// messages are the English they are written in: the command line under the C locale or a language
+// without a catalogue. Where a catalogue is installed it changes nothing. The worksheets keep one
+// while they open the record; the sheets' words, asked for later, stay Japanese.
+class EnglishWhereNoCatalogue {
+public:
+    EnglishWhereNoCatalogue();
+    ~EnglishWhereNoCatalogue();
+    EnglishWhereNoCatalogue(const EnglishWhereNoCatalogue&) = delete;
+    EnglishWhereNoCatalogue& operator=(const EnglishWhereNoCatalogue&) = delete;
+
+private:
+    std::unique_ptr<QTranslator> english_;
+};
 
 // The word for times table t (0 to 9) wherever a window offers a table to choose: "2の段".
 inline QString tableWord(int table) { return QCoreApplication::translate("velmora", "%1の段", "one table").arg(table); }

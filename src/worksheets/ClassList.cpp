@@ -2,38 +2,28 @@
 #include "worksheets/ClassList.h"
 
 #include "common/Translatable.h"
+#include "names/NameRule.h"
+#include "names/Utf8.h"
 #include "worksheets/SheetJob.h"
 
-#include <cstdint>
+#include <algorithm>
 #include <fstream>
-#include <optional>
 
 namespace {
 
-// The code point starting at text[at], and its length in bytes; nothing for a byte sequence that
-// is not UTF-8 (overlong forms and surrogates included).
-std::optional<std::pair<char32_t, std::size_t>> codePointAt(std::string_view text, std::size_t at)
+// Whether the text can be a class list: UTF-8 with no control characters but the line ends and
+// tabs of text (not a binary file).
+bool isText(std::string_view text)
 {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    if (lead < 0x80)
-        return std::pair<char32_t, std::size_t>{lead, 1};
-    const std::size_t length = lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3 : lead >= 0xF0 && lead < 0xF5 ? 4 : 0;
-    if (length == 0 || at + length > text.size())
-        return std::nullopt;
-    char32_t c = lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto b = static_cast<unsigned char>(text[at + i]);
-        if ((b & 0xC0) != 0x80)
-            return std::nullopt;
-        c = (c << 6) | (b & 0x3F);
+    for (std::size_t at = 0; at < text.size();) {
+        const auto point = codePointAt(text, at);
+        const char32_t c = point ? point->first : 0;
+        if (!point || (c < 0x20 && c != U'\n' && c != U'\r' && c != U'\t') || (c >= 0x7F && c < 0xA0))
+            return false;
+        at += point->second;
     }
-    const char32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
-    if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-        return std::nullopt;
-    return std::pair<char32_t, std::size_t>{c, length};
+    return true;
 }
-
-bool isSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\r' || c == U'\u3000'; }
 
 } // namespace
 
@@ -41,46 +31,27 @@ bool classListOf(std::string_view text, std::vector<std::string>& names, std::st
 {
     if (text.substr(0, 3) == "\xEF\xBB\xBF")
         text.remove_prefix(3);
+    if (!isText(text)) {
+        error = QT_TRANSLATE_NOOP("velmora", "this is not a class list: a class list is UTF-8 text, a name a line");
+        return false;
+    }
     std::vector<std::string> found;
-    // A line's characters as (code point, where its bytes start, how many).
-    struct Character {
-        char32_t c;
-        std::size_t at, length;
-    };
-    std::vector<Character> line;
-    const auto endLine = [&]() {
-        std::size_t first = 0, last = line.size();
-        while (first < last && isSpace(line[first].c))
-            ++first;
-        while (last > first && isSpace(line[last - 1].c))
-            --last;
-        if (last - first > MaxNameCharacters) {
+    // Each line a name by the rule of every name, as the drill window's; a blank one is skipped.
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const NameCheck line = checkName(text.substr(start, end - start));
+        if (line.fault == NameFault::TooLong) {
             error = QT_TRANSLATE_NOOP("velmora", "a name in the class list is longer than 20 characters");
             return false;
         }
-        if (first < last)
-            found.emplace_back(text.substr(line[first].at, line[last - 1].at + line[last - 1].length - line[first].at));
-        line.clear();
-        return true;
-    };
-    for (std::size_t at = 0; at < text.size();) {
-        const auto point = codePointAt(text, at);
-        const bool control = point && ((point->first < 0x20 && point->first != U'\n' && !isSpace(point->first))
-                                       || (point->first >= 0x7F && point->first < 0xA0));
-        if (!point || control) {
-            error = QT_TRANSLATE_NOOP("velmora", "this is not a class list: a class list is UTF-8 text, a name a line");
+        if (line.fault == NameFault::Unseen) {
+            error = QT_TRANSLATE_NOOP("velmora", "a name in the class list holds a control character or an invisible one");
             return false;
         }
-        if (point->first == U'\n') {
-            if (!endLine())
-                return false;
-        } else {
-            line.push_back({point->first, at, point->second});
-        }
-        at += point->second;
+        if (line.fault == NameFault::None)
+            found.emplace_back(line.name);
+        start = end + 1;
     }
-    if (!endLine())
-        return false;
     if (found.size() > static_cast<std::size_t>(MaxSheets)) {
         error = QT_TRANSLATE_NOOP("velmora", "the class list has more than 50 names");
         return false;

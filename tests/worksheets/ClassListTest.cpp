@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "worksheets/ClassList.h"
+#include "../support/NameCases.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,23 @@ TEST(ClassList, NamesAreReadAsATeacherWritesThem)
             EXPECT_EQ(names, c.names);
         } else {
             EXPECT_EQ(names.size(), 50u);
+        }
+    }
+}
+
+// The names of the table the window's rule is held to too: the class list takes the same and
+// refuses the same, each refused one with a line that says a name is at fault.
+TEST(ClassList, TakesTheNamesTheWindowTakes)
+{
+    for (const NameCase& c : NameCases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> names;
+        std::string error;
+        EXPECT_EQ(classListOf("Ann\n" + c.typed + "\nBob\n", names, error), c.name) << error;
+        if (c.name) {
+            EXPECT_EQ(names, (std::vector<std::string>{"Ann", c.kept.empty() ? c.typed : c.kept, "Bob"}));
+        } else {
+            EXPECT_NE(error.find("a name in the class list"), std::string::npos) << error;
         }
     }
 }

@@ -53,14 +53,6 @@ bool RecordStore::writeMarked(QSqlQuery& query, QString& error)
     return false;
 }
 
-std::optional<std::int64_t> RecordStore::idOf(const QString& name) const
-{
-    QSqlQuery query(QSqlDatabase::database(connection_));
-    if (runWith(query, QStringLiteral("SELECT id FROM children WHERE name = ?"), {name}) && query.next())
-        return query.value(0).toLongLong();
-    return std::nullopt;
-}
-
 std::optional<QString> RecordStore::nameOf(std::int64_t child) const
 {
     QSqlQuery query(QSqlDatabase::database(connection_));

@@ -367,75 +367,12 @@ RecordStore::~RecordStore()
     QSqlDatabase::removeDatabase(connection_);
 }
 
-QString RecordStore::nameRule()
-{
-    return QCoreApplication::translate("velmora", "なまえは 1〜20文字で、とくべつな文字なしで書いてください");
-}
-
-std::optional<QString> RecordStore::validName(const QString& typed)
-{
-    const QString name = typed.trimmed();
-    if (name.isEmpty() || name.size() > 20)
-        return std::nullopt;
-    for (const QChar c : name)
-        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format || c.isSurrogate())
-            return std::nullopt;
-    return name;
-}
-
-QStringList RecordStore::names() const
-{
-    QStringList names;
-    QSqlQuery query(QSqlDatabase::database(connection_));
-    if (run(query, QStringLiteral("SELECT name FROM children ORDER BY id")))
-        while (query.next())
-            names << query.value(0).toString();
-    return names;
-}
-
-bool RecordStore::addName(const QString& typed, QString& error)
-{
-    const std::optional<QString> name = validName(typed);
-    if (!name) {
-        error = nameRule();
-        return false;
-    }
-    QSqlQuery query(QSqlDatabase::database(connection_));
-    if (run(query, QStringLiteral("INSERT INTO children (name) VALUES (?)"), {*name}))
-        return true;
-    error = names().contains(*name) ? QCoreApplication::translate("velmora", "「%1」は もうあります").arg(*name) : reasonOf(query.lastError());
-    return false;
-}
-
-bool RecordStore::rename(const QString& from, const QString& typed, QString& error)
-{
-    const std::optional<QString> name = validName(typed);
-    if (!name) {
-        error = nameRule();
-        return false;
-    }
-    QSqlQuery query(QSqlDatabase::database(connection_));
-    if (run(query, QStringLiteral("UPDATE children SET name = ? WHERE name = ?"), {*name, from}) && query.numRowsAffected() == 1)
-        return true;
-    error = QCoreApplication::translate("velmora", "「%1」は もうあります").arg(*name);
-    return false;
-}
-
-bool RecordStore::removeName(const QString& name, QString& error)
-{
-    QSqlQuery query(QSqlDatabase::database(connection_));
-    const bool ran = run(query, QStringLiteral("DELETE FROM children WHERE name = ?"), {name});
-    if (ran && query.numRowsAffected() == 1)
-        return true;
-    error = ran ? QCoreApplication::translate("velmora", "「%1」の きろくは ありません").arg(name) : reasonOf(query.lastError());
-    return false;
-}
-
 std::int64_t RecordStore::answerCount(const QString& name) const
 {
+    const std::optional<std::int64_t> child = idOf(name);
     QSqlQuery query(QSqlDatabase::database(connection_));
-    if (run(query, QStringLiteral("SELECT count(*) FROM answers JOIN children ON answers.child = children.id WHERE children.name = ?"),
-            {name}) && query.next())
+    if (child && run(query, QStringLiteral("SELECT count(*) FROM answers WHERE child = ?"), {QVariant::fromValue<qint64>(*child)}) &&
+        query.next())
         return query.value(0).toLongLong();
     return 0;
 }
@@ -452,11 +389,12 @@ bool RecordStore::add(const QString& name, const RecordedAnswer& a, QString& err
 std::vector<RecordedAnswer> RecordStore::answers(const QString& name) const
 {
     std::vector<RecordedAnswer> answers;
+    const std::optional<std::int64_t> child = idOf(name);
     QSqlQuery query(QSqlDatabase::database(connection_));
-    if (!run(query, QStringLiteral("SELECT at, factor, multiplier, form, drill_order, first_try, wrong, milliseconds, drills.id, "
-                                   "drills.part, drills.finished FROM answers JOIN children ON answers.child = children.id "
-                                   "LEFT JOIN drills ON answers.drill = drills.id WHERE children.name = ? ORDER BY answers.rowid"),
-             {name}))
+    if (!child || !run(query, QStringLiteral("SELECT at, factor, multiplier, form, drill_order, first_try, wrong, milliseconds, drills.id, "
+                                             "drills.part, drills.finished FROM answers LEFT JOIN drills ON answers.drill = drills.id "
+                                             "WHERE answers.child = ? ORDER BY answers.rowid"),
+                       {QVariant::fromValue<qint64>(*child)}))
         return answers;
     while (query.next())
         answers.push_back({query.value(0).toLongLong(), query.value(1).toInt(), query.value(2).toInt(),
@@ -468,14 +406,13 @@ std::vector<RecordedAnswer> RecordStore::answers(const QString& name) const
 
 bool RecordStore::addStamp(const QString& name, const KenteiStamp& stamp, QString& error)
 {
-    const QSqlDatabase db = QSqlDatabase::database(connection_);
-    QSqlQuery query(db);
-    if (!run(query, QStringLiteral("SELECT id FROM children WHERE name = ?"), {name}) || !query.next()) {
+    const std::optional<std::int64_t> id = idOf(name);
+    if (!id) {
         error = QCoreApplication::translate("velmora", "「%1」の きろくは ありません").arg(name);
         return false;
     }
-    const QVariant child = query.value(0);
-    query.finish();
+    const QVariant child = QVariant::fromValue<qint64>(*id);
+    QSqlQuery query(QSqlDatabase::database(connection_));
     // A step stamped already keeps its earliest date and the seconds it was passed with.
     const bool written = run(query,
                              QStringLiteral("INSERT INTO stamps (child, times_table, step, passed_on, seconds) VALUES (?, ?, ?, ?, ?) "
@@ -491,10 +428,10 @@ bool RecordStore::addStamp(const QString& name, const KenteiStamp& stamp, QStrin
 std::vector<KenteiStamp> RecordStore::stamps(const QString& name) const
 {
     std::vector<KenteiStamp> stamps;
+    const std::optional<std::int64_t> child = idOf(name);
     QSqlQuery query(QSqlDatabase::database(connection_));
-    if (!run(query, QStringLiteral("SELECT times_table, step, passed_on, seconds FROM stamps "
-                                   "JOIN children ON stamps.child = children.id WHERE children.name = ?"),
-             {name}))
+    if (!child || !run(query, QStringLiteral("SELECT times_table, step, passed_on, seconds FROM stamps WHERE child = ?"),
+                       {QVariant::fromValue<qint64>(*child)}))
         return stamps;
     while (query.next()) {
         const std::optional<KenteiStep> step = kenteiStepOfKey(query.value(1).toString().toStdString());

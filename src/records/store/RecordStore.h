@@ -41,17 +41,26 @@ public:
     RecordStore(const RecordStore&) = delete;
     RecordStore& operator=(const RecordStore&) = delete;
 
+    // The names as they are kept, in the order they were made. A name is kept in Unicode's
+    // composed form (NFC), whichever way its characters were typed; a record of an earlier program
+    // may hold names in another form, even one name in two forms (two children who look the same),
+    // which are kept as they are: nothing of them is merged or rewritten. Every method that takes a
+    // name finds the child as nameAmong does.
     QStringList names() const;
-    // False, with error set, for a name already there or one that is no name (see validName).
+    // False, with error set, for a name already there (in any form) or one that is no name (see
+    // validName).
     bool addName(const QString& name, QString& error);
+    // False, with error set, for a name that is no name, one that another child has, or a child
+    // that is not kept (removed meanwhile).
     bool rename(const QString& from, const QString& to, QString& error);
     // Removes the name and every answer and stamp kept for it.
     bool removeName(const QString& name, QString& error);
     // How many answers are kept for the name.
     std::int64_t answerCount(const QString& name) const;
 
-    // A child's number in the record, which stays when the child is renamed; nothing for a name
-    // not kept. And the name the number has now; nothing for a child removed.
+    // A child's number in the record, which stays when the child is renamed: the child the name
+    // finds as nameAmong finds it; nothing for a name not kept. And the name the number has now,
+    // as it is kept; nothing for a child removed.
     std::optional<std::int64_t> idOf(const QString& name) const;
     std::optional<QString> nameOf(std::int64_t child) const;
 
@@ -79,8 +88,14 @@ public:
     // The child's stamps, by table then step (上がり, 下がり, ばらばら).
     std::vector<KenteiStamp> stamps(const QString& name) const;
 
-    // A name as a parent types it, trimmed: 1 to 20 characters, none of them a control character.
+    // A name as a parent types it, by the rule of every name (names/NameRule.h: without the white
+    // space around it, 1 to 20 characters as a person counts them, none a control or invisible
+    // one), in Unicode's composed form (NFC); full-width and half-width letters stay as typed.
     static std::optional<QString> validName(const QString& typed);
+    // Where a name stands among names as the record looks it up: the name exactly as it is kept,
+    // else the first (the oldest) kept in another form of the same characters (が typed as one
+    // character finds か with a combining ゛); nothing when none is.
+    static std::optional<qsizetype> nameAmong(const QStringList& names, const QString& name);
     // What a name may be, as one line for a parent who typed something else.
     static QString nameRule();
 

@@ -2,6 +2,7 @@
 #include "worksheets/qt/ChildrenOfRecord.h"
 
 #include "qtsupport/Text.h"
+#include "qtsupport/Translations.h"
 #include "records/FactMap.h"
 #include "records/store/RecordStore.h"
 
@@ -52,7 +53,13 @@ bool readChildren(const QString& path, std::vector<ChildFacts>& children, std::s
     if (!isThere(path, why))
         return false;
     QString notice;
-    const std::unique_ptr<RecordStore> store = RecordStore::open(path, notice);
+    std::unique_ptr<RecordStore> store;
+    {
+        // The record says what it cannot do in the windows' words, written in Japanese; the
+        // command line in English says it in English.
+        const EnglishWhereNoCatalogue english;
+        store = RecordStore::open(path, notice);
+    }
     if (!store) {
         why = notice.toStdString();
         return false;
@@ -67,5 +74,13 @@ const ChildFacts* childNamed(const std::vector<ChildFacts>& children, const std:
     for (const ChildFacts& child : children)
         if (child.name == name)
             return &child;
-    return nullptr;
+    // Bytes that are not UTF-8 name no child of the record, whose names are all text.
+    const QString typed = qText(name);
+    if (typed.toStdString() != name)
+        return nullptr;
+    QStringList names;
+    for (const ChildFacts& child : children)
+        names << qText(child.name);
+    const std::optional<qsizetype> at = RecordStore::nameAmong(names, typed);
+    return at ? &children[static_cast<std::size_t>(*at)] : nullptr;
 }
