@@ -96,35 +96,61 @@ std::uint32_t bigEndian(const QByteArray& bytes, qint64 at)
 
 } // namespace
 
+namespace {
+
+// SQLite's running checksum over pairs of 32-bit words, in the byte order the -wal's magic names.
+void walChecksum(const QByteArray& bytes, qint64 from, qint64 length, bool bigEndianWords, std::uint32_t& s0, std::uint32_t& s1)
+{
+    const auto word = [&](qint64 at) {
+        const std::uint32_t big = bigEndian(bytes, at);
+        return bigEndianWords ? big : (big >> 24 | (big >> 8 & 0xff00u) | (big << 8 & 0xff0000u) | big << 24);
+    };
+    for (qint64 at = from; at < from + length; at += 8) {
+        s0 += word(at) + s1;
+        s1 += word(at + 4) + s0;
+    }
+}
+
+} // namespace
+
 bool walIsForeign(const QString& path)
 {
     QFile record(path), wal(path + QStringLiteral("-wal"));
     if (!record.open(QIODevice::ReadOnly) || !wal.open(QIODevice::ReadOnly))
         return false;
     const QByteArray header = record.read(100);
-    const QByteArray walHeader = wal.read(32);
-    if (header.size() < 100 || walHeader.size() < 32 || (bigEndian(walHeader, 0) & ~1u) != 0x377f0682u)
+    const QByteArray walBytes = wal.readAll();
+    if (header.size() < 100 || walBytes.size() < 32 || (bigEndian(walBytes, 0) & ~1u) != 0x377f0682u)
         return false;
-    const std::uint32_t pageSize = (static_cast<unsigned char>(header[16]) << 8 | static_cast<unsigned char>(header[17])) == 1
-                                       ? 65536u
-                                       : static_cast<std::uint32_t>(static_cast<unsigned char>(header[16]) << 8 |
-                                                                    static_cast<unsigned char>(header[17]));
-    const std::uint32_t walPageSize = bigEndian(walHeader, 8);
+    const bool bigEndianWords = (bigEndian(walBytes, 0) & 1u) != 0;
+    const std::uint32_t size = static_cast<std::uint32_t>(static_cast<unsigned char>(header[16]) << 8 | static_cast<unsigned char>(header[17]));
+    const std::uint32_t pageSize = size == 1 ? 65536u : size;
+    const std::uint32_t walPageSize = bigEndian(walBytes, 8);
+    std::uint32_t s0 = 0, s1 = 0;
+    walChecksum(walBytes, 0, 24, bigEndianWords, s0, s1);
+    if (s0 != bigEndian(walBytes, 24) || s1 != bigEndian(walBytes, 28))
+        return false;  // no -wal SQLite would read
     if (walPageSize != pageSize)
         return true;
     const std::uint32_t mark = bigEndian(header, 68);
     if (mark == 0)
         return false;
-    // The frames written since the -wal last began carry its salts; older ones after them do not.
-    const std::uint32_t salt1 = bigEndian(walHeader, 16), salt2 = bigEndian(walHeader, 20);
-    for (qint64 at = 32;; at += 24 + walPageSize) {
-        if (!wal.seek(at))
+    // Only frames SQLite takes in count: the -wal's salts, a running checksum that holds, and a
+    // commit after them (a frame cut short by a crash, and any after it, are passed over).
+    const std::uint32_t salt1 = bigEndian(walBytes, 16), salt2 = bigEndian(walBytes, 20);
+    bool otherMark = false, foreign = false;
+    const qint64 frameSize = 24 + static_cast<qint64>(walPageSize);
+    for (qint64 at = 32; at + frameSize <= walBytes.size(); at += frameSize) {
+        if (bigEndian(walBytes, at + 8) != salt1 || bigEndian(walBytes, at + 12) != salt2)
             break;
-        const QByteArray frame = wal.read(24 + 100);
-        if (frame.size() < 24 + 100 || bigEndian(frame, 8) != salt1 || bigEndian(frame, 12) != salt2)
+        walChecksum(walBytes, at, 8, bigEndianWords, s0, s1);
+        walChecksum(walBytes, at + 24, walPageSize, bigEndianWords, s0, s1);
+        if (s0 != bigEndian(walBytes, at + 16) || s1 != bigEndian(walBytes, at + 20))
             break;
-        if (bigEndian(frame, 0) == 1 && bigEndian(frame, 24 + 68) != mark)
-            return true;
+        if (bigEndian(walBytes, at) == 1 && bigEndian(walBytes, at + 24 + 68) != mark)
+            otherMark = true;
+        if (bigEndian(walBytes, at + 4) != 0)  // a commit: what came before it is taken in
+            foreign = foreign || otherMark;
     }
-    return false;
+    return foreign;
 }
