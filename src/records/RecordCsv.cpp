@@ -3,6 +3,7 @@
 
 #include "records/DrillPart.h"
 #include "records/LocalTime.h"
+#include "names/Utf8.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -85,29 +86,6 @@ void row(std::string& csv, const std::vector<std::string>& fields)
     for (std::size_t i = 0; i < fields.size(); ++i)
         csv += (i ? "," : "") + field(fields[i]);
     csv += "\r\n";
-}
-
-// The code point of the UTF-8 character at `at`, and its length; nothing for bytes that are no
-// UTF-8 (a stray byte, an overlong or cut-short sequence, a surrogate).
-std::optional<std::pair<char32_t, std::size_t>> codePointAt(const std::string& text, std::size_t at)
-{
-    const auto lead = static_cast<unsigned char>(text[at]);
-    const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
-    if (length == 0 || at + length > text.size())
-        return std::nullopt;
-    if (length == 1)
-        return std::pair{char32_t{lead}, std::size_t{1}};
-    char32_t code = lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[at + i]);
-        if ((next & 0xC0) != 0x80)
-            return std::nullopt;
-        code = (code << 6) | (next & 0x3F);
-    }
-    constexpr char32_t least[]{0, 0, 0x80, 0x800, 0x10000};
-    if (code < least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-        return std::nullopt;
-    return std::pair{code, length};
 }
 
 // Control characters (Cc), format characters (Cf) and the line and paragraph separators.

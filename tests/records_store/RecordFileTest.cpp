@@ -3,6 +3,7 @@
 // is said for what it is; a record others could read is made the user's alone; a record whose
 // newest answers cannot be read now (its -shm cannot be made on a full disk) is left whole, never
 // taken for a damaged one.
+#include "SmallDisk.h"
 #include "records/store/RecordStore.h"
 
 #include <QDir>
@@ -140,16 +141,10 @@ TEST(RecordFile, TheRecordAndItsFoldersAreTheUsersAlone)
 TEST(RecordFile, NewestAnswersThatCannotBeReadNowAreNeverThrownAway)
 {
     QTemporaryDir dir;
-    const QString mountPoint = dir.filePath(QStringLiteral("small"));
-    ASSERT_TRUE(QDir().mkpath(mountPoint));
-    if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                                     QStringLiteral("size=1m"), QStringLiteral("tmpfs"), mountPoint}) != 0)
+    const SmallDisk disk(QStringLiteral("1m"));
+    if (!disk.mounted())
         GTEST_SKIP() << "mounting a small tmpfs needs root";
-    struct Unmount {
-        QString at;
-        ~Unmount() { QProcess::execute(QStringLiteral("umount"), {at}); }
-    } unmount{mountPoint};
-    const QString path = mountPoint + QStringLiteral("/velmora/record.sqlite");
+    const QString path = disk.filePath(QStringLiteral("velmora/record.sqlite"));
     QString notice, error;
     {
         auto store = RecordStore::open(path, notice);
@@ -183,27 +178,23 @@ TEST(RecordFile, NewestAnswersThatCannotBeReadNowAreNeverThrownAway)
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(QStringLiteral("writer"));
     }
-    QDir(mountPoint + QStringLiteral("/velmora")).removeRecursively();
-    ASSERT_TRUE(QDir().mkpath(mountPoint + QStringLiteral("/velmora")));
+    QDir(disk.filePath(QStringLiteral("velmora"))).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(disk.filePath(QStringLiteral("velmora"))));
     for (const char* suffix : {"", "-wal"})
         ASSERT_TRUE(QFile::copy(crashed + QStringLiteral("/record.sqlite") + QLatin1String(suffix), path + QLatin1String(suffix)));
     const QByteArray record = bytesOf(path), wal = bytesOf(path + QStringLiteral("-wal"));
     ASSERT_GT(wal.size(), 0);
 
-    QFile filler(mountPoint + QStringLiteral("/filler"));
-    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
-    const QByteArray block(4096, 'x');
-    while (filler.write(block) == block.size() && filler.flush()) {
-    }
-    filler.close();
+    const QString filler = disk.fill();
+    ASSERT_FALSE(filler.isEmpty());
     EXPECT_EQ(RecordStore::open(path, notice), nullptr);
     EXPECT_TRUE(notice.contains(QStringLiteral("のこせません"))) << notice.toStdString();
     EXPECT_FALSE(notice.contains(QStringLiteral("うつしました"))) << notice.toStdString();
     EXPECT_EQ(bytesOf(path), record) << "the record is left as it was";
     EXPECT_EQ(bytesOf(path + QStringLiteral("-wal")), wal) << "its -wal is left as it was";
-    EXPECT_EQ(QDir(mountPoint + QStringLiteral("/velmora")).entryList({QStringLiteral("*.damaged-*")}, QDir::Files), QStringList());
+    EXPECT_EQ(QDir(disk.filePath(QStringLiteral("velmora"))).entryList({QStringLiteral("*.damaged-*")}, QDir::Files), QStringList());
 
-    QFile::remove(filler.fileName());
+    QFile::remove(filler);
     auto store = RecordStore::open(path, notice);
     ASSERT_TRUE(store) << notice.toStdString();
     EXPECT_EQ(store->answerCount(QStringLiteral("たろう")), 50) << "every answer, the -wal's too";

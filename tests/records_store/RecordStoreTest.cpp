@@ -2,6 +2,7 @@
 // The record on disk as a window uses it, and under what a real machine does to it: a process
 // killed while it writes, a damaged or foreign file at its path, a folder it cannot make, two
 // writers at once, and a record written by hand in the schema's first version.
+#include "SmallDisk.h"
 #include "records/store/RecordStore.h"
 
 #include <QCoreApplication>
@@ -475,30 +476,19 @@ TEST_F(RecordStoreTest, AnAnswerForANameRemovedMeanwhileIsRefused)
 // A real full disk: a small tmpfs, which only root may mount.
 TEST(RecordOnAFullDisk, KeepsEveryAnswerWrittenBeforeAndGoesOnWhenThereIsRoom)
 {
-    QTemporaryDir dir;
-    const QString mountPoint = dir.filePath(QStringLiteral("small"));
-    ASSERT_TRUE(QDir().mkpath(mountPoint));
-    if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                                     QStringLiteral("size=400k"), QStringLiteral("tmpfs"), mountPoint}) != 0)
+    const SmallDisk disk(QStringLiteral("400k"));
+    if (!disk.mounted())
         GTEST_SKIP() << "mounting a small tmpfs needs root";
-    struct Unmount {
-        QString at;
-        ~Unmount() { QProcess::execute(QStringLiteral("umount"), {at}); }
-    } unmount{mountPoint};
-    const QString path = mountPoint + QStringLiteral("/velmora/record.sqlite");
+    const QString path = disk.filePath(QStringLiteral("velmora/record.sqlite"));
     QString notice, error;
-    const QByteArray block(4096, 'x');
     {
         // A disk full before the first name: no record, the reason said, no empty file left.
-        QFile filler(mountPoint + QStringLiteral("/filler"));
-        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
-        while (filler.write(block) == block.size() && filler.flush()) {
-        }
-        filler.close();
+        const QString filler = disk.fill();
+        ASSERT_FALSE(filler.isEmpty());
         EXPECT_FALSE(RecordStore::open(path, notice));
         EXPECT_TRUE(notice.contains(QStringLiteral("ディスクがいっぱい"))) << notice.toStdString();
         EXPECT_FALSE(QFileInfo::exists(path)) << "an empty record file was left behind";
-        QFile::remove(filler.fileName());
+        QFile::remove(filler);
     }
     std::int64_t written = 0;
     {
@@ -506,17 +496,14 @@ TEST(RecordOnAFullDisk, KeepsEveryAnswerWrittenBeforeAndGoesOnWhenThereIsRoom)
         ASSERT_TRUE(store) << notice.toStdString();
         ASSERT_TRUE(store->addName(QStringLiteral("たろう"), error));
         // What is left of the disk, filled but for a little.
-        QFile filler(mountPoint + QStringLiteral("/filler"));
-        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
-        while (filler.write(block) == block.size() && filler.flush()) {
-        }
-        filler.close();
-        QFile::resize(filler.fileName(), filler.size() - 64 * 1024);
+        const QString filler = disk.fill();
+        ASSERT_FALSE(filler.isEmpty());
+        QFile::resize(filler, QFileInfo(filler).size() - 64 * 1024);
         while (store->add(QStringLiteral("たろう"), answerOf(static_cast<std::int32_t>(written)), error))
             ++written;
         EXPECT_GT(written, 0);
         EXPECT_EQ(error, QStringLiteral("ディスクがいっぱいです")) << "the refusal says why";
-        QFile::remove(filler.fileName());
+        QFile::remove(filler);
         EXPECT_TRUE(store->add(QStringLiteral("たろう"), answerOf(static_cast<std::int32_t>(written)), error)) << error.toStdString();
     }
     auto store = RecordStore::open(path, notice);

@@ -17,6 +17,15 @@ namespace {
 // The files SQLite keeps beside a database, by the suffix of their names.
 constexpr const char* Companions[]{"-wal", "-shm", "-journal"};
 
+// The record and the files beside it.
+QStringList withCompanions(const QString& path)
+{
+    QStringList paths{path};
+    for (const char* suffix : Companions)
+        paths << path + QLatin1String(suffix);
+    return paths;
+}
+
 QString kindOf(mode_t mode)
 {
     if (S_ISLNK(mode))
@@ -36,10 +45,7 @@ QString kindOf(mode_t mode)
 
 QString whatIsNoRecordFile(const QString& path)
 {
-    QStringList paths{path};
-    for (const char* suffix : Companions)
-        paths << path + QLatin1String(suffix);
-    for (const QString& file : paths) {
+    for (const QString& file : withCompanions(path)) {
         struct stat info {};
         if (::lstat(QFile::encodeName(file).constData(), &info) == 0 && !S_ISREG(info.st_mode))
             return QStringLiteral("%1: %2").arg(QFileInfo(file).fileName(), kindOf(info.st_mode));
@@ -64,10 +70,7 @@ bool makePrivateFolders(const QString& folder)
 
 void keepPrivate(const QString& path)
 {
-    QStringList paths{path};
-    for (const char* suffix : Companions)
-        paths << path + QLatin1String(suffix);
-    for (const QString& file : paths) {
+    for (const QString& file : withCompanions(path)) {
         struct stat info {};
         const QByteArray name = QFile::encodeName(file);
         if (::lstat(name.constData(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
