@@ -122,7 +122,12 @@
         <translation>Press C to clear, and try again</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+11"/>
+        <source>%1&#x3000;%2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>れんしゅうを やめました</source>
         <translation>The drill was stopped</translation>
     </message>
@@ -981,7 +986,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/records/RecordCsv.cpp" line="+45"/>
+        <location filename="../src/records/RecordCsv.cpp" line="+46"/>
         <source>秒</source>
         <translation>s</translation>
     </message>
@@ -1274,7 +1279,7 @@
         <translation>Finished</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+90"/>
         <source>きろく</source>
         <translation>record</translation>
     </message>
@@ -1294,7 +1299,7 @@
         <translation>Name field</translation>
     </message>
     <message>
-        <location filename="../src/records/RecordCsv.cpp" line="-137"/>
+        <location filename="../src/records/RecordCsv.cpp" line="-114"/>
         <location filename="../src/worksheets/PanelView.h" line="+1"/>
         <source>答え</source>
         <translation>Answers</translation>
@@ -1958,7 +1963,7 @@
         <translation>The map stays as it was</translation>
     </message>
     <message>
-        <location filename="../src/records/store/RecordFile.cpp" line="+23"/>
+        <location filename="../src/records/store/RecordFile.cpp" line="+32"/>
         <source>シンボリックリンク</source>
         <translation>a symbolic link</translation>
     </message>

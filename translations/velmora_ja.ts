@@ -122,7 +122,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+11"/>
+        <source>%1&#x3000;%2</source>
+        <translation type="unfinished">%1&#x3000;%2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>れんしゅうを やめました</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1273,7 +1278,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/records/RecordCsv.cpp" line="+45"/>
+        <location filename="../src/records/RecordCsv.cpp" line="+46"/>
         <source>秒</source>
         <translation>秒</translation>
     </message>
@@ -1560,7 +1565,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+90"/>
         <source>きろく</source>
         <translation>きろく</translation>
     </message>
@@ -1580,7 +1585,7 @@
         <translation>名前欄</translation>
     </message>
     <message>
-        <location filename="../src/records/RecordCsv.cpp" line="-137"/>
+        <location filename="../src/records/RecordCsv.cpp" line="-114"/>
         <location filename="../src/worksheets/PanelView.h" line="+1"/>
         <source>答え</source>
         <translation>答え</translation>
@@ -1959,7 +1964,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/records/store/RecordFile.cpp" line="+23"/>
+        <location filename="../src/records/store/RecordFile.cpp" line="+32"/>
         <source>シンボリックリンク</source>
         <translation type="unfinished"></translation>
     </message>

@@ -46,7 +46,8 @@ void DrillWindow::makeDrillEnding()
     missHint_->setPalette(palette);
     missHint_->setAutoFillBackground(true);
     missHint_->hide();
-    widget(MissText)->setAccessibleName(translatedText(MissWord) + QStringLiteral("　") + missHint_->text());
+    // The verdict and what to do next, as one announcement.
+    widget(MissText)->setAccessibleName(tr("%1　%2").arg(translatedText(MissWord), missHint_->text()));
     connect(record_, &ChildRecord::drillStoppedEarly, this, &DrillWindow::drillStopped);
     keepPraiseClear();
     connect(record_, &ChildRecord::problemStarted, this, [this] {
