@@ -5,6 +5,7 @@
 #include "records/Answers.h"
 #include "records/DrillPart.h"
 #include "records/FactMap.h"
+#include "records/Kentei.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -15,7 +16,8 @@
 #include <memory>
 #include <vector>
 
-class RecordStore;
+class RecordThread;
+struct RecordOnItsThread;
 
 // The record of the child who plays, as the drill window keeps it: who plays (nobody, 「なまえなし」,
 // unless a name is chosen), each answered problem of a named child written to the record as it
@@ -23,6 +25,11 @@ class RecordStore;
 // window is on the screen, and made only when the first name is made: a family that never makes
 // a name never has one. Whatever the file or the disk does, the drill goes on; what is not kept
 // is said in one line (notice()).
+//
+// The record itself is read and written on a thread of its own (RecordThread): the window never
+// waits on it. What the window shows of it (the names, the chosen child's map, answers and
+// はなまる) is kept here as it was last read, and read again when the child changes and when a
+// drill ends; an answer counts in the map once it is kept.
 class ChildRecord : public QObject, public AnswerListener {
     Q_OBJECT
 public:
@@ -30,14 +37,14 @@ public:
     explicit ChildRecord(QString path, QObject* parent = nullptr);
     ~ChildRecord() override;
 
-    // Opens the record if its file is there; called after the window's first frame.
-    void openIfThere();
-    bool isOpen() const { return store_ != nullptr; }
+    // Opens the record if its file is there, and then chooses `wanted` if nobody is chosen by then
+    // and the record has that name; called after the window's first frame.
+    void openIfThere(const QString& wanted = QString());
+    bool isOpen() const { return open_; }
     // The record's file.
     const QString& path() const { return path_; }
-    RecordStore* store() const { return store_.get(); }
 
-    QStringList names() const;
+    const QStringList& names() const { return names_; }
     // The child who plays: a name of the record, or empty for 「なまえなし」.
     const QString& child() const { return child_; }
     void choose(const QString& name);
@@ -51,7 +58,17 @@ public:
 
     // The chosen child's 九九 map; every fact never seen for nobody.
     std::array<FactState, FactCount> map() const;
-    std::vector<RecordedAnswer> answers() const;
+    // How many answers are kept for the chosen child.
+    std::int64_t answerCount() const { return answerCount_; }
+    // The chosen child's はなまる, by table then step.
+    const std::vector<KenteiStamp>& stamps() const { return stamps_; }
+    // Keeps a はなまる of the chosen child; a line says so when it cannot be kept.
+    void addStamp(const KenteiStamp& stamp);
+    // Every answer of the chosen child, oldest first, read while the window paints on.
+    std::vector<RecordedAnswer> answers();
+    // Waits until the record has done everything asked of it so far and the window has heard
+    // back (a test reading the file, or a window about to read it itself).
+    void settle();
 
     // One line on what is not kept, or empty.
     const QString& notice() const { return notice_; }
@@ -63,7 +80,7 @@ public:
     void nextDrillIs(const DrillPart& part) { nextPart_ = part; }
     // What the last drill changed in the chosen child's map, as one line for the child (see
     // mapChangeLine); empty when none of its answers was kept.
-    QString lastDrillChange() const;
+    const QString& lastDrillChange() const { return change_; }
 
     // AnswerListener.
     void problemShown() override;
@@ -76,32 +93,50 @@ signals:
     void namesChanged();
     // The child who plays changed: chosen, made, renamed or removed (empty: 「なまえなし」).
     void childChanged(const QString& child);
+    // A drill was played to its end: at once (drillOver), and once what it kept is read back
+    // (drillEnded; at once too when nobody is named).
+    void drillOver();
     void drillEnded();
     void drillStoppedEarly();
     // A problem is on the screen, waiting for its answer.
     void problemStarted();
+    // What was read of the chosen child changed: the map, the count, the はなまる.
+    void childRecordRead();
+
+public:
+    // What the record's thread reads back: the names, and the chosen child.
+    struct Names;
+    struct Child;
 
 private:
-    bool openOrMake(QString& error);
     void say(const QString& notice);
-    void setChild(const QString& child);
-    // The child's name as the record has it now: another window may have renamed the child.
-    void followRename();
+    void notKept(const QString& error);
+    void takeNames(const Names& names);
+    void setChild(const QString& child, std::int64_t id);
+    // Reads the chosen child's map, count and はなまる again.
+    void readChild();
+    void takeChild(std::int64_t id, const Child& read);
     void endDrill();
 
     QString path_;
-    std::unique_ptr<RecordStore> store_;
+    std::unique_ptr<RecordThread> thread_;
+    bool open_ = false;
+    QStringList names_;
+    std::vector<std::int64_t> ids_;
     QString child_;
     // The child's number in the record, by which answers are kept whatever the name is now.
     std::int64_t childId_ = 0;
+    // As last read: the chosen child's last answers of each fact, count and はなまる.
+    std::vector<RecordedAnswer> latest_;
+    std::int64_t answerCount_ = 0;
+    std::vector<KenteiStamp> stamps_;
+    QString change_;
     QString notice_;
     QElapsedTimer shown_;
     std::vector<RecordedAnswer> drillAnswers_;
     bool newDrill_ = true;
     DrillPart nextPart_;
     DrillPart part_;
-    // The record's number of the running (or last) drill once its first answer is kept; 0 before.
-    std::int64_t drillNumber_ = 0;
     // Whether the last answer was written: a notice of a failed write goes once one is again.
     bool written_ = true;
 };

@@ -14,7 +14,6 @@
 #include "drillwindow/WindowStyle.h"
 #include "qtsupport/Text.h"
 #include "qtsupport/Translations.h"
-#include "records/store/RecordStore.h"
 
 #include <QDateTime>
 #include <QLabel>
@@ -49,6 +48,12 @@ void DrillWindow::makeDrillEnding()
     // The verdict and what to do next, as one announcement.
     widget(MissText)->setAccessibleName(tr("%1　%2").arg(translatedText(MissWord), missHint_->text()));
     connect(record_, &ChildRecord::drillStoppedEarly, this, &DrillWindow::drillStopped);
+    // The column and the bar are the child's own again at once; the record's part of the end
+    // follows once what the drill kept is read back.
+    connect(record_, &ChildRecord::drillOver, this, [this] {
+        showOwnChoice();
+        timeLeft_->hide();
+    });
     keepPraiseClear();
     connect(record_, &ChildRecord::problemStarted, this, [this] {
         problemClock_.start();
@@ -130,8 +135,6 @@ void DrillWindow::fitPraise()
 // offered; after another drill of a named child, one line says what changed in the map.
 void DrillWindow::drillEnded()
 {
-    showOwnChoice();
-    timeLeft_->hide();
     if (record_->child().isEmpty() || !record_->isOpen()) {
         kenteiCheck_.reset();
         return;
@@ -156,12 +159,9 @@ void DrillWindow::drillEnded()
     const bool passed = kenteiPassed(check.table, check.step, record_->drillAnswers(), check.seconds);
     const QString which = tableWord(check.table) + QLatin1Char(' ') + translatedText(kenteiStepCaption(check.step));
     QString verdict = kenteiVerdict(check.table, check.step, check.seconds, record_->drillAnswers());
-    if (passed) {
-        QString error;
-        const KenteiStamp stamp{check.table, check.step, QDateTime::currentMSecsSinceEpoch(), check.seconds};
-        if (!record_->store()->addStamp(record_->child(), stamp, error))
-            verdict += QLatin1Char('\n') + tr("はなまるを のこせませんでした（%1）").arg(error);
-    }
+    // A はなまる that cannot be kept is said in the record's line.
+    if (passed)
+        record_->addStamp({check.table, check.step, QDateTime::currentMSecsSinceEpoch(), check.seconds});
     // The step's own word replaces the drill's praise: a slow step is no 「ぜんぶ１回でできたね！」.
     setText(PraiseText, (passed ? tr("%1 ごうかく") : tr("%1 もういちど")).arg(which).toStdString());
     KenteiWindow* card = showKentei(verdict);

@@ -166,11 +166,7 @@ void DrillWindow::finishStartUp()
     // The record waits for the first frame: a slow disk never holds the window back. The child
     // who played last plays on.
     const QString last = settings_ ? settings_->value(QStringLiteral("record/child")).toString() : QString();
-    record_->openIfThere();
-    if (!last.isEmpty() && record_->child().isEmpty()) {
-        record_->choose(last);
-        showNames();
-    }
+    record_->openIfThere(last);
     emit startUpFinished();
 }
 

@@ -7,7 +7,6 @@
 #include "worksheets/qt/SafeBytes.h"
 #include "qtsupport/Text.h"
 #include "qtsupport/Translations.h"
-#include "records/store/RecordStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -126,6 +125,8 @@ FactMapWindow::FactMapWindow(ChildRecord& record, QWidget* parent) : QDialog(par
     connect(rename, &QPushButton::clicked, this, &FactMapWindow::renameChild);
     connect(remove, &QPushButton::clicked, this, &FactMapWindow::removeChild);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
+    // The map is read on the record's thread: it shows what was read last, then what comes.
+    connect(&record_, &ChildRecord::childRecordRead, this, &FactMapWindow::showRecord);
     showRecord();
 }
 
@@ -198,7 +199,7 @@ void FactMapWindow::renameChild()
 void FactMapWindow::removeChild()
 {
     const QString child = record_.child();
-    const qint64 answers = record_.store() ? record_.store()->answerCount(child) : 0;
+    const qint64 answers = record_.answerCount();
     const auto asked = QMessageBox::question(
         this, tr("なまえをけす"),
         tr("「%1」と その きろく（こたえ %2こ、九九マップ、けんていの はなまる）を ぜんぶ けします。もとには もどせません。けしますか？")
@@ -226,25 +227,20 @@ void FactMapWindow::writeCsv()
 
 bool FactMapWindow::writeRecord(const QString& path)
 {
-    const QString child = record_.child(), recordPath = record_.path();
+    const QString child = record_.child();
     const std::string target = QFile::encodeName(path).toStdString();
     std::string error;
     bool written = false;
     status_->setText(tr("書き出しています…"));
-    // Two years of answers take a while: the record is read and written out beside the window,
-    // through a connection of that thread's own, and a bar shows once it takes more than a moment.
+    // Two years of answers take a while: the record is read on its own thread and written out
+    // beside the window, and a bar shows once it takes more than a moment.
     QProgressDialog progress(tr("きろくを書き出しています…"), QString(), 0, 0, this);
     progress.setObjectName(QStringLiteral("WriteRecordProgress"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(400);
+    const std::vector<RecordedAnswer> answers = record_.answers();
     runBesideTheWindow([&] {
-        QString notice;
-        const std::unique_ptr<RecordStore> store = RecordStore::open(recordPath, notice);
-        if (!store) {
-            error = notice.toStdString();
-            return;
-        }
-        const std::string csv = recordCsv(child.toStdString(), store->answers(child), translatedWord);
+        const std::string csv = recordCsv(child.toStdString(), answers, translatedWord);
         written = writeBytesSafely(target, QByteArray::fromStdString(csv), error);
     });
     progress.reset();

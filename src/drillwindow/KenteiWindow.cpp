@@ -5,7 +5,6 @@
 #include "drillwindow/ChildRecord.h"
 #include "qtsupport/Text.h"
 #include "qtsupport/Translations.h"
-#include "records/store/RecordStore.h"
 #include "worksheets/qt/KenteiCardPdf.h"
 #include "worksheets/qt/PrintService.h"
 
@@ -87,6 +86,8 @@ KenteiWindow::KenteiWindow(ChildRecord& record, QWidget* parent) : QDialog(paren
     connect(save, &QPushButton::clicked, this, &KenteiWindow::askWhereToSave);
     connect(print, &QPushButton::clicked, this, &KenteiWindow::printCard);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
+    // The はなまる are read on the record's thread: the card shows them as they come.
+    connect(&record_, &ChildRecord::childRecordRead, this, &KenteiWindow::showStamps);
     showCard();
 }
 
@@ -101,13 +102,23 @@ void KenteiWindow::offerStep(std::int32_t table, KenteiStep step)
 
 void KenteiWindow::showCard(const QString& verdict)
 {
+    status_->setText(verdict);
+    if (!verdict.isEmpty()) {
+        QAccessibleEvent changed(status_, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+    showStamps();
+}
+
+void KenteiWindow::showStamps()
+{
     const QString& child = record_.child();
     setWindowTitle(tr("%1 の 九九けんてい").arg(child));
     card_ = KenteiCardData{};
     card_.childName = child.toStdString();
     QStringList stamped;
-    if (record_.store() && !child.isEmpty()) {
-        for (const KenteiStamp& stamp : record_.store()->stamps(child)) {
+    if (!child.isEmpty()) {
+        for (const KenteiStamp& stamp : record_.stamps()) {
             const std::string date = kenteiStampDate(stamp.passedOn);
             card_.stampDates[static_cast<std::size_t>(stamp.table - 1)][static_cast<std::size_t>(stamp.step)] = date;
             stamped << tableWord(stamp.table) + QLatin1Char(' ') + translatedText(kenteiStepCaption(stamp.step)) +
@@ -118,11 +129,6 @@ void KenteiWindow::showCard(const QString& verdict)
     picture_->setAccessibleName(tr("けんていカード"));
     picture_->setAccessibleDescription(stamped.isEmpty() ? tr("はなまるは まだ ありません")
                                                          : tr("はなまる：%1").arg(stamped.join(QStringLiteral("、"))));
-    status_->setText(verdict);
-    if (!verdict.isEmpty()) {
-        QAccessibleEvent changed(status_, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
     showPicture();
 }
 

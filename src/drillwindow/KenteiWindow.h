@@ -38,6 +38,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The child's はなまる on the card, as the record last read them.
+    void showStamps();
     void showPicture();
     void askWhereToSave();
     void printCard();

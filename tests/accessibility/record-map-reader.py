@@ -104,6 +104,8 @@ def main():
         check(combo.name == "なまえなし" and not sensitive(map_button),
               f"before a name is chosen the box says なまえなし ({combo.name!r}) and 九九マップ is disabled")
 
+        # The record is read on its own thread after the first frame: its names come a moment later.
+        check(run_until(lambda: combo.getChildAtIndex(0).childCount == 3, 10), "the record's names come into the list")
         actions = combo.queryAction()
         names = [actions.getName(i) for i in range(actions.nActions)]
         check("ShowMenu" in names, f"the box opens its list with ShowMenu (actions {names})")

@@ -73,6 +73,8 @@ protected:
         recordPath = RecordStore::defaultPath();
         prepare();
         WindowTest::SetUp();
+        // The record opens on its own thread after the first frame: its names are in the list.
+        form->childRecord().settle();
     }
 
     // What the record holds before the window opens.
@@ -121,8 +123,11 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
 
+    // The record as the window has kept it so far: everything it was asked to keep is written.
     std::unique_ptr<RecordStore> openRecord()
     {
+        if (form)
+            form->childRecord().settle();
         QString notice;
         auto store = RecordStore::open(recordPath, notice);
         EXPECT_TRUE(store) << notice.toStdString();

@@ -19,6 +19,7 @@ TEST_F(ChildRecordWindowTest, NobodyPlaysUnrecordedAndNoFileIsMade)
         feedbackTicks(6);
     }
     ASSERT_TRUE(child("Button31")->isEnabled()) << "the drill ended";
+    form->childRecord().settle();
     EXPECT_FALSE(QFileInfo::exists(recordPath));
     EXPECT_EQ(form->findChild<FactMapWindow*>(), nullptr) << "no map for nobody";
 }
@@ -50,6 +51,7 @@ TEST_F(ChildRecordWindowTest, ANamedDrillByKeyboardIsKeptAndMapped)
         feedbackTicks(6);
     }
     ASSERT_TRUE(child("Button31")->isEnabled()) << "the drill ended";
+    form->childRecord().settle();
 
     const std::vector<RecordedAnswer> kept = openRecord()->answers(QStringLiteral("たろう"));
     ASSERT_EQ(kept.size(), 9u);
@@ -216,6 +218,8 @@ protected:
                 type(char(digit.unicode()));
             feedbackTicks(6);
         }
+        // The card comes back once the record has kept the drill.
+        form->childRecord().settle();
         EXPECT_TRUE(card->isVisible()) << "the card comes back with the verdict";
         EXPECT_FALSE(timeLeft->isVisible());
         EXPECT_EQ(child<QGroupBox>("RecordPanel")->title(), QStringLiteral("だれがやる？"));

@@ -96,6 +96,7 @@ TEST_F(DrillEndingWindowTest, TheScoreStaysAndOneLineSaysWhatChanged)
         answerRight();
     }
     ASSERT_TRUE(child("Button31")->isEnabled()) << "the drill ended";
+    form->childRecord().settle();
     EXPECT_TRUE(scoreShown());
     EXPECT_EQ(child<QLabel>("Label21")->text(), QStringLiteral("よくできたね！"));
     EXPECT_EQ(form->findChild<FactMapWindow*>(), nullptr) << "the map does not jump over the score";
@@ -213,6 +214,7 @@ TEST_F(DrillEndingWindowTest, AChildRenamedInAnotherWindowMidDrillKeepsEveryAnsw
         answerRight();
     }
     ASSERT_TRUE(child("Button31")->isEnabled()) << "the drill ended";
+    form->childRecord().settle();
     EXPECT_EQ(openRecord()->answerCount(QStringLiteral("はな")), before + 10);
     EXPECT_EQ(form->childRecord().child(), QStringLiteral("はな"));
     EXPECT_EQ(names()->currentText(), QStringLiteral("はな"));
