@@ -56,12 +56,13 @@ public:
     // Removes the child who plays and everything kept for them; 「なまえなし」 plays on.
     bool removeChild(QString& error);
 
-    // The chosen child's 九九 map; every fact never seen for nobody.
-    std::array<FactState, FactCount> map() const;
+    // The chosen child's 九九 map; every fact never seen for nobody. A child just chosen is read
+    // first (a moment, the window painting meanwhile).
+    std::array<FactState, FactCount> map();
     // How many answers are kept for the chosen child.
-    std::int64_t answerCount() const { return answerCount_; }
+    std::int64_t answerCount();
     // The chosen child's はなまる, by table then step.
-    const std::vector<KenteiStamp>& stamps() const { return stamps_; }
+    const std::vector<KenteiStamp>& stamps();
     // Keeps a はなまる of the chosen child; a line says so when it cannot be kept.
     void addStamp(const KenteiStamp& stamp);
     // Every answer of the chosen child, oldest first, read while the window paints on.
@@ -104,9 +105,22 @@ signals:
     void childRecordRead();
 
 public:
-    // What the record's thread reads back: the names, and the chosen child.
-    struct Names;
-    struct Child;
+    // What the record's thread reads back: the names, each with the child's number, with whether
+    // the record is open and its line; and the chosen child.
+    struct Names {
+        bool open = false;
+        QString notice;
+        QStringList names;
+        std::vector<std::int64_t> ids;
+    };
+    struct Child {
+        std::vector<RecordedAnswer> latest;
+        std::int64_t count = 0;
+        std::vector<KenteiStamp> stamps;
+    };
+    // On the record's thread: the names, and the child of that number (nothing for one removed).
+    static void namesOn(RecordOnItsThread& record, Names& read);
+    static Child childOn(RecordOnItsThread& record, std::int64_t id);
 
 private:
     void say(const QString& notice);
@@ -116,6 +130,8 @@ private:
     // Reads the chosen child's map, count and はなまる again.
     void readChild();
     void takeChild(std::int64_t id, const Child& read);
+    // Waits for the chosen child's first read, if it is still on its way.
+    void haveChild();
     void endDrill();
 
     QString path_;
@@ -130,6 +146,8 @@ private:
     std::vector<RecordedAnswer> latest_;
     std::int64_t answerCount_ = 0;
     std::vector<KenteiStamp> stamps_;
+    // The chosen child's first read has not come back yet.
+    bool childOnItsWay_ = false;
     QString change_;
     QString notice_;
     QElapsedTimer shown_;

@@ -297,6 +297,7 @@ TEST_F(WeakPracticeWindowTest, AnAnswerThatCannotBeKeptIsSaidAndTheDrillGoesOn)
         feedbackTicks(6);
     }
     EXPECT_TRUE(child("Button31")->isEnabled()) << "the drill ended";
+    form->childRecord().settle();
     auto* notice = child<QLabel>("RecordNotice");
     EXPECT_TRUE(notice->isVisible());
     EXPECT_TRUE(notice->accessibleName().startsWith(QStringLiteral("きろくを のこせませんでした"))) << notice->accessibleName().toStdString();

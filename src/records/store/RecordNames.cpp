@@ -34,9 +34,12 @@ QString composed(const QString& name) { return name.normalized(QString::Normaliz
 
 QString alreadyThere(const QString& name) { return QCoreApplication::translate("velmora", "「%1」は もうあります").arg(name); }
 
-QString noRecordOf(const QString& name) { return QCoreApplication::translate("velmora", "「%1」の きろくは ありません").arg(name); }
-
 } // namespace
+
+QString RecordStore::noRecordOf(const QString& name)
+{
+    return QCoreApplication::translate("velmora", "「%1」の きろくは ありません").arg(name);
+}
 
 QString RecordStore::nameRule()
 {

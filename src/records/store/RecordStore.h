@@ -98,6 +98,8 @@ public:
     static std::optional<qsizetype> nameAmong(const QStringList& names, const QString& name);
     // What a name may be, as one line for a parent who typed something else.
     static QString nameRule();
+    // The line for a child who is not kept (removed, perhaps in another window).
+    static QString noRecordOf(const QString& name);
 
 private:
     RecordStore(QString connection, std::int32_t mark);
