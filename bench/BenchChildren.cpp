@@ -4,20 +4,28 @@
 #include "BareWindow.h"
 #include "BenchSupport.h"
 #include "ResponsivenessProbe.h"
+#include "drillwindow/ChildRecord.h"
 #include "drillwindow/DrillWindow.h"
+#include "records/store/RecordStore.h"
 #include "sheetwindow/WorksheetWindow.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <functional>
+#include <future>
 #include <thread>
 
 namespace {
@@ -135,6 +143,77 @@ int childProductLatency()
     });
 }
 
+// A named child's drill, its keys timed first while another window holds the record for 3 s, then
+// as many with the record free: each answer's write waits its turn on the record's thread, never
+// the keys. Also whether every answer was kept in the end.
+int childHeldRecordLatency()
+{
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    const QString path = RecordStore::defaultPath(), child = QStringLiteral("たろう");
+    {
+        QString notice, error;
+        auto store = RecordStore::open(path, notice);
+        if (!store || !store->addName(child, error))
+            return 1;
+    }
+    DrillWindow form(2);
+    showAndWait(form);
+    ChildRecord& record = form.childRecord();
+    if (!QTest::qWaitFor([&record] { return record.isOpen(); }, 10000))
+        return 1;
+    record.choose(child);
+    if (record.child() != child)
+        return 1;
+    selectDrillLength(form, 3);
+    form.StartDrill();
+    settle();
+    int answered = 0;
+    auto answerOne = [&](std::vector<double>& samples) {
+        if (form.drillState().CurrentProblem == 100)
+            form.StartDrill();
+        const char right = rightDigit(form);
+        samples.push_back(timedKey(form.windowHandle(), char('0' + (right - '0' + 1) % 10)));
+        samples.push_back(timedKey(form.windowHandle(), 'c'));
+        samples.push_back(timedKey(form.windowHandle(), right));
+        for (int t = 0; t < 6; ++t)
+            form.FeedbackTick();
+        ++answered;
+    };
+    std::vector<double> held, free;
+    std::promise<bool> holding;
+    std::atomic<bool> released{false};
+    std::thread holder([&] {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+            db.setDatabaseName(path);
+            QSqlQuery query(db);
+            holding.set_value(db.open() && query.exec(QStringLiteral("BEGIN IMMEDIATE")));
+            std::this_thread::sleep_for(std::chrono::seconds(3));
+            query.exec(QStringLiteral("COMMIT"));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+        released = true;
+    });
+    const bool wasHeld = holding.get_future().get();
+    while (!released && held.size() < 900)
+        answerOne(held);
+    while (!released)
+        QTest::qWait(10);
+    holder.join();
+    record.settle();
+    while (free.size() < held.size())
+        answerOne(free);
+    record.settle();
+    QString notice;
+    auto store = RecordStore::open(path, notice);
+    const std::int64_t kept = store ? store->answerCount(child) : -1;
+    std::printf("held %d\nheld-max-ms %.4f\nheld-median-ms %.4f\nfree-max-ms %.4f\nfree-median-ms %.4f\nanswers %d\nkept %lld\n",
+                wasHeld ? 1 : 0, *std::max_element(held.begin(), held.end()), median(held),
+                *std::max_element(free.begin(), free.end()), median(free), answered, static_cast<long long>(kept));
+    return 0;
+}
+
 int childDrillLatency() { return drillLatency(false); }
 int childDrillLatencyFullScreen() { return drillLatency(true); }
 
@@ -225,7 +304,8 @@ int runBenchChild(const QString& mode)
         {"drill-memory", childDrillMemory}, {"bare-memory", childBareMemory}, {"label-memory", childLabelMemory},
         {"drill-latency", childDrillLatency}, {"drill-latency-fullscreen", childDrillLatencyFullScreen},
         {"product-latency", childProductLatency},
-        {"bare-latency", childBareLatency}, {"clock", childClock}, {"stalled-print-service", childStalledPrintService}};
+        {"bare-latency", childBareLatency}, {"clock", childClock}, {"stalled-print-service", childStalledPrintService},
+        {"held-record-latency", childHeldRecordLatency}};
     const auto child = children.find(mode);
     return child == children.end() ? 2 : child->second();
 }

@@ -205,6 +205,13 @@ int parent()
                     fixed(latency["median-ms"], 3) + " ms (at factor 1)", fixed(full["median-ms"] / latency["median-ms"], 1),
                     "within 2× of factor 1", full["median-ms"] <= 2 * latency["median-ms"]});
 
+    // Nothing waits on the record on the window's thread: keys while another window holds it.
+    auto held = runChild(self, {"--child", "held-record-latency"});
+    const bool allKept = held["held"] == 1 && held["kept"] == held["answers"];
+    rows.push_back({"key to end of repaint while another window holds the record for 3 s, longest of " +
+                        std::to_string(int(held["answers"])) + " answers (every one kept: " + (allKept ? "yes" : "no") + ")",
+                    fixed(held["held-max-ms"], 1) + " ms", fixed(held["free-max-ms"], 1) + " ms (the same keys, the record free)",
+                    fixed(held["held-max-ms"] / held["free-max-ms"], 1), "< 100 ms", allKept && held["held-max-ms"] < 100});
     // Nothing that can wait on the print service runs on the window's thread.
     auto stalled = runChild(self, {"--child", "stalled-print-service"});
     rows.push_back({"worksheet window beside a print service that stalls after its first answer: longest gap between "

@@ -108,8 +108,8 @@ void twoYearsRows(std::vector<Row>& rows)
     }
     ChildRecord largeRecord(large), smallRecord(small);
     for (ChildRecord* record : {&largeRecord, &smallRecord}) {
-        record->openIfThere();
-        record->choose(Child);
+        record->openIfThere(Child);
+        record->settle();
     }
     std::vector<double> mapLarge, mapSmall, sheetLarge, sheetSmall;
     for (int i = 0; i < 7; ++i) {
@@ -190,6 +190,7 @@ std::vector<Row> recordRows(const QString& velmora, int runs)
     {
         ChildRecord record(path);
         record.openIfThere();
+        record.settle();
         QString error;
         record.makeName(QStringLiteral("はなこ"), error);
         std::vector<double> full, none;
