@@ -4,10 +4,14 @@
 <context>
     <name>ChildRecord</name>
     <message>
-        <location filename="../src/drillwindow/ChildRecord.cpp" line="+184"/>
-        <location line="+10"/>
+        <location filename="../src/drillwindow/ChildRecord.cpp" line="+38"/>
         <source>きろくを のこせませんでした（%1）。れんしゅうは つづけられます</source>
         <translation>The record could not be kept (%1). Practice goes on.</translation>
+    </message>
+    <message>
+        <location filename="../src/drillwindow/ChildRecordNames.cpp" line="+260"/>
+        <source>はなまるを のこせませんでした（%1）</source>
+        <translation>The stamp could not be kept (%1)</translation>
     </message>
 </context>
 <context>
@@ -77,7 +81,7 @@
 <context>
     <name>DrillWindow</name>
     <message>
-        <location filename="../src/drillwindow/DrillWindow.cpp" line="+212"/>
+        <location filename="../src/drillwindow/DrillWindow.cpp" line="+208"/>
         <source>%1題</source>
         <translation>%1</translation>
     </message>
@@ -102,7 +106,7 @@
         <translation>Test: %1 %2</translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/DrillEnding.cpp" line="+28"/>
+        <location filename="../src/drillwindow/DrillEnding.cpp" line="+27"/>
         <source>やめる</source>
         <translation>Stop</translation>
     </message>
@@ -127,17 +131,12 @@
         <translation>%1. %2</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+20"/>
         <source>れんしゅうを やめました</source>
         <translation>The drill was stopped</translation>
     </message>
     <message>
-        <location line="+99"/>
-        <source>はなまるを のこせませんでした（%1）</source>
-        <translation>The stamp could not be kept (%1)</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+97"/>
         <source>%1 ごうかく</source>
         <translation>%1: passed</translation>
     </message>
@@ -167,7 +166,7 @@
         <translation>remainder</translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/DrillEnding.cpp" line="-15"/>
+        <location filename="../src/drillwindow/DrillEnding.cpp" line="-12"/>
         <location filename="../src/drillwindow/WindowView.cpp" line="+143"/>
         <source>、</source>
         <translation>, </translation>
@@ -196,7 +195,7 @@
 <context>
     <name>FactMapWindow</name>
     <message>
-        <location filename="../src/drillwindow/FactMapWindow.cpp" line="+101"/>
+        <location filename="../src/drillwindow/FactMapWindow.cpp" line="+100"/>
         <source>できた：さいごの３回、どれも１回で %1びょう いないに せいかい。にがて：さいごの３回に まちがいか %1びょう より おそい こたえ。</source>
         <translation>Known: right at the first try the last 3 times, each within %1 s. Weak: a slip or an answer slower than %1 s in the last 3.</translation>
     </message>
@@ -221,7 +220,7 @@
         <translation>Close</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <location line="+1"/>
         <source>%1 の 九九マップ</source>
         <translation>%1&apos;s times-table map</translation>
@@ -267,7 +266,7 @@
         <translation>Writing out the record…</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+10"/>
         <source>書き出しました：%1</source>
         <translation>Exported: %1</translation>
     </message>
@@ -280,7 +279,7 @@
 <context>
     <name>KenteiWindow</name>
     <message>
-        <location filename="../src/drillwindow/KenteiWindow.cpp" line="+44"/>
+        <location filename="../src/drillwindow/KenteiWindow.cpp" line="+43"/>
         <source>段</source>
         <translation>Table</translation>
     </message>
@@ -325,7 +324,7 @@
         <translation>Close</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+38"/>
         <source>%1 の 九九けんてい</source>
         <translation>%1&apos;s times tables test</translation>
     </message>
@@ -345,7 +344,7 @@
         <translation>Stamps: %1</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+24"/>
         <source>九九けんてい-%1.pdf</source>
         <translation>times-tables-test-%1.pdf</translation>
     </message>
@@ -1734,18 +1733,17 @@
         <translation>the record could not be read; it was moved to %1</translation>
     </message>
     <message>
-        <location filename="../src/records/store/RecordNames.cpp" line="+43"/>
+        <location filename="../src/records/store/RecordNames.cpp" line="+46"/>
         <source>なまえは 1〜20文字で、とくべつな文字なしで書いてください</source>
         <translation>A name is 1 to 20 characters, without special characters.</translation>
     </message>
     <message>
-        <location line="-8"/>
+        <location line="-11"/>
         <source>「%1」は もうあります</source>
         <translation>“%1” is there already.</translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/ChildRecord.cpp" line="-12"/>
-        <location filename="../src/records/store/RecordNames.cpp" line="+2"/>
+        <location line="+6"/>
         <location filename="../src/records/store/RecordStore.cpp" line="+33"/>
         <location line="+26"/>
         <source>「%1」の きろくは ありません</source>
@@ -1869,7 +1867,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/DrillWindow.cpp" line="-177"/>
+        <location filename="../src/drillwindow/DrillWindow.cpp" line="-173"/>
         <source>問題余りなし</source>
         <translation>Practice set</translation>
     </message>
