@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "drillwindow/RecordPanel.h"
 
+#include "drillwindow/Accessibility.h"
+
 #include <QAccessible>
 #include <QComboBox>
 #include <QGridLayout>
@@ -35,6 +37,7 @@ RecordPanel::RecordPanel(QWidget* parent) : QGroupBox(tr("だれがやる？"), 
     weak_->setObjectName(QStringLiteral("WeakPracticeButton"));
     notice_ = new QLabel(this);
     notice_->setObjectName(QStringLiteral("RecordNotice"));
+    makeAnnouncer(notice_);
     // Broken into lines where the column ends (see fitNotice): the whole of it is the label's
     // tool tip and what a screen reader reads.
     notice_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -104,11 +107,9 @@ void RecordPanel::showNotice(const QString& notice)
     // At once, so that what stands under the panel can follow its new height.
     layout()->activate();
     fitNotice();
-    // Said at once to a screen reader: the record is not kept from now on.
-    if (!notice.isEmpty()) {
-        QAccessibleEvent said(notice_, QAccessible::Alert);
-        QAccessible::updateAccessibility(&said);
-    }
+    // Said at once to a screen reader, as an alert: the record is not kept from now on.
+    if (!notice.isEmpty())
+        announce(notice_, notice);
 }
 
 QString RecordPanel::notice() const { return notice_->toolTip(); }
