@@ -29,26 +29,7 @@
 
 namespace {
 
-struct StateLook {
-    FactState state;
-    QColor colour;
-};
-
-// Light colours under black text, told apart by their words as well as by their colours. Red is
-// the colour of a right answer, as the red circle of Japanese marking and the result list's red
-// ball say: a learnt fact is red, a weak one blue; yellow, as the list's "answered again" ball,
-// for a fact not sure yet.
-const std::array<StateLook, 4> Looks{{
-    {FactState::NeverSeen, QColor(0xd0, 0xd0, 0xd0)},
-    {FactState::NotSure, QColor(0xff, 0xe0, 0x66)},
-    {FactState::Weak, QColor(0x8f, 0xbc, 0xff)},
-    {FactState::Learnt, QColor(0xff, 0x9e, 0x9e)},
-}};
-
-QColor colourOf(FactState state)
-{
-    return std::find_if(Looks.begin(), Looks.end(), [state](const StateLook& l) { return l.state == state; })->colour;
-}
+QColor colourOf(FactState state) { return QColor::fromRgb(factStateRow(state).colour); }
 
 QString factText(int factor, int multiplier) { return QStringLiteral("%1×%2").arg(factor).arg(multiplier); }
 
@@ -85,12 +66,12 @@ FactMapWindow::FactMapWindow(ChildRecord& record, QWidget* parent) : QDialog(par
     grid_->viewport()->installEventFilter(this);
 
     auto* legend = new QHBoxLayout;
-    for (const StateLook& look : Looks) {
-        auto* chip = new QLabel(translatedText(factStateWord(look.state)), this);
+    for (const FactStateRow& look : FactStates) {
+        auto* chip = new QLabel(translatedText(look.word), this);
         chip->setAlignment(Qt::AlignCenter);
         chip->setAutoFillBackground(true);
         QPalette palette = chip->palette();
-        palette.setColor(QPalette::Window, look.colour);
+        palette.setColor(QPalette::Window, QColor::fromRgb(look.colour));
         palette.setColor(QPalette::WindowText, Qt::black);
         chip->setPalette(palette);
         chip->setMargin(4);
@@ -161,8 +142,8 @@ void FactMapWindow::fitText()
     const int height = grid_->viewport()->height() / 9;
     const int width = grid_->viewport()->width() / 9 - 6;
     QString widest = QStringLiteral("9×9");
-    for (const StateLook& look : Looks) {
-        const QString word = translatedText(factStateWord(look.state));
+    for (const FactStateRow& look : FactStates) {
+        const QString word = translatedText(look.word);
         if (word.size() > widest.size())
             widest = word;
     }

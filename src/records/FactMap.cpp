@@ -5,17 +5,6 @@
 
 #include <algorithm>
 
-const char* factStateWord(FactState state)
-{
-    switch (state) {
-    case FactState::NotSure: return QT_TRANSLATE_NOOP("velmora", "もうすこし");
-    case FactState::Weak: return QT_TRANSLATE_NOOP("velmora", "にがて");
-    case FactState::Learnt: return QT_TRANSLATE_NOOP("velmora", "できた");
-    case FactState::NeverSeen: break;
-    }
-    return QT_TRANSLATE_NOOP("velmora", "まだ");
-}
-
 FactState stateOf(const std::vector<RecordedAnswer>& answersOfFact)
 {
     if (answersOfFact.empty())

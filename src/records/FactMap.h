@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "common/OneRowPerValue.h"
 #include "common/Translatable.h"
 #include "problems/DrillTables.h"
 #include "problems/RandomSource.h"
@@ -20,8 +21,28 @@ enum class FactState {
     Learnt,     // できた: right at the first try the last three times, each within the bound
 };
 
+inline constexpr std::size_t FactStateCount = 4;
+
+// How the 九九 map shows a state: its word, marked for translation, and its colour (0xRRGGBB):
+// light colours under black text, told apart by their words as well. Red is the colour of a right
+// answer, as the red circle of Japanese marking and the result list's red ball say: a learnt fact
+// is red, a weak one blue; yellow, as the list's "answered again" ball, for a fact not sure yet.
+struct FactStateRow {
+    FactState state;
+    const char* word;
+    std::uint32_t colour;
+};
+inline constexpr std::array<FactStateRow, FactStateCount> FactStates{{
+    {FactState::NeverSeen, QT_TRANSLATE_NOOP("velmora", "まだ"), 0xd0d0d0},
+    {FactState::NotSure, QT_TRANSLATE_NOOP("velmora", "もうすこし"), 0xffe066},
+    {FactState::Weak, QT_TRANSLATE_NOOP("velmora", "にがて"), 0x8fbcff},
+    {FactState::Learnt, QT_TRANSLATE_NOOP("velmora", "できた"), 0xff9e9e},
+}};
+static_assert(oneRowPerValue(FactStates, &FactStateRow::state), "one row per state of a fact, in its order");
+
+constexpr const FactStateRow& factStateRow(FactState state) { return FactStates[static_cast<std::size_t>(state)]; }
 // The state as the 九九 map names it, marked for translation: 「まだ」, 「もうすこし」, 「にがて」, 「できた」.
-const char* factStateWord(FactState state);
+constexpr const char* factStateWord(FactState state) { return factStateRow(state).word; }
 
 // The time within which an answer counts as sure.
 inline constexpr std::int32_t SureWithinMilliseconds = 5000;

@@ -8,32 +8,6 @@
 #include <array>
 #include <ctime>
 
-const char* kenteiStepCaption(KenteiStep step)
-{
-    switch (step) {
-    case KenteiStep::Rising:
-        return QT_TRANSLATE_NOOP("velmora", "上がり");
-    case KenteiStep::Falling:
-        return QT_TRANSLATE_NOOP("velmora", "下がり");
-    case KenteiStep::Shuffled:
-        break;
-    }
-    return QT_TRANSLATE_NOOP("velmora", "ばらばら");
-}
-
-const char* kenteiStepKey(KenteiStep step)
-{
-    switch (step) {
-    case KenteiStep::Rising:
-        return "rising";
-    case KenteiStep::Falling:
-        return "falling";
-    case KenteiStep::Shuffled:
-        break;
-    }
-    return "shuffled";
-}
-
 std::optional<KenteiStep> kenteiStepOfKey(std::string_view key)
 {
     for (KenteiStep step : KenteiStepsInOrder)

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "common/OneRowPerValue.h"
+#include "common/Translatable.h"
 #include "problems/RandomSource.h"
 #include "records/Answers.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,11 +22,25 @@ inline constexpr std::int32_t KenteiSteps = 3;
 inline constexpr std::int32_t KenteiSecondsDefault = 5, KenteiSecondsLeast = 3, KenteiSecondsMost = 10;
 inline constexpr KenteiStep KenteiStepsInOrder[KenteiSteps]{KenteiStep::Rising, KenteiStep::Falling, KenteiStep::Shuffled};
 
-// The step's caption, marked for translation: 「上がり」「下がり」「ばらばら」.
-const char* kenteiStepCaption(KenteiStep step);
-// The step as the record keeps it ("rising", "falling", "shuffled", the words of the answers'
-// order), and back; nothing for a word that names no step.
-const char* kenteiStepKey(KenteiStep step);
+// A step: its caption, marked for translation, and the word the record keeps for it (the word of
+// the answers' order).
+struct KenteiStepRow {
+    KenteiStep step;
+    const char* caption;
+    const char* key;
+};
+inline constexpr std::array<KenteiStepRow, KenteiSteps> KenteiStepRows{{
+    {KenteiStep::Rising, QT_TRANSLATE_NOOP("velmora", "上がり"), "rising"},
+    {KenteiStep::Falling, QT_TRANSLATE_NOOP("velmora", "下がり"), "falling"},
+    {KenteiStep::Shuffled, QT_TRANSLATE_NOOP("velmora", "ばらばら"), "shuffled"},
+}};
+static_assert(oneRowPerValue(KenteiStepRows, &KenteiStepRow::step), "one row per step, in its order");
+
+// The step's caption: 「上がり」「下がり」「ばらばら」.
+constexpr const char* kenteiStepCaption(KenteiStep step) { return KenteiStepRows[static_cast<std::size_t>(step)].caption; }
+// The step as the record keeps it ("rising", "falling", "shuffled"), and back; nothing for a word
+// that names no step.
+constexpr const char* kenteiStepKey(KenteiStep step) { return KenteiStepRows[static_cast<std::size_t>(step)].key; }
 std::optional<KenteiStep> kenteiStepOfKey(std::string_view key);
 
 // The nine facts of the step of `table` (1..9), as (factor, multiplier) with factor == table:

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "records/RecordCsv.h"
 
+#include "common/OneRowPerValue.h"
 #include "records/DrillPart.h"
 #include "records/LocalTime.h"
 #include "names/Utf8.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <ctime>
 #include <map>
@@ -15,38 +17,25 @@ namespace {
 
 constexpr std::size_t MostFileNameBytes = 100;
 
-// The words a teacher reads for the record's own words; a word the record does not know stays as kept.
-std::string formWord(const std::string& form, const TranslatedWords& words)
-{
-    if (form == "factor")
-        return words(QT_TRANSLATE_NOOP("velmora", "かける数"));
-    if (form == "product")
-        return words(QT_TRANSLATE_NOOP("velmora", "答え"));
-    if (form == "quotient")
-        return words(QT_TRANSLATE_NOOP("velmora", "わり算の答え"));
-    return form;
-}
-
-std::string orderWord(const std::string& order, const TranslatedWords& words)
-{
-    if (order == "shuffled")
-        return words(QT_TRANSLATE_NOOP("velmora", "ばらばら"));
-    if (order == "rising")
-        return words(QT_TRANSLATE_NOOP("velmora", "じゅんばん"));
-    if (order == "falling")
-        return words(QT_TRANSLATE_NOOP("velmora", "ぎゃく"));
-    return order;
-}
-
-constexpr const char* HeaderWords[]{
-    QT_TRANSLATE_NOOP("velmora", "なまえ"),       QT_TRANSLATE_NOOP("velmora", "日時"),
-    QT_TRANSLATE_NOOP("velmora", "段"),           QT_TRANSLATE_NOOP("velmora", "かける数"),
-    QT_TRANSLATE_NOOP("velmora", "九九"),         QT_TRANSLATE_NOOP("velmora", "もとめるもの"),
-    QT_TRANSLATE_NOOP("velmora", "ならべかた"),   QT_TRANSLATE_NOOP("velmora", "1回で正解"),
-    QT_TRANSLATE_NOOP("velmora", "まちがえた答え"), QT_TRANSLATE_NOOP("velmora", "秒"),
-    QT_TRANSLATE_NOOP("velmora", "れんしゅう"),   QT_TRANSLATE_NOOP("velmora", "しゅるい"),
-    QT_TRANSLATE_NOOP("velmora", "さいごまで"),
+// The words a teacher reads for the record's own words for how a problem was asked and in which
+// order; a word the record does not know stays as kept.
+struct KeptWord {
+    const char* kept;
+    const char* shown;
 };
+constexpr KeptWord KeptWords[]{
+    {"factor", QT_TRANSLATE_NOOP("velmora", "かける数")},     {"product", QT_TRANSLATE_NOOP("velmora", "答え")},
+    {"quotient", QT_TRANSLATE_NOOP("velmora", "わり算の答え")}, {"shuffled", QT_TRANSLATE_NOOP("velmora", "ばらばら")},
+    {"rising", QT_TRANSLATE_NOOP("velmora", "じゅんばん")},    {"falling", QT_TRANSLATE_NOOP("velmora", "ぎゃく")},
+};
+
+std::string shownWord(const std::string& kept, const TranslatedWords& words)
+{
+    for (const KeptWord& word : KeptWords)
+        if (kept == word.kept)
+            return words(word.shown);
+    return kept;
+}
 
 std::string localDateTime(std::int64_t milliseconds)
 {
@@ -101,6 +90,50 @@ bool isControlOrFormat(char32_t c)
     return std::any_of(std::begin(ranges), std::end(ranges), [c](const auto& r) { return c >= r.first && c <= r.second; });
 }
 
+// What one line of the CSV is made of: the child, the answer, and its drill's number among the
+// child's drills (0 for an answer kept before drills were numbered).
+struct CsvLine {
+    const std::string& child;
+    const RecordedAnswer& answer;
+    std::size_t drill;
+    const TranslatedWords& words;
+};
+
+enum class CsvColumn { Name, When, Table, Multiplier, Fact, Form, Order, FirstTry, Wrong, Seconds, Drill, Kind, Finished, Count };
+
+// The columns, left to right: the header's word and the field of a line.
+struct CsvColumnRow {
+    CsvColumn column;
+    const char* header;
+    std::string (*field)(const CsvLine&);
+};
+
+constexpr std::array<CsvColumnRow, static_cast<std::size_t>(CsvColumn::Count)> CsvColumns{{
+    {CsvColumn::Name, QT_TRANSLATE_NOOP("velmora", "なまえ"), [](const CsvLine& l) { return l.child; }},
+    {CsvColumn::When, QT_TRANSLATE_NOOP("velmora", "日時"), [](const CsvLine& l) { return localDateTime(l.answer.when); }},
+    {CsvColumn::Table, QT_TRANSLATE_NOOP("velmora", "段"), [](const CsvLine& l) { return std::to_string(l.answer.factor); }},
+    {CsvColumn::Multiplier, QT_TRANSLATE_NOOP("velmora", "かける数"),
+     [](const CsvLine& l) { return std::to_string(l.answer.multiplier); }},
+    {CsvColumn::Fact, QT_TRANSLATE_NOOP("velmora", "九九"),
+     [](const CsvLine& l) { return std::to_string(l.answer.factor) + "×" + std::to_string(l.answer.multiplier); }},
+    {CsvColumn::Form, QT_TRANSLATE_NOOP("velmora", "もとめるもの"), [](const CsvLine& l) { return shownWord(l.answer.form, l.words); }},
+    {CsvColumn::Order, QT_TRANSLATE_NOOP("velmora", "ならべかた"), [](const CsvLine& l) { return shownWord(l.answer.order, l.words); }},
+    {CsvColumn::FirstTry, QT_TRANSLATE_NOOP("velmora", "1回で正解"),
+     [](const CsvLine& l) { return std::string(l.answer.firstTry ? "1" : "0"); }},
+    {CsvColumn::Wrong, QT_TRANSLATE_NOOP("velmora", "まちがえた答え"), [](const CsvLine& l) { return l.answer.wrongEntries; }},
+    {CsvColumn::Seconds, QT_TRANSLATE_NOOP("velmora", "秒"), [](const CsvLine& l) { return tenths(l.answer.milliseconds); }},
+    {CsvColumn::Drill, QT_TRANSLATE_NOOP("velmora", "れんしゅう"),
+     [](const CsvLine& l) { return l.drill ? std::to_string(l.drill) : std::string(); }},
+    {CsvColumn::Kind, QT_TRANSLATE_NOOP("velmora", "しゅるい"),
+     [](const CsvLine& l) {
+         const std::optional<DrillPart> part = drillPartOfKey(l.answer.part);
+         return part ? drillPartWords(*part, l.words) : l.answer.part;
+     }},
+    {CsvColumn::Finished, QT_TRANSLATE_NOOP("velmora", "さいごまで"),
+     [](const CsvLine& l) { return l.drill ? std::string(l.answer.drillFinished ? "1" : "0") : std::string(); }},
+}};
+static_assert(oneRowPerValue(CsvColumns, &CsvColumnRow::column), "one row per column, in its order");
+
 } // namespace
 
 std::string recordCsv(const std::string& childName, const std::vector<RecordedAnswer>& answers, const TranslatedWords& words)
@@ -110,8 +143,8 @@ std::string recordCsv(const std::string& childName, const std::vector<RecordedAn
                      [](const RecordedAnswer& a, const RecordedAnswer& b) { return a.when < b.when; });
     std::string csv = "\xEF\xBB\xBF";
     std::vector<std::string> header;
-    for (const char* word : HeaderWords)
-        header.push_back(words(word));
+    for (const CsvColumnRow& column : CsvColumns)
+        header.push_back(words(column.header));
     row(csv, header);
     // The child's drills numbered in the order they began (the record numbers them in that order).
     std::map<std::int64_t, std::size_t> drillNumbers;
@@ -122,13 +155,11 @@ std::string recordCsv(const std::string& childName, const std::vector<RecordedAn
     for (auto& [drill, number] : drillNumbers)
         number = ++next;
     for (const RecordedAnswer& a : oldestFirst) {
-        const bool numbered = a.drill > 0;
-        const std::optional<DrillPart> part = drillPartOfKey(a.part);
-        row(csv, {childName, localDateTime(a.when), std::to_string(a.factor), std::to_string(a.multiplier),
-                  std::to_string(a.factor) + "×" + std::to_string(a.multiplier), formWord(a.form, words), orderWord(a.order, words),
-                  a.firstTry ? "1" : "0", a.wrongEntries, tenths(a.milliseconds),
-                  numbered ? std::to_string(drillNumbers[a.drill]) : std::string(),
-                  part ? drillPartWords(*part, words) : a.part, numbered ? (a.drillFinished ? "1" : "0") : ""});
+        const CsvLine line{childName, a, a.drill > 0 ? drillNumbers[a.drill] : 0, words};
+        std::vector<std::string> fields;
+        for (const CsvColumnRow& column : CsvColumns)
+            fields.push_back(column.field(line));
+        row(csv, fields);
     }
     return csv;
 }
