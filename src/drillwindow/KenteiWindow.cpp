@@ -7,7 +7,7 @@
 #include "qtsupport/Translations.h"
 #include "records/store/RecordStore.h"
 #include "worksheets/qt/KenteiCardPdf.h"
-#include "worksheets/qt/PrintService.h"
+#include "output/PrintService.h"
 
 #include <QAccessible>
 #include <QButtonGroup>

@@ -6,7 +6,8 @@
 #include "qtsupport/AppIdentity.h"
 #include "qtsupport/Text.h"
 #include "qtsupport/Translations.h"
-#include "worksheets/qt/PrintService.h"
+#include "sheetwindow/TableBoxes.h"
+#include "output/PrintService.h"
 
 #include <QLabel>
 #include <QPageSize>
@@ -36,10 +37,6 @@ WorksheetWindow::~WorksheetWindow()
 {
     if (printServiceQuestion_)
         printServiceQuestion_->wait();
-    if (jobsQuestion_)
-        jobsQuestion_->wait();
-    if (recordQuestion_)
-        recordQuestion_->wait();
 }
 
 // The preview waits for the window's first frame, and its printer for the print service's answer:
@@ -100,7 +97,7 @@ void WorksheetWindow::describePreview()
     if (!preview_)
         return;
     const SheetChoice chosen = choice();
-    QString description = translatedText(chosen.sheet->caption) + tr("、") + holds_->text();
+    QString description = translatedText(chosen.sheet->caption) + tr("、") + tables_->holds();
     if (chosen.answers)
         description += tr("、答えのプリントつき");
     description += tr("、問題の番号 ") + QString::number(seed_);
