@@ -59,14 +59,16 @@ WorksheetWindow::WorksheetWindow(QWidget* parent) : QWidget(parent)
     auto* column = new QVBoxLayout;
     column->addWidget(scroll, 1);
     column->addWidget(buildActions());
-    buildPreviewArea();
+    sheetPreview_ = std::make_unique<SheetPreview>(this, [this](QtPrintCanvas& canvas, QPrinter* printer) {
+        paintPreview(canvas, printer);
+    });
     auto* row = new QHBoxLayout(this);
     row->addLayout(column);
     auto* previewColumn = new QVBoxLayout;
     followers_ = new QLabel(this);
     followers_->setObjectName(QStringLiteral("Followers"));
     previewColumn->addWidget(followers_);
-    previewColumn->addWidget(previewArea_, 1);
+    previewColumn->addWidget(sheetPreview_->area(), 1);
     // Under the preview, where a long status takes room from the preview, not from the choices.
     previewColumn->addWidget(status_);
     row->addLayout(previewColumn, 1);
@@ -269,7 +271,7 @@ void WorksheetWindow::drawNewSeed()
 void WorksheetWindow::choiceChanged()
 {
     // The first choice is made while the window is being built.
-    if (!previewArea_)
+    if (!sheetPreview_)
         return;
     const SheetChoice chosen = choice();
     const bool tablesCount = ofChosenTables(chosen);
@@ -282,18 +284,17 @@ void WorksheetWindow::choiceChanged()
     // A class list is for the other sheets.
     classList_->widget()->setEnabled(!child);
     sheetCount_->setEnabled(classList_->names().empty() || child);
-    noChildSheet_->setText(child && !makeable ? child_.whyNoSheet() : QString());
-    const QString holds = child && !makeable ? noChildSheet_->text()
+    const QString whyNoChildSheet = child && !makeable ? child_.whyNoSheet() : QString();
+    sheetPreview_->setWhyNoChildSheet(whyNoChildSheet);
+    const QString holds = child && !makeable ? whyNoChildSheet
                           : !tablesCount     ? translatedText(chosen.sheet->holds)
                           : makeable   ? tr("%1の問題").arg(qText(chosenTablesText(chosen.tables, translatedWord)))
-                                       : noTables_->text();
+                                       : sheetPreview_->noTablesText();
     if (tables_->sayHolds(holds))
         announce(holds);
     printButton_->setEnabled(makeable);
     saveButton_->setEnabled(makeable);
-    previewArea_->setCurrentWidget(!makeable ? static_cast<QWidget*>(child ? noChildSheet_ : noTables_)
-                                 : preview_ ? static_cast<QWidget*>(preview_)
-                                            : previewArea_->widget(0));
+    sheetPreview_->show(makeable, child);
     const std::int32_t sheets = sheetCount(chosen);
     followers_->setText(sheets > 1 ? tr("1まいめ（番号 %1）。このあと %2まい、番号 %3 まで")
                                          .arg(seed_)
@@ -302,7 +303,7 @@ void WorksheetWindow::choiceChanged()
                                    : QString());
     followers_->setVisible(sheets > 1);
     describePreview();
-    updatePreview();
+    sheetPreview_->update();
 }
 
 // Each sheet's choice carries what that sheet holds as its description.
@@ -311,7 +312,7 @@ void WorksheetWindow::describeSheets(const SheetChoice& chosen)
     const QString tables = qText(chosenTablesText(chosen.tables, translatedWord));
     for (const auto& [button, kind] : sheets_)
         button->setAccessibleDescription(kind->holds ? translatedText(kind->holds)
-                                         : tables.isEmpty() ? noTables_->text()
+                                         : tables.isEmpty() ? sheetPreview_->noTablesText()
                                                             : tr("%1の問題").arg(tables));
 }
 

@@ -4,6 +4,7 @@
 #include "sheetwindow/ChildChoice.h"
 #include "sheetwindow/ClassListRow.h"
 #include "sheetwindow/JobFollower.h"
+#include "sheetwindow/SheetPreview.h"
 #include "worksheets/SheetJob.h"
 #include "worksheets/WorksheetSetup.h"
 #include "worksheets/WorksheetState.h"
@@ -13,14 +14,12 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <array>
-#include <atomic>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QCheckBox;
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPrintPreviewWidget;
@@ -28,9 +27,7 @@ class QPrinter;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
-class QStackedWidget;
 class TableBoxes;
-class QThread;
 
 // The worksheet window for parents and teachers: the choice of sheet on the left (the presets,
 // にがてプリント with its choice of child from the record, and the two sheets of chosen tables), the table boxes with "全部" and "クリア" kept by
@@ -70,7 +67,7 @@ public:
     bool readClassListFile(const QString& path);
 
     // The preview, made once the window's first frame is painted (null until then); see makePreview.
-    QPrintPreviewWidget* preview() const { return preview_; }
+    QPrintPreviewWidget* preview() const { return sheetPreview_ ? sheetPreview_->preview() : nullptr; }
 
     // "印刷…": the system's print dialog, then printOn the printer chosen there.
     void runPrinterSetup();
@@ -97,13 +94,9 @@ private:
     void useClassList(const std::vector<std::string>& names, const QString& file);
     void describeSheets(const SheetChoice& chosen);
     QWidget* buildActions();
-    void buildPreviewArea();
-    void askPrintServiceForPreview();
-    void makePreview(bool printServiceAnswers);
     void fitIntoScreen();
     void choiceChanged();
-    void paintPreview(QPrinter* printer);
-    void updatePreview();
+    void paintPreview(QtPrintCanvas& canvas, QPrinter* printer);
     void describePreview();
     void announce(const QString& status);
     void makeAccessible();
@@ -123,7 +116,6 @@ private:
     WorksheetState state_;
     WorksheetSetup setup_{state_};
     TableBoxes* tables_ = nullptr;
-    QtPrintCanvas previewCanvas_;
     QtPrintCanvas printCanvas_;
     std::uint32_t seed_ = 0;
     QString saveFolder_;  // the folder last saved to from the save dialog; empty until then
@@ -134,23 +126,17 @@ private:
     QPushButton* saveButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;  // shown while the window waits on the print service or a lock
     QLabel* status_ = nullptr;
-    QStackedWidget* previewArea_ = nullptr;
     QLabel* followers_ = nullptr;  // above the preview: how many sheets follow the one shown
     QSpinBox* sheetCount_ = nullptr;
     std::unique_ptr<ClassListRow> classList_;
-    QLabel* noTables_ = nullptr;
 
     // にがてプリント's child, from the record read beside the window.
     ChildChoice child_{this, [this] { choiceChanged(); }};
-    QLabel* noChildSheet_ = nullptr;  // in place of the preview: why there is no sheet
-    QPrintPreviewWidget* preview_ = nullptr;
+    // The preview, or in its place why there is no sheet; made after the choices.
+    std::unique_ptr<SheetPreview> sheetPreview_;
     bool firstFramePainted_ = false;
-    // Asks the print service, bounded in time, whether it answers, before the preview's printer
-    // (which asks it without a time limit) is made.
-    std::unique_ptr<QThread> printServiceQuestion_;
     // Jobs sent that had not ended, followed until they have; the status line then says so. The
     // next print, whatever becomes of it, stops the following.
     JobFollower jobs_{this, [this] { announce(tr("印刷がおわりました")); }};
-    std::atomic<bool> printServiceAnswered_ = false;
     QPointer<QAbstractButton> announcedOn_;
 };
