@@ -74,7 +74,7 @@ struct PanelRow {
     bool inGroup;
     std::int32_t left, top, width, height;  // a label's size follows its text
     const char* caption;                    // UTF-8
-    std::optional<PanelControl> state;      // the set-up's state the widget shows and changes
+    std::optional<PanelControl> state;      // the panel's state the widget shows and changes
     PanelStep step = {};
     bool preset = false;                    // shows the drag cursor
     std::int32_t fontPixels = 0;            // 0: the window font
