@@ -7,7 +7,7 @@
 #include "qtsupport/FontSubstitutions.h"
 #include "sheetwindow/WorksheetWindow.h"
 #include "drillwindow/PictureDecoding.h"
-#include "worksheets/WorksheetPanel.h"
+#include "worksheets/SheetPresets.h"
 #include "worksheets/qt/QtPrintCanvas.h"
 #include "worksheets/qt/SheetPdfs.h"
 
@@ -58,11 +58,11 @@ std::vector<Row> pictures()
 std::vector<Row> presets()
 {
     QTemporaryDir dir;
-    const std::pair<const char*, bool (WorksheetPanel::*)()> all[]{
-        {"times-tables", &WorksheetPanel::PresetBlankTimesTables},
-        {"exact-division", &WorksheetPanel::PresetExactDivision},
-        {"remainder-division", &WorksheetPanel::PresetRemainderDivision},
-        {"hard-division", &WorksheetPanel::PresetHardDivision},
+    const std::pair<const char*, bool (SheetPresets::*)()> all[]{
+        {"times-tables", &SheetPresets::PresetBlankTimesTables},
+        {"exact-division", &SheetPresets::PresetExactDivision},
+        {"remainder-division", &SheetPresets::PresetRemainderDivision},
+        {"hard-division", &SheetPresets::PresetHardDivision},
     };
     // The baseline: two PDF jobs on the same printer with nothing drawn.
     std::vector<double> empty;
@@ -94,11 +94,11 @@ std::vector<Row> presets()
             sheetFile.open(QIODevice::WriteOnly);
             answersFile.open(QIODevice::WriteOnly);
             canvas.printToPdf({&sheetFile, &answersFile});
-            WorksheetPanel panel(stores, state, random, canvas);
-            panel.FormCreate();
-            panel.setTicked(AnswerSheetBox, true);
+            SheetPresets sheetPresets(stores, state, random, canvas);
+            sheetPresets.setup().FormCreate();
+            sheetPresets.setup().setAnswerSheet(true);
             const auto start = Clock::now();
-            (panel.*preset)();
+            (sheetPresets.*preset)();
             times.push_back(millisecondsSince(start));
             sheetFile.close();
         }

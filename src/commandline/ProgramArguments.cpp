@@ -1,45 +1,88 @@
 // SPDX-License-Identifier: MIT
 #include "commandline/WorksheetCommand.h"
 
-#include <cstring>
-#include <map>
-#include <string>
+#include <array>
+#include <cstddef>
+#include <string_view>
 
 namespace {
 
+// The toolkit's options for a window, and whether each takes a value.
+struct WindowOption {
+    std::string_view name;
+    bool takesValue;
+};
+
+constexpr WindowOption WindowOptions[]{
+    {"-platform", true}, {"-platformpluginpath", true}, {"-platformtheme", true}, {"-plugin", true},
+    {"-qwindowgeometry", true}, {"-qwindowicon", true}, {"-qwindowtitle", true}, {"-style", true},
+    {"-stylesheet", true}, {"-session", true}, {"-display", true}, {"-geometry", true},
+    {"-reverse", false}, {"-widgetcount", false}, {"-nograb", false}, {"-dograb", false}, {"-sync", false},
+};
+
+const WindowOption* windowOptionNamed(std::string_view name)
+{
+    for (const WindowOption& option : WindowOptions)
+        if (option.name == name)
+            return &option;
+    return nullptr;
+}
+
+// The windows an argument alone (beside the toolkit's window options) opens instead of the drill
+// window in its usual size.
+enum class WindowChoice { WorksheetWindow, FullScreen };
+inline constexpr std::size_t WindowChoiceCount = static_cast<std::size_t>(WindowChoice::FullScreen) + 1;
+
+struct WindowChoiceRow {
+    WindowChoice choice;
+    std::string_view argument;
+};
+
+constexpr WindowChoiceRow WindowChoices[]{
+    {WindowChoice::WorksheetWindow, "--worksheets"},
+    {WindowChoice::FullScreen, "--fullscreen"},
+};
+static_assert(std::size(WindowChoices) == WindowChoiceCount &&
+                  [] {
+                      for (std::size_t i = 0; i < std::size(WindowChoices); ++i)
+                          if (WindowChoices[i].choice != static_cast<WindowChoice>(i))
+                              return false;
+                      return true;
+                  }(),
+              "a row for every window choice, in the order of WindowChoice");
+
 // Looks at the arguments past the toolkit's own window options (-platform NAME, -reverse …):
-// whether there is one, and whether it is --worksheets or --fullscreen.
+// whether there is one, and which window choice it is when it is the only one.
 struct ProgramArguments {
     bool any = false;
-    bool worksheetWindow = false;
-    bool fullScreen = false;
+    std::array<bool, WindowChoiceCount> chosen{};
 };
 
 ProgramArguments programArguments(int argc, char* argv[])
 {
-    // The toolkit's options for a window, and whether each takes a value.
-    static const std::map<std::string, bool> windowOptions{
-        {"-platform", true}, {"-platformpluginpath", true}, {"-platformtheme", true}, {"-plugin", true},
-        {"-qwindowgeometry", true}, {"-qwindowicon", true}, {"-qwindowtitle", true}, {"-style", true},
-        {"-stylesheet", true}, {"-session", true}, {"-display", true}, {"-geometry", true},
-        {"-reverse", false}, {"-widgetcount", false}, {"-nograb", false}, {"-dograb", false}, {"-sync", false},
-    };
     ProgramArguments found;
     int own = 0;
     for (int i = 1; i < argc; ++i) {
-        const auto option = windowOptions.find(argv[i]);
-        if (option == windowOptions.end()) {
+        const WindowOption* option = windowOptionNamed(argv[i]);
+        if (!option) {
             ++own;
-            found.worksheetWindow = found.worksheetWindow || std::strcmp(argv[i], "--worksheets") == 0;
-            found.fullScreen = found.fullScreen || std::strcmp(argv[i], "--fullscreen") == 0;
-        } else if (option->second) {
+            for (const WindowChoiceRow& row : WindowChoices)
+                if (row.argument == argv[i])
+                    found.chosen[static_cast<std::size_t>(row.choice)] = true;
+        } else if (option->takesValue) {
             ++i;
         }
     }
     found.any = own > 0;
-    found.worksheetWindow = found.worksheetWindow && own == 1;
-    found.fullScreen = found.fullScreen && own == 1;
+    // A window choice counts only alone.
+    if (own != 1)
+        found.chosen = {};
     return found;
+}
+
+bool chose(int argc, char* argv[], WindowChoice choice)
+{
+    return programArguments(argc, argv).chosen[static_cast<std::size_t>(choice)];
 }
 
 } // namespace
@@ -47,9 +90,12 @@ ProgramArguments programArguments(int argc, char* argv[])
 bool wantsCommandLine(int argc, char* argv[])
 {
     const ProgramArguments arguments = programArguments(argc, argv);
-    return arguments.any && !arguments.worksheetWindow && !arguments.fullScreen;
+    bool window = false;
+    for (bool chosen : arguments.chosen)
+        window = window || chosen;
+    return arguments.any && !window;
 }
 
-bool wantsWorksheetWindow(int argc, char* argv[]) { return programArguments(argc, argv).worksheetWindow; }
+bool wantsWorksheetWindow(int argc, char* argv[]) { return chose(argc, argv, WindowChoice::WorksheetWindow); }
 
-bool wantsFullScreen(int argc, char* argv[]) { return programArguments(argc, argv).fullScreen; }
+bool wantsFullScreen(int argc, char* argv[]) { return chose(argc, argv, WindowChoice::FullScreen); }

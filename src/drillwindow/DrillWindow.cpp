@@ -131,7 +131,6 @@ DrillWindow::DrillWindow(std::optional<std::uint32_t> seed)
     // The keyboard focus starts on the selected length.
     widget(DrillLengthChoice)->findChild<QButtonGroup*>()->checkedButton()->setFocus();
     connectKeypad();
-    run_.worksheetPanel.setView(&worksheetPanelWidgets_);
 
     // Key preview: typed characters reach FormKeyPress before the control with the focus.
     qApp->installEventFilter(this);
@@ -170,7 +169,7 @@ void DrillWindow::finishStartUp()
     emit startUpFinished();
 }
 
-void DrillWindow::FormCreate() { run_.worksheetPanel.FormCreate(); }
+void DrillWindow::FormCreate() { run_.worksheetPanel.setup().FormCreate(); }
 
 void DrillWindow::chooseDrill(const DrillChoice& choice)
 {

@@ -47,7 +47,7 @@ public:
     const DrillState& drillState() const { return run_.drillState; }
     const WorksheetState& worksheetState() const { return run_.worksheetState; }
     // The hidden worksheet panel.
-    WorksheetPanel& worksheetPanel() { return run_.worksheetPanel; }
+    WorksheetPanelWidgets& worksheetPanel() { return worksheetPanelWidgets_; }
 
     // ProblemView. QWidget's own show() and hide() stay available beside these.
     using QWidget::hide;

@@ -4,7 +4,7 @@
 #include "drillwindow/BesideTheWindow.h"
 #include "drillwindow/ChildRecord.h"
 #include "records/RecordCsv.h"
-#include "worksheets/qt/SafeBytes.h"
+#include "output/SafeBytes.h"
 #include "qtsupport/Text.h"
 #include "qtsupport/Translations.h"
 

@@ -6,7 +6,7 @@
 #include "qtsupport/Text.h"
 #include "qtsupport/Translations.h"
 #include "worksheets/qt/KenteiCardPdf.h"
-#include "worksheets/qt/PrintService.h"
+#include "output/PrintService.h"
 
 #include <QAccessible>
 #include <QButtonGroup>

@@ -4,7 +4,7 @@
 #include "drill/Drill.h"
 #include "problems/ProblemStores.h"
 #include "problems/RandomSource.h"
-#include "worksheets/WorksheetPanel.h"
+#include "worksheets/SheetPresets.h"
 #include "worksheets/WorksheetState.h"
 #include "worksheets/qt/QtPrintCanvas.h"
 
@@ -29,5 +29,5 @@ struct Run {
 
     WorksheetState worksheetState;
     QtPrintCanvas printCanvas;
-    WorksheetPanel worksheetPanel;
+    SheetPresets worksheetPanel;
 };

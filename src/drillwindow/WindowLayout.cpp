@@ -101,7 +101,7 @@ constexpr auto Controls = [] {
 }();
 
 using W = PanelWidget;
-using Panel = WorksheetPanel;
+using Panel = SheetPresets;
 
 constexpr auto PanelControls = std::to_array<PanelRow>({
     {"GroupBox1", W::GroupBox, false, 40, 112, 161, 137, "GroupBox1", {}},
@@ -119,7 +119,7 @@ constexpr auto PanelControls = std::to_array<PanelRow>({
     {"CheckBox11", W::CheckBox, true, 16, 112, 49, 17, boxCaption(CheckBox11), CheckBox11},
     {"CheckBox12", W::CheckBox, false, 208, 128, 73, 17, boxCaption(CheckBox12), CheckBox12, {}, false, 16},
     {"CheckBox13", W::CheckBox, false, 208, 152, 73, 17, boxCaption(CheckBox13), CheckBox13, {}, false, 16},
-    {"Button8", W::Button, true, 80, 104, 65, 25, ClearTablesCaption, {}, &Panel::ClearTableChoice},
+    {"Button8", W::Button, true, 80, 104, 65, 25, ClearTablesCaption, {}, &WorksheetPanelWidgets::ClearTableChoice},
     {"Button9", W::Button, false, 40, 129, 153, 41, ExactDivisionSheet.caption, Button9, &Panel::PresetExactDivision, true},
     {"Button7", W::Button, false, 40, 184, 153, 41, RemainderDivisionSheet.caption, Button7, &Panel::PresetRemainderDivision, true},
     {"Button10", W::Button, false, 40, 240, 153, 41, HardDivisionSheet.caption, {}, &Panel::PresetHardDivision, true},
@@ -134,7 +134,7 @@ constexpr auto PanelControls = std::to_array<PanelRow>({
     {"Button2", W::Button, false, 208, 264, 73, 25, QT_TRANSLATE_NOOP("velmora", "ＰＲＩＮＴ実行１"), {}, &Panel::PrintMultiplicationSheet},
     {"Button11", W::Button, false, 208, 296, 73, 25, QT_TRANSLATE_NOOP("velmora", "PRINT実行２"), {}, &Panel::PrintDivisionSheet},
     {"Button15", W::Button, false, 208, 328, 73, 25, QT_TRANSLATE_NOOP("velmora", "PRINT実行３"), {}, &Panel::PrintHardDivisionSheet},
-    {"Button3", W::Button, false, 288, 128, 105, 33, QT_TRANSLATE_NOOP("velmora", "ＰＲＩＮＴＥＲ設定"), {}, &Panel::OpenPrinterSetup},
+    {"Button3", W::Button, false, 288, 128, 105, 33, QT_TRANSLATE_NOOP("velmora", "ＰＲＩＮＴＥＲ設定"), {}, &WorksheetPanelWidgets::OpenPrinterSetup},
     // The grid values, each with its caption.
     {"Label1", W::Label, false, 304, 264, 0, 0, QT_TRANSLATE_NOOP("velmora", "行数(G)"), {}},
     {"SpinEdit1", W::SpinEdit, false, 352, 264, 40, 21, nullptr, SpinEdit1},

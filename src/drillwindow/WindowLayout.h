@@ -4,7 +4,7 @@
 #include "drill/Color.h"
 #include "drill/Controls.h"
 #include "drill/Keypad.h"
-#include "worksheets/WorksheetPanel.h"
+#include "drillwindow/WorksheetPanelWidgets.h"
 
 #include <cstdint>
 #include <optional>
@@ -65,7 +65,8 @@ inline constexpr Control KeypadScratchPicture = Image43;
 enum class PanelWidget { GroupBox, CheckBox, Button, Label, SpinEdit };
 
 // What a click on a button runs: nothing, a step, or a step that may fail with a message.
-using PanelStep = std::variant<std::monostate, void (WorksheetPanel::*)(), bool (WorksheetPanel::*)()>;
+using PanelStep = std::variant<std::monostate, void (SheetPresets::*)(), bool (SheetPresets::*)(),
+                               void (WorksheetPanelWidgets::*)()>;
 
 struct PanelRow {
     const char* name;

@@ -4,10 +4,10 @@
 
 #include "qtsupport/Text.h"
 #include "qtsupport/Translations.h"
-#include "worksheets/qt/PdfOutput.h"
-#include "worksheets/qt/PrintService.h"
+#include "output/PdfOutput.h"
+#include "output/PrintService.h"
 #include "worksheets/qt/SheetPdfs.h"
-#include "worksheets/qt/WaitCancel.h"
+#include "output/WaitCancel.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -152,7 +152,7 @@ bool WorksheetWindow::savePdf(const QString& path)
 void WorksheetWindow::runPrinterSetup()
 {
     // The status line speaks of this print from now on, not of the jobs of an earlier one.
-    followJobs({});
+    jobs_.follow({});
     // The print service is asked beside the window, each question bounded in time.
     std::string error;
     PrintQueues queues;
@@ -183,7 +183,7 @@ void WorksheetWindow::runPrinterSetup()
 bool WorksheetWindow::printOn(QtPrintCanvas& canvas)
 {
     // The status line speaks of this print from now on, not of the jobs of an earlier one.
-    followJobs({});
+    jobs_.follow({});
     const SheetChoice chosen = choice();
     const QString title = qText(sheetTitle(chosen, translatedWord));
     canvas.nameJobs({title, title + tr(" こたえ")});
@@ -212,6 +212,6 @@ bool WorksheetWindow::printOn(QtPrintCanvas& canvas)
     if (!waited)
         jobs << tr("やめました");
     announce(jobs.join(QStringLiteral("\n")));
-    followJobs(canvas.printJobs());
+    jobs_.follow(canvas.printJobs());
     return sent;
 }

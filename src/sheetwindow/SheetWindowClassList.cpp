@@ -3,36 +3,14 @@
 #include "sheetwindow/WorksheetWindow.h"
 
 #include "qtsupport/Text.h"
+#include "sheetwindow/ClassListRow.h"
 #include "qtsupport/Translations.h"
 #include "worksheets/ClassList.h"
 
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
 #include <QSpinBox>
-
-QWidget* WorksheetWindow::buildClassListRow(QWidget* parent)
-{
-    auto* row = new QWidget(parent);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* choose = new QPushButton(tr("名簿…"), row);
-    choose->setAccessibleDescription(tr("名前を1行に1つ書いたテキストファイルから、1人に1まいずつつくります"));
-    connect(choose, &QPushButton::clicked, this, &WorksheetWindow::chooseClassList);
-    classList_ = new QLabel(row);
-    classList_->setObjectName(QStringLiteral("ClassList"));
-    classList_->setWordWrap(true);
-    dropClassList_ = new QPushButton(tr("名簿をはずす"), row);
-    connect(dropClassList_, &QPushButton::clicked, this, [this] { useClassList({}, {}); });
-    dropClassList_->hide();
-    layout->addWidget(choose);
-    layout->addWidget(classList_, 1);
-    layout->addWidget(dropClassList_);
-    return row;
-}
 
 void WorksheetWindow::chooseClassList()
 {
@@ -58,12 +36,10 @@ bool WorksheetWindow::readClassListFile(const QString& path)
 
 void WorksheetWindow::useClassList(const std::vector<std::string>& names, const QString& file)
 {
-    names_ = names;
-    const bool used = !names_.empty();
-    classList_->setText(used ? tr("%1（%2人）").arg(file).arg(names_.size()) : QString());
-    dropClassList_->setVisible(used);
+    classList_->use(names, file);
+    const bool used = !names.empty();
     // The class list says how many sheets: one for each name.
     sheetCount_->setEnabled(!used);
     choiceChanged();
-    announce(used ? tr("名簿：%1人、1人に1まいずつ").arg(names_.size()) : tr("名簿をはずしました"));
+    announce(used ? tr("名簿：%1人、1人に1まいずつ").arg(names.size()) : tr("名簿をはずしました"));
 }

@@ -4,7 +4,10 @@
 #include "qtsupport/FontSubstitutions.h"
 #include "qtsupport/Text.h"
 #include "qtsupport/Translations.h"
+#include "sheetwindow/ClassListRow.h"
+#include "sheetwindow/LabelledRow.h"
 #include "sheetwindow/SeedValidator.h"
+#include "sheetwindow/TableBoxes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -44,7 +47,7 @@ WorksheetWindow::WorksheetWindow(QWidget* parent) : QWidget(parent)
     font.setPixelSize(14);
     setFont(font);
 
-    panel_.FormCreate();
+    setup_.FormCreate();
     // The choices scroll where the screen is short; printing, saving and the status stay in view.
     auto* scroll = new QScrollArea(this);
     scroll->setWidget(buildChoices());
@@ -56,18 +59,19 @@ WorksheetWindow::WorksheetWindow(QWidget* parent) : QWidget(parent)
     auto* column = new QVBoxLayout;
     column->addWidget(scroll, 1);
     column->addWidget(buildActions());
-    buildPreviewArea();
+    sheetPreview_ = std::make_unique<SheetPreview>(this, [this](QtPrintCanvas& canvas, QPrinter* printer) {
+        paintPreview(canvas, printer);
+    });
     auto* row = new QHBoxLayout(this);
     row->addLayout(column);
     auto* previewColumn = new QVBoxLayout;
     followers_ = new QLabel(this);
     followers_->setObjectName(QStringLiteral("Followers"));
     previewColumn->addWidget(followers_);
-    previewColumn->addWidget(previewArea_, 1);
+    previewColumn->addWidget(sheetPreview_->area(), 1);
     // Under the preview, where a long status takes room from the preview, not from the choices.
     previewColumn->addWidget(status_);
     row->addLayout(previewColumn, 1);
-    panel_.setView(this);
     makeAccessible();
 
     // The desktop's keys for printing and saving; Enter presses the focused button.
@@ -113,87 +117,43 @@ QWidget* WorksheetWindow::buildChoices()
         sheets_.emplace_back(choice, kind);
         connect(choice, &QRadioButton::toggled, this, [this, kind](bool on) {
             if (on && kind->tables == SheetTables::OfChild)
-                readRecord();
+                child_.read();
             if (on)
                 choiceChanged();
         });
     }
     sheets_.front().first->setChecked(true);
-    sheetColumn->addWidget(buildChildRow(sheets));
+    sheetColumn->addWidget(child_.buildRow(sheets));
     column->addWidget(sheets);
-    column->addWidget(addBox(choices, NameFieldBox));
-    column->addWidget(addBox(choices, AnswerSheetBox));
+    column->addWidget(addOptionBox(choices, NameFieldCaption, setup_.options().nameField, &WorksheetSetup::setNameField));
+    column->addWidget(addOptionBox(choices, AnswerSheetCaption, setup_.options().answerSheet,
+                                   &WorksheetSetup::setAnswerSheet));
     column->addStretch();
 
-    right->addWidget(buildTables(choices));
+    tables_ = new TableBoxes(setup_, choices);
+    connect(tables_, &TableBoxes::changed, this, &WorksheetWindow::choiceChanged);
+    right->addWidget(tables_);
     right->addWidget(buildSeedRow(choices));
     right->addWidget(buildSheetCountRow(choices));
-    classListRow_ = buildClassListRow(choices);
-    right->addWidget(classListRow_);
+    classList_ = std::make_unique<ClassListRow>(choices, [this] { chooseClassList(); }, [this] { useClassList({}, {}); });
+    right->addWidget(classList_->widget());
     right->addStretch();
     return choices;
 }
 
-// One of the panel's boxes: it shows the panel's state, and a click goes to the panel's rules.
-QCheckBox* WorksheetWindow::addBox(QWidget* parent, PanelControl control)
+// "名前欄" or "答え": it shows the set-up's option, and a change goes to the set-up.
+QCheckBox* WorksheetWindow::addOptionBox(QWidget* parent, const char* caption, bool ticked,
+                                         void (WorksheetSetup::*set)(bool))
 {
-    // The table boxes say what the drill window's choice of tables says.
-    const std::int32_t table = tableOfBox(control) % 10;  // the tenth box is the zero table
-    auto* box = new QCheckBox(isTableBox(control) ? tableWord(table) : translatedText(boxCaption(control)), parent);
-    box->setChecked(panel_.isTicked(control));
-    boxes_[static_cast<std::size_t>(control)] = box;
-    // Every change of the box, a click, a key or an assistive tool's toggle; the panel's own
-    // changes are shown with the box's signals blocked.
-    connect(box, &QCheckBox::toggled, this, [this, control](bool ticked) {
-        panel_.setTicked(control, ticked);
+    auto* box = new QCheckBox(translatedText(caption), parent);
+    box->setChecked(ticked);
+    // Every change of the box, a click, a key or an assistive tool's toggle.
+    connect(box, &QCheckBox::toggled, this, [this, set](bool ticked) {
+        (setup_.*set)(ticked);
         choiceChanged();
     });
     return box;
 }
-
-QWidget* WorksheetWindow::buildTables(QWidget* parent)
-{
-    auto* tables = new QGroupBox(tr("段"), parent);
-    auto* grid = new QGridLayout(tables);
-    holds_ = new QLabel(tables);
-    holds_->setObjectName(QStringLiteral("SheetHolds"));
-    holds_->setWordWrap(true);
-    grid->addWidget(holds_, 0, 0, 1, 2);
-    // Reading order, as Tab goes: 1 to 5 down the left column, then 6 to 9 and 0 down the right.
-    for (int n = 1; n <= TableChoice::BoxCount; ++n)
-        grid->addWidget(addBox(tables, tableBox(n)), 1 + (n - 1) % 5, (n - 1) / 5);
-    grid->addWidget(addBox(tables, AllTablesBox), 6, 0);
-    clearButton_ = new QPushButton(translatedText(ClearTablesCaption), tables);
-    connect(clearButton_, &QPushButton::clicked, this, [this] {
-        panel_.ClearTableChoice();
-        choiceChanged();
-    });
-    grid->addWidget(clearButton_, 6, 1);
-    return tables;
-}
-
-namespace {
-
-// A row of the choices: a caption, its field (named for screen readers as the caption says, with
-// a description of what it does) and what else the row holds.
-QWidget* labelledRow(QWidget* parent, const QString& caption, QWidget* field, const QString& description,
-                     QWidget* beside = nullptr)
-{
-    auto* row = new QWidget(parent);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* label = new QLabel(caption, row);
-    label->setBuddy(field);
-    field->setAccessibleName(caption);
-    field->setAccessibleDescription(description);
-    layout->addWidget(label);
-    layout->addWidget(field, 1);
-    if (beside)
-        layout->addWidget(beside);
-    return row;
-}
-
-} // namespace
 
 QWidget* WorksheetWindow::buildSeedRow(QWidget* parent)
 {
@@ -212,19 +172,6 @@ QWidget* WorksheetWindow::buildSeedRow(QWidget* parent)
     connect(another, &QPushButton::clicked, this, &WorksheetWindow::drawNewSeed);
     return labelledRow(parent, tr("問題の番号"), seedEdit_,
                        tr("同じ番号なら同じ問題になります（0〜4294967295）"), another);
-}
-
-// にがてプリント's child, one of the names in the record; shown while that sheet is chosen.
-QWidget* WorksheetWindow::buildChildRow(QWidget* parent)
-{
-    childChoice_ = new QComboBox;
-    childChoice_->setObjectName(QStringLiteral("ChildChoice"));
-    childChoice_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    connect(childChoice_, &QComboBox::currentIndexChanged, this, &WorksheetWindow::choiceChanged);
-    childRow_ = labelledRow(parent, tr("だれのプリント"), childChoice_,
-                            tr("きろくにある名前から、にがてプリントをつくる子をえらびます"));
-    childRow_->hide();
-    return childRow_;
 }
 
 // A class set: this many different sheets, from the problem number on, each with its answer sheet.
@@ -289,19 +236,17 @@ SheetChoice WorksheetWindow::choice() const
     for (const auto& [button, kind] : sheets_)
         if (button->isChecked())
             choice.sheet = kind;
-    for (std::int32_t box = 1; box <= TableChoice::BoxCount; ++box)
-        choice.tables.setChecked(box, panel_.isTicked(tableBox(box)));
-    choice.nameField = panel_.isTicked(NameFieldBox);
-    choice.answers = panel_.isTicked(AnswerSheetBox);
+    choice.tables = setup_.tables();
+    choice.nameField = setup_.options().nameField;
+    choice.answers = setup_.options().answerSheet;
     choice.seed = seed_;
     choice.sheets = sheetCount_ ? sheetCount_->value() : 1;
     // にがてプリント is one child's: the child's name takes the class list's place.
     if (ofChild(choice)) {
-        const int chosen = childChoice_->currentIndex();
-        if (recordReading_ == RecordReading::Done && chosen >= 0 && chosen < static_cast<int>(children_.size()))
-            choice.child = children_[static_cast<std::size_t>(chosen)];
+        if (const std::optional<ChildFacts> child = child_.chosen())
+            choice.child = *child;
     } else {
-        choice.names = names_;
+        choice.names = classList_->names();
     }
     return choice;
 }
@@ -310,7 +255,7 @@ bool WorksheetWindow::canMakeSheet() const
 {
     const SheetChoice chosen = choice();
     if (ofChild(chosen))
-        return whyNoChildSheet().isEmpty();
+        return child_.whyNoSheet().isEmpty();
     return !ofChosenTables(chosen) || !chosenTablesText(chosen.tables).empty();
 }
 
@@ -321,49 +266,35 @@ void WorksheetWindow::drawNewSeed()
     choiceChanged();
 }
 
-void WorksheetWindow::setTicked(PanelControl box, bool ticked)
-{
-    if (QCheckBox* b = boxes_[static_cast<std::size_t>(box)]) {
-        const QSignalBlocker quiet(b);
-        b->setChecked(ticked);
-    }
-}
-
 // The boxes, the line of what the sheet holds, printing and saving, and the preview follow the
 // sheet and the tables chosen; the choice itself stays.
 void WorksheetWindow::choiceChanged()
 {
     // The first choice is made while the window is being built.
-    if (!previewArea_)
+    if (!sheetPreview_)
         return;
     const SheetChoice chosen = choice();
     const bool tablesCount = ofChosenTables(chosen);
-    for (std::int32_t box = 1; box <= TableChoice::BoxCount; ++box)
-        boxes_[static_cast<std::size_t>(tableBox(box))]->setEnabled(tablesCount);
-    boxes_[static_cast<std::size_t>(AllTablesBox)]->setEnabled(tablesCount);
-    clearButton_->setEnabled(tablesCount);
-    showTablesOfSheet(chosen);
+    tables_->showSheet(chosen);
+    describeSheets(chosen);
 
     const bool makeable = canMakeSheet();
     const bool child = ofChild(chosen);
-    childRow_->setVisible(child);
+    child_.setShown(child);
     // A class list is for the other sheets.
-    classListRow_->setEnabled(!child);
-    sheetCount_->setEnabled(names_.empty() || child);
-    noChildSheet_->setText(child && !makeable ? whyNoChildSheet() : QString());
-    const QString holds = child && !makeable ? noChildSheet_->text()
+    classList_->widget()->setEnabled(!child);
+    sheetCount_->setEnabled(classList_->names().empty() || child);
+    const QString whyNoChildSheet = child && !makeable ? child_.whyNoSheet() : QString();
+    sheetPreview_->setWhyNoChildSheet(whyNoChildSheet);
+    const QString holds = child && !makeable ? whyNoChildSheet
                           : !tablesCount     ? translatedText(chosen.sheet->holds)
                           : makeable   ? tr("%1の問題").arg(qText(chosenTablesText(chosen.tables, translatedWord)))
-                                       : noTables_->text();
-    if (holds_->text() != holds) {
-        holds_->setText(holds);
+                                       : sheetPreview_->noTablesText();
+    if (tables_->sayHolds(holds))
         announce(holds);
-    }
     printButton_->setEnabled(makeable);
     saveButton_->setEnabled(makeable);
-    previewArea_->setCurrentWidget(!makeable ? static_cast<QWidget*>(child ? noChildSheet_ : noTables_)
-                                 : preview_ ? static_cast<QWidget*>(preview_)
-                                            : previewArea_->widget(0));
+    sheetPreview_->show(makeable, child);
     const std::int32_t sheets = sheetCount(chosen);
     followers_->setText(sheets > 1 ? tr("1まいめ（番号 %1）。このあと %2まい、番号 %3 まで")
                                          .arg(seed_)
@@ -372,30 +303,16 @@ void WorksheetWindow::choiceChanged()
                                    : QString());
     followers_->setVisible(sheets > 1);
     describePreview();
-    updatePreview();
+    sheetPreview_->update();
 }
 
-// The table boxes show the tables the sheet holds: the ticked ones for a sheet of chosen tables,
-// the sheet's own for a fixed one (1 to 9 for the sheets of the tables, none for the divisions
-// with a remainder), while the ticks stay the panel's for the next sheet of chosen tables. Each
-// sheet's choice carries what that sheet holds as its description.
-void WorksheetWindow::showTablesOfSheet(const SheetChoice& chosen)
+// Each sheet's choice carries what that sheet holds as its description.
+void WorksheetWindow::describeSheets(const SheetChoice& chosen)
 {
-    const bool fixed = !ofChosenTables(chosen);
-    const auto shows = [&](PanelControl box) {
-        if (!fixed)
-            return panel_.isTicked(box);
-        if (chosen.sheet->tables == SheetTables::None || chosen.sheet->tables == SheetTables::OfChild)
-            return false;
-        return box == AllTablesBox ? false : box != tableBox(TableChoice::ZeroTableBox);
-    };
-    for (std::int32_t n = 1; n <= TableChoice::BoxCount; ++n)
-        setTicked(tableBox(n), shows(tableBox(n)));
-    setTicked(AllTablesBox, shows(AllTablesBox));
     const QString tables = qText(chosenTablesText(chosen.tables, translatedWord));
     for (const auto& [button, kind] : sheets_)
         button->setAccessibleDescription(kind->holds ? translatedText(kind->holds)
-                                         : tables.isEmpty() ? noTables_->text()
+                                         : tables.isEmpty() ? sheetPreview_->noTablesText()
                                                             : tr("%1の問題").arg(tables));
 }
 
@@ -412,4 +329,13 @@ void WorksheetWindow::announce(const QString& status)
     announcedOn_ = qobject_cast<QRadioButton*>(focusWidget()) ? nullptr : qobject_cast<QAbstractButton*>(focusWidget());
     if (announcedOn_)
         announcedOn_->setAccessibleDescription(status);
+}
+
+// Coming back to the window (from the drill window, where a name may have been made) reads the
+// record again while a child's sheet is chosen.
+void WorksheetWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && choice().sheet->tables == SheetTables::OfChild)
+        child_.read();
 }

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "problems/ProblemStores.h"
-#include "problems/RandomSource.h"
-#include "worksheets/PanelView.h"
+#include "sheetwindow/ChildChoice.h"
+#include "sheetwindow/ClassListRow.h"
+#include "sheetwindow/JobFollower.h"
+#include "sheetwindow/SheetPreview.h"
 #include "worksheets/SheetJob.h"
-#include "worksheets/WorksheetPanel.h"
+#include "worksheets/WorksheetSetup.h"
 #include "worksheets/WorksheetState.h"
 #include "worksheets/qt/QtPrintCanvas.h"
 
@@ -13,14 +14,12 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <array>
-#include <atomic>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QCheckBox;
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPrintPreviewWidget;
@@ -28,13 +27,11 @@ class QPrinter;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
-class QStackedWidget;
-class QThread;
-class QTimer;
+class TableBoxes;
 
 // The worksheet window for parents and teachers: the choice of sheet on the left (the presets,
 // にがてプリント with its choice of child from the record, and the two sheets of chosen tables), the table boxes with "全部" and "クリア" kept by
-// the worksheet panel's own rules, the name field and answer sheet options, the number that makes
+// the worksheet set-up's rules, the name field and answer sheet options, the number that makes
 // a sheet again; on the right a live preview of the sheet and its answer sheet. Printing goes
 // through the system's print dialog, saving writes the PDF pair as the command line does.
 //
@@ -43,7 +40,7 @@ class QTimer;
 // the sheet holds. A sheet of chosen tables with no table ticked can be neither printed nor saved,
 // nor can a にがてプリント whose record shows no にがて: a line says why in place of the preview.
 // The record is read, beside the window, each time にがてプリント is chosen; it is never changed.
-class WorksheetWindow : public QWidget, public PanelView {
+class WorksheetWindow : public QWidget {
     Q_OBJECT
 public:
     explicit WorksheetWindow(QWidget* parent = nullptr);
@@ -70,13 +67,10 @@ public:
     bool readClassListFile(const QString& path);
 
     // The preview, made once the window's first frame is painted (null until then); see makePreview.
-    QPrintPreviewWidget* preview() const { return preview_; }
+    QPrintPreviewWidget* preview() const { return sheetPreview_ ? sheetPreview_->preview() : nullptr; }
 
-    // PanelView: the panel's bookkeeping shows itself here.
-    void setTicked(PanelControl box, bool ticked) override;
-    void setEnabled(PanelControl, bool) override {}
-    void setValue(PanelControl, std::int32_t) override {}
-    void runPrinterSetup() override;
+    // "印刷…": the system's print dialog, then printOn the printer chosen there.
+    void runPrinterSetup();
 
 signals:
     // The preview has been drawn again.
@@ -93,27 +87,16 @@ protected:
 
 private:
     QWidget* buildChoices();
-    QCheckBox* addBox(QWidget* parent, PanelControl control);
-    QWidget* buildTables(QWidget* parent);
+    QCheckBox* addOptionBox(QWidget* parent, const char* caption, bool ticked, void (WorksheetSetup::*set)(bool));
     QWidget* buildSeedRow(QWidget* parent);
     QWidget* buildSheetCountRow(QWidget* parent);
-    QWidget* buildClassListRow(QWidget* parent);
-    QWidget* buildChildRow(QWidget* parent);
-    void readRecord();
-    void useRecord();
-    // Why the chosen child's にがてプリント cannot be made now; empty when it can.
-    QString whyNoChildSheet() const;
     void chooseClassList();
     void useClassList(const std::vector<std::string>& names, const QString& file);
-    void showTablesOfSheet(const SheetChoice& chosen);
+    void describeSheets(const SheetChoice& chosen);
     QWidget* buildActions();
-    void buildPreviewArea();
-    void askPrintServiceForPreview();
-    void makePreview(bool printServiceAnswers);
     void fitIntoScreen();
     void choiceChanged();
-    void paintPreview(QPrinter* printer);
-    void updatePreview();
+    void paintPreview(QtPrintCanvas& canvas, QPrinter* printer);
     void describePreview();
     void announce(const QString& status);
     void makeAccessible();
@@ -129,59 +112,31 @@ private:
     // within moments). Returns false when the user gave it up.
     bool waitFor(const QString& what, const std::function<void()>& work);
 
-    // The panel keeps the table boxes and options; its stores are not used for sheets.
-    ProblemStores stores_;
+    // The table boxes and the print options, by the set-up's rules.
     WorksheetState state_;
-    RandomSource random_;
-    QtPrintCanvas unusedCanvas_;
-    WorksheetPanel panel_{stores_, state_, random_, unusedCanvas_};
-    QtPrintCanvas previewCanvas_;
+    WorksheetSetup setup_{state_};
+    TableBoxes* tables_ = nullptr;
     QtPrintCanvas printCanvas_;
     std::uint32_t seed_ = 0;
     QString saveFolder_;  // the folder last saved to from the save dialog; empty until then
 
     std::vector<std::pair<QRadioButton*, const SheetKind*>> sheets_;
-    std::array<QCheckBox*, PanelControlCount> boxes_{};
-    QPushButton* clearButton_ = nullptr;
-    QLabel* holds_ = nullptr;
     QLineEdit* seedEdit_ = nullptr;
     QPushButton* printButton_ = nullptr;
     QPushButton* saveButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;  // shown while the window waits on the print service or a lock
     QLabel* status_ = nullptr;
-    QStackedWidget* previewArea_ = nullptr;
     QLabel* followers_ = nullptr;  // above the preview: how many sheets follow the one shown
     QSpinBox* sheetCount_ = nullptr;
-    std::vector<std::string> names_;  // of the class list; empty: none
-    QLabel* classList_ = nullptr;
-    QPushButton* dropClassList_ = nullptr;
-    QLabel* noTables_ = nullptr;
-    QWidget* classListRow_ = nullptr;
+    std::unique_ptr<ClassListRow> classList_;
 
-    // にがてプリント: the children of the record as last read, and the one chosen.
-    enum class RecordReading { NotYet, Running, Done };
-    RecordReading recordReading_ = RecordReading::NotYet;
-    std::vector<ChildFacts> children_;
-    std::string recordTrouble_;  // why the record could not be read; empty when it was
-    QWidget* childRow_ = nullptr;
-    QComboBox* childChoice_ = nullptr;
-    QLabel* noChildSheet_ = nullptr;  // in place of the preview: why there is no sheet
-    // Reads the record beside the window into what it leaves here for useRecord.
-    std::unique_ptr<QThread> recordQuestion_;
-    std::vector<ChildFacts> childrenRead_;
-    std::string troubleRead_;
-    QPrintPreviewWidget* preview_ = nullptr;
+    // にがてプリント's child, from the record read beside the window.
+    ChildChoice child_{this, [this] { choiceChanged(); }};
+    // The preview, or in its place why there is no sheet; made after the choices.
+    std::unique_ptr<SheetPreview> sheetPreview_;
     bool firstFramePainted_ = false;
-    // Asks the print service, bounded in time, whether it answers, before the preview's printer
-    // (which asks it without a time limit) is made.
-    std::unique_ptr<QThread> printServiceQuestion_;
-    // Jobs sent that had not ended, asked after every few seconds until they have; the status line
-    // then says so. The next print, whatever becomes of it, stops the following.
-    void followJobs(const std::vector<PrintJob>& jobs);
-    std::vector<PrintJob> followedJobs_;
-    QTimer* jobsTimer_ = nullptr;
-    std::unique_ptr<QThread> jobsQuestion_;
-    std::atomic<bool> jobsEnded_ = false;
-    std::atomic<bool> printServiceAnswered_ = false;
+    // Jobs sent that had not ended, followed until they have; the status line then says so. The
+    // next print, whatever becomes of it, stops the following.
+    JobFollower jobs_{this, [this] { announce(tr("印刷がおわりました")); }};
     QPointer<QAbstractButton> announcedOn_;
 };

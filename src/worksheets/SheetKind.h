@@ -9,7 +9,7 @@
 
 
 // Which tables a sheet's problems are drawn from: the ticked ones, or a fixed set whatever is
-// ticked (the panel ticks the boxes of that set when it makes the sheet, so they show it).
+// ticked (a preset ticks the boxes of that set when it makes the sheet, so they show it).
 enum class SheetTables {
     Ticked,
     All,        // every box, the zero table too
@@ -21,10 +21,10 @@ enum class SheetTables {
 using SheetGenerator = bool (*)(ProblemStores&, RandomSource&, const SheetSource&, std::string& error);
 using SheetPrintStep = bool (*)(WorksheetPrinter&, std::int32_t printCount, const SheetOptions&);
 
-// The worksheets there are, each once: the panel's four presets, the two sheets of chosen tables,
+// The worksheets there are, each once: the four presets, the two sheets of chosen tables,
 // 100マス計算 and a child's にがてプリント. A row holds all that makes the sheet: the number of problems printed, the grid
 // (rows of four columns, glyphs across a cell), the tables it draws from, the step that fills and
-// shuffles the store, and the print step. makeSheet (SheetJob.h) and the panel's presets run any
+// shuffles the store, and the print step. makeSheet (SheetJob.h) and the presets (SheetPresets.h) run any
 // row by calling its steps; a new sheet that reuses a layout is a new row.
 struct SheetKind {
     const char* name;         // on the command line

@@ -23,12 +23,12 @@ struct WorksheetLayout {
     std::int32_t PenY = 0;
 };
 
-// The four grid values as the panel's spin edits hold them.
+// The four grid values a sheet is laid out from.
 struct GridValues {
-    std::int32_t rows = 33;          // RowsField
-    std::int32_t columns = 3;        // ColumnsField
-    std::int32_t glyphsDown = 1;     // GlyphsDownField
-    std::int32_t glyphsAcross = 8;   // GlyphsAcrossField
+    std::int32_t rows = 33;
+    std::int32_t columns = 3;
+    std::int32_t glyphsDown = 1;
+    std::int32_t glyphsAcross = 8;
 };
 
 // The worksheets' state of a run: the layout, how many problems a sheet prints (set by the
@@ -41,15 +41,15 @@ struct WorksheetState {
 
 // What the print operations read besides the layout and the stores.
 struct SheetOptions {
-    bool nameField = true;     // NameFieldBox "名前欄"
-    bool answerSheet = false;  // AnswerSheetBox "答え"
+    bool nameField = true;     // "名前欄"
+    bool answerSheet = false;  // "答え"
 };
 
 // What tells printed sheets apart, in the band above the problems of a sheet and of its answer
 // sheet alike: a short title of what the sheet holds (UTF-8) and the number it was made from; in
 // a class set, the sheet's place in it ("3／30", large enough to read across a desk) and the
 // child's name from a class list. Without a title the band holds only the name field, as the
-// panel prints.
+// presets print.
 struct SheetBand {
     std::string title;
     std::uint32_t number = 0;

@@ -4,7 +4,7 @@
 
 #include "qtsupport/AppIdentity.h"
 #include "drillwindow/WindowLayout.h"
-#include "worksheets/WorksheetPanel.h"
+#include "drillwindow/WorksheetPanelWidgets.h"
 
 #include <QAccessible>
 #include <QCheckBox>

@@ -160,6 +160,41 @@ TEST_F(SheetWindowTest, SavedPdfsAreTheCommandLinesForTheSameSeed)
     }
 }
 
+// The boxes show the set-up's rules as a teacher clicks: "全部" follows the table boxes and ticks
+// them all, "クリア" clears them, and a fixed sheet shows its own tables while the ticks wait.
+TEST_F(SheetWindowTest, TableBoxesShowTheAllAndClearRules)
+{
+    const auto box = [this](const char* caption) { return withText<QCheckBox>(QString::fromUtf8(caption)); };
+    const auto ticks = [&box] {
+        std::string shown;
+        for (const char* table : {"1の段", "2の段", "3の段", "4の段", "5の段", "6の段", "7の段", "8の段", "9の段", "0の段"})
+            shown += box(table)->isChecked() ? "1" : "0";
+        return shown + (box("全部")->isChecked() ? " all" : " -");
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+        const char* shown;  // the ten boxes 1 to 9 and 0, then 全部
+    };
+    const Step steps[]{
+        {"the chosen tables", [this] { withText<QRadioButton>(qText(ChosenTimesTablesSheet.caption))->click(); }, "1111111111 all"},
+        {"un-tick 3の段", [&box] { box("3の段")->click(); }, "1101111111 -"},
+        {"tick it again", [&box] { box("3の段")->click(); }, "1111111111 all"},
+        {"un-tick 全部 alone", [&box] { box("全部")->click(); }, "1111111111 -"},
+        {"クリア", [this] { withText<QPushButton>(QStringLiteral("クリア"))->click(); }, "0000000000 -"},
+        {"tick 0の段", [&box] { box("0の段")->click(); }, "0000000001 -"},
+        {"the hard divisions show none", [this] { withText<QRadioButton>(qText(HardDivisionSheet.caption))->click(); }, "0000000000 -"},
+        {"the times tables show 1 to 9", [this] { withText<QRadioButton>(qText(BlankTimesTablesSheet.caption))->click(); }, "1111111110 -"},
+        {"the chosen tables again", [this] { withText<QRadioButton>(qText(ChosenTimesTablesSheet.caption))->click(); }, "0000000001 -"},
+        {"tick 全部", [&box] { box("全部")->click(); }, "1111111111 all"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.run();
+        EXPECT_EQ(ticks(), step.shown);
+    }
+}
+
 TEST_F(SheetWindowTest, SheetOfTablesTwoAndFiveHoldsOnlyThose)
 {
     withText<QRadioButton>(QString::fromUtf8(ChosenTimesTablesSheet.caption))->click();

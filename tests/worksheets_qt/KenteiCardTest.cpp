@@ -2,7 +2,7 @@
 // The けんてい card as it prints and as a window shows it, and a record's CSV written like a sheet.
 #include "qtsupport/Translations.h"
 #include "worksheets/qt/KenteiCardPdf.h"
-#include "worksheets/qt/SafeBytes.h"
+#include "output/SafeBytes.h"
 
 #include "../support/PdfText.h"
 

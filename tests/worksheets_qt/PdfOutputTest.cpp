@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The PDF files a run writes take their names only when Qt has finished them.
-#include "worksheets/qt/PdfOutput.h"
+#include "output/PdfOutput.h"
 
 #include <QDir>
 #include <QFile>

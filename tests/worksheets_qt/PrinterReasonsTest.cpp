@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "qtsupport/Translations.h"
-#include "worksheets/qt/PrinterReasons.h"
+#include "output/PrinterReasons.h"
 
 #include <QCoreApplication>
 

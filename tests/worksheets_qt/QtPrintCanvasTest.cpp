@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Worksheets through Qt's printer into a real PDF, read back with pdftotext: what the print
 // operations asked for is where it lands on paper.
-#include "worksheets/WorksheetPanel.h"
+#include "worksheets/SheetPresets.h"
 #include "qtsupport/FontSubstitutions.h"
 #include "worksheets/qt/QtPrintCanvas.h"
 
@@ -118,11 +118,11 @@ TEST(QtPrintCanvas, PdfWordsStandWhereTheSheetPutThem)
 
     RunState onPaper, recorded;
     RecordingCanvas record;
-    WorksheetPanel paper(onPaper.stores, onPaper.state, onPaper.random, canvas);
-    WorksheetPanel script(recorded.stores, recorded.state, recorded.random, record);
-    for (WorksheetPanel* panel : {&paper, &script}) {
-        panel->setTicked(AnswerSheetBox, true);
-        ASSERT_TRUE(panel->PresetHardDivision()) << panel->errorMessage();
+    SheetPresets paper(onPaper.stores, onPaper.state, onPaper.random, canvas);
+    SheetPresets script(recorded.stores, recorded.state, recorded.random, record);
+    for (SheetPresets* presets : {&paper, &script}) {
+        presets->setup().setAnswerSheet(true);
+        ASSERT_TRUE(presets->PresetHardDivision()) << presets->errorMessage();
     }
     sheetFile.close();
     answersFile.close();

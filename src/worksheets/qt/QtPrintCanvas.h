@@ -5,7 +5,7 @@
 
 #include "qtsupport/FontSubstitutions.h"
 #include "worksheets/PrintCanvas.h"
-#include "worksheets/qt/PrintService.h"
+#include "output/PrintService.h"
 
 #include <QBuffer>
 #include <QFont>

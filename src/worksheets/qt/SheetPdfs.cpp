@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "worksheets/qt/SheetPdfs.h"
 
-#include "worksheets/qt/PdfOutput.h"
+#include "output/PdfOutput.h"
 #include "worksheets/qt/QtPrintCanvas.h"
 
 #include <QString>

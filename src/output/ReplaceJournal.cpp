@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "worksheets/qt/ReplaceJournal.h"
+#include "output/ReplaceJournal.h"
 
-#include "worksheets/qt/SafeFiles.h"
+#include "output/SafeFiles.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "worksheets/qt/PrinterReasons.h"
+#include "output/PrinterReasons.h"
 
 #include "common/Translatable.h"
 #include "qtsupport/Text.h"

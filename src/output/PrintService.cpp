@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "worksheets/qt/PrintService.h"
-#include "worksheets/qt/PrinterReasons.h"
+#include "output/PrintService.h"
+#include "output/PrinterReasons.h"
 
 #include "qtsupport/Text.h"
-#include "worksheets/qt/WaitCancel.h"
+#include "output/WaitCancel.h"
 
 #include <cups/cups.h>
 #include <dlfcn.h>

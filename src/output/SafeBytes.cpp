@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "worksheets/qt/SafeBytes.h"
+#include "output/SafeBytes.h"
 
-#include "worksheets/qt/PdfOutput.h"
+#include "output/PdfOutput.h"
 
 #include <QIODevice>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "worksheets/qt/SafeFiles.h"
+#include "output/SafeFiles.h"
 
 #include "qtsupport/Text.h"
-#include "worksheets/qt/WaitCancel.h"
+#include "output/WaitCancel.h"
 
 #include <dirent.h>
 #include <fcntl.h>
