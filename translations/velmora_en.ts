@@ -81,7 +81,7 @@
 <context>
     <name>DrillWindow</name>
     <message>
-        <location filename="../src/drillwindow/DrillWindow.cpp" line="+208"/>
+        <location filename="../src/drillwindow/DrillWindow.cpp" line="+207"/>
         <source>%1題</source>
         <translation>%1</translation>
     </message>
@@ -195,7 +195,7 @@
 <context>
     <name>FactMapWindow</name>
     <message>
-        <location filename="../src/drillwindow/FactMapWindow.cpp" line="+100"/>
+        <location filename="../src/drillwindow/FactMapWindow.cpp" line="+81"/>
         <source>できた：さいごの３回、どれも１回で %1びょう いないに せいかい。にがて：さいごの３回に まちがいか %1びょう より おそい こたえ。</source>
         <translation>Known: right at the first try the last 3 times, each within %1 s. Weak: a slip or an answer slower than %1 s in the last 3.</translation>
     </message>
@@ -409,7 +409,7 @@
     <name>RecordPanel</name>
     <message>
         <location filename="../src/drillwindow/DrillWindow.cpp" line="-95"/>
-        <location filename="../src/drillwindow/RecordPanel.cpp" line="+23"/>
+        <location filename="../src/drillwindow/RecordPanel.cpp" line="+25"/>
         <location line="+6"/>
         <source>だれがやる？</source>
         <translation>Who&apos;s playing?</translation>
@@ -430,7 +430,7 @@
         <translation>Practise weak facts</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>なまえなし</source>
         <translation>No name</translation>
     </message>
@@ -464,7 +464,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+255"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+202"/>
         <source>やめる</source>
         <translation>Cancel</translation>
     </message>
@@ -513,17 +513,17 @@
         <translation>Sending to the printer…</translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/SheetWindowPreview.cpp" line="+24"/>
+        <location filename="../src/sheetwindow/SheetPreview.cpp" line="+17"/>
         <source>段をえらんでください</source>
         <translation>Choose the tables</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+47"/>
         <source>プレビュー</source>
         <translation>Preview</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location filename="../src/sheetwindow/SheetWindowPreview.cpp" line="+39"/>
         <source>、</source>
         <translation>, </translation>
     </message>
@@ -543,27 +543,27 @@
         <translation>, and %1 more</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+11"/>
         <source>このプリントはつくれません：</source>
         <translation>This sheet cannot be made: </translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="-213"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="-157"/>
         <source>Velmora&#x3000;プリントをつくる</source>
         <translation>Velmora – make worksheets</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+60"/>
         <source>プリント</source>
         <translation>Worksheet</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location filename="../src/sheetwindow/TableBoxes.cpp" line="+17"/>
         <source>段</source>
         <translation>Tables</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+66"/>
         <source>べつの問題</source>
         <translation>New problems</translation>
     </message>
@@ -578,17 +578,17 @@
         <translation>The same number gives the same problems (0 to 4294967295)</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../src/sheetwindow/ChildChoice.cpp" line="+29"/>
         <source>だれのプリント</source>
         <translation>Whose sheet</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>きろくにある名前から、にがてプリントをつくる子をえらびます</source>
         <translation>Choose, from the names in the record, the child whose weak facts the sheet holds</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+10"/>
         <source>まい数</source>
         <translation>Sheets</translation>
     </message>
@@ -608,18 +608,18 @@
         <translation>Save as PDF…</translation>
     </message>
     <message>
-        <location line="+107"/>
-        <location line="+43"/>
+        <location line="+95"/>
+        <location line="+25"/>
         <source>%1の問題</source>
         <translation>Problems of %1</translation>
     </message>
     <message>
-        <location line="-31"/>
+        <location line="-17"/>
         <source>1まいめ（番号 %1）。このあと %2まい、番号 %3 まで</source>
         <translation>Sheet 1 (number %1), then %2 more, up to number %3</translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/SheetWindowClassList.cpp" line="+22"/>
+        <location filename="../src/sheetwindow/ClassListRow.cpp" line="+13"/>
         <source>名簿…</source>
         <translation>Class list…</translation>
     </message>
@@ -634,7 +634,7 @@
         <translation>Drop the class list</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../src/sheetwindow/SheetWindowClassList.cpp" line="+17"/>
         <source>名簿をえらぶ</source>
         <translation>Choose a class list</translation>
     </message>
@@ -649,12 +649,12 @@
         <translation>The class list could not be read.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../src/sheetwindow/ClassListRow.cpp" line="+12"/>
         <source>%1（%2人）</source>
         <translation>%1 (%2 children)</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../src/sheetwindow/SheetWindowClassList.cpp" line="+14"/>
         <source>名簿：%1人、1人に1まいずつ</source>
         <translation>Class list: %1 children, one sheet each</translation>
     </message>
@@ -664,12 +664,12 @@
         <translation>The class list is dropped</translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/SheetWindowJobs.cpp" line="+39"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.h" line="+140"/>
         <source>印刷がおわりました</source>
         <translation>Printing has finished</translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/SheetWindowRecord.cpp" line="+59"/>
+        <location filename="../src/sheetwindow/ChildChoice.cpp" line="+51"/>
         <source>きろくを読んでいます…</source>
         <translation>Reading the record…</translation>
     </message>
@@ -712,7 +712,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/commandline/WorksheetCommand.cpp" line="+126"/>
+        <location filename="../src/commandline/CommandOptions.cpp" line="+104"/>
         <source>Lays out a one-page worksheet, and its answer sheet when asked, without opening the window.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -722,7 +722,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+21"/>
         <source>unknown option %1; options start with two dashes</source>
         <translation type="unfinished"></translation>
     </message>
@@ -732,7 +732,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>unknown option --%1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -742,7 +742,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>--%1 takes no value</source>
         <translation type="unfinished"></translation>
     </message>
@@ -752,7 +752,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location filename="../src/commandline/WorksheetRequest.cpp" line="+57"/>
         <source>say which worksheet with --worksheet PRESET</source>
         <translation type="unfinished"></translation>
     </message>
@@ -762,7 +762,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-208"/>
+        <location filename="../src/commandline/CommandOptions.cpp" line="-126"/>
         <source>PRESET</source>
         <translation type="unfinished"></translation>
     </message>
@@ -828,12 +828,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+48"/>
         <source>usage: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+17"/>
         <source>Options:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -844,7 +844,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location filename="../src/commandline/WorksheetRequest.cpp" line="+5"/>
         <source>--tables goes with %1 only</source>
         <translation type="unfinished"></translation>
     </message>
@@ -914,7 +914,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location filename="../src/commandline/WorksheetCommand.cpp" line="+55"/>
         <source>no printer is installed; write a PDF with --output FILE.pdf instead</source>
         <translation type="unfinished"></translation>
     </message>
@@ -985,7 +985,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/records/RecordCsv.cpp" line="+46"/>
+        <location filename="../src/records/RecordCsv.cpp" line="+124"/>
         <source>秒</source>
         <translation>s</translation>
     </message>
@@ -996,7 +996,7 @@
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../src/worksheets/PanelView.h" line="+48"/>
+        <location filename="../src/worksheets/WorksheetSetup.h" line="+26"/>
         <source>クリア</source>
         <translation>Clear</translation>
     </message>
@@ -1142,61 +1142,61 @@
         <translation>Score:&#x3000;&#x3000;／100</translation>
     </message>
     <message>
+        <location filename="../src/drillwindow/WorksheetPanelWidgets.h" line="+28"/>
         <location filename="../src/worksheets/KenteiCard.cpp" line="+21"/>
-        <location filename="../src/worksheets/PanelView.h" line="-6"/>
         <source>１の段</source>
         <translation>Table 1</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/worksheets/PanelView.h" line="+0"/>
+        <location filename="../src/worksheets/KenteiCard.cpp" line="+0"/>
         <source>２の段</source>
         <translation>Table 2</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/worksheets/PanelView.h" line="+0"/>
+        <location filename="../src/worksheets/KenteiCard.cpp" line="+0"/>
         <source>３の段</source>
         <translation>Table 3</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/worksheets/PanelView.h" line="+1"/>
+        <location filename="../src/worksheets/KenteiCard.cpp" line="+1"/>
         <source>４の段</source>
         <translation>Table 4</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/worksheets/PanelView.h" line="+0"/>
+        <location filename="../src/worksheets/KenteiCard.cpp" line="+0"/>
         <source>５の段</source>
         <translation>Table 5</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/worksheets/PanelView.h" line="+0"/>
+        <location filename="../src/worksheets/KenteiCard.cpp" line="+0"/>
         <source>６の段</source>
         <translation>Table 6</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/worksheets/PanelView.h" line="+1"/>
+        <location filename="../src/worksheets/KenteiCard.cpp" line="+1"/>
         <source>７の段</source>
         <translation>Table 7</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/worksheets/PanelView.h" line="+0"/>
+        <location filename="../src/worksheets/KenteiCard.cpp" line="+0"/>
         <source>８の段</source>
         <translation>Table 8</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/worksheets/PanelView.h" line="+0"/>
+        <location filename="../src/worksheets/KenteiCard.cpp" line="+0"/>
         <source>９の段</source>
         <translation>Table 9</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location filename="../src/worksheets/KenteiCard.cpp" line="+122"/>
         <source>九九けんてい</source>
         <translation>Times Tables Test</translation>
     </message>
@@ -1206,34 +1206,34 @@
         <translation>All nine right at the first try, in time: a flower stamp!</translation>
     </message>
     <message>
-        <location filename="../src/records/RecordCsv.cpp" line="-24"/>
-        <location line="+21"/>
+        <location filename="../src/records/RecordCsv.cpp" line="-97"/>
+        <location line="+88"/>
         <source>かける数</source>
         <translation>Multiplier</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="-87"/>
         <source>わり算の答え</source>
         <translation>Quotient</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+1"/>
         <source>じゅんばん</source>
         <translation>In order</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>ぎゃく</source>
         <translation>Reversed</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+83"/>
         <location filename="../src/worksheets/KenteiCard.cpp" line="+1"/>
         <source>なまえ</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>日時</source>
         <translation>Date and time</translation>
     </message>
@@ -1243,12 +1243,12 @@
         <translation>Table</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>九九</source>
         <translation>Fact</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>もとめるもの</source>
         <translation>Found</translation>
     </message>
@@ -1258,48 +1258,48 @@
         <translation>Order</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>1回で正解</source>
         <translation>Right at the first try</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>まちがえた答え</source>
         <translation>Wrong answers</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>しゅるい</source>
         <translation>Kind</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>さいごまで</source>
         <translation>Finished</translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+37"/>
         <source>きろく</source>
         <translation>record</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/PanelView.h" line="+1"/>
+        <location filename="../src/drillwindow/WorksheetPanelWidgets.h" line="+1"/>
         <source>０の段</source>
         <translation>0 table</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location filename="../src/worksheets/WorksheetSetup.h" line="-3"/>
         <source>全部</source>
         <translation>All</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>名前欄</source>
         <translation>Name field</translation>
     </message>
     <message>
-        <location filename="../src/records/RecordCsv.cpp" line="-114"/>
-        <location filename="../src/worksheets/PanelView.h" line="+1"/>
+        <location filename="../src/records/RecordCsv.cpp" line="-142"/>
+        <location filename="../src/worksheets/WorksheetSetup.h" line="+1"/>
         <source>答え</source>
         <translation>Answers</translation>
     </message>
@@ -1315,7 +1315,7 @@
     </message>
     <message>
         <location filename="../src/records/DrillPart.cpp" line="+15"/>
-        <location filename="../src/records/RecordCsv.cpp" line="+23"/>
+        <location filename="../src/records/RecordCsv.cpp" line="+98"/>
         <source>れんしゅう</source>
         <translation>Drill</translation>
     </message>
@@ -1496,21 +1496,21 @@
         <translation>Answers</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/qt/PdfOutput.cpp" line="+47"/>
-        <location filename="../src/worksheets/qt/SafeFiles.cpp" line="+48"/>
+        <location filename="../src/output/OutputFailure.h" line="+23"/>
+        <location filename="../src/output/SafeFiles.cpp" line="+48"/>
         <source>cannot write %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location filename="../src/output/PdfOutput.cpp" line="+68"/>
         <location line="+35"/>
-        <location filename="../src/worksheets/qt/SafeFiles.cpp" line="+19"/>
+        <location filename="../src/output/SafeFiles.cpp" line="+19"/>
         <source>%1 is a folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="-31"/>
-        <location filename="../src/worksheets/qt/SafeFiles.cpp" line="+4"/>
+        <location filename="../src/output/SafeFiles.cpp" line="+4"/>
         <source>%1 is not a regular file; it is left as it is</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1533,17 +1533,17 @@
     <message>
         <location line="+2"/>
         <location line="+18"/>
-        <location line="+38"/>
+        <location filename="../src/output/PdfOutputCommit.cpp" line="+62"/>
         <source>cannot write to the folder %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-7"/>
         <source>%1 and %2 are the same file</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location filename="../src/output/PdfOutputCommit.cpp" line="-25"/>
         <source>the PDF for %1 was not made in full</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1563,12 +1563,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+55"/>
         <source>cannot write %1: another program keeps writing in its folder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/worksheets/qt/PrintService.cpp" line="+80"/>
+        <location filename="../src/output/PrintService.cpp" line="+80"/>
         <source>the print service&apos;s library is missing; install libcups2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1604,7 +1604,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/worksheets/qt/QtPrintCanvas.cpp" line="+69"/>
+        <location filename="../src/worksheets/qt/QtPrintCanvas.cpp" line="+48"/>
         <source>there is no printer named &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1786,7 +1786,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/worksheets/qt/PrinterReasons.cpp" line="+20"/>
+        <location filename="../src/output/PrinterReasons.cpp" line="+20"/>
         <source>the printer is paused</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1867,7 +1867,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/DrillWindow.cpp" line="-173"/>
+        <location filename="../src/drillwindow/DrillWindow.cpp" line="-172"/>
         <source>問題余りなし</source>
         <translation>Practice set</translation>
     </message>
@@ -1882,20 +1882,20 @@
         <translation>Check answer</translation>
     </message>
     <message>
-        <location filename="../src/records/Kentei.cpp" line="+15"/>
+        <location filename="../src/records/Kentei.h" line="+33"/>
         <location filename="../src/worksheets/KenteiCard.cpp" line="-126"/>
         <source>上がり</source>
         <translation>Up</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <location filename="../src/worksheets/KenteiCard.cpp" line="+0"/>
         <source>下がり</source>
         <translation>Down</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location filename="../src/records/RecordCsv.cpp" line="-14"/>
+        <location line="+1"/>
+        <location filename="../src/records/RecordCsv.cpp" line="-97"/>
         <location filename="../src/worksheets/KenteiCard.cpp" line="+1"/>
         <source>ばらばら</source>
         <translation>Shuffled</translation>
@@ -1911,7 +1911,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/records/FactMap.cpp" line="+11"/>
+        <location filename="../src/records/FactMap.h" line="+37"/>
         <source>もうすこし</source>
         <translation>Not sure</translation>
     </message>
@@ -1926,7 +1926,7 @@
         <translation>Known</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-3"/>
         <source>まだ</source>
         <translation>Not yet</translation>
     </message>

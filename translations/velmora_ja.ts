@@ -81,7 +81,7 @@
 <context>
     <name>DrillWindow</name>
     <message>
-        <location filename="../src/drillwindow/DrillWindow.cpp" line="+208"/>
+        <location filename="../src/drillwindow/DrillWindow.cpp" line="+207"/>
         <source>%1題</source>
         <translation>%1題</translation>
     </message>
@@ -195,7 +195,7 @@
 <context>
     <name>FactMapWindow</name>
     <message>
-        <location filename="../src/drillwindow/FactMapWindow.cpp" line="+100"/>
+        <location filename="../src/drillwindow/FactMapWindow.cpp" line="+81"/>
         <source>できた：さいごの３回、どれも１回で %1びょう いないに せいかい。にがて：さいごの３回に まちがいか %1びょう より おそい こたえ。</source>
         <translation>できた：さいごの３回、どれも１回で %1びょう いないに せいかい。にがて：さいごの３回に まちがいか %1びょう より おそい こたえ。</translation>
     </message>
@@ -409,7 +409,7 @@
     <name>RecordPanel</name>
     <message>
         <location filename="../src/drillwindow/DrillWindow.cpp" line="-95"/>
-        <location filename="../src/drillwindow/RecordPanel.cpp" line="+23"/>
+        <location filename="../src/drillwindow/RecordPanel.cpp" line="+25"/>
         <location line="+6"/>
         <source>だれがやる？</source>
         <translation>だれがやる？</translation>
@@ -430,7 +430,7 @@
         <translation>にがてれんしゅう</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>なまえなし</source>
         <translation>なまえなし</translation>
     </message>
@@ -464,7 +464,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+255"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+202"/>
         <source>やめる</source>
         <translation>やめる</translation>
     </message>
@@ -513,17 +513,17 @@
         <translation>プリンターに送っています…</translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/SheetWindowPreview.cpp" line="+24"/>
+        <location filename="../src/sheetwindow/SheetPreview.cpp" line="+17"/>
         <source>段をえらんでください</source>
         <translation>段をえらんでください</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+47"/>
         <source>プレビュー</source>
         <translation>プレビュー</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location filename="../src/sheetwindow/SheetWindowPreview.cpp" line="+39"/>
         <source>、</source>
         <translation>、</translation>
     </message>
@@ -543,27 +543,27 @@
         <translation>、ほかに %1まい</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+11"/>
         <source>このプリントはつくれません：</source>
         <translation>このプリントはつくれません：</translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="-213"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="-157"/>
         <source>Velmora&#x3000;プリントをつくる</source>
         <translation>Velmora&#x3000;プリントをつくる</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+60"/>
         <source>プリント</source>
         <translation>プリント</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location filename="../src/sheetwindow/TableBoxes.cpp" line="+17"/>
         <source>段</source>
         <translation>段</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+66"/>
         <source>べつの問題</source>
         <translation>べつの問題</translation>
     </message>
@@ -578,17 +578,17 @@
         <translation>同じ番号なら同じ問題になります（0〜4294967295）</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../src/sheetwindow/ChildChoice.cpp" line="+29"/>
         <source>だれのプリント</source>
         <translation>だれのプリント</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>きろくにある名前から、にがてプリントをつくる子をえらびます</source>
         <translation>きろくにある名前から、にがてプリントをつくる子をえらびます</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+10"/>
         <source>まい数</source>
         <translation>まい数</translation>
     </message>
@@ -608,18 +608,18 @@
         <translation>PDFに保存…</translation>
     </message>
     <message>
-        <location line="+107"/>
-        <location line="+43"/>
+        <location line="+95"/>
+        <location line="+25"/>
         <source>%1の問題</source>
         <translation>%1の問題</translation>
     </message>
     <message>
-        <location line="-31"/>
+        <location line="-17"/>
         <source>1まいめ（番号 %1）。このあと %2まい、番号 %3 まで</source>
         <translation>1まいめ（番号 %1）。このあと %2まい、番号 %3 まで</translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/SheetWindowClassList.cpp" line="+22"/>
+        <location filename="../src/sheetwindow/ClassListRow.cpp" line="+13"/>
         <source>名簿…</source>
         <translation>名簿…</translation>
     </message>
@@ -634,7 +634,7 @@
         <translation>名簿をはずす</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../src/sheetwindow/SheetWindowClassList.cpp" line="+17"/>
         <source>名簿をえらぶ</source>
         <translation>名簿をえらぶ</translation>
     </message>
@@ -649,12 +649,12 @@
         <translation>名簿を読めませんでした。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../src/sheetwindow/ClassListRow.cpp" line="+12"/>
         <source>%1（%2人）</source>
         <translation>%1（%2人）</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../src/sheetwindow/SheetWindowClassList.cpp" line="+14"/>
         <source>名簿：%1人、1人に1まいずつ</source>
         <translation>名簿：%1人、1人に1まいずつ</translation>
     </message>
@@ -664,12 +664,12 @@
         <translation>名簿をはずしました</translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/SheetWindowJobs.cpp" line="+39"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.h" line="+140"/>
         <source>印刷がおわりました</source>
         <translation>印刷がおわりました</translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/SheetWindowRecord.cpp" line="+59"/>
+        <location filename="../src/sheetwindow/ChildChoice.cpp" line="+51"/>
         <source>きろくを読んでいます…</source>
         <translation>きろくを読んでいます…</translation>
     </message>
@@ -687,21 +687,21 @@
 <context>
     <name>velmora</name>
     <message>
-        <location filename="../src/worksheets/qt/PdfOutput.cpp" line="+87"/>
+        <location filename="../src/output/PdfOutput.cpp" line="+68"/>
         <location line="+35"/>
-        <location filename="../src/worksheets/qt/SafeFiles.cpp" line="+67"/>
+        <location filename="../src/output/SafeFiles.cpp" line="+67"/>
         <source>%1 is a folder</source>
         <translation>%1 はフォルダーです</translation>
     </message>
     <message>
-        <location line="-75"/>
-        <location filename="../src/worksheets/qt/SafeFiles.cpp" line="-19"/>
+        <location filename="../src/output/OutputFailure.h" line="+23"/>
+        <location filename="../src/output/SafeFiles.cpp" line="-19"/>
         <source>cannot write %1: %2</source>
         <translation>%1 を書けません: %2</translation>
     </message>
     <message>
-        <location line="+44"/>
-        <location filename="../src/worksheets/qt/SafeFiles.cpp" line="+23"/>
+        <location filename="../src/output/PdfOutput.cpp" line="-31"/>
+        <location filename="../src/output/SafeFiles.cpp" line="+23"/>
         <source>%1 is not a regular file; it is left as it is</source>
         <translation>%1 はふつうのファイルではないので、そのままにしました</translation>
     </message>
@@ -724,12 +724,12 @@
     <message>
         <location line="+2"/>
         <location line="+18"/>
-        <location line="+38"/>
+        <location filename="../src/output/PdfOutputCommit.cpp" line="+62"/>
         <source>cannot write to the folder %1: %2</source>
         <translation>フォルダー %1 に書けません: %2</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location filename="../src/output/PdfOutputCommit.cpp" line="-25"/>
         <source>the PDF for %1 was not made in full</source>
         <translation>%1 の PDF を最後までつくれませんでした</translation>
     </message>
@@ -769,7 +769,7 @@
         <translation>１の段から９の段のうち、ひとつ以上えらんでください</translation>
     </message>
     <message>
-        <location filename="../src/commandline/WorksheetCommand.cpp" line="+126"/>
+        <location filename="../src/commandline/CommandOptions.cpp" line="+104"/>
         <source>Lays out a one-page worksheet, and its answer sheet when asked, without opening the window.</source>
         <translation>ウィンドウを開かずに、１枚のプリントと、たのまれたときは答えのプリントをつくります。</translation>
     </message>
@@ -779,7 +779,7 @@
         <translation>プリント:</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+21"/>
         <source>unknown option %1; options start with two dashes</source>
         <translation>%1 というオプションはありません。オプションはダッシュ２つではじまります</translation>
     </message>
@@ -789,7 +789,7 @@
         <translation>%1 は使えない引数です</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>unknown option --%1</source>
         <translation>--%1 というオプションはありません</translation>
     </message>
@@ -799,7 +799,7 @@
         <translation>--%1 が２回あります</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>--%1 takes no value</source>
         <translation>--%1 に値はつけません</translation>
     </message>
@@ -809,7 +809,7 @@
         <translation>--%1 には値が要ります</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location filename="../src/commandline/WorksheetRequest.cpp" line="+57"/>
         <source>say which worksheet with --worksheet PRESET</source>
         <translation>どのプリントか --worksheet プリント でえらんでください</translation>
     </message>
@@ -819,7 +819,7 @@
         <translation>「%1」というプリントはありません。%2 からえらんでください</translation>
     </message>
     <message>
-        <location line="-208"/>
+        <location filename="../src/commandline/CommandOptions.cpp" line="-126"/>
         <source>PRESET</source>
         <translation>プリント</translation>
     </message>
@@ -885,12 +885,12 @@
         <translation>名簿からクラス分のプリント: ファイル（UTF-8 のテキスト、1行に名前1つ、50人まで）の名前ごとに1まい、名前はプリントと答えに印刷</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+48"/>
         <source>usage: %1</source>
         <translation>使いかた: %1</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+17"/>
         <source>Options:</source>
         <translation>オプション:</translation>
     </message>
@@ -902,7 +902,7 @@
 --fullscreen では全画面で、--worksheets ではプリントのウィンドウが開きます。</translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location filename="../src/commandline/WorksheetRequest.cpp" line="+5"/>
         <source>--tables goes with %1 only</source>
         <translation>--tables は %1 のどれかといっしょにだけ使えます</translation>
     </message>
@@ -962,7 +962,7 @@
         <translation>--names にはファイル名が要ります</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location filename="../src/commandline/WorksheetCommand.cpp" line="+55"/>
         <source>no printer is installed; write a PDF with --output FILE.pdf instead</source>
         <translation>プリンターがありません。かわりに --output ファイル.pdf で PDF をつくってください</translation>
     </message>
@@ -1012,7 +1012,7 @@
         <translation>%1 を書きました</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/qt/PrintService.cpp" line="+85"/>
+        <location filename="../src/output/PrintService.cpp" line="+85"/>
         <source>the print service (CUPS) is not running</source>
         <translation>印刷サービス (CUPS) が動いていません</translation>
     </message>
@@ -1023,7 +1023,7 @@
         <translation>印刷サービス (CUPS) が答えません</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/qt/QtPrintCanvas.cpp" line="+69"/>
+        <location filename="../src/worksheets/qt/QtPrintCanvas.cpp" line="+48"/>
         <source>there is no printer named &quot;%1&quot;</source>
         <translation>「%1」というプリンターはありません</translation>
     </message>
@@ -1185,7 +1185,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/commandline/WorksheetCommand.cpp" line="-131"/>
+        <location filename="../src/commandline/WorksheetRequest.cpp" line="-7"/>
         <source>--sheets takes a number of sheets from 1 to 50</source>
         <translation>--sheets には 1 から 50 までのまい数を書きます</translation>
     </message>
@@ -1201,27 +1201,27 @@
         <translation>100マス計算: a 10 x 10 grid of products against the clock</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/qt/PrintService.cpp" line="-178"/>
+        <location filename="../src/output/PrintService.cpp" line="-178"/>
         <source>the print service&apos;s library is missing; install libcups2</source>
         <translation>印刷サービスのライブラリーがありません。libcups2 をインストールしてください</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/qt/PdfOutput.cpp" line="+69"/>
+        <location filename="../src/output/PdfOutputCommit.cpp" line="+55"/>
         <source>cannot write %1: another program keeps writing in its folder</source>
         <translation>%1 を書けません: ほかのプログラムがそのフォルダーに書きつづけています</translation>
     </message>
     <message>
-        <location line="-136"/>
+        <location filename="../src/output/PdfOutput.cpp" line="-7"/>
         <source>%1 and %2 are the same file</source>
         <translation>%1 と %2 は同じファイルです</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location filename="../src/output/PdfOutputCommit.cpp" line="-96"/>
         <source>cannot write to standard output: %1</source>
         <translation>標準出力に書けません: %1</translation>
     </message>
     <message>
-        <location filename="../src/commandline/WorksheetCommand.cpp" line="-11"/>
+        <location filename="../src/commandline/WorksheetRequest.cpp" line="-11"/>
         <source>--output - writes one sheet to standard output; --answers needs a file name</source>
         <translation>--output - は1枚だけを標準出力に書きます。--answers にはファイル名が要ります</translation>
     </message>
@@ -1236,7 +1236,7 @@
         <translation>プリンター「%1」はプリントをジョブ %2 として受けつけましたが、答えのプリントは受けつけませんでした: %3</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/qt/PrintService.cpp" line="+201"/>
+        <location filename="../src/output/PrintService.cpp" line="+201"/>
         <source>sent the worksheet to %1 as job %2</source>
         <translation>プリントを %1 にジョブ %2 として送りました</translation>
     </message>
@@ -1277,7 +1277,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/records/RecordCsv.cpp" line="+46"/>
+        <location filename="../src/records/RecordCsv.cpp" line="+124"/>
         <source>秒</source>
         <translation>秒</translation>
     </message>
@@ -1288,7 +1288,7 @@
     </message>
     <message>
         <location line="+3"/>
-        <location filename="../src/worksheets/PanelView.h" line="+48"/>
+        <location filename="../src/worksheets/WorksheetSetup.h" line="+26"/>
         <source>クリア</source>
         <translation>クリア</translation>
     </message>
@@ -1428,61 +1428,61 @@
         <translation>&#x3000;&#x3000;&#x3000;／100</translation>
     </message>
     <message>
+        <location filename="../src/drillwindow/WorksheetPanelWidgets.h" line="+28"/>
         <location filename="../src/worksheets/KenteiCard.cpp" line="+21"/>
-        <location filename="../src/worksheets/PanelView.h" line="-6"/>
         <source>１の段</source>
         <translation>１の段</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/worksheets/PanelView.h" line="+0"/>
+        <location filename="../src/worksheets/KenteiCard.cpp" line="+0"/>
         <source>２の段</source>
         <translation>２の段</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/worksheets/PanelView.h" line="+0"/>
+        <location filename="../src/worksheets/KenteiCard.cpp" line="+0"/>
         <source>３の段</source>
         <translation>３の段</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/worksheets/PanelView.h" line="+1"/>
+        <location filename="../src/worksheets/KenteiCard.cpp" line="+1"/>
         <source>４の段</source>
         <translation>４の段</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/worksheets/PanelView.h" line="+0"/>
+        <location filename="../src/worksheets/KenteiCard.cpp" line="+0"/>
         <source>５の段</source>
         <translation>５の段</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/worksheets/PanelView.h" line="+0"/>
+        <location filename="../src/worksheets/KenteiCard.cpp" line="+0"/>
         <source>６の段</source>
         <translation>６の段</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/worksheets/PanelView.h" line="+1"/>
+        <location filename="../src/worksheets/KenteiCard.cpp" line="+1"/>
         <source>７の段</source>
         <translation>７の段</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/worksheets/PanelView.h" line="+0"/>
+        <location filename="../src/worksheets/KenteiCard.cpp" line="+0"/>
         <source>８の段</source>
         <translation>８の段</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/worksheets/PanelView.h" line="+0"/>
+        <location filename="../src/worksheets/KenteiCard.cpp" line="+0"/>
         <source>９の段</source>
         <translation>９の段</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location filename="../src/worksheets/KenteiCard.cpp" line="+122"/>
         <source>九九けんてい</source>
         <translation>九九けんてい</translation>
     </message>
@@ -1492,34 +1492,34 @@
         <translation>ぜんぶ １回で はやく こたえられたら、はなまるが もらえるよ</translation>
     </message>
     <message>
-        <location filename="../src/records/RecordCsv.cpp" line="-24"/>
-        <location line="+21"/>
+        <location filename="../src/records/RecordCsv.cpp" line="-97"/>
+        <location line="+88"/>
         <source>かける数</source>
         <translation>かける数</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="-87"/>
         <source>わり算の答え</source>
         <translation>わり算の答え</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+1"/>
         <source>じゅんばん</source>
         <translation>じゅんばん</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>ぎゃく</source>
         <translation>ぎゃく</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+83"/>
         <location filename="../src/worksheets/KenteiCard.cpp" line="+1"/>
         <source>なまえ</source>
         <translation>なまえ</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>日時</source>
         <translation>日時</translation>
     </message>
@@ -1529,12 +1529,12 @@
         <translation>段</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>九九</source>
         <translation>九九</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>もとめるもの</source>
         <translation>もとめるもの</translation>
     </message>
@@ -1544,48 +1544,48 @@
         <translation>ならべかた</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>1回で正解</source>
         <translation>1回で正解</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>まちがえた答え</source>
         <translation>まちがえた答え</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>しゅるい</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>さいごまで</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+90"/>
+        <location line="+37"/>
         <source>きろく</source>
         <translation>きろく</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/PanelView.h" line="+1"/>
+        <location filename="../src/drillwindow/WorksheetPanelWidgets.h" line="+1"/>
         <source>０の段</source>
         <translation>０の段</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location filename="../src/worksheets/WorksheetSetup.h" line="-3"/>
         <source>全部</source>
         <translation>全部</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>名前欄</source>
         <translation>名前欄</translation>
     </message>
     <message>
-        <location filename="../src/records/RecordCsv.cpp" line="-114"/>
-        <location filename="../src/worksheets/PanelView.h" line="+1"/>
+        <location filename="../src/records/RecordCsv.cpp" line="-142"/>
+        <location filename="../src/worksheets/WorksheetSetup.h" line="+1"/>
         <source>答え</source>
         <translation>答え</translation>
     </message>
@@ -1601,7 +1601,7 @@
     </message>
     <message>
         <location filename="../src/records/DrillPart.cpp" line="+15"/>
-        <location filename="../src/records/RecordCsv.cpp" line="+23"/>
+        <location filename="../src/records/RecordCsv.cpp" line="+98"/>
         <source>れんしゅう</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1787,7 +1787,7 @@
         <translation>名簿が 16 KiB をこえています。名簿は50人までです</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/qt/PrinterReasons.cpp" line="+20"/>
+        <location filename="../src/output/PrinterReasons.cpp" line="+20"/>
         <source>the printer is paused</source>
         <translation>プリンターが一時停止しています</translation>
     </message>
@@ -1868,7 +1868,7 @@
         <translation>、</translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/DrillWindow.cpp" line="-173"/>
+        <location filename="../src/drillwindow/DrillWindow.cpp" line="-172"/>
         <source>問題余りなし</source>
         <translation>問題余りなし</translation>
     </message>
@@ -1883,20 +1883,20 @@
         <translation>答え合わせ</translation>
     </message>
     <message>
-        <location filename="../src/records/Kentei.cpp" line="+15"/>
+        <location filename="../src/records/Kentei.h" line="+33"/>
         <location filename="../src/worksheets/KenteiCard.cpp" line="-126"/>
         <source>上がり</source>
         <translation>上がり</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <location filename="../src/worksheets/KenteiCard.cpp" line="+0"/>
         <source>下がり</source>
         <translation>下がり</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location filename="../src/records/RecordCsv.cpp" line="-14"/>
+        <location line="+1"/>
+        <location filename="../src/records/RecordCsv.cpp" line="-97"/>
         <location filename="../src/worksheets/KenteiCard.cpp" line="+1"/>
         <source>ばらばら</source>
         <translation>ばらばら</translation>
@@ -1912,7 +1912,7 @@
         <translation>%1 は、きろくとして読めません</translation>
     </message>
     <message>
-        <location filename="../src/records/FactMap.cpp" line="+11"/>
+        <location filename="../src/records/FactMap.h" line="+37"/>
         <source>もうすこし</source>
         <translation>もうすこし</translation>
     </message>
@@ -1927,7 +1927,7 @@
         <translation>できた</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-3"/>
         <source>まだ</source>
         <translation>まだ</translation>
     </message>
