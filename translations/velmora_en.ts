@@ -77,7 +77,7 @@
 <context>
     <name>DrillWindow</name>
     <message>
-        <location filename="../src/drillwindow/DrillWindow.cpp" line="+212"/>
+        <location filename="../src/drillwindow/DrillWindow.cpp" line="+191"/>
         <source>%1題</source>
         <translation>%1</translation>
     </message>
@@ -1032,7 +1032,7 @@
         <translation>100</translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/WindowLayout.cpp" line="+43"/>
+        <location filename="../src/drillwindow/WindowLayout.cpp" line="+42"/>
         <source>キーボードの数字キーからも入力できます。消すときはＣのキーです。</source>
         <translation>You can also type the digits on the keyboard. C takes one back.</translation>
     </message>
@@ -1045,81 +1045,6 @@
         <location line="+1"/>
         <source>問題数</source>
         <translation>Problems</translation>
-    </message>
-    <message>
-        <location line="+50"/>
-        <source>問題作成</source>
-        <translation>Make problems</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>問題０なし</source>
-        <translation>Without 0</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>問題余りあり</source>
-        <translation>With remainder</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>問題難</source>
-        <translation>Hard</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>問題列撹拌</source>
-        <translation>Shuffle problems</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>難撹拌</source>
-        <translation>Shuffle hard</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>ＰＲＩＮＴ準備</source>
-        <translation>Page setup</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>ＰＲＩＮＴ実行１</source>
-        <translation>Print 1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>PRINT実行２</source>
-        <translation>Print 2</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>PRINT実行３</source>
-        <translation>Print 3</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>ＰＲＩＮＴＥＲ設定</source>
-        <translation>Printer setup</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>行数(G)</source>
-        <translation>Rows (G)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>列数(L)</source>
-        <translation>Columns (L)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>縦文字数(TA)</source>
-        <translation>Lines (TA)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>横文字数(YO)</source>
-        <translation>Across (YO)</translation>
     </message>
     <message>
         <location filename="../src/drillwindow/KenteiWindow.cpp" line="-28"/>
@@ -1867,21 +1792,6 @@
         <location line="+25"/>
         <source>, </source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/drillwindow/DrillWindow.cpp" line="-177"/>
-        <source>問題余りなし</source>
-        <translation>Practice set</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>問題表示</source>
-        <translation>Show problem</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>答え合わせ</source>
-        <translation>Check answer</translation>
     </message>
     <message>
         <location filename="../src/records/Kentei.cpp" line="+15"/>

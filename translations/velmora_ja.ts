@@ -77,7 +77,7 @@
 <context>
     <name>DrillWindow</name>
     <message>
-        <location filename="../src/drillwindow/DrillWindow.cpp" line="+212"/>
+        <location filename="../src/drillwindow/DrillWindow.cpp" line="+191"/>
         <source>%1題</source>
         <translation>%1題</translation>
     </message>
@@ -1324,7 +1324,7 @@
         <translation>１００題</translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/WindowLayout.cpp" line="+43"/>
+        <location filename="../src/drillwindow/WindowLayout.cpp" line="+42"/>
         <source>キーボードの数字キーからも入力できます。消すときはＣのキーです。</source>
         <translation>キーボードの数字キーからも入力できます。消すときはＣのキーです。</translation>
     </message>
@@ -1337,81 +1337,6 @@
         <location line="+1"/>
         <source>問題数</source>
         <translation>問題数</translation>
-    </message>
-    <message>
-        <location line="+50"/>
-        <source>問題作成</source>
-        <translation>問題作成</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>問題０なし</source>
-        <translation>問題０なし</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>問題余りあり</source>
-        <translation>問題余りあり</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>問題難</source>
-        <translation>問題難</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>問題列撹拌</source>
-        <translation>問題列撹拌</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>難撹拌</source>
-        <translation>難撹拌</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>ＰＲＩＮＴ準備</source>
-        <translation>ＰＲＩＮＴ準備</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>ＰＲＩＮＴ実行１</source>
-        <translation>ＰＲＩＮＴ実行１</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>PRINT実行２</source>
-        <translation>PRINT実行２</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>PRINT実行３</source>
-        <translation>PRINT実行３</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>ＰＲＩＮＴＥＲ設定</source>
-        <translation>ＰＲＩＮＴＥＲ設定</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>行数(G)</source>
-        <translation>行数(G)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>列数(L)</source>
-        <translation>列数(L)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>縦文字数(TA)</source>
-        <translation>縦文字数(TA)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>横文字数(YO)</source>
-        <translation>横文字数(YO)</translation>
     </message>
     <message>
         <location filename="../src/worksheets/HundredGridSheet.cpp" line="+83"/>
@@ -1868,21 +1793,6 @@
         <location line="+25"/>
         <source>, </source>
         <translation>、</translation>
-    </message>
-    <message>
-        <location filename="../src/drillwindow/DrillWindow.cpp" line="-177"/>
-        <source>問題余りなし</source>
-        <translation>問題余りなし</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>問題表示</source>
-        <translation>問題表示</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>答え合わせ</source>
-        <translation>答え合わせ</translation>
     </message>
     <message>
         <location filename="../src/records/Kentei.cpp" line="+15"/>

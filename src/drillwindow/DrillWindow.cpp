@@ -41,24 +41,10 @@ namespace {
 
 constexpr int TickMilliseconds = 100;
 
-// The hidden buttons that carry drill operations but no key's.
-struct HiddenButton {
-    const char* name;
-    const char* caption;
-    void (DrillWindow::*handler)();
-};
-
-constexpr HiddenButton HiddenButtons[]{
-    {"Button27", QT_TRANSLATE_NOOP("velmora", "問題余りなし"), &DrillWindow::BuildPracticeSet},
-    {"Button32", QT_TRANSLATE_NOOP("velmora", "問題表示"), &DrillWindow::PresentNextProblem},
-    {"Button33", QT_TRANSLATE_NOOP("velmora", "答え合わせ"), &DrillWindow::CheckAnswer},
-    {"Button34", "", &DrillWindow::FinishDrill},
-};
-
 } // namespace
 
 DrillWindow::DrillWindow(std::optional<std::uint32_t> seed)
-    : run_(*this, seed), worksheetPanelWidgets_(this, run_.worksheetPanel, run_.printCanvas),
+    : run_(*this, seed),
       surface_([this](Control source) { return picture(shownFrom_[static_cast<std::size_t>(source)])->picture(); })
 {
     setObjectName(QStringLiteral("Form1"));
@@ -131,7 +117,6 @@ DrillWindow::DrillWindow(std::optional<std::uint32_t> seed)
     // The keyboard focus starts on the selected length.
     widget(DrillLengthChoice)->findChild<QButtonGroup*>()->checkedButton()->setFocus();
     connectKeypad();
-    run_.worksheetPanel.setView(&worksheetPanelWidgets_);
 
     // Key preview: typed characters reach FormKeyPress before the control with the focus.
     qApp->installEventFilter(this);
@@ -144,12 +129,10 @@ DrillWindow::DrillWindow(std::optional<std::uint32_t> seed)
         connect(timer, &QTimer::timeout, this, handler);
         timer->start();
     }
-    FormCreate();
 }
 
 // Every picture is decoded once, at start-up: those of the first frame while it is painted, the
-// rest here. The hidden buttons, the hidden worksheet panel and the window's icon are made here
-// too.
+// rest here. The window's icon is made here too.
 void DrillWindow::finishStartUp()
 {
     for (const ControlRow& row : windowControls()) {
@@ -159,8 +142,6 @@ void DrillWindow::finishStartUp()
                 box->resize(box->picture().deviceIndependentSize().toSize());
         }
     }
-    createHiddenButtons();
-    worksheetPanelWidgets_.createControls();
     // Decoding the icon's sizes can wait until the window is on the screen.
     setWindowIcon(programIcon());
     // The record waits for the first frame: a slow disk never holds the window back. The child
@@ -173,8 +154,6 @@ void DrillWindow::finishStartUp()
     }
     emit startUpFinished();
 }
-
-void DrillWindow::FormCreate() { run_.worksheetPanel.FormCreate(); }
 
 void DrillWindow::chooseDrill(const DrillChoice& choice)
 {
@@ -328,23 +307,6 @@ void DrillWindow::startKentei(std::int32_t table, KenteiStep step, std::int32_t 
     StartDrill();
 }
 
-void DrillWindow::createHiddenButtons()
-{
-    const auto addButton = [this](const char* name, const QString& caption) {
-        auto* button = new QPushButton(caption, this);
-        button->setObjectName(QString::fromLatin1(name));
-        button->hide();
-        hideFromScreenReaders(button);
-        return button;
-    };
-    for (const KeypadKey& key : Keypad) {
-        const QString caption = key.digit == ClearKey ? QStringLiteral("C") : QString::number(key.digit);
-        connect(addButton(key.button, caption), &QPushButton::clicked, this, [this, &key] { KeyClick(key); });
-    }
-    for (const HiddenButton& b : HiddenButtons)
-        connect(addButton(b.name, translatedText(b.caption)), &QPushButton::clicked, this, b.handler);
-}
-
 void DrillWindow::connectKeypad()
 {
     for (const KeypadKey& key : Keypad) {
@@ -354,8 +316,6 @@ void DrillWindow::connectKeypad()
         connect(box, &PictureBox::released, this, [this, &key] { KeyMouseUp(key); });
     }
 }
-
-void DrillWindow::BuildPracticeSet() { ::BuildPracticeSet(run_.stores, run_.random); }
 
 // The key remembers its normal look in the one scratch picture and shows itself pressed.
 void DrillWindow::KeyMouseDown(const KeypadKey& key)

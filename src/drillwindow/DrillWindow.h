@@ -6,7 +6,6 @@
 #include "drillwindow/LayoutScale.h"
 #include "drillwindow/ResultSurface.h"
 #include "drillwindow/Run.h"
-#include "drillwindow/WorksheetPanelWidgets.h"
 #include "records/Kentei.h"
 
 #include <QElapsedTimer>
@@ -45,9 +44,6 @@ public:
     // The run's state, for tests and benchmarks to read.
     const ProblemStores& stores() const { return run_.stores; }
     const DrillState& drillState() const { return run_.drillState; }
-    const WorksheetState& worksheetState() const { return run_.worksheetState; }
-    // The hidden worksheet panel.
-    WorksheetPanel& worksheetPanel() { return run_.worksheetPanel; }
 
     // ProblemView. QWidget's own show() and hide() stay available beside these.
     using QWidget::hide;
@@ -69,13 +65,11 @@ public:
     void textOut(std::int32_t x, std::int32_t y, std::string_view text) override;
     void drawPicture(std::int32_t x, std::int32_t y, Control picture) override;
 
-    // The start button and the hidden buttons that carry the drill's operations.
+    // The drill's operations, as the start button, the keys and the timers run them.
     void StartDrill() { run_.drill.StartDrill(); }
     void PresentNextProblem() { run_.drill.PresentNextProblem(); }
     void CheckAnswer() { run_.drill.CheckAnswer(); }
     void FinishDrill() { run_.drill.FinishDrill(); }
-    void BuildPracticeSet();
-    void FormCreate();
     void FeedbackTick() { run_.drill.FeedbackTick(); }
     // Every 100 ms: the drill's clock, and a けんてい step's time left.
     void ClockTick()
@@ -84,8 +78,8 @@ public:
         showTimeLeft();
     }
 
-    // A key of the picture keypad: pressed, clicked (its hidden button's operation: the key's
-    // digit, or clearing one) and released.
+    // A key of the picture keypad: pressed, clicked (the key's digit, or clearing one) and
+    // released.
     void KeyMouseDown(const KeypadKey& key);
     void KeyClick(const KeypadKey& key);
     void KeyMouseUp(const KeypadKey& key);
@@ -136,7 +130,6 @@ protected:
 
 private:
     void finishStartUp();
-    void createHiddenButtons();
     void connectKeypad();
     void raiseWindowedControls();
     void letGoOfKeys();
@@ -170,7 +163,6 @@ private:
     QWidget* widget(Control control) const { return widgets_[static_cast<std::size_t>(control)]; }
 
     Run run_;
-    WorksheetPanelWidgets worksheetPanelWidgets_;
 
     std::array<QWidget*, ControlCount> widgets_{};
     // The scale of the layout in the window, and what the drill set in layout terms: each

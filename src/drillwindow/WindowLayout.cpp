@@ -3,7 +3,6 @@
 
 #include "common/Translatable.h"
 #include "drill/ControlRoles.h"
-#include "worksheets/SheetKind.h"
 
 #include <array>
 
@@ -100,54 +99,6 @@ constexpr auto Controls = [] {
     return rows;
 }();
 
-using W = PanelWidget;
-using Panel = WorksheetPanel;
-
-constexpr auto PanelControls = std::to_array<PanelRow>({
-    {"GroupBox1", W::GroupBox, false, 40, 112, 161, 137, "GroupBox1", {}},
-    // The times-table boxes: 1 to 5 in the left column, 6 to 9 and 0 in the right.
-    {"CheckBox1", W::CheckBox, true, 16, 16, 49, 17, boxCaption(CheckBox1), CheckBox1},
-    {"CheckBox2", W::CheckBox, true, 16, 32, 49, 17, boxCaption(CheckBox2), CheckBox2},
-    {"CheckBox3", W::CheckBox, true, 16, 48, 49, 17, boxCaption(CheckBox3), CheckBox3},
-    {"CheckBox4", W::CheckBox, true, 16, 64, 49, 17, boxCaption(CheckBox4), CheckBox4},
-    {"CheckBox5", W::CheckBox, true, 16, 80, 49, 17, boxCaption(CheckBox5), CheckBox5},
-    {"CheckBox6", W::CheckBox, true, 96, 16, 49, 17, boxCaption(CheckBox6), CheckBox6},
-    {"CheckBox7", W::CheckBox, true, 96, 32, 49, 17, boxCaption(CheckBox7), CheckBox7},
-    {"CheckBox8", W::CheckBox, true, 96, 48, 49, 17, boxCaption(CheckBox8), CheckBox8},
-    {"CheckBox9", W::CheckBox, true, 96, 64, 49, 17, boxCaption(CheckBox9), CheckBox9},
-    {"CheckBox10", W::CheckBox, true, 96, 80, 49, 17, boxCaption(CheckBox10), CheckBox10},
-    {"CheckBox11", W::CheckBox, true, 16, 112, 49, 17, boxCaption(CheckBox11), CheckBox11},
-    {"CheckBox12", W::CheckBox, false, 208, 128, 73, 17, boxCaption(CheckBox12), CheckBox12, {}, false, 16},
-    {"CheckBox13", W::CheckBox, false, 208, 152, 73, 17, boxCaption(CheckBox13), CheckBox13, {}, false, 16},
-    {"Button8", W::Button, true, 80, 104, 65, 25, ClearTablesCaption, {}, &Panel::ClearTableChoice},
-    {"Button9", W::Button, false, 40, 129, 153, 41, ExactDivisionSheet.caption, Button9, &Panel::PresetExactDivision, true},
-    {"Button7", W::Button, false, 40, 184, 153, 41, RemainderDivisionSheet.caption, Button7, &Panel::PresetRemainderDivision, true},
-    {"Button10", W::Button, false, 40, 240, 153, 41, HardDivisionSheet.caption, {}, &Panel::PresetHardDivision, true},
-    {"Button4", W::Button, false, 40, 304, 153, 41, BlankTimesTablesSheet.caption, Button4, &Panel::PresetBlankTimesTables, true},
-    {"Button5", W::Button, false, 208, 168, 73, 25, QT_TRANSLATE_NOOP("velmora", "問題作成"), {}, &Panel::BuildFullTables},
-    {"Button12", W::Button, false, 208, 200, 73, 25, QT_TRANSLATE_NOOP("velmora", "問題０なし"), {}, &Panel::BuildTablesWithoutZero},
-    {"Button13", W::Button, false, 320, 168, 73, 25, QT_TRANSLATE_NOOP("velmora", "問題余りあり"), {}, &Panel::BuildRemainderSet},
-    {"Button14", W::Button, false, 288, 200, 49, 25, QT_TRANSLATE_NOOP("velmora", "問題難"), {}, &Panel::BuildHardSet},
-    {"Button6", W::Button, false, 288, 232, 97, 25, QT_TRANSLATE_NOOP("velmora", "問題列撹拌"), {}, &Panel::ShuffleProblems},
-    {"Button16", W::Button, false, 344, 200, 49, 25, QT_TRANSLATE_NOOP("velmora", "難撹拌"), {}, &Panel::ShuffleHardSet},
-    {"Button1", W::Button, false, 208, 232, 73, 25, QT_TRANSLATE_NOOP("velmora", "ＰＲＩＮＴ準備"), {}, &Panel::ComputePageGeometry},
-    {"Button2", W::Button, false, 208, 264, 73, 25, QT_TRANSLATE_NOOP("velmora", "ＰＲＩＮＴ実行１"), {}, &Panel::PrintMultiplicationSheet},
-    {"Button11", W::Button, false, 208, 296, 73, 25, QT_TRANSLATE_NOOP("velmora", "PRINT実行２"), {}, &Panel::PrintDivisionSheet},
-    {"Button15", W::Button, false, 208, 328, 73, 25, QT_TRANSLATE_NOOP("velmora", "PRINT実行３"), {}, &Panel::PrintHardDivisionSheet},
-    {"Button3", W::Button, false, 288, 128, 105, 33, QT_TRANSLATE_NOOP("velmora", "ＰＲＩＮＴＥＲ設定"), {}, &Panel::OpenPrinterSetup},
-    // The grid values, each with its caption.
-    {"Label1", W::Label, false, 304, 264, 0, 0, QT_TRANSLATE_NOOP("velmora", "行数(G)"), {}},
-    {"SpinEdit1", W::SpinEdit, false, 352, 264, 40, 21, nullptr, SpinEdit1},
-    {"Label2", W::Label, false, 304, 288, 0, 0, QT_TRANSLATE_NOOP("velmora", "列数(L)"), {}},
-    {"SpinEdit2", W::SpinEdit, false, 352, 288, 40, 21, nullptr, SpinEdit2},
-    {"Label3", W::Label, false, 280, 312, 0, 0, QT_TRANSLATE_NOOP("velmora", "縦文字数(TA)"), {}},
-    {"SpinEdit3", W::SpinEdit, false, 352, 312, 40, 21, nullptr, SpinEdit3},
-    {"Label4", W::Label, false, 280, 344, 0, 0, QT_TRANSLATE_NOOP("velmora", "横文字数(YO)"), {}},
-    {"SpinEdit4", W::SpinEdit, false, 352, 336, 40, 21, nullptr, SpinEdit4},
-});
-
 } // namespace
 
 std::span<const ControlRow> windowControls() { return Controls; }
-
-std::span<const PanelRow> panelControls() { return PanelControls; }

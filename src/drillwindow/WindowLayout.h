@@ -4,12 +4,9 @@
 #include "drill/Color.h"
 #include "drill/Controls.h"
 #include "drill/Keypad.h"
-#include "worksheets/WorksheetPanel.h"
 
 #include <cstdint>
-#include <optional>
 #include <span>
-#include <variant>
 
 // The one table of the window's controls: kind, place, size, font and state at start. Pictures
 // and labels come in their stacking order, the lowest first; edit boxes, buttons and the radio
@@ -59,24 +56,3 @@ std::span<const ControlRow> windowControls();
 // Where a key keeps its normal look while it shows its pressed one.
 inline constexpr Control KeypadScratchPicture = Image43;
 
-
-// The hidden worksheet panel's widgets, in the order they are made. Places are window pixels, or
-// relative to GroupBox1 for the widgets inside it.
-enum class PanelWidget { GroupBox, CheckBox, Button, Label, SpinEdit };
-
-// What a click on a button runs: nothing, a step, or a step that may fail with a message.
-using PanelStep = std::variant<std::monostate, void (WorksheetPanel::*)(), bool (WorksheetPanel::*)()>;
-
-struct PanelRow {
-    const char* name;
-    PanelWidget kind;
-    bool inGroup;
-    std::int32_t left, top, width, height;  // a label's size follows its text
-    const char* caption;                    // UTF-8
-    std::optional<PanelControl> state;      // the panel's state the widget shows and changes
-    PanelStep step = {};
-    bool preset = false;                    // shows the drag cursor
-    std::int32_t fontPixels = 0;            // 0: the window font
-};
-
-std::span<const PanelRow> panelControls();

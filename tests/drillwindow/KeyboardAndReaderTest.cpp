@@ -81,7 +81,7 @@ TEST_F(WindowTest, ScreenReaderTreeHasTheListAndNoNeverShownControl)
     QStringList names;
     for (int i = 0; i < window->childCount(); ++i)
         names << window->child(i)->object()->objectName();
-    for (const char* never : {"GroupBox1", "Button1", "Button6", "SpinEdit1", "Button32", "Button17", "Image23", "Image59"})
+    for (const char* never : {"Image23", "Image59", "Image43"})
         EXPECT_FALSE(names.contains(QString::fromLatin1(never))) << never;
     for (const char* shown : {"Button31", "RadioGroup1", "Image50", "Edit2", "Label13"})
         EXPECT_TRUE(names.contains(QString::fromLatin1(shown))) << shown;

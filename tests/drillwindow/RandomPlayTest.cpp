@@ -178,7 +178,7 @@ protected:
         // shows its normal look.
         if (QGuiApplication::mouseButtons() == Qt::NoButton) {
             for (const KeypadKey& key : Keypad)
-                ASSERT_NE(shown(key.picture), shown(key.pressedPicture)) << where() << ": " << key.button << " stuck";
+                ASSERT_NE(shown(key.picture), shown(key.pressedPicture)) << where() << ": " << controlName(key.picture) << " stuck";
         }
         ASSERT_EQ(child("Image64")->isVisible(), !running) << where() << ": keypad cover";
         ASSERT_EQ(child("Button31")->isEnabled(), !running) << where() << ": start button";

@@ -30,12 +30,14 @@ protected:
             ASSERT_NE(t, nullptr) << timer;
             t->stop();
         }
+        startedUp = false;
+        QObject::connect(form.get(), &DrillWindow::startUpFinished, form.get(), [this] { startedUp = true; });
         form->QWidget::show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        // The hidden controls are made right after the first frame.
-        ASSERT_TRUE(QTest::qWaitFor([this] { return form->findChild<QWidget*>(QStringLiteral("GroupBox1")) != nullptr; }));
+        // The rest of start-up follows right after the first frame.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return startedUp; }));
     }
 
     template <typename T = QWidget>
@@ -85,6 +87,7 @@ protected:
     static constexpr Control ClearKey = keyPicture(u'c');
 
     std::unique_ptr<DrillWindow> form;
+    bool startedUp = false;
 };
 
 // How far two images of one size differ, as the mean difference of their green channels.

@@ -4,10 +4,9 @@
 
 #include "qtsupport/AppIdentity.h"
 #include "drillwindow/WindowLayout.h"
-#include "worksheets/WorksheetPanel.h"
 
 #include <QAccessible>
-#include <QCheckBox>
+#include <QAbstractButton>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -267,28 +266,18 @@ TEST_F(WindowTest, ResultLineStaysWhenTheWindowIsCoveredAndShownAgain)
     EXPECT_EQ(whitePixelsIn(screen, QRect(10, 150, 430, 510)), 0);
 }
 
-// The worksheet panel is on the window, hidden, and shows the panel's state as it changes.
-TEST_F(WindowTest, HiddenWorksheetPanelFollowsItsState)
+// The drill window holds only what a child sees at some time: no widget of the worksheets (they
+// are the worksheet window's), and no button that stays hidden; every button outside the choices'
+// column (who plays included) is the start button, or やめる, shown while a drill runs.
+TEST_F(WindowTest, NoWidgetNobodySees)
 {
-    for (const char* name : {"GroupBox1", "Button4", "Button7", "Button9", "Button10", "CheckBox12", "SpinEdit1", "Label1"})
-        EXPECT_FALSE(child(name)->isVisible()) << name;
-    EXPECT_EQ(child<QPushButton>("Button4")->text(), QString::fromUtf8("かけ算九九逆８１題"));
-    EXPECT_EQ(child("Button4")->geometry(), QRect(40, 304, 153, 41));
-    EXPECT_TRUE(child<QCheckBox>("CheckBox3")->isChecked());
-    EXPECT_EQ(child<QSpinBox>("SpinEdit1")->value(), 33);
-    EXPECT_EQ(form->worksheetState().SelectionWeight, 100);
-
-    form->worksheetPanel().setTicked(CheckBox3, false);
-    EXPECT_FALSE(child<QCheckBox>("CheckBox3")->isChecked());
-    EXPECT_FALSE(child<QCheckBox>("CheckBox11")->isChecked());
-    EXPECT_FALSE(child("Button4")->isEnabled());
-    EXPECT_EQ(form->worksheetState().SelectionWeight, 90);
-
-    // A click on a box, were the panel ever shown, runs the same rules.
-    child<QCheckBox>("CheckBox3")->click();
-    EXPECT_TRUE(form->worksheetPanel().isTicked(CheckBox3));
-    EXPECT_TRUE(child("Button4")->isEnabled());
-    EXPECT_EQ(form->worksheetState().SelectionWeight, 100);
+    EXPECT_TRUE(form->findChildren<QSpinBox*>().isEmpty());
+    const QWidget* column = child("DrillChoices");
+    for (QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
+        if (column->isAncestorOf(button) || child("RadioGroup1")->isAncestorOf(button))
+            continue;
+        EXPECT_TRUE(button == child("Button31") || button == child("StopButton")) << button->objectName().toStdString();
+    }
 }
 
 // The real timers, as the program starts them: 100 ms, precise, running from start-up. A right
