@@ -965,7 +965,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/drill/ControlRoles.h" line="+53"/>
+        <location filename="../src/drill/ControlRoles.h" line="+16"/>
         <source>１回で正解した数&#x3000;</source>
         <translation>Right first time </translation>
     </message>
@@ -1032,7 +1032,7 @@
         <translation>100</translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/WindowLayout.cpp" line="+42"/>
+        <location filename="../src/drillwindow/WindowLayout.cpp" line="+74"/>
         <source>キーボードの数字キーからも入力できます。消すときはＣのキーです。</source>
         <translation>You can also type the digits on the keyboard. C takes one back.</translation>
     </message>

@@ -1257,7 +1257,7 @@
         <translation>。印刷されるかどうかわかりません: %1</translation>
     </message>
     <message>
-        <location filename="../src/drill/ControlRoles.h" line="+53"/>
+        <location filename="../src/drill/ControlRoles.h" line="+16"/>
         <source>１回で正解した数&#x3000;</source>
         <translation>１回で正解した数&#x3000;</translation>
     </message>
@@ -1324,7 +1324,7 @@
         <translation>１００題</translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/WindowLayout.cpp" line="+42"/>
+        <location filename="../src/drillwindow/WindowLayout.cpp" line="+74"/>
         <source>キーボードの数字キーからも入力できます。消すときはＣのキーです。</source>
         <translation>キーボードの数字キーからも入力できます。消すときはＣのキーです。</translation>
     </message>

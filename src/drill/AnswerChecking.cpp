@@ -158,7 +158,7 @@ void Drill::takeWrongAnswerStep()
     view_.show(MissPicture);
     view_.copyPicture(MissPicture, MouseFace);
     view_.show(MissText);
-    view_.setFontColor(MissText, clWhite);
+    view_.setFontColor(MissText, WhiteColor);
     view_.setFontSize(MissText, 20);
     view_.setText(MissText, MissWord);
     current().Mark = MarkMissed;
@@ -196,7 +196,7 @@ void Drill::takeRightAnswerStep()
     view_.copyPicture(RewardSlot, RewardPictures.at(static_cast<std::size_t>(reward)));
     view_.show(OkText);
     view_.setFontSize(OkText, 20);
-    view_.setFontColor(OkText, clYellow);
+    view_.setFontColor(OkText, YellowColor);
     view_.setText(OkText, OkWord);
 
     const std::int32_t column = (s_.CurrentProblem - 1) / ResultListRows;

@@ -39,7 +39,7 @@ void Drill::StartDrill()
     view_.disable(StartButton);
 
     // Wipe the result list: a green rectangle on the green surface leaves plain green.
-    view_.setPenColor(clGreen);
+    view_.setPenColor(GreenColor);
     view_.drawRectangle(ResultArea.left, ResultArea.top, ResultArea.right, ResultArea.bottom);
 
     for (Control scoreControl : {CleanCountCaption, WrongCountCaption, CleanRateCaption, CleanCountBox, WrongCountBox,

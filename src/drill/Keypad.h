@@ -21,17 +21,17 @@ struct KeypadKey {
 
 // Top row first, as the keys stand in the window.
 inline constexpr std::array<KeypadKey, 11> Keypad{{
-    {u'7', Image50, Image59, 7, 560, 152, 73, 65},
-    {u'8', Image51, Image60, 8, 640, 152, 73, 65},
-    {u'9', Image52, Image61, 9, 720, 152, 73, 65},
-    {u'4', Image47, Image56, 4, 560, 224, 73, 65},
-    {u'5', Image48, Image57, 5, 640, 224, 73, 65},
-    {u'6', Image49, Image58, 6, 720, 224, 73, 65},
-    {u'1', Image44, Image53, 1, 560, 296, 73, 65},
-    {u'2', Image45, Image54, 2, 640, 296, 73, 65},
-    {u'3', Image46, Image55, 3, 720, 296, 73, 65},
-    {u'0', Image41, Image42, 0, 560, 368, 73, 65},
-    {u'c', Image62, Image63, ClearKey, 640, 368, 153, 65},
+    {u'7', Key7, Key7Pressed, 7, 560, 152, 73, 65},
+    {u'8', Key8, Key8Pressed, 8, 640, 152, 73, 65},
+    {u'9', Key9, Key9Pressed, 9, 720, 152, 73, 65},
+    {u'4', Key4, Key4Pressed, 4, 560, 224, 73, 65},
+    {u'5', Key5, Key5Pressed, 5, 640, 224, 73, 65},
+    {u'6', Key6, Key6Pressed, 6, 720, 224, 73, 65},
+    {u'1', Key1, Key1Pressed, 1, 560, 296, 73, 65},
+    {u'2', Key2, Key2Pressed, 2, 640, 296, 73, 65},
+    {u'3', Key3, Key3Pressed, 3, 720, 296, 73, 65},
+    {u'0', Key0, Key0Pressed, 0, 560, 368, 73, 65},
+    {u'c', KeyClear, KeyClearPressed, ClearKey, 640, 368, 153, 65},
 }};
 
 // The key of a typed character, or nullptr when the character is no key's.

@@ -41,8 +41,8 @@ void DrillWindow::makeDrillEnding()
     missHint_->setWordWrap(true);
     // On green of its own: it stands over the resting choices' top while it shows.
     QPalette palette = missHint_->palette();
-    palette.setColor(QPalette::WindowText, qColor(clYellow));
-    palette.setColor(QPalette::Window, qColor(clGreen));
+    palette.setColor(QPalette::WindowText, qColor(YellowColor));
+    palette.setColor(QPalette::Window, qColor(GreenColor));
     missHint_->setPalette(palette);
     missHint_->setAutoFillBackground(true);
     missHint_->hide();

@@ -47,13 +47,13 @@ DrillWindow::DrillWindow(std::optional<std::uint32_t> seed)
     : run_(*this, seed),
       surface_([this](Control source) { return picture(shownFrom_[static_cast<std::size_t>(source)])->picture(); })
 {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("DrillWindow"));
     setWindowTitle(qText(WindowCaption));
     resize(LayoutWidth, ClientHeight);
     setFont(windowFont(WindowFontPixels));
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, qColor(clGreen));
-    palette.setColor(QPalette::WindowText, qColor(clWhite));
+    palette.setColor(QPalette::Window, qColor(GreenColor));
+    palette.setColor(QPalette::WindowText, qColor(WhiteColor));
     setPalette(palette);
     setAutoFillBackground(true);
 
@@ -118,12 +118,12 @@ DrillWindow::DrillWindow(std::optional<std::uint32_t> seed)
     widget(DrillLengthChoice)->findChild<QButtonGroup*>()->checkedButton()->setFocus();
     connectKeypad();
 
-    // Key preview: typed characters reach FormKeyPress before the control with the focus.
+    // Key preview: typed characters reach typeCharacter before the control with the focus.
     qApp->installEventFilter(this);
 
-    timer1_.setObjectName(QStringLiteral("Timer1"));
-    timer2_.setObjectName(QStringLiteral("Timer2"));
-    for (auto [timer, handler] : {std::pair{&timer1_, &DrillWindow::FeedbackTick}, std::pair{&timer2_, &DrillWindow::ClockTick}}) {
+    feedbackTimer_.setObjectName(QStringLiteral("FeedbackTimer"));
+    clockTimer_.setObjectName(QStringLiteral("ClockTimer"));
+    for (auto [timer, handler] : {std::pair{&feedbackTimer_, &DrillWindow::FeedbackTick}, std::pair{&clockTimer_, &DrillWindow::ClockTick}}) {
         timer->setTimerType(Qt::PreciseTimer);
         timer->setInterval(TickMilliseconds);
         connect(timer, &QTimer::timeout, this, handler);
@@ -320,7 +320,7 @@ void DrillWindow::connectKeypad()
 // The key remembers its normal look in the one scratch picture and shows itself pressed.
 void DrillWindow::KeyMouseDown(const KeypadKey& key)
 {
-    copyPicture(KeypadScratchPicture, key.picture);
+    copyPicture(KeyNormalLook, key.picture);
     copyPicture(key.picture, key.pressedPicture);
 }
 
@@ -332,15 +332,15 @@ void DrillWindow::KeyClick(const KeypadKey& key)
         run_.drill.EnterDigit(key.digit);
 }
 
-void DrillWindow::KeyMouseUp(const KeypadKey& key) { copyPicture(key.picture, KeypadScratchPicture); }
+void DrillWindow::KeyMouseUp(const KeypadKey& key) { copyPicture(key.picture, KeyNormalLook); }
 
-void DrillWindow::FormKeyPress(QChar key)
+void DrillWindow::typeCharacter(QChar key)
 {
     if (const KeypadKey* k = keyOfCharacter(key.unicode()))
         KeyClick(*k);
 }
 
-bool DrillWindow::FormKeyDown(int key)
+bool DrillWindow::pressKey(int key)
 {
     switch (key) {
     case Qt::Key_Return:
@@ -379,9 +379,9 @@ bool DrillWindow::eventFilter(QObject* watched, QEvent* event)
             first = this;
         if (watched == first && first->window() == this) {
             const auto* key = static_cast<QKeyEvent*>(event);
-            const bool usedUp = FormKeyDown(key->key());
+            const bool usedUp = pressKey(key->key());
             if (key->text().size() == 1)
-                FormKeyPress(key->text().front());
+                typeCharacter(key->text().front());
             if (usedUp)
                 return true;
         }

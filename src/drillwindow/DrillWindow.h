@@ -86,12 +86,12 @@ public:
 
     // Every character typed while the window is active comes here first, whichever control has
     // the focus, and then goes on to that control.
-    void FormKeyPress(QChar key);
-    // Keys that act by what they are rather than by a character, before FormKeyPress: Enter starts
+    void typeCharacter(QChar key);
+    // Keys that act by what they are rather than by a character, before typeCharacter: Enter starts
     // a drill while the start button takes clicks, BackSpace and Delete clear as c does, Esc
     // stops a running drill, F11 shows the window full screen or leaves it, as Esc does when no
     // drill runs. True when the key is used up.
-    bool FormKeyDown(int key);
+    bool pressKey(int key);
 
     // Full screen for a classroom, or back to the window.
     void toggleFullScreen();
@@ -177,7 +177,7 @@ private:
     // What the drill drew in the result area.
     ResultSurface surface_;
     QLabel* legend_ = nullptr;  // under the result list: what its marks mean
-    Color pen_ = clGreen;
+    Color pen_ = GreenColor;
     // Screen readers' view of the result list and of the problem row; neither paints anything.
     QWidget* resultList_ = nullptr;
     QWidget* problemRow_ = nullptr;
@@ -208,6 +208,6 @@ private:
     QString verdictToRepeat_;
     bool startUpFinished_ = false;
     // Children of the window, named after their controls, so that tests can find them.
-    QTimer timer1_{this};
-    QTimer timer2_{this};
+    QTimer feedbackTimer_{this};
+    QTimer clockTimer_{this};
 };

@@ -21,12 +21,6 @@ enum class ControlKind {
     RadioGroup,
 };
 
-enum class PictureSource {
-    None,    // starts empty
-    Jpeg,    // assets/pictures/<name>.jpg
-    Bitmap,  // assets/pictures/<name>.bmp
-};
-
 struct ControlRow {
     Control name;
     ControlKind kind;
@@ -35,7 +29,9 @@ struct ControlRow {
     bool visible;
     std::int32_t fontPixels;     // 0: the window font, 12 pixels
     const char* text;            // caption or text at start, UTF-8
-    PictureSource picture = PictureSource::None;
+    // The picture it starts with: a file of assets/pictures, named for what it shows (a JPEG, or
+    // a bitmap where the name ends in .bmp); nullptr for a picture that starts empty.
+    const char* picture = nullptr;
 };
 
 // The drill's own area, from the window's top-left corner; the choices of a drill stand in a column
@@ -53,6 +49,6 @@ inline constexpr const char* CreditLine = "OpenMoji CC BY-SA";
 
 std::span<const ControlRow> windowControls();
 
-// Where a key keeps its normal look while it shows its pressed one.
-inline constexpr Control KeypadScratchPicture = Image43;
+// The file of assets/pictures a control's picture starts as ("digit-7.jpg"), or nullptr.
+const char* pictureFile(Control control);
 

@@ -128,7 +128,7 @@ void DrillWindow::choosePictureSet()
         return;
     largePictures_ = large;
     for (const ControlRow& row : windowControls())
-        if (row.picture != PictureSource::None)
+        if (row.picture)
             picture(row.name)->setPictureToDecode([&row, large] { return loadPicture(row, large); });
     for (const ControlRow& row : windowControls()) {
         const Control from = shownFrom_[static_cast<std::size_t>(row.name)];

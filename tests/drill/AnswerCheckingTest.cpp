@@ -129,7 +129,7 @@ TEST_F(DrillTest, RightAnswerCheersWithOkAndAReward)
 
     EXPECT_TRUE(view.isVisible(OkText));
     EXPECT_EQ(view.textOf(OkText), "ＯＫ!");
-    EXPECT_EQ(view.fontColor[OkText], clYellow);
+    EXPECT_EQ(view.fontColor[OkText], YellowColor);
     EXPECT_EQ(view.fontSize[OkText], 20);
     EXPECT_TRUE(view.isVisible(RewardSlot));
     EXPECT_NE(std::find(RewardPictures.begin(), RewardPictures.end(), view.pictures[RewardSlot]), RewardPictures.end());

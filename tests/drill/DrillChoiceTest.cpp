@@ -184,8 +184,8 @@ TEST_F(DrillChoiceTest, TheDefaultDrillMovesNothingElse)
     startDrill(Item10);
     for (const std::string& call : view.calls) {
         EXPECT_EQ(call.find("setWidth"), std::string::npos) << call;
-        EXPECT_EQ(call.find("setLeft Image24"), std::string::npos) << call;
-        EXPECT_EQ(call.find("setLeft Image25"), std::string::npos) << call;
+        EXPECT_EQ(call.find("setLeft ProductTensSlot"), std::string::npos) << call;
+        EXPECT_EQ(call.find("setLeft ProductOnesSlot"), std::string::npos) << call;
     }
 }
 

@@ -88,7 +88,7 @@ TEST_F(ScoreTest, FinishShowsTheScoreAndClosesTheRow)
     for (Control box : {CleanCountBox, WrongCountBox, CleanRateBox}) {
         EXPECT_TRUE(view.isVisible(box));
         EXPECT_EQ(view.fontSize[box], 18);
-        EXPECT_EQ(view.fontColor[box], clYellow);
+        EXPECT_EQ(view.fontColor[box], YellowColor);
     }
     for (Control slot : {ProductTensSlot, ProductOnesSlot, FactorSlot, AnswerSlot, SecondDigitSlot})
         EXPECT_EQ(view.pictures[slot], BlankPicture) << controlName(slot);
@@ -98,8 +98,8 @@ TEST_F(ScoreTest, FinishShowsTheScoreAndClosesTheRow)
     for (Control key : KeypadPictures)
         EXPECT_FALSE(view.isEnabled(key)) << controlName(key);
     EXPECT_TRUE(view.isVisible(KeypadCover));
-    const auto shown = std::find(view.calls.begin(), view.calls.end(), "show Image64");
-    EXPECT_NE(std::find(shown, view.calls.end(), "bringToFront Image64"), view.calls.end());
+    const auto shown = std::find(view.calls.begin(), view.calls.end(), "show KeypadCover");
+    EXPECT_NE(std::find(shown, view.calls.end(), "bringToFront KeypadCover"), view.calls.end());
     EXPECT_TRUE(view.isEnabled(StartButton));
 }
 
@@ -127,7 +127,7 @@ TEST_F(ScoreTest, ClockShowsMinutesAndSecondsOnceAfterTheEnd)
         EXPECT_EQ(view.textOf(MinutesCaption), "分");
         EXPECT_EQ(view.textOf(SecondsCaption), "秒");
         EXPECT_EQ(view.fontSize[MinutesCaption], 14);
-        EXPECT_EQ(view.fontColor[MinutesBox], clYellow);
+        EXPECT_EQ(view.fontColor[MinutesBox], YellowColor);
 
         view.calls.clear();
         for (int i = 0; i < 50; ++i)

@@ -92,7 +92,7 @@ TEST_F(DrillTest, StartWipesTheResultListAndHidesTheLastScore)
     startDrill(Item20);
 
     EXPECT_TRUE(view.surface.empty());
-    EXPECT_EQ(view.pen, clGreen);
+    EXPECT_EQ(view.pen, GreenColor);
     EXPECT_NE(std::find(view.calls.begin(), view.calls.end(), "drawRectangle 10 150 440 660"), view.calls.end());
     for (Control c : {CleanCountCaption, WrongCountCaption, CleanRateCaption, CleanCountBox, WrongCountBox, CleanRateBox, MinutesBox, SecondsBox, MinutesCaption, SecondsCaption})
         EXPECT_FALSE(view.isVisible(c)) << controlName(c);

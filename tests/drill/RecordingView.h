@@ -40,7 +40,7 @@ public:
     Color pen{};
     std::int32_t selectedItem = 0;
 
-    // Every call, in order, as "copyPicture Image27 Image23"; off for long runs.
+    // Every call, in order, as "copyPicture AnswerSlot BlankPicture"; off for long runs.
     std::vector<std::string> calls;
     bool recordCalls = true;
 

@@ -18,7 +18,7 @@ TEST_F(ChildRecordWindowTest, NobodyPlaysUnrecordedAndNoFileIsMade)
         type(char('0' + onScreen().Multiplier));
         feedbackTicks(6);
     }
-    ASSERT_TRUE(child("Button31")->isEnabled()) << "the drill ended";
+    ASSERT_TRUE(child("StartButton")->isEnabled()) << "the drill ended";
     EXPECT_FALSE(QFileInfo::exists(recordPath));
     EXPECT_EQ(form->findChild<FactMapWindow*>(), nullptr) << "no map for nobody";
 }
@@ -49,7 +49,7 @@ TEST_F(ChildRecordWindowTest, ANamedDrillByKeyboardIsKeptAndMapped)
             type(char(digit.unicode()));
         feedbackTicks(6);
     }
-    ASSERT_TRUE(child("Button31")->isEnabled()) << "the drill ended";
+    ASSERT_TRUE(child("StartButton")->isEnabled()) << "the drill ended";
 
     const std::vector<RecordedAnswer> kept = openRecord()->answers(QStringLiteral("たろう"));
     ASSERT_EQ(kept.size(), 9u);
@@ -234,7 +234,7 @@ TEST_F(KenteiWindowTest, APassedStepStampsTheCardAndASlipDoesNot)
     auto* status = card->findChild<QLabel*>(QStringLiteral("KenteiStatus"));
     EXPECT_EQ(status->text(), QStringLiteral("3の段 上がり：ごうかく！ はなまる！"));
     // Beside the score the step's verdict, not the drill's praise; the card offers the next step.
-    EXPECT_EQ(child<QLabel>("Label21")->text(), QStringLiteral("3の段 上がり ごうかく"));
+    EXPECT_EQ(child<QLabel>("PraiseText")->text(), QStringLiteral("3の段 上がり ごうかく"));
     EXPECT_TRUE(card->findChild<QAbstractButton*>(QStringLiteral("KenteiStep_falling"))->isChecked());
     const std::vector<KenteiStamp> stamps = openRecord()->stamps(QStringLiteral("たろう"));
     ASSERT_EQ(stamps.size(), 1u);
@@ -247,7 +247,7 @@ TEST_F(KenteiWindowTest, APassedStepStampsTheCardAndASlipDoesNot)
 
     card = check(3, "falling", 5);
     EXPECT_EQ(status->text(), QStringLiteral("3の段 下がり：もういちど！\n１回で できなかった：3×5"));
-    EXPECT_EQ(child<QLabel>("Label21")->text(), QStringLiteral("3の段 下がり もういちど"));
+    EXPECT_EQ(child<QLabel>("PraiseText")->text(), QStringLiteral("3の段 下がり もういちど"));
     EXPECT_TRUE(card->findChild<QAbstractButton*>(QStringLiteral("KenteiStep_falling"))->isChecked()) << "the same step again";
     EXPECT_EQ(openRecord()->stamps(QStringLiteral("たろう")).size(), 1u);
     EXPECT_TRUE(card->cardData().stampDates[2][1].empty());
@@ -292,7 +292,7 @@ TEST_F(WeakPracticeWindowTest, AnAnswerThatCannotBeKeptIsSaidAndTheDrillGoesOn)
         type(char('0' + onScreen().Multiplier));
         feedbackTicks(6);
     }
-    EXPECT_TRUE(child("Button31")->isEnabled()) << "the drill ended";
+    EXPECT_TRUE(child("StartButton")->isEnabled()) << "the drill ended";
     auto* notice = child<QLabel>("RecordNotice");
     EXPECT_TRUE(notice->isVisible());
     EXPECT_TRUE(notice->accessibleName().startsWith(QStringLiteral("きろくを のこせませんでした"))) << notice->accessibleName().toStdString();

@@ -27,8 +27,8 @@ protected:
 
     bool scoreShown() const
     {
-        return child("Edit2")->isVisible() || child("Edit3")->isVisible() || child("Edit4")->isVisible() ||
-               child("Label21")->isVisible();
+        return child("CleanCountBox")->isVisible() || child("WrongCountBox")->isVisible() || child("CleanRateBox")->isVisible() ||
+               child("PraiseText")->isVisible();
     }
 };
 
@@ -51,7 +51,7 @@ TEST_F(DrillEndingWindowTest, AStoppedDrillShowsNoScoreAndKeepsItsAnswers)
             QTest::keyClick(form->windowHandle(), Qt::Key_Escape);
         else
             stop->click();
-        EXPECT_TRUE(child("Button31")->isEnabled()) << "the drill ended";
+        EXPECT_TRUE(child("StartButton")->isEnabled()) << "the drill ended";
         EXPECT_FALSE(stop->isVisible());
         EXPECT_FALSE(scoreShown()) << "a stopped drill has no score";
         EXPECT_TRUE(pictureOf(KeypadCover)->isVisible());
@@ -95,9 +95,9 @@ TEST_F(DrillEndingWindowTest, TheScoreStaysAndOneLineSaysWhatChanged)
         }
         answerRight();
     }
-    ASSERT_TRUE(child("Button31")->isEnabled()) << "the drill ended";
+    ASSERT_TRUE(child("StartButton")->isEnabled()) << "the drill ended";
     EXPECT_TRUE(scoreShown());
-    EXPECT_EQ(child<QLabel>("Label21")->text(), QStringLiteral("よくできたね！"));
+    EXPECT_EQ(child<QLabel>("PraiseText")->text(), QStringLiteral("よくできたね！"));
     EXPECT_EQ(form->findChild<FactMapWindow*>(), nullptr) << "the map does not jump over the score";
     auto* change = child<QLabel>("MapChange");
     EXPECT_TRUE(change->isVisible());
@@ -122,8 +122,8 @@ TEST_F(DrillEndingWindowTest, AWrongAnswerSaysWhatToDoNext)
     type(char('0' + (onScreen().Multiplier + 1) % 10));
     EXPECT_TRUE(hint->isVisible());
     EXPECT_EQ(hint->text(), QStringLiteral("C で けして、もういちど"));
-    EXPECT_GE(hint->x(), child("Label21")->x()) << "beside the drill, not over it";
-    EXPECT_TRUE(child("Label12")->accessibleName().contains(QStringLiteral("C で けして"))) << "read with ちがうよ";
+    EXPECT_GE(hint->x(), child("PraiseText")->x()) << "beside the drill, not over it";
+    EXPECT_TRUE(child("MissText")->accessibleName().contains(QStringLiteral("C で けして"))) << "read with ちがうよ";
     type('c');
     answerRight();
     EXPECT_FALSE(hint->isVisible());
@@ -212,7 +212,7 @@ TEST_F(DrillEndingWindowTest, AChildRenamedInAnotherWindowMidDrillKeepsEveryAnsw
         }
         answerRight();
     }
-    ASSERT_TRUE(child("Button31")->isEnabled()) << "the drill ended";
+    ASSERT_TRUE(child("StartButton")->isEnabled()) << "the drill ended";
     EXPECT_EQ(openRecord()->answerCount(QStringLiteral("はな")), before + 10);
     EXPECT_EQ(form->childRecord().child(), QStringLiteral("はな"));
     EXPECT_EQ(names()->currentText(), QStringLiteral("はな"));

@@ -25,7 +25,7 @@ protected:
         form = std::make_unique<DrillWindow>(20120416u);
         // The tests tick the timers themselves: a real tick in the middle of a test would change
         // what it sees, the more so on a loaded machine.
-        for (const char* timer : {"Timer1", "Timer2"}) {
+        for (const char* timer : {"FeedbackTimer", "ClockTimer"}) {
             auto* t = form->findChild<QTimer*>(QString::fromLatin1(timer));
             ASSERT_NE(t, nullptr) << timer;
             t->stop();
@@ -63,7 +63,7 @@ protected:
         QTest::mouseClick(form->windowHandle(), button, {}, centreOf(key));
     }
 
-    void clickStart() { QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, child("Button31")->geometry().center()); }
+    void clickStart() { QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, child("StartButton")->geometry().center()); }
 
     void type(char character, Qt::KeyboardModifiers modifiers = {})
     {

@@ -44,55 +44,55 @@ TEST_F(WindowTest, FirstAppearance)
         EXPECT_TRUE(pictureOf(slot)->isVisible()) << controlName(slot);
         EXPECT_EQ(shown(slot), blank) << controlName(slot);
     }
-    EXPECT_FALSE(child("Label6")->isVisible());
-    EXPECT_FALSE(child("Label8")->isVisible());
-    EXPECT_FALSE(child("Image68")->isVisible());
-    EXPECT_EQ(text("Edit1"), "");
-    const auto items = child<QGroupBox>("RadioGroup1")->findChildren<QRadioButton*>();
+    EXPECT_FALSE(child("TimesSign")->isVisible());
+    EXPECT_FALSE(child("EqualsSign")->isVisible());
+    EXPECT_FALSE(child("HoleFrame")->isVisible());
+    EXPECT_EQ(text("ProblemNumberBox"), "");
+    const auto items = child<QGroupBox>("DrillLengthChoice")->findChildren<QRadioButton*>();
     ASSERT_EQ(items.size(), 4);
     EXPECT_EQ(items[0]->text(), QString::fromUtf8("１０題"));
     EXPECT_TRUE(items[0]->isChecked());
     EXPECT_TRUE(items[0]->hasFocus());
-    EXPECT_TRUE(child("Image64")->isVisible());
-    EXPECT_TRUE(child("Button31")->isEnabled());
-    EXPECT_EQ(child<QPushButton>("Button31")->text(), QString::fromUtf8("れんしゅうはじめ"));
-    for (const char* hidden : {"Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Label15", "Image1", "Image2"})
+    EXPECT_TRUE(child("KeypadCover")->isVisible());
+    EXPECT_TRUE(child("StartButton")->isEnabled());
+    EXPECT_EQ(child<QPushButton>("StartButton")->text(), QString::fromUtf8("れんしゅうはじめ"));
+    for (const char* hidden : {"CleanCountBox", "WrongCountBox", "CleanRateBox", "MinutesBox", "SecondsBox", "CleanCountCaption", "MissPicture", "RewardSlot"})
         EXPECT_FALSE(child(hidden)->isVisible()) << hidden;
 
     // The credit line fits inside the window.
-    EXPECT_LE(child("Label20")->geometry().right(), 817);
-    EXPECT_EQ(child<QLabel>("Label20")->text(), QStringLiteral("OpenMoji CC BY-SA"));
+    EXPECT_LE(child("CreditLabel")->geometry().right(), 817);
+    EXPECT_EQ(child<QLabel>("CreditLabel")->text(), QStringLiteral("OpenMoji CC BY-SA"));
 }
 
 TEST_F(WindowTest, WholeDrillWithTheMouse)
 {
     clickStart();
     ASSERT_EQ(form->drillState().CurrentProblem, 1);
-    EXPECT_FALSE(child("Button31")->isEnabled());
-    EXPECT_FALSE(child("Image64")->isVisible());
+    EXPECT_FALSE(child("StartButton")->isEnabled());
+    EXPECT_FALSE(child("KeypadCover")->isVisible());
 
     // Problems 2, 5 and 9 get one wrong answer each, problem 5 a second one: 7 at the first try.
     const std::vector<int> wrongs{0, 1, 0, 0, 2, 0, 0, 0, 1, 0};
     std::vector<bool> missed;
     for (int n = 0; n < 10; ++n) {
         ASSERT_EQ(form->drillState().CurrentProblem, n + 1);
-        EXPECT_EQ(text("Edit1"), QString::number(n + 1));
+        EXPECT_EQ(text("ProblemNumberBox"), QString::number(n + 1));
         for (int w = 0; w < wrongs[static_cast<std::size_t>(n)]; ++w) {
             click(keyOf((onScreen().Multiplier + 1 + w) % 10));
-            EXPECT_TRUE(child("Label12")->isVisible());
+            EXPECT_TRUE(child("MissText")->isVisible());
             click(ClearKey);
         }
         missed.push_back(wrongs[static_cast<std::size_t>(n)] > 0);
         click(keyOf(onScreen().Multiplier));
-        EXPECT_TRUE(child("Label13")->isVisible());
+        EXPECT_TRUE(child("OkText")->isVisible());
         feedbackTicks(6);
     }
 
-    EXPECT_EQ(text("Edit2"), "7");
-    EXPECT_EQ(text("Edit3"), "4");
-    EXPECT_EQ(text("Edit4"), "70%");
-    EXPECT_TRUE(child("Image64")->isVisible());
-    EXPECT_TRUE(child("Button31")->isEnabled());
+    EXPECT_EQ(text("CleanCountBox"), "7");
+    EXPECT_EQ(text("WrongCountBox"), "4");
+    EXPECT_EQ(text("CleanRateBox"), "70%");
+    EXPECT_TRUE(child("KeypadCover")->isVisible());
+    EXPECT_TRUE(child("StartButton")->isEnabled());
     for (Control key : KeypadPictures)
         EXPECT_FALSE(pictureOf(key)->isEnabled()) << controlName(key);
 
@@ -105,11 +105,11 @@ TEST_F(WindowTest, WholeDrillWithTheMouse)
         EXPECT_GT(whitePixelsIn(screen, QRect(40, 18 * n + 200, 60, 14)), 10) << "line " << n + 1;
     }
 
-    EXPECT_FALSE(child("Edit5")->isVisible());
+    EXPECT_FALSE(child("MinutesBox")->isVisible());
     form->ClockTick();
-    EXPECT_TRUE(child("Edit5")->isVisible());
-    EXPECT_EQ(text("Edit5"), "0");
-    EXPECT_TRUE(child("Label14")->isVisible());
+    EXPECT_TRUE(child("MinutesBox")->isVisible());
+    EXPECT_EQ(text("MinutesBox"), "0");
+    EXPECT_TRUE(child("MinutesCaption")->isVisible());
 }
 
 TEST_F(WindowTest, KeyLooksPressedUntilItsOperationHasRun)
@@ -154,7 +154,7 @@ TEST_F(WindowTest, DoubleClickEntersOnce)
     EXPECT_EQ(lookOnSecondPress, shown(pressedKeyOf(right))) << "the second press shows the pressed look too";
     EXPECT_EQ(form->drillState().EntryStage, 2);
     EXPECT_EQ(form->drillState().WrongCount, 0) << "the second press must not spoil a right answer";
-    EXPECT_TRUE(child("Label13")->isVisible());
+    EXPECT_TRUE(child("OkText")->isVisible());
     EXPECT_EQ(shown(keyOf(right)), normal);
 }
 
@@ -198,8 +198,8 @@ TEST_F(WindowTest, CoverTakesClicksBeforeAndAfterADrill)
 
     form->StartDrill();
     // End the drill at once: answer the remaining problems through the keyboard handlers.
-    while (child("Image64")->isVisible() == false) {
-        form->FormKeyPress(QChar(u'0' + onScreen().Multiplier));
+    while (child("KeypadCover")->isVisible() == false) {
+        form->typeCharacter(QChar(u'0' + onScreen().Multiplier));
         feedbackTicks(6);
     }
     const std::int32_t stage = form->drillState().EntryStage;
@@ -234,7 +234,7 @@ TEST_F(WindowTest, KeyboardWorksUnderTheCoverAndNotIntoTheFocusedBox)
     EXPECT_EQ(form->drillState().EntryStage, 0);
 
     form->StartDrill();
-    auto* edit1 = child<QLineEdit>("Edit1");
+    auto* edit1 = child<QLineEdit>("ProblemNumberBox");
     edit1->setFocus();
     edit1->setCursorPosition(edit1->text().size());
     const QString before = edit1->text();
@@ -274,9 +274,9 @@ TEST_F(WindowTest, NoWidgetNobodySees)
     EXPECT_TRUE(form->findChildren<QSpinBox*>().isEmpty());
     const QWidget* column = child("DrillChoices");
     for (QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
-        if (column->isAncestorOf(button) || child("RadioGroup1")->isAncestorOf(button))
+        if (column->isAncestorOf(button) || child("DrillLengthChoice")->isAncestorOf(button))
             continue;
-        EXPECT_TRUE(button == child("Button31") || button == child("StopButton")) << button->objectName().toStdString();
+        EXPECT_TRUE(button == child("StartButton") || button == child("StopButton")) << button->objectName().toStdString();
     }
 }
 
@@ -287,7 +287,7 @@ TEST(WindowTimers, FeedbackPeriodEndsAndTheNextProblemComesByTheRealClock)
     DrillWindow window(7u);
     window.QWidget::show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    for (const char* name : {"Timer1", "Timer2"}) {
+    for (const char* name : {"FeedbackTimer", "ClockTimer"}) {
         const auto* timer = window.findChild<QTimer*>(QString::fromLatin1(name));
         ASSERT_NE(timer, nullptr) << name;
         EXPECT_TRUE(timer->isActive()) << name;
@@ -296,7 +296,7 @@ TEST(WindowTimers, FeedbackPeriodEndsAndTheNextProblemComesByTheRealClock)
     }
     window.StartDrill();
     const DrillState& s = window.drillState();
-    window.FormKeyPress(QChar(u'0' + window.stores().ProblemStore(1).Multiplier));
+    window.typeCharacter(QChar(u'0' + window.stores().ProblemStore(1).Multiplier));
     ASSERT_EQ(s.FeedbackActive, FeedbackOn);
     // Six ticks, 0.6 s on an idle machine; a loaded one gets much longer, never less.
     EXPECT_TRUE(QTest::qWaitFor([&] { return s.CurrentProblem == 2; }, 20000)) << "still on problem " << s.CurrentProblem;
@@ -355,12 +355,12 @@ TEST_F(WindowTest, PerfectDrillShowsAHundredPercentWhole)
         type(char('0' + onScreen().Multiplier));
         feedbackTicks(6);
     }
-    ASSERT_EQ(text("Edit4"), "100%");
+    ASSERT_EQ(text("CleanRateBox"), "100%");
     form->ClockTick();
     const QImage screen = form->grab().toImage();
-    EXPECT_EQ(glyphsShownIn(screen, child("Edit4")), 4) << "100%";
-    EXPECT_EQ(glyphsShownIn(screen, child("Edit2")), 2) << "10";
-    EXPECT_EQ(child("Edit4")->x(), 592) << "the box keeps its left edge";
+    EXPECT_EQ(glyphsShownIn(screen, child("CleanRateBox")), 4) << "100%";
+    EXPECT_EQ(glyphsShownIn(screen, child("CleanCountBox")), 2) << "10";
+    EXPECT_EQ(child("CleanRateBox")->x(), 592) << "the box keeps its left edge";
 
     // The widest texts each box can hold.
     for (const auto& [box, widest] : {std::pair{CleanCountBox, "100"}, std::pair{WrongCountBox, "999"}, std::pair{CleanRateBox, "100%"},
@@ -371,7 +371,7 @@ TEST_F(WindowTest, PerfectDrillShowsAHundredPercentWhole)
         EXPECT_TRUE(inkEndsInside(shown, child(controlName(box).data()))) << widest;
     }
     // The minutes box stays clear of its unit.
-    EXPECT_LT(child("Edit5")->geometry().right(), child("Label14")->x());
+    EXPECT_LT(child("MinutesBox")->geometry().right(), child("MinutesCaption")->x());
 }
 
 // The running window belongs to its menu entry: the entry's name is the desktop file name (the
@@ -417,7 +417,7 @@ TEST_F(WindowTest, ScreenReaderReadsKeysProblemRowAndScore)
     const QString answer = QString::number(p.Multiplier);
     EXPECT_EQ(window->text(QAccessible::Description),
               (blankFirst ? answer + " かける " + factor : factor + " かける " + answer) + " は " + product);
-    EXPECT_EQ(interfaceOf(child("Label13"))->text(QAccessible::Description),
+    EXPECT_EQ(interfaceOf(child("OkText"))->text(QAccessible::Description),
               QString::number(blankFirst ? p.Multiplier : p.Factor) + "×" + QString::number(blankFirst ? p.Factor : p.Multiplier) +
                   "＝" + product);
 
@@ -431,7 +431,7 @@ TEST_F(WindowTest, ScreenReaderReadsKeysProblemRowAndScore)
         feedbackTicks(6);
         type(char('0' + onScreen().Multiplier));
     }
-    QAccessibleInterface* rate = interfaceOf(child("Edit4"));
+    QAccessibleInterface* rate = interfaceOf(child("CleanRateBox"));
     EXPECT_EQ(rate->text(QAccessible::Name), QStringLiteral("１発正解の割合"));
     EXPECT_EQ(rate->text(QAccessible::Value), QStringLiteral("100%"));
     EXPECT_EQ(window->text(QAccessible::Description), QString()) << "the row is blank after the drill";
