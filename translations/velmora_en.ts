@@ -13,22 +13,22 @@
 <context>
     <name>DrillChoicePanel</name>
     <message>
-        <location filename="../src/drillwindow/DrillChoicePanel.cpp" line="+31"/>
+        <location filename="../src/drill/DrillModes.cpp" line="+28"/>
         <source>□をもとめる</source>
         <translation>Find the □</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>こたえをもとめる</source>
         <translation>Find the product</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>わり算</source>
         <translation>Division</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+25"/>
         <source>ばらばら</source>
         <translation>Shuffled</translation>
     </message>
@@ -43,7 +43,7 @@
         <translation>Reversed</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location filename="../src/drillwindow/DrillChoicePanel.cpp" line="+49"/>
         <source>れんしゅうのえらびかた</source>
         <translation>What to practise</translation>
     </message>
@@ -1032,7 +1032,7 @@
         <translation>100</translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/WindowLayout.cpp" line="+74"/>
+        <location filename="../src/drillwindow/WindowLayout.cpp" line="+78"/>
         <source>キーボードの数字キーからも入力できます。消すときはＣのキーです。</source>
         <translation>You can also type the digits on the keyboard. C takes one back.</translation>
     </message>

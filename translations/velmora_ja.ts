@@ -13,22 +13,22 @@
 <context>
     <name>DrillChoicePanel</name>
     <message>
-        <location filename="../src/drillwindow/DrillChoicePanel.cpp" line="+31"/>
+        <location filename="../src/drill/DrillModes.cpp" line="+28"/>
         <source>□をもとめる</source>
         <translation>□をもとめる</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>こたえをもとめる</source>
         <translation>こたえをもとめる</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>わり算</source>
         <translation>わり算</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+25"/>
         <source>ばらばら</source>
         <translation>ばらばら</translation>
     </message>
@@ -43,7 +43,7 @@
         <translation>ぎゃく</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location filename="../src/drillwindow/DrillChoicePanel.cpp" line="+49"/>
         <source>れんしゅうのえらびかた</source>
         <translation>れんしゅうのえらびかた</translation>
     </message>
@@ -1324,7 +1324,7 @@
         <translation>１００題</translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/WindowLayout.cpp" line="+74"/>
+        <location filename="../src/drillwindow/WindowLayout.cpp" line="+78"/>
         <source>キーボードの数字キーからも入力できます。消すときはＣのキーです。</source>
         <translation>キーボードの数字キーからも入力できます。消すときはＣのキーです。</translation>
     </message>

@@ -55,7 +55,7 @@ void Drill::StartDrill()
     if (running_.form != laidOutFor_)
         layOutRow(running_.form);
     if (askedNext_.empty()) {
-        s_.DrillLength = drillLengthOf(running_, view_.itemIndex(DrillLengthChoice));
+        s_.DrillLength = drillLengthOf(running_, view_.chosenLength());
         BuildDrillSet(stores_, random_, running_, s_.DrillLength);
     } else {
         s_.DrillLength = static_cast<std::int32_t>(askedNext_.size());

@@ -5,7 +5,7 @@
 
 // The drill's variables, all zero when the program starts.
 struct DrillState {
-    std::int32_t DrillLength = 0;     // problems in the running drill: one of DrillLengths, or 1; in order 9 a 段
+    std::int32_t DrillLength = 0;     // problems in the running drill: the length chosen, or 1; in order 9 a 段
     std::int32_t CurrentProblem = 0;  // slot of the problem on screen; 0 before the first
     std::int32_t EntryStage = 0;      // EntryFirstDigit, EntrySecondDigit or EntryBothDigits
     std::int32_t FirstDigit = 0;

@@ -99,12 +99,13 @@ QWidget* makeRadioGroup(QWidget* form, const ControlRow& row, const QFont& font)
     group->setFont(font);
     auto* column = new QVBoxLayout(group);
     auto* items = new QButtonGroup(group);
-    for (int i = 0; i < static_cast<int>(std::size(DrillLengths)); ++i) {
-        auto* item = new QRadioButton(translatedText(DrillLengths[i].caption), group);
-        items->addButton(item, i);
+    // Each item's id is its length.
+    for (const DrillLengthOption& length : DrillLengths) {
+        auto* item = new QRadioButton(translatedText(length.caption), group);
+        items->addButton(item, length.problems);
         column->addWidget(item);
     }
-    items->button(0)->setChecked(true);
+    items->buttons().front()->setChecked(true);
     useChoiceStyle(group);
     group->setGeometry(row.left, row.top, row.width, row.height);
     return group;

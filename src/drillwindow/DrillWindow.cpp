@@ -267,7 +267,7 @@ void DrillWindow::startWeakPractice()
 {
     if (record_->child().isEmpty() || !widget(StartButton)->isEnabled())
         return;
-    const std::int32_t length = itemIndex(DrillLengthChoice) == 0 ? 10 : 20;
+    const std::int32_t length = chosenLength() == 10 ? 10 : 20;
     // The 段 she chose, or those of her record under ぜんぶ: never a table she has not met.
     const auto map = record_->map();
     const DrillTables tables = tablesPractised(drillChoice().tables, map);

@@ -59,7 +59,7 @@ public:
     void setFontColor(Control control, Color color) override;
     void copyPicture(Control target, Control source) override;
     void bringToFront(Control control) override;
-    std::int32_t itemIndex(Control radioGroup) override;
+    std::int32_t chosenLength() override;
     void setPenColor(Color color) override;
     void drawRectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) override;
     void textOut(std::int32_t x, std::int32_t y, std::string_view text) override;

@@ -3,6 +3,7 @@
 
 #include "common/Translatable.h"
 #include "drill/ControlRoles.h"
+#include "drill/DrillLengths.h"
 
 #include <array>
 #include <utility>
@@ -12,6 +13,9 @@ namespace {
 using K = ControlKind;
 
 constexpr std::int32_t Digit = 55, DigitH = 73;  // the slots of the problem row
+
+// The group of drill lengths: its caption, then a line for each length.
+constexpr std::int32_t LengthGroupHeight = 25 + 28 * static_cast<std::int32_t>(std::size(DrillLengths));
 
 // Hidden picture holders: only their pictures matter, so they sit at 0, 0 at their picture's size.
 constexpr ControlRow holder(Control name) { return {name, K::Picture, 0, 0, 0, 0, false, 0, nullptr}; }
@@ -105,7 +109,7 @@ constexpr auto Windowed = std::to_array<ControlRow>({
     {WrongCountBox, K::Edit, 592, 584, 57, 20, false, 0, ""},
     {CleanRateBox, K::Edit, 592, 632, 57, 20, false, 0, ""},
     {StartButton, K::Button, 441, 153, 113, 137, true, 0, QT_TRANSLATE_NOOP("velmora", "れんしゅうはじめ")},
-    {DrillLengthChoice, K::RadioGroup, 440, 296, 113, 137, true, 19, QT_TRANSLATE_NOOP("velmora", "問題数")},
+    {DrillLengthChoice, K::RadioGroup, 440, 296, 113, LengthGroupHeight, true, 19, QT_TRANSLATE_NOOP("velmora", "問題数")},
 });
 
 constexpr ControlRow keyRow(const KeypadKey& key)

@@ -199,11 +199,11 @@ void DrillWindow::raiseWindowedControls()
     }
 }
 
-std::int32_t DrillWindow::itemIndex(Control radioGroup)
+// The length items' ids are their lengths.
+std::int32_t DrillWindow::chosenLength()
 {
-    const auto* group = qobject_cast<QGroupBox*>(widget(radioGroup));
-    const auto* items = group ? group->findChild<QButtonGroup*>() : nullptr;
-    return items ? items->checkedId() : -1;
+    const auto* items = widget(DrillLengthChoice)->findChild<QButtonGroup*>();
+    return items && items->checkedId() > 0 ? items->checkedId() : 0;
 }
 
 void DrillWindow::setPenColor(Color color) { pen_ = color; }

@@ -36,7 +36,7 @@ TEST_F(ChildRecordWindowTest, ANamedDrillByKeyboardIsKeptAndMapped)
     EXPECT_TRUE(child("FactMapButton")->isEnabled());
 
     child<QAbstractButton>("Table2")->click();
-    child<QAbstractButton>("FormProduct")->click();
+    child<QAbstractButton>("AnswerProduct")->click();
     child<QAbstractButton>("OrderRising")->click();
     QTest::keyClick(form->windowHandle(), Qt::Key_Return);
     for (int m = 1; m <= 9; ++m) {
@@ -195,7 +195,7 @@ protected:
         // The column shows what the check asks while it runs.
         EXPECT_TRUE(child<QGroupBox>("RecordPanel")->title().startsWith(QStringLiteral("けんてい：%1の段").arg(table)));
         EXPECT_TRUE(child<QAbstractButton>(QStringLiteral("Table%1").arg(table).toLatin1().constData())->isChecked());
-        EXPECT_TRUE(child<QAbstractButton>("FormProduct")->isChecked());
+        EXPECT_TRUE(child<QAbstractButton>("AnswerProduct")->isChecked());
         EXPECT_EQ(child<QLabel>("OrderedLength")->text(), QStringLiteral("９題"));
         // The time left for the problem empties while it waits.
         auto* timeLeft = child<QProgressBar>("KenteiTimeLeft");

@@ -53,9 +53,9 @@ TEST_F(DrillChoiceWindowTest, AProductDrillOfTwoAndFiveByKeyboardAlone)
     press(Qt::Key_Space);
     ASSERT_TRUE(tabTo("Table5"));
     press(Qt::Key_Space);
-    ASSERT_TRUE(tabTo("FormFactor"));
+    ASSERT_TRUE(tabTo("AnswerFactor"));
     press(Qt::Key_Down);
-    EXPECT_TRUE(child<QAbstractButton>("FormProduct")->isChecked());
+    EXPECT_TRUE(child<QAbstractButton>("AnswerProduct")->isChecked());
     EXPECT_FALSE(child<QAbstractButton>("TableAll")->isChecked());
     EXPECT_EQ(form->drillChoice(), (DrillChoice{DrillTables::of({2, 5}), AnswerForm::Product, DrillOrder::Shuffled}));
 
@@ -161,7 +161,7 @@ TEST_F(DrillChoiceWindowTest, TheChosenTablesAreKeptForTheNextStart)
         EXPECT_TRUE(form->drillChoice().tables.isAll()) << "nothing kept yet: ぜんぶ";
         child<QAbstractButton>("Table3")->click();
         child<QAbstractButton>("Table7")->click();
-        child<QAbstractButton>("FormQuotient")->click();
+        child<QAbstractButton>("AnswerQuotient")->click();
     }
     SetUp();
     QSettings settings(file, QSettings::IniFormat);
@@ -180,7 +180,7 @@ TEST_F(DrillChoiceWindowTest, TheChoicesFitAtEverySize)
     // A product drill of the 2 and 5 段 just finished: its result list and score on screen.
     child<QAbstractButton>("Table2")->click();
     child<QAbstractButton>("Table5")->click();
-    child<QAbstractButton>("FormProduct")->click();
+    child<QAbstractButton>("AnswerProduct")->click();
     clickStart();
     for (int n = 0; n < 10; ++n) {
         if (n % 4 == 1) {
@@ -244,9 +244,9 @@ TEST_F(DrillChoiceWindowTest, EachFormsRowStandsInItsFrame)
         const char* picture;
     };
     const Row rows[]{
-        {"FormProduct", {ProductTensSlot, ProductOnesSlot}, {FactorSlot, TimesSign, AnswerSlot, EqualsSign, ProductTensSlot, ProductOnesSlot}, "row-product.png"},
-        {"FormQuotient", {AnswerSlot}, {ProductTensSlot, ProductOnesSlot, TimesSign, FactorSlot, EqualsSign, AnswerSlot}, "row-quotient.png"},
-        {"FormFactor", {AnswerSlot}, {}, "row-factor.png"},
+        {"AnswerProduct", {ProductTensSlot, ProductOnesSlot}, {FactorSlot, TimesSign, AnswerSlot, EqualsSign, ProductTensSlot, ProductOnesSlot}, "row-product.png"},
+        {"AnswerQuotient", {AnswerSlot}, {ProductTensSlot, ProductOnesSlot, TimesSign, FactorSlot, EqualsSign, AnswerSlot}, "row-quotient.png"},
+        {"AnswerFactor", {AnswerSlot}, {}, "row-factor.png"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.form);
