@@ -77,12 +77,12 @@
 <context>
     <name>DrillWindow</name>
     <message>
-        <location filename="../src/drillwindow/DrillWindow.cpp" line="+191"/>
+        <location filename="../src/drillwindow/DrillWindow.cpp" line="+148"/>
         <source>%1題</source>
         <translation>%1</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+50"/>
         <source>なまえ（20もじまで）</source>
         <translation>Name (up to 20 characters)</translation>
     </message>
@@ -102,27 +102,27 @@
         <translation>Test: %1 %2</translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/DrillEnding.cpp" line="+28"/>
+        <location filename="../src/drillwindow/ColumnFoot.cpp" line="+17"/>
         <source>やめる</source>
         <translation>Stop</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Esc でも やめられます</source>
         <translation>Esc stops too</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>のこりじかん</source>
         <translation>Time left</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-7"/>
         <source>C で けして、もういちど</source>
         <translation>Press C to clear, and try again</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../src/drillwindow/DrillEnding.cpp" line="+30"/>
         <source>%1&#x3000;%2</source>
         <translation>%1. %2</translation>
     </message>
@@ -132,7 +132,7 @@
         <translation>The drill was stopped</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+78"/>
         <source>はなまるを のこせませんでした（%1）</source>
         <translation>The stamp could not be kept (%1)</translation>
     </message>
@@ -168,12 +168,12 @@
     </message>
     <message>
         <location filename="../src/drillwindow/DrillEnding.cpp" line="-15"/>
-        <location filename="../src/drillwindow/WindowView.cpp" line="+143"/>
+        <location filename="../src/drillwindow/WindowView.cpp" line="+109"/>
         <source>、</source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/WindowView.cpp" line="+123"/>
+        <location filename="../src/drillwindow/WindowView.cpp" line="+95"/>
         <source>%1 1回でせいかい&#x3000;%2 やりなおした</source>
         <translation>%1 right the first time  %2 answered again</translation>
     </message>
@@ -409,7 +409,7 @@
 <context>
     <name>RecordPanel</name>
     <message>
-        <location filename="../src/drillwindow/DrillWindow.cpp" line="-95"/>
+        <location filename="../src/drillwindow/DrillWindow.cpp" line="-98"/>
         <location filename="../src/drillwindow/RecordPanel.cpp" line="+23"/>
         <location line="+6"/>
         <source>だれがやる？</source>
