@@ -64,7 +64,7 @@ protected:
         view.pictures[AnswerSlot] = BlankPicture;
         view.pictures[SecondDigitSlot] = BlankPicture;
         view.text[RemainderSign] = "";
-        state.FeedbackActive = 0;
+        state.FeedbackActive = FeedbackOff;
         state.FeedbackTicks = 0;
         state.CurrentProblem = number - 1;
         drill.PresentNextProblem();
