@@ -88,41 +88,8 @@ COVER_KEYS = [("7", 0, 0), ("8", 80, 0), ("9", 160, 0),
 
 
 # OpenMoji's giraffe is a whole animal whose head is too small to read at this size: the giraffe's
-# head is our own drawing in the same style.
-GIRAFFE_HEAD = """\
-<svg viewBox="0 0 72 72" xmlns="http://www.w3.org/2000/svg">
-  <g id="color">
-    <path fill="#F4AA41" d="M27,52 L25,71 L47,71 L45,52 Z"/>
-    <circle cx="31" cy="62" r="2.6" fill="#a0682a"/>
-    <circle cx="40" cy="58" r="2.2" fill="#a0682a"/>
-    <circle cx="41" cy="67" r="2.4" fill="#a0682a"/>
-    <ellipse cx="19" cy="27" rx="7" ry="3.6" transform="rotate(20 19 27)" fill="#F4AA41"/>
-    <ellipse cx="53" cy="27" rx="7" ry="3.6" transform="rotate(-20 53 27)" fill="#F4AA41"/>
-    <path fill="#F4AA41" d="M36,16 C45,16 49,23 48,32 C47.5,38 46,42 45,46 L27,46 C26,42 24.5,38 24,32 C23,23 27,16 36,16 Z"/>
-    <circle cx="31.5" cy="22" r="2.2" fill="#a0682a"/>
-    <circle cx="41" cy="21.5" r="1.8" fill="#a0682a"/>
-    <circle cx="27.5" cy="36.5" r="1.6" fill="#a0682a"/>
-    <circle cx="45" cy="37" r="1.6" fill="#a0682a"/>
-    <ellipse cx="36" cy="47" rx="11" ry="8" fill="#F9D38F"/>
-    <circle cx="28" cy="9.5" r="3" fill="#a0682a"/>
-    <circle cx="44" cy="9.5" r="3" fill="#a0682a"/>
-  </g>
-  <g id="line" fill="none" stroke="#000" stroke-width="2" stroke-linecap="round" stroke-linejoin="round">
-    <path d="M27,54 L25,71 M45,54 L47,71"/>
-    <path d="M30,17.5 L28,12.5 M42,17.5 L44,12.5"/>
-    <circle cx="28" cy="9.5" r="3"/>
-    <circle cx="44" cy="9.5" r="3"/>
-    <ellipse cx="19" cy="27" rx="7" ry="3.6" transform="rotate(20 19 27)"/>
-    <ellipse cx="53" cy="27" rx="7" ry="3.6" transform="rotate(-20 53 27)"/>
-    <path d="M26.2,41.5 C25,38 24.3,35 24,32 C23,23 27,16 36,16 C45,16 49,23 48,32 C47.7,35 47,38 45.8,41.5"/>
-    <ellipse cx="36" cy="47" rx="11" ry="8"/>
-    <path d="M33,44.5 L33,45.5 M39,44.5 L39,45.5"/>
-    <path d="M32,50.5 C34.5,52 37.5,52 40,50.5"/>
-  </g>
-  <circle cx="30.5" cy="31" r="2"/>
-  <circle cx="41.5" cy="31" r="2"/>
-</svg>
-"""
+# head is our own drawing in the same style, beside this script.
+GIRAFFE_HEAD = (pathlib.Path(__file__).resolve().parent / "giraffe-head.svg").read_text()
 
 
 # The program's icon: one of the keypad's raised green keys, with 9 × 9 drawn in the digits' even
