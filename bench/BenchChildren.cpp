@@ -32,7 +32,7 @@ namespace {
 
 void selectDrillLength(DrillWindow& form, int item)
 {
-    form.findChild<QGroupBox*>(QStringLiteral("RadioGroup1"))->findChildren<QRadioButton*>()[item]->setChecked(true);
+    form.findChild<QGroupBox*>(QStringLiteral("DrillLengthChoice"))->findChildren<QRadioButton*>()[item]->setChecked(true);
 }
 
 char rightDigit(const DrillWindow& form)
@@ -47,7 +47,7 @@ int childDrillMemory()
     selectDrillLength(form, 3);
     form.StartDrill();
     for (int n = 0; n < 100; ++n) {
-        form.FormKeyPress(QChar(rightDigit(form)));
+        form.typeCharacter(QChar(rightDigit(form)));
         settle(1);
         for (int t = 0; t < 6; ++t)
             form.FeedbackTick();
@@ -257,7 +257,7 @@ int childClock()
     QTimer answer;
     answer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&answer, &QTimer::timeout, [&] {
-        form.FormKeyPress(QChar(rightDigit(form)));
+        form.typeCharacter(QChar(rightDigit(form)));
         if (form.drillState().ClockState != ClockRunning) {
             wallSeconds = millisecondsSince(start) / 1000.0;
             answer.stop();

@@ -121,25 +121,25 @@ int main(int argc, char* argv[])
         return app.exec();
     }
 
-    DrillWindow Form1;
+    DrillWindow drillWindow;
     // The 段 a child last chose are chosen again.
     QSettings settings(QString::fromLatin1(AppId), QStringLiteral("velmora"));
-    Form1.keepChoicesIn(&settings);
+    drillWindow.keepChoicesIn(&settings);
     // At the layout's own size where the screen has room, else as large as fits with the window
     // manager's frame around it; centred.
-    if (const QScreen* screen = Form1.screen()) {
+    if (const QScreen* screen = drillWindow.screen()) {
         const QRect available = screen->availableGeometry();
-        Form1.resize(openingClientSize(available.size(), (Form1.frameGeometry().size() - Form1.size()).expandedTo(FrameAllowance)));
-        Form1.move(available.center() - Form1.rect().center());
+        drillWindow.resize(openingClientSize(available.size(), (drillWindow.frameGeometry().size() - drillWindow.size()).expandedTo(FrameAllowance)));
+        drillWindow.move(available.center() - drillWindow.rect().center());
     }
-    reportFirstFrameIfAsked(Form1);
+    reportFirstFrameIfAsked(drillWindow);
     // The faces are checked once the window is up: the check need not hold up its first frame.
-    QObject::connect(&Form1, &DrillWindow::startUpFinished, &Form1, [&Form1] { warnOfMissingFaces(Form1, false); });
+    QObject::connect(&drillWindow, &DrillWindow::startUpFinished, &drillWindow, [&drillWindow] { warnOfMissingFaces(drillWindow, false); });
     if (wantsFullScreen(argc, argv))
-        Form1.toggleFullScreen();
+        drillWindow.toggleFullScreen();
     else
-        Form1.show();
-    keepFrameInWorkArea(Form1);
+        drillWindow.show();
+    keepFrameInWorkArea(drillWindow);
 
     return app.exec();
 }

@@ -48,39 +48,36 @@ COVER_EDGE = (0, 88, 0)
 COVER_DIGIT = (60, 158, 60)  # faint digits on the cover
 SCALE = 4                    # drawings are made this much larger, then reduced: smooth edges
 
-# Reward pictures by the number the drill draws, then the mouse face: holder, OpenMoji emoji (None
-# for our own drawing), what it shows.
+# Reward pictures by the number the drill draws, then the mouse face: the file's name (what it
+# shows), OpenMoji emoji (None for our own drawing), what it shows in a few more words.
 CARTOONS = [
-    ("Image4", "1F33B", "sunflower"),
-    ("Image5", "1F345", "tomato"),
-    ("Image6", "1F34A", "mandarin orange"),
-    ("Image7", "1F34E", "red apple"),
-    ("Image8", "1F351", "peach"),
-    ("Image9", "1F347", "grapes"),
-    ("Image10", "1F330", "chestnut"),
-    ("Image39", "1F467-1F3FB", "girl with black pigtails"),
-    ("Image29", "1F430", "white rabbit's head"),
-    ("Image30", "1F43B", "bear's head"),
-    ("Image31", None, "giraffe's head"),
-    ("Image32", "1F344", "two mushrooms"),
-    ("Image33", "1F980", "red crab"),
-    ("Image34", "1F434", "horse's head"),
-    ("Image35", "1F42E", "cow's head"),
-    ("Image36", "1F981", "lion's head"),
-    ("Image37", "1F423", "chick hatching"),
-    ("Image38", "1F435", "monkey's face"),
-    ("Image40", "1F466-1F3FB", "boy with black hair"),
-    ("Image3", "1F42D", "mouse face"),
+    ("sunflower", "1F33B", "sunflower"),
+    ("tomato", "1F345", "tomato"),
+    ("mandarin-orange", "1F34A", "mandarin orange"),
+    ("red-apple", "1F34E", "red apple"),
+    ("peach", "1F351", "peach"),
+    ("grapes", "1F347", "grapes"),
+    ("chestnut", "1F330", "chestnut"),
+    ("girl", "1F467-1F3FB", "girl with black pigtails"),
+    ("white-rabbit", "1F430", "white rabbit's head"),
+    ("bear", "1F43B", "bear's head"),
+    ("giraffe", None, "giraffe's head"),
+    ("mushrooms", "1F344", "two mushrooms"),
+    ("crab", "1F980", "red crab"),
+    ("horse", "1F434", "horse's head"),
+    ("cow", "1F42E", "cow's head"),
+    ("lion", "1F981", "lion's head"),
+    ("chick", "1F423", "chick hatching"),
+    ("monkey", "1F435", "monkey's face"),
+    ("boy", "1F466-1F3FB", "boy with black hair"),
+    ("mouse", "1F42D", "mouse face"),
 ]
 
-DIGIT_HOLDERS = {0: "Image22", 1: "Image11", 2: "Image14", 3: "Image15", 4: "Image16",
-                 5: "Image17", 6: "Image18", 7: "Image19", 8: "Image20", 9: "Image21"}
-BLANK_HOLDERS = ["Image23", "Image24", "Image25", "Image26", "Image27", "Image28"]
+DIGITS = {digit: f"digit-{digit}" for digit in range(10)}
+BLANK = "blank"  # what every slot of the problem row starts with
 # Key: (normal picture, pressed picture).
-KEYS = {"0": ("Image41", "Image42"), "1": ("Image44", "Image53"), "2": ("Image45", "Image54"),
-        "3": ("Image46", "Image55"), "4": ("Image47", "Image56"), "5": ("Image48", "Image57"),
-        "6": ("Image49", "Image58"), "7": ("Image50", "Image59"), "8": ("Image51", "Image60"),
-        "9": ("Image52", "Image61"), "C": ("Image62", "Image63")}
+KEYS = {label: (f"key-{name}", f"key-{name}-pressed")
+        for label, name in [(str(d), str(d)) for d in range(10)] + [("C", "clear")]}
 KEY_SIZE = (73, 65)
 CLEAR_KEY_SIZE = (154, 65)
 # Keys on the cover, by their top-left corner relative to the keypad's (560, 152).
@@ -91,41 +88,8 @@ COVER_KEYS = [("7", 0, 0), ("8", 80, 0), ("9", 160, 0),
 
 
 # OpenMoji's giraffe is a whole animal whose head is too small to read at this size: the giraffe's
-# head is our own drawing in the same style.
-GIRAFFE_HEAD = """\
-<svg viewBox="0 0 72 72" xmlns="http://www.w3.org/2000/svg">
-  <g id="color">
-    <path fill="#F4AA41" d="M27,52 L25,71 L47,71 L45,52 Z"/>
-    <circle cx="31" cy="62" r="2.6" fill="#a0682a"/>
-    <circle cx="40" cy="58" r="2.2" fill="#a0682a"/>
-    <circle cx="41" cy="67" r="2.4" fill="#a0682a"/>
-    <ellipse cx="19" cy="27" rx="7" ry="3.6" transform="rotate(20 19 27)" fill="#F4AA41"/>
-    <ellipse cx="53" cy="27" rx="7" ry="3.6" transform="rotate(-20 53 27)" fill="#F4AA41"/>
-    <path fill="#F4AA41" d="M36,16 C45,16 49,23 48,32 C47.5,38 46,42 45,46 L27,46 C26,42 24.5,38 24,32 C23,23 27,16 36,16 Z"/>
-    <circle cx="31.5" cy="22" r="2.2" fill="#a0682a"/>
-    <circle cx="41" cy="21.5" r="1.8" fill="#a0682a"/>
-    <circle cx="27.5" cy="36.5" r="1.6" fill="#a0682a"/>
-    <circle cx="45" cy="37" r="1.6" fill="#a0682a"/>
-    <ellipse cx="36" cy="47" rx="11" ry="8" fill="#F9D38F"/>
-    <circle cx="28" cy="9.5" r="3" fill="#a0682a"/>
-    <circle cx="44" cy="9.5" r="3" fill="#a0682a"/>
-  </g>
-  <g id="line" fill="none" stroke="#000" stroke-width="2" stroke-linecap="round" stroke-linejoin="round">
-    <path d="M27,54 L25,71 M45,54 L47,71"/>
-    <path d="M30,17.5 L28,12.5 M42,17.5 L44,12.5"/>
-    <circle cx="28" cy="9.5" r="3"/>
-    <circle cx="44" cy="9.5" r="3"/>
-    <ellipse cx="19" cy="27" rx="7" ry="3.6" transform="rotate(20 19 27)"/>
-    <ellipse cx="53" cy="27" rx="7" ry="3.6" transform="rotate(-20 53 27)"/>
-    <path d="M26.2,41.5 C25,38 24.3,35 24,32 C23,23 27,16 36,16 C45,16 49,23 48,32 C47.7,35 47,38 45.8,41.5"/>
-    <ellipse cx="36" cy="47" rx="11" ry="8"/>
-    <path d="M33,44.5 L33,45.5 M39,44.5 L39,45.5"/>
-    <path d="M32,50.5 C34.5,52 37.5,52 40,50.5"/>
-  </g>
-  <circle cx="30.5" cy="31" r="2"/>
-  <circle cx="41.5" cy="31" r="2"/>
-</svg>
-"""
+# head is our own drawing in the same style, beside this script.
+GIRAFFE_HEAD = (pathlib.Path(__file__).resolve().parent / "giraffe-head.svg").read_text()
 
 
 # The program's icon: one of the keypad's raised green keys, with 9 × 9 drawn in the digits' even
@@ -298,7 +262,8 @@ def contact_sheet(pictures):
     margin, gap, width = 16, 18, 1500
     cells, x, y, row_height = [], margin, margin, 0
     for name, image in pictures:
-        w, h = max(image.width, 72), image.height + 20
+        # As wide as the picture or its name, whichever is wider: no name runs into the next.
+        w, h = max(image.width, 72, int(label_font.getlength(name)) + 4), image.height + 20
         if x + w > width - margin:
             x, y, row_height = margin, y + row_height + gap, 0
         cells.append((name, image, x, y))
@@ -337,30 +302,29 @@ def main():
         save_jpeg(image, name)
         save_jpeg(draw(2), name, PICTURES_2X)
 
-    for digit, holder in sorted(DIGIT_HOLDERS.items()):
-        keep(holder, lambda out, d=digit: digit_picture(str(d), out))
-    for holder in BLANK_HOLDERS:
-        keep(holder, lambda out: digit_picture("", out))
+    for digit, name in sorted(DIGITS.items()):
+        keep(name, lambda out, d=digit: digit_picture(str(d), out))
+    keep(BLANK, lambda out: digit_picture("", out))
 
     with tempfile.TemporaryDirectory() as tmp:
         workdir = pathlib.Path(tmp)
         package = fetch_openmoji(workdir)
-        for holder, code, _ in CARTOONS:
+        for name, code, _ in CARTOONS:
             svg = adapt(code, emoji_svg(package, code)) if code else GIRAFFE_HEAD
-            keep(holder, lambda out, svg=svg: render_svg(svg, workdir, 100 * out))
+            keep(name, lambda out, svg=svg: render_svg(svg, workdir, 100 * out))
 
-    keep("Image12", lambda out: ball_picture((226, 32, 32), (255, 170, 170), out))   # first try: red
-    keep("Image13", lambda out: ball_picture((250, 218, 20), (255, 250, 200), out))  # missed: yellow
+    keep("red-ball", lambda out: ball_picture((226, 32, 32), (255, 170, 170), out))   # first try: red
+    keep("yellow-ball", lambda out: ball_picture((250, 218, 20), (255, 250, 200), out))  # missed: yellow
     for label, (normal, pressed) in KEYS.items():
         size = CLEAR_KEY_SIZE if label == "C" else KEY_SIZE
         keep(normal, lambda out, label=label, size=size: key_picture(label, size, False, out))
         keep(pressed, lambda out, label=label, size=size: key_picture(label, size, True, out))
-    keep("Image64", cover_picture)
+    keep("keypad-cover", cover_picture)
 
     frame = hole_frame()
-    frame.save(PICTURES / "Image68.bmp", "BMP")
-    hole_frame(2).save(PICTURES_2X / "Image68.bmp", "BMP")
-    sheet.append(("Image68", frame.resize((64, 83), Image.NEAREST)))
+    frame.save(PICTURES / "hole-frame.bmp", "BMP")
+    hole_frame(2).save(PICTURES_2X / "hole-frame.bmp", "BMP")
+    sheet.append(("hole-frame", frame.resize((64, 83), Image.NEAREST)))
 
     contact_sheet(sheet)
     write_icons()

@@ -56,7 +56,7 @@ void Drill::EnterDigit(std::int32_t digit)
     }
     // Every step tests the stage the entry had when the digit came; with both digits in, it is
     // discarded and only the check runs again.
-    const std::int32_t stage = s_.EntryStage;
+    const EntryStep stage = s_.EntryStage;
     if (stage == EntryFirstDigit) {
         s_.FirstDigit = digit;
         if (current().Remainder > 0)
@@ -67,7 +67,7 @@ void Drill::EnterDigit(std::int32_t digit)
         view_.copyPicture(SecondDigitSlot, digitPicture(digit));
     }
     if (stage < EntryBothDigits)
-        s_.EntryStage = stage + 1;
+        s_.EntryStage = static_cast<EntryStep>(stage + 1);
     CheckAnswer();
 }
 
@@ -85,7 +85,7 @@ void Drill::enterProductDigit(std::int32_t digit)
     } else {
         return;
     }
-    ++s_.EntryStage;
+    s_.EntryStage = static_cast<EntryStep>(s_.EntryStage + 1);
     CheckAnswer();
 }
 
@@ -95,7 +95,7 @@ void Drill::ClearDigit()
         return;
     const AnswerFormRow& form = answerFormRow(running_.form);
     if (s_.EntryStage > EntryFirstDigit)
-        --s_.EntryStage;
+        s_.EntryStage = static_cast<EntryStep>(s_.EntryStage - 1);
     view_.hide(MissText);
     view_.hide(MissPicture);
     if (s_.EntryStage == EntryFirstDigit) {
@@ -158,7 +158,7 @@ void Drill::takeWrongAnswerStep()
     view_.show(MissPicture);
     view_.copyPicture(MissPicture, MouseFace);
     view_.show(MissText);
-    view_.setFontColor(MissText, clWhite);
+    view_.setFontColor(MissText, WhiteColor);
     view_.setFontSize(MissText, 20);
     view_.setText(MissText, MissWord);
     current().Mark = MarkMissed;
@@ -196,7 +196,7 @@ void Drill::takeRightAnswerStep()
     view_.copyPicture(RewardSlot, RewardPictures.at(static_cast<std::size_t>(reward)));
     view_.show(OkText);
     view_.setFontSize(OkText, 20);
-    view_.setFontColor(OkText, clYellow);
+    view_.setFontColor(OkText, YellowColor);
     view_.setText(OkText, OkWord);
 
     const std::int32_t column = (s_.CurrentProblem - 1) / ResultListRows;

@@ -11,7 +11,7 @@ struct Color {
     friend bool operator==(const Color&, const Color&) = default;
 };
 
-// The colours the window uses, by their usual names.
-inline constexpr Color clGreen{0, 128, 0};
-inline constexpr Color clWhite{255, 255, 255};
-inline constexpr Color clYellow{255, 255, 0};
+// The colours the window uses: its green, and the white and yellow of its texts.
+inline constexpr Color GreenColor{0, 128, 0};
+inline constexpr Color WhiteColor{255, 255, 255};
+inline constexpr Color YellowColor{255, 255, 0};

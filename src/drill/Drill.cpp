@@ -39,7 +39,7 @@ void Drill::StartDrill()
     view_.disable(StartButton);
 
     // Wipe the result list: a green rectangle on the green surface leaves plain green.
-    view_.setPenColor(clGreen);
+    view_.setPenColor(GreenColor);
     view_.drawRectangle(ResultArea.left, ResultArea.top, ResultArea.right, ResultArea.bottom);
 
     for (Control scoreControl : {CleanCountCaption, WrongCountCaption, CleanRateCaption, CleanCountBox, WrongCountBox,
@@ -55,7 +55,7 @@ void Drill::StartDrill()
     if (running_.form != laidOutFor_)
         layOutRow(running_.form);
     if (askedNext_.empty()) {
-        s_.DrillLength = drillLengthOf(running_, view_.itemIndex(DrillLengthChoice));
+        s_.DrillLength = drillLengthOf(running_, view_.chosenLength());
         BuildDrillSet(stores_, random_, running_, s_.DrillLength);
     } else {
         s_.DrillLength = static_cast<std::int32_t>(askedNext_.size());

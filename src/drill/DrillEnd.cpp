@@ -50,7 +50,7 @@ void Drill::FinishDrill()
     view_.show(CleanCountCaption);
     view_.show(WrongCountCaption);
     view_.show(CleanRateCaption);
-    view_.setFontColor(CleanCountCaption, clWhite);
+    view_.setFontColor(CleanCountCaption, WhiteColor);
     view_.setText(CleanCountCaption, CleanCountText);
     view_.setText(WrongCountCaption, WrongCountText);
     view_.setText(CleanRateCaption, CleanRateText);
@@ -60,7 +60,7 @@ void Drill::FinishDrill()
 
     for (Control box : {CleanCountBox, WrongCountBox, CleanRateBox}) {
         view_.setFontSize(box, 18);
-        view_.setFontColor(box, clYellow);
+        view_.setFontColor(box, YellowColor);
     }
     for (Control box : {CleanCountBox, WrongCountBox, CleanRateBox})
         view_.show(box);
@@ -118,8 +118,8 @@ void Drill::ClockTick()
         view_.show(SecondsBox);
         view_.setFontSize(MinutesBox, 18);
         view_.setFontSize(SecondsBox, 18);
-        view_.setFontColor(MinutesBox, clYellow);
-        view_.setFontColor(SecondsBox, clYellow);
+        view_.setFontColor(MinutesBox, YellowColor);
+        view_.setFontColor(SecondsBox, YellowColor);
         view_.setText(MinutesBox, std::to_string(seconds / 60));
         view_.setText(SecondsBox, std::to_string(seconds % 60));
         view_.show(MinutesCaption);

@@ -1,39 +1,40 @@
 // SPDX-License-Identifier: MIT
 #include "drill/DrillModes.h"
 
-#include "drill/ControlRoles.h"
+#include "common/Translatable.h"
 #include "drill/DrillLengths.h"
 
 #include "problems/DrillSets.h"
 #include "problems/ProblemSets.h"
 
+#include <algorithm>
 #include <array>
-#include <iterator>
 
 namespace {
+
+// Each table has one row per value of its enumeration, in the enumeration's order.
+template <typename Row, std::size_t N, typename Enum>
+constexpr bool oneRowPerValue(const std::array<Row, N>& rows, Enum Row::*value)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (rows[i].*value != static_cast<Enum>(i))
+            return false;
+    return true;
+}
 
 // The factor form's frame is 64 pixels wide, 5 left of the 55-pixel slot it surrounds; the
 // product's two digits, 61 apart, take a frame as wide as both.
-constexpr std::array<AnswerFormRow, 3> FormRows{{
-    {AnswerForm::Factor, "×", {352, 413, 240, 115, 110, 64}, AnswerSlot, SecondDigitSlot},
+constexpr std::array<AnswerFormRow, AnswerFormCount> AnswerForms{{
+    {AnswerForm::Factor, "AnswerFactor", QT_TRANSLATE_NOOP("DrillChoicePanel", "□をもとめる"), "×",
+     {352, 413, 240, 115, 110, 64}, AnswerSlot, SecondDigitSlot},
     // 2 × 3 ＝ □□: the 段, the multiplier in the answer slot, the product typed into its digits.
-    {AnswerForm::Product, "×", {352, 413, 115, 240, 347, 126}, ProductTensSlot, ProductOnesSlot},
+    {AnswerForm::Product, "AnswerProduct", QT_TRANSLATE_NOOP("DrillChoicePanel", "こたえをもとめる"), "×",
+     {352, 413, 115, 240, 347, 126}, ProductTensSlot, ProductOnesSlot},
     // 56 ÷ 7 ＝ □: the dividend's digits move to the front, the answer slot behind ＝.
-    {AnswerForm::Quotient, "÷", {54, 115, 240, 352, 347, 64}, AnswerSlot, SecondDigitSlot},
+    {AnswerForm::Quotient, "AnswerQuotient", QT_TRANSLATE_NOOP("DrillChoicePanel", "わり算"), "÷",
+     {54, 115, 240, 352, 347, 64}, AnswerSlot, SecondDigitSlot},
 }};
-
-} // namespace
-
-std::int32_t drillLengthOf(const DrillChoice& choice, std::int32_t lengthItem)
-{
-    if (!lengthIsChosen(choice.order))
-        return 9 * static_cast<std::int32_t>(choice.tables.tables().size());
-    if (lengthItem < 0 || lengthItem >= static_cast<std::int32_t>(std::size(DrillLengths)))
-        return 1;
-    return DrillLengths[static_cast<std::size_t>(lengthItem)].problems;
-}
-
-namespace {
+static_assert(oneRowPerValue(AnswerForms, &AnswerFormRow::form), "one row per answer form, in its order");
 
 // The set of each order: ぜんぶ in random order is the whole practice set of two shuffled blocks.
 void buildShuffled(ProblemStores& stores, RandomSource& random, const DrillTables& tables, std::int32_t length)
@@ -54,16 +55,32 @@ void buildFalling(ProblemStores& stores, RandomSource&, const DrillTables& table
     BuildTablesInOrder(stores, tables, true);
 }
 
-using SetBuilder = void (*)(ProblemStores&, RandomSource&, const DrillTables&, std::int32_t);
-
-// By DrillOrder: Shuffled, Rising, Falling.
-constexpr std::array<SetBuilder, 3> OrderSets{buildShuffled, buildRising, buildFalling};
+constexpr std::array<DrillOrderRow, DrillOrderCount> DrillOrders{{
+    {DrillOrder::Shuffled, "OrderShuffled", QT_TRANSLATE_NOOP("DrillChoicePanel", "ばらばら"), buildShuffled, true},
+    {DrillOrder::Rising, "OrderRising", QT_TRANSLATE_NOOP("DrillChoicePanel", "じゅんばん"), buildRising, false},
+    {DrillOrder::Falling, "OrderFalling", QT_TRANSLATE_NOOP("DrillChoicePanel", "ぎゃく"), buildFalling, false},
+}};
+static_assert(oneRowPerValue(DrillOrders, &DrillOrderRow::order), "one row per order, in its order");
 
 } // namespace
 
-void BuildDrillSet(ProblemStores& stores, RandomSource& random, const DrillChoice& choice, std::int32_t length)
+std::span<const AnswerFormRow> answerForms() { return AnswerForms; }
+std::span<const DrillOrderRow> drillOrders() { return DrillOrders; }
+const AnswerFormRow& answerFormRow(AnswerForm form) { return AnswerForms.at(static_cast<std::size_t>(form)); }
+const DrillOrderRow& drillOrderRow(DrillOrder order) { return DrillOrders.at(static_cast<std::size_t>(order)); }
+
+bool lengthIsChosen(DrillOrder order) { return drillOrderRow(order).lengthChosen; }
+
+std::int32_t drillLengthOf(const DrillChoice& choice, std::int32_t chosenLength)
 {
-    OrderSets.at(static_cast<std::size_t>(choice.order))(stores, random, choice.tables, length);
+    if (!lengthIsChosen(choice.order))
+        return 9 * static_cast<std::int32_t>(choice.tables.tables().size());
+    const bool offered = std::any_of(std::begin(DrillLengths), std::end(DrillLengths),
+                                     [chosenLength](const DrillLengthOption& length) { return length.problems == chosenLength; });
+    return offered ? chosenLength : 1;
 }
 
-const AnswerFormRow& answerFormRow(AnswerForm form) { return FormRows.at(static_cast<std::size_t>(form)); }
+void BuildDrillSet(ProblemStores& stores, RandomSource& random, const DrillChoice& choice, std::int32_t length)
+{
+    drillOrderRow(choice.order).build(stores, random, choice.tables, length);
+}

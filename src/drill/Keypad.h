@@ -7,8 +7,7 @@
 #include <cstdint>
 
 // The picture keypad, one row per key: everything else about a key (its place in the window,
-// the hidden button's caption, the keyboard, the pressed look, the keys the drill opens and
-// covers) is derived from this table.
+// the keyboard, the pressed look, the keys the drill opens and covers) is derived from this table.
 
 inline constexpr std::int32_t ClearKey = -1;  // the digit of the C key
 
@@ -16,24 +15,23 @@ struct KeypadKey {
     char16_t character;      // the typed character that acts like a click on the key
     Control picture;         // the key in the window
     Control pressedPicture;  // the key's look while a mouse button holds it down
-    const char* button;      // the hidden button that carries the key's operation
     std::int32_t digit;      // 0 to 9, entered by EnterDigit, or ClearKey for ClearDigit
     std::int32_t left, top, width, height;
 };
 
 // Top row first, as the keys stand in the window.
 inline constexpr std::array<KeypadKey, 11> Keypad{{
-    {u'7', Image50, Image59, "Button17", 7, 560, 152, 73, 65},
-    {u'8', Image51, Image60, "Button18", 8, 640, 152, 73, 65},
-    {u'9', Image52, Image61, "Button19", 9, 720, 152, 73, 65},
-    {u'4', Image47, Image56, "Button20", 4, 560, 224, 73, 65},
-    {u'5', Image48, Image57, "Button21", 5, 640, 224, 73, 65},
-    {u'6', Image49, Image58, "Button22", 6, 720, 224, 73, 65},
-    {u'1', Image44, Image53, "Button23", 1, 560, 296, 73, 65},
-    {u'2', Image45, Image54, "Button24", 2, 640, 296, 73, 65},
-    {u'3', Image46, Image55, "Button25", 3, 720, 296, 73, 65},
-    {u'0', Image41, Image42, "Button26", 0, 560, 368, 73, 65},
-    {u'c', Image62, Image63, "Button28", ClearKey, 640, 368, 153, 65},
+    {u'7', Key7, Key7Pressed, 7, 560, 152, 73, 65},
+    {u'8', Key8, Key8Pressed, 8, 640, 152, 73, 65},
+    {u'9', Key9, Key9Pressed, 9, 720, 152, 73, 65},
+    {u'4', Key4, Key4Pressed, 4, 560, 224, 73, 65},
+    {u'5', Key5, Key5Pressed, 5, 640, 224, 73, 65},
+    {u'6', Key6, Key6Pressed, 6, 720, 224, 73, 65},
+    {u'1', Key1, Key1Pressed, 1, 560, 296, 73, 65},
+    {u'2', Key2, Key2Pressed, 2, 640, 296, 73, 65},
+    {u'3', Key3, Key3Pressed, 3, 720, 296, 73, 65},
+    {u'0', Key0, Key0Pressed, 0, 560, 368, 73, 65},
+    {u'c', KeyClear, KeyClearPressed, ClearKey, 640, 368, 153, 65},
 }};
 
 // The key of a typed character, or nullptr when the character is no key's.

@@ -39,8 +39,8 @@ public:
     virtual void copyPicture(Control target, Control source) = 0;
     // Puts a picture or label on top of the other pictures and labels.
     virtual void bringToFront(Control control) = 0;
-    // The selected item of a radio group, counted from 0; −1 when none is selected.
-    virtual std::int32_t itemIndex(Control radioGroup) = 0;
+    // The drill length the child chose (one of DrillLengths' problems), or 0 when none is chosen.
+    virtual std::int32_t chosenLength() = 0;
 
     // Drawing on the window's own surface, whose brush is the window's green and whose font is
     // the window font, white.

@@ -46,7 +46,7 @@ QWidget* makePicture(QWidget* form, const ControlRow& row, const std::shared_fut
     auto* box = new PictureBox(form, row.kind == ControlKind::StretchedPicture);
     // The set the screen wants when the picture is first painted; one decoded ahead for another
     // screen is not used.
-    if (row.picture != PictureSource::None)
+    if (row.picture)
         box->setPictureToDecode([&row, form, ahead, aheadLarge] {
             const bool large = wantsLargePictures(form->devicePixelRatioF(), 1);
             return ahead.valid() && large == aheadLarge ? ahead.get() : loadPicture(row, large);
@@ -76,8 +76,8 @@ QWidget* makeEdit(QWidget* form, const ControlRow& row, const QFont& font)
     auto* edit = new QLineEdit(form);
     edit->setFont(font);
     QPalette palette = edit->palette();
-    palette.setColor(QPalette::Base, qColor(clGreen));
-    palette.setColor(QPalette::Text, qColor(clWhite));
+    palette.setColor(QPalette::Base, qColor(GreenColor));
+    palette.setColor(QPalette::Text, qColor(WhiteColor));
     edit->setPalette(palette);
     // The boxes show the drill's numbers; nothing typed changes them.
     edit->setReadOnly(true);
@@ -99,12 +99,13 @@ QWidget* makeRadioGroup(QWidget* form, const ControlRow& row, const QFont& font)
     group->setFont(font);
     auto* column = new QVBoxLayout(group);
     auto* items = new QButtonGroup(group);
-    for (int i = 0; i < static_cast<int>(std::size(DrillLengths)); ++i) {
-        auto* item = new QRadioButton(translatedText(DrillLengths[i].caption), group);
-        items->addButton(item, i);
+    // Each item's id is its length.
+    for (const DrillLengthOption& length : DrillLengths) {
+        auto* item = new QRadioButton(translatedText(length.caption), group);
+        items->addButton(item, length.problems);
         column->addWidget(item);
     }
-    items->button(0)->setChecked(true);
+    items->buttons().front()->setChecked(true);
     useChoiceStyle(group);
     group->setGeometry(row.left, row.top, row.width, row.height);
     return group;
@@ -114,23 +115,19 @@ QWidget* makeRadioGroup(QWidget* form, const ControlRow& row, const QFont& font)
 
 bool wantsLargePictures(double deviceRatio, double factor) { return deviceRatio > 1 || deviceRatio * factor >= 1.5; }
 
-// The small set at assets/pictures/NAME, the large at assets/pictures/2x/NAME.
+// The small set at assets/pictures/FILE, the large at assets/pictures/2x/FILE.
 QImage loadPicture(const ControlRow& row, bool large)
 {
-    const QString name = (large ? QStringLiteral("2x/") : QString()) + qText(controlName(row.name));
     QImage image;
-    switch (row.picture) {
-    case PictureSource::Jpeg: {
-        QFile file(QStringLiteral(":/pictures/%1.jpg").arg(name));
-        file.open(QIODevice::ReadOnly);
-        image = decodeJpeg(file.readAll());
-        break;
-    }
-    case PictureSource::Bitmap:
-        image = QImage(QStringLiteral(":/pictures/%1.bmp").arg(name), "BMP").convertToFormat(QImage::Format_RGB32);
-        break;
-    case PictureSource::None:
-        break;
+    if (row.picture) {
+        const QString path = QStringLiteral(":/pictures/") + (large ? QStringLiteral("2x/") : QString()) + QLatin1String(row.picture);
+        if (path.endsWith(QLatin1String(".bmp"))) {
+            image = QImage(path, "BMP").convertToFormat(QImage::Format_RGB32);
+        } else {
+            QFile file(path);
+            file.open(QIODevice::ReadOnly);
+            image = decodeJpeg(file.readAll());
+        }
     }
     image.setDevicePixelRatio(large ? 2 : 1);
     return image;
@@ -143,7 +140,7 @@ std::array<QWidget*, ControlCount> buildControls(QWidget* form)
     const bool large = wantsLargePictures(form->devicePixelRatioF(), 1);
     std::array<std::shared_future<QImage>, ControlCount> ahead;
     for (const ControlRow& row : windowControls())
-        if (row.visible && row.picture != PictureSource::None)
+        if (row.visible && row.picture)
             ahead[static_cast<std::size_t>(row.name)] = decodeAhead(row, large);
 
     std::array<QWidget*, ControlCount> widgets{};

@@ -13,7 +13,7 @@ struct ControlRow;
 // named after its control, at its place and in its state at start. The pictures shown at start
 // begin decoding at once on Qt's global thread pool (the application waits for it as it ends);
 // the others are decoded when first needed. The radio group's items are a QButtonGroup, its only
-// one.
+// one, each item's id the length it offers.
 std::array<QWidget*, ControlCount> buildControls(QWidget* form);
 
 // Whether pictures come from the set made at twice the size: on a screen that scales, and where

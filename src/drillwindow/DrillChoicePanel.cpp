@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "drillwindow/DrillChoicePanel.h"
 
+#include "drill/DrillModes.h"
 #include "drillwindow/WindowStyle.h"
 #include "qtsupport/Translations.h"
 
@@ -13,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <span>
 
 namespace {
 
@@ -21,31 +23,18 @@ constexpr int FontPixels = 19;  // the size of the drill-length choice: no font 
 constexpr int Spacing = 4;
 constexpr int Margin = 6;
 
-struct Item {
-    const char* name;
-    const char* text;
-};
-
-// The answer forms and the orders, in the order of their enums.
-constexpr Item FormItems[]{
-    {"FormFactor", QT_TRANSLATE_NOOP("DrillChoicePanel", "□をもとめる")},
-    {"FormProduct", QT_TRANSLATE_NOOP("DrillChoicePanel", "こたえをもとめる")},
-    {"FormQuotient", QT_TRANSLATE_NOOP("DrillChoicePanel", "わり算")},
-};
-constexpr Item OrderItems[]{
-    {"OrderShuffled", QT_TRANSLATE_NOOP("DrillChoicePanel", "ばらばら")},
-    {"OrderRising", QT_TRANSLATE_NOOP("DrillChoicePanel", "じゅんばん")},
-    {"OrderFalling", QT_TRANSLATE_NOOP("DrillChoicePanel", "ぎゃく")},
-};
-
-QButtonGroup* radioItems(QGroupBox* group, const Item (&items)[3])
+// An item for each row of a choice's table (the answer forms, the orders), in the table's order;
+// an item's id is its row's place in the table.
+template <typename Row>
+QButtonGroup* radioItems(QGroupBox* group, std::span<const Row> rows)
 {
     auto* column = new QVBoxLayout(group);
     auto* buttons = new QButtonGroup(group);
-    for (int i = 0; i < 3; ++i) {
-        auto* item = new QRadioButton(QCoreApplication::translate("DrillChoicePanel", items[i].text), group);
-        item->setObjectName(QString::fromLatin1(items[i].name));
-        buttons->addButton(item, i);
+    int id = 0;
+    for (const Row& row : rows) {
+        auto* item = new QRadioButton(QCoreApplication::translate("DrillChoicePanel", row.caption), group);
+        item->setObjectName(QString::fromLatin1(row.key));
+        buttons->addButton(item, id++);
         column->addWidget(item);
     }
     buttons->button(0)->setChecked(true);
@@ -78,15 +67,15 @@ DrillChoicePanel::DrillChoicePanel(QWidget* parent) : QWidget(parent)
         connect(tableBoxes_[t], &QCheckBox::clicked, this, [this, t] { tableClicked(t); });
 
     groups_[1] = new QGroupBox(tr("もとめるもの"), this);
-    forms_ = radioItems(groups_[1], FormItems);
+    forms_ = radioItems(groups_[1], answerForms());
     groups_[2] = new QGroupBox(tr("ならべかた"), this);
-    orders_ = radioItems(groups_[2], OrderItems);
+    orders_ = radioItems(groups_[2], drillOrders());
     connect(forms_, &QButtonGroup::idClicked, this, [this](int id) {
-        choice_.form = static_cast<AnswerForm>(id);
+        choice_.form = answerForms()[static_cast<std::size_t>(id)].form;
         emit changed(choice_);
     });
     connect(orders_, &QButtonGroup::idClicked, this, [this](int id) {
-        choice_.order = static_cast<DrillOrder>(id);
+        choice_.order = drillOrders()[static_cast<std::size_t>(id)].order;
         emit changed(choice_);
     });
 

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 // How a drill ends in the window: played to its end (the praise beside the score, or a けんてい
 // step's verdict, and for a named child one line on what changed in the map) or stopped with
-// やめる or Esc (no score); the time left for each problem of a けんてい step; what to do after a
-// wrong answer.
+// やめる or Esc (no score); the time left for each problem of a けんてい step, through the column's
+// foot.
 #include "drillwindow/DrillWindow.h"
 
 #include "drill/ControlRoles.h"
 #include "drillwindow/Accessibility.h"
+#include "drillwindow/ColumnFoot.h"
+#include "drillwindow/SpokenDrill.h"
 #include "drillwindow/ChildRecord.h"
 #include "drillwindow/KenteiWindow.h"
 #include "drillwindow/RecordPanel.h"
@@ -17,46 +19,24 @@
 
 #include <QDateTime>
 #include <QLabel>
-#include <QProgressBar>
-#include <QPushButton>
 
 #include <algorithm>
 
 void DrillWindow::makeDrillEnding()
 {
-    stop_ = new QPushButton(tr("やめる"), this);
-    stop_->setObjectName(QStringLiteral("StopButton"));
-    stop_->setToolTip(tr("Esc でも やめられます"));
-    stop_->hide();
-    connect(stop_, &QPushButton::clicked, this, &DrillWindow::stopDrill);
-    timeLeft_ = new QProgressBar(this);
-    timeLeft_->setObjectName(QStringLiteral("KenteiTimeLeft"));
-    timeLeft_->setAccessibleName(tr("のこりじかん"));
-    timeLeft_->setTextVisible(false);
-    timeLeft_->hide();
-    // What to do after 「ちがうよ」, beside the mouse, for as long as it shows.
-    missHint_ = new QLabel(tr("C で けして、もういちど"), this);
-    missHint_->setObjectName(QStringLiteral("MissHint"));
-    missHint_->setWordWrap(true);
-    // On green of its own: it stands over the resting choices' top while it shows.
-    QPalette palette = missHint_->palette();
-    palette.setColor(QPalette::WindowText, qColor(clYellow));
-    palette.setColor(QPalette::Window, qColor(clGreen));
-    missHint_->setPalette(palette);
-    missHint_->setAutoFillBackground(true);
-    missHint_->hide();
+    foot_ = std::make_unique<ColumnFoot>(this, [this] { stopDrill(); });
     // The verdict and what to do next, as one announcement.
-    widget(MissText)->setAccessibleName(tr("%1　%2").arg(translatedText(MissWord), missHint_->text()));
+    widget(MissText)->setAccessibleName(tr("%1　%2").arg(translatedText(MissWord), foot_->missHint()));
     connect(record_, &ChildRecord::drillStoppedEarly, this, &DrillWindow::drillStopped);
     // The column and the bar are the child's own again at once; the record's part of the end
     // follows once what the drill kept is read back.
     connect(record_, &ChildRecord::drillOver, this, [this] {
         showOwnChoice();
-        timeLeft_->hide();
+        foot_->hideTimeLeft();
     });
     keepPraiseClear();
     connect(record_, &ChildRecord::problemStarted, this, [this] {
-        problemClock_.start();
+        foot_->startProblem();
         showTimeLeft();
     });
 }
@@ -66,21 +46,20 @@ void DrillWindow::stopDrill()
     if (!run_.drill.running())
         return;
     run_.drill.StopDrill();
-    announce(problemRow_, tr("れんしゅうを やめました"));
+    spoken_->say(tr("れんしゅうを やめました"));
 }
 
 void DrillWindow::drillStopped()
 {
     kenteiCheck_.reset();
-    timeLeft_->hide();
+    foot_->hideTimeLeft();
     showOwnChoice();
 }
 
 // The start button rests while a drill runs: やめる stands in the column meanwhile.
 void DrillWindow::showStopFor(bool running)
 {
-    stop_->setVisible(running);
-    timeLeft_->setVisible(running && kenteiCheck_);
+    foot_->showRunning(running, kenteiCheck_.has_value());
     if (running)
         recordPanel_->showChange({});
 }
@@ -89,39 +68,19 @@ void DrillWindow::showStopFor(bool running)
 // still during the cheer.
 void DrillWindow::showTimeLeft()
 {
-    if (!kenteiCheck_ || !timeLeft_->isVisible() || run_.drillState.FeedbackActive == FeedbackOn)
-        return;
-    const int allowed = kenteiCheck_->seconds * 1000;
-    timeLeft_->setRange(0, allowed);
-    timeLeft_->setValue(std::max<int>(0, allowed - static_cast<int>(problemClock_.elapsed())));
-}
-
-void DrillWindow::showMissHint(bool shown) { missHint_->setVisible(shown); }
-
-// The column's foot under who plays: the praise (or やめる and the time left while a drill runs)
-// at the height of the score, or lower where the column's parts reach past it.
-void DrillWindow::placeColumnFoot(int top)
-{
-    const QRect column = choiceColumn();
-    const int margin = scale_.pixels(10);
-    const int width = column.width() - 2 * margin;
-    stop_->setFont(windowFont(scale_.pixels(20)));
-    stop_->setGeometry(column.left() + margin, top, width / 2, stop_->sizeHint().height());
-    timeLeft_->setGeometry(column.left() + margin, stop_->geometry().bottom() + scale_.pixels(6), width, scale_.pixels(14));
-    missHint_->setFont(windowFont(scale_.pixels(22)));
-    missHint_->setGeometry(column.left() + margin, scale_.y(4), width, missHint_->heightForWidth(width) + scale_.pixels(8));
-    missHint_->raise();
-    fitPraise();
+    if (kenteiCheck_)
+        foot_->showTimeLeft(kenteiCheck_->seconds, run_.drillState.FeedbackActive == FeedbackOn);
 }
 
 // As large as its place lets it be: the word stands whole on one line beside the score.
 void DrillWindow::fitPraise()
 {
-    const int width = choiceColumn().width() - 2 * scale_.pixels(10);
+    const LayoutScale& scale = controls_.scale();
+    const int width = choiceColumn().width() - 2 * scale.pixels(10);
     auto* praise = static_cast<QLabel*>(widget(PraiseText));
-    int pixels = scale_.pixels(PraiseFontPixels);
+    int pixels = scale.pixels(PraiseFontPixels);
     QFont font = praise->font();
-    for (; pixels > scale_.pixels(12); --pixels) {
+    for (; pixels > scale.pixels(12); --pixels) {
         font.setPixelSize(pixels);
         if (QFontMetrics(font).horizontalAdvance(praise->text()) <= width)
             break;

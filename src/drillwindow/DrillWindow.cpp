@@ -7,96 +7,56 @@
 #include "qtsupport/Text.h"
 #include "qtsupport/Translations.h"
 #include "drillwindow/Accessibility.h"
-#include "drillwindow/ControlBuilder.h"
 #include "drillwindow/ChildRecord.h"
+#include "drillwindow/ColumnFoot.h"
 #include "drillwindow/DrillChoicePanel.h"
+#include "drillwindow/DrillTimers.h"
 #include "drillwindow/FactMapWindow.h"
 #include "drillwindow/KenteiWindow.h"
+#include "drillwindow/KeyInput.h"
 #include "drillwindow/RecordPanel.h"
+#include "drillwindow/SpokenDrill.h"
 #include "records/store/RecordStore.h"
 #include "drillwindow/PictureBox.h"
 #include "drillwindow/WindowLayout.h"
 #include "drillwindow/WindowStyle.h"
 
 #include <QApplication>
-#include <QDateTime>
+#include <QLineEdit>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QInputDialog>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QVBoxLayout>
-#include <QStyle>
-#include <QWindow>
 
-#include <stdexcept>
-#include <tuple>
-
-namespace {
-
-constexpr int TickMilliseconds = 100;
-
-// The hidden buttons that carry drill operations but no key's.
-struct HiddenButton {
-    const char* name;
-    const char* caption;
-    void (DrillWindow::*handler)();
-};
-
-constexpr HiddenButton HiddenButtons[]{
-    {"Button27", QT_TRANSLATE_NOOP("velmora", "問題余りなし"), &DrillWindow::BuildPracticeSet},
-    {"Button32", QT_TRANSLATE_NOOP("velmora", "問題表示"), &DrillWindow::PresentNextProblem},
-    {"Button33", QT_TRANSLATE_NOOP("velmora", "答え合わせ"), &DrillWindow::CheckAnswer},
-    {"Button34", "", &DrillWindow::FinishDrill},
-};
-
-} // namespace
 
 DrillWindow::DrillWindow(std::optional<std::uint32_t> seed)
-    : run_(*this, seed), worksheetPanelWidgets_(this, run_.worksheetPanel, run_.printCanvas),
-      surface_([this](Control source) { return picture(shownFrom_[static_cast<std::size_t>(source)])->picture(); })
+    : run_(*this, seed), controls_(this),
+      surface_([this](Control source) { return controls_.picture(controls_.shownFrom(source))->picture(); })
 {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("DrillWindow"));
     setWindowTitle(qText(WindowCaption));
     resize(LayoutWidth, ClientHeight);
     setFont(windowFont(WindowFontPixels));
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, qColor(clGreen));
-    palette.setColor(QPalette::WindowText, qColor(clWhite));
+    palette.setColor(QPalette::Window, qColor(GreenColor));
+    palette.setColor(QPalette::WindowText, qColor(WhiteColor));
     setPalette(palette);
     setAutoFillBackground(true);
 
-    surface_.setScale(scale_, devicePixelRatioF());
-    largePictures_ = wantsLargePictures(devicePixelRatioF(), 1);
-
+    surface_.setScale(controls_.scale(), devicePixelRatioF());
     // Below every control: what screen readers read of the result list and the problem row.
-    for (auto [part, name, area] : {std::tuple{&resultList_, "ResultList", resultRect()}, std::tuple{&problemRow_, "ProblemRow", problemRowRect()}}) {
-        *part = new QWidget(this);
-        (*part)->setObjectName(QString::fromLatin1(name));
-        (*part)->setAttribute(Qt::WA_TransparentForMouseEvents);
-        (*part)->setAttribute(Qt::WA_NoSystemBackground);
-        (*part)->setGeometry(area);
-    }
-    makeResultList(resultList_);
-    makeAnnouncer(problemRow_);
-
-    widgets_ = buildControls(this);
-    for (const ControlRow& row : windowControls()) {
-        const auto i = static_cast<std::size_t>(row.name);
-        left_[i] = row.left;
-        fontPixels_[i] = row.fontPixels ? row.fontPixels : WindowFontPixels;
-        editWidth_[i] = row.width;
-        shownFrom_[i] = row.name;
-    }
-    makeAccessible(widgets_);
+    spoken_ = new SpokenDrill(this, resultRect(), problemRowRect());
+    controls_.build();
+    makeAccessible(controls_.widgets());
 
     choices_ = new DrillChoicePanel(this);
-    choices_->place(choiceColumn(), scale_.factor);
+    choices_->place(choiceColumn(), controls_.scale().factor);
     connect(choices_, &DrillChoicePanel::changed, this, &DrillWindow::chooseDrill);
     record_ = new ChildRecord(RecordStore::defaultPath(), this);
     run_.drill.listen(record_);
@@ -130,36 +90,15 @@ DrillWindow::DrillWindow(std::optional<std::uint32_t> seed)
     connect(qobject_cast<QPushButton*>(widget(StartButton)), &QPushButton::clicked, this, &DrillWindow::StartDrill);
     // The keyboard focus starts on the selected length.
     widget(DrillLengthChoice)->findChild<QButtonGroup*>()->checkedButton()->setFocus();
-    connectKeypad();
-
-    // Key preview: typed characters reach FormKeyPress before the control with the focus.
-    qApp->installEventFilter(this);
-
-    timer1_.setObjectName(QStringLiteral("Timer1"));
-    timer2_.setObjectName(QStringLiteral("Timer2"));
-    for (auto [timer, handler] : {std::pair{&timer1_, &DrillWindow::FeedbackTick}, std::pair{&timer2_, &DrillWindow::ClockTick}}) {
-        timer->setTimerType(Qt::PreciseTimer);
-        timer->setInterval(TickMilliseconds);
-        connect(timer, &QTimer::timeout, this, handler);
-        timer->start();
-    }
-    FormCreate();
+    keys_ = new KeyInput(*this, run_.drill, controls_.widgets());
+    timers_ = new DrillTimers(this, [this] { FeedbackTick(); }, [this] { ClockTick(); });
 }
 
 // Every picture is decoded once, at start-up: those of the first frame while it is painted, the
-// rest here. The hidden buttons, the hidden worksheet panel and the window's icon are made here
-// too.
+// rest here. The window's icon is made here too.
 void DrillWindow::finishStartUp()
 {
-    for (const ControlRow& row : windowControls()) {
-        if (auto* box = qobject_cast<PictureBox*>(widget(row.name))) {
-            box->decodeNow();
-            if (row.width == 0)
-                box->resize(box->picture().deviceIndependentSize().toSize());
-        }
-    }
-    createHiddenButtons();
-    worksheetPanelWidgets_.createControls();
+    controls_.decodeAll();
     // Decoding the icon's sizes can wait until the window is on the screen.
     setWindowIcon(programIcon());
     // The record waits for the first frame: a slow disk never holds the window back. The child
@@ -168,8 +107,6 @@ void DrillWindow::finishStartUp()
     record_->openIfThere(last);
     emit startUpFinished();
 }
-
-void DrillWindow::FormCreate() { run_.worksheetPanel.setup().FormCreate(); }
 
 void DrillWindow::chooseDrill(const DrillChoice& choice)
 {
@@ -224,7 +161,10 @@ void DrillWindow::showOwnChoice()
     recordPanel_->setTitle(RecordPanel::tr("だれがやる？"));
 }
 
-DrillWindow::~DrillWindow() { qApp->removeEventFilter(this); }
+// The keys go first: no key reaches a window that is going.
+DrillWindow::~DrillWindow() { delete keys_; }
+
+void DrillWindow::typeCharacter(QChar character) { keys_->typeCharacter(character); }
 
 void DrillWindow::showNames() { recordPanel_->showNames(record_->names(), record_->child()); }
 
@@ -283,7 +223,7 @@ void DrillWindow::startWeakPractice()
 {
     if (record_->child().isEmpty() || !widget(StartButton)->isEnabled())
         return;
-    const std::int32_t length = itemIndex(DrillLengthChoice) == 0 ? 10 : 20;
+    const std::int32_t length = chosenLength() == 10 ? 10 : 20;
     // The 段 she chose, or those of her record under ぜんぶ: never a table she has not met.
     const auto map = record_->map();
     const DrillTables tables = tablesPractised(drillChoice().tables, map);
@@ -321,119 +261,6 @@ void DrillWindow::startKentei(std::int32_t table, KenteiStep step, std::int32_t 
         kentei_->hide();
     activateWindow();
     StartDrill();
-}
-
-void DrillWindow::createHiddenButtons()
-{
-    const auto addButton = [this](const char* name, const QString& caption) {
-        auto* button = new QPushButton(caption, this);
-        button->setObjectName(QString::fromLatin1(name));
-        button->hide();
-        hideFromScreenReaders(button);
-        return button;
-    };
-    for (const KeypadKey& key : Keypad) {
-        const QString caption = key.digit == ClearKey ? QStringLiteral("C") : QString::number(key.digit);
-        connect(addButton(key.button, caption), &QPushButton::clicked, this, [this, &key] { KeyClick(key); });
-    }
-    for (const HiddenButton& b : HiddenButtons)
-        connect(addButton(b.name, translatedText(b.caption)), &QPushButton::clicked, this, b.handler);
-}
-
-void DrillWindow::connectKeypad()
-{
-    for (const KeypadKey& key : Keypad) {
-        PictureBox* box = picture(key.picture);
-        connect(box, &PictureBox::pressed, this, [this, &key] { KeyMouseDown(key); });
-        connect(box, &PictureBox::clicked, this, [this, &key] { KeyClick(key); });
-        connect(box, &PictureBox::released, this, [this, &key] { KeyMouseUp(key); });
-    }
-}
-
-void DrillWindow::BuildPracticeSet() { ::BuildPracticeSet(run_.stores, run_.random); }
-
-// The key remembers its normal look in the one scratch picture and shows itself pressed.
-void DrillWindow::KeyMouseDown(const KeypadKey& key)
-{
-    copyPicture(KeypadScratchPicture, key.picture);
-    copyPicture(key.picture, key.pressedPicture);
-}
-
-void DrillWindow::KeyClick(const KeypadKey& key)
-{
-    if (key.digit == ClearKey)
-        run_.drill.ClearDigit();
-    else
-        run_.drill.EnterDigit(key.digit);
-}
-
-void DrillWindow::KeyMouseUp(const KeypadKey& key) { copyPicture(key.picture, KeypadScratchPicture); }
-
-void DrillWindow::FormKeyPress(QChar key)
-{
-    if (const KeypadKey* k = keyOfCharacter(key.unicode()))
-        KeyClick(*k);
-}
-
-bool DrillWindow::FormKeyDown(int key)
-{
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (widget(StartButton)->isEnabled())
-            StartDrill();
-        return false;
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-        KeyClick(*keyOfCharacter(u'c'));
-        return false;
-    case Qt::Key_F11:
-        toggleFullScreen();
-        return true;
-    case Qt::Key_Escape:
-        // Esc stops a running drill first; full screen is left with the next Esc.
-        if (run_.drill.running()) {
-            stopDrill();
-            return true;
-        }
-        if (isFullScreen())
-            showNormal();
-        return false;
-    default:
-        return false;
-    }
-}
-
-bool DrillWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    // A key press travels from the control with the focus up to the window; it is previewed
-    // once, when it reaches the first of them.
-    if (event->type() == QEvent::KeyPress && isActiveWindow()) {
-        QWidget* first = QApplication::focusWidget();
-        if (!first)
-            first = this;
-        if (watched == first && first->window() == this) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            const bool usedUp = FormKeyDown(key->key());
-            if (key->text().size() == 1)
-                FormKeyPress(key->text().front());
-            if (usedUp)
-                return true;
-        }
-    }
-    // Once every mouse button is up, or the window loses the mouse, no key may stay pressed,
-    // also when a release never reached its key. Checked after the event has been delivered.
-    const bool allButtonsUp = event->type() == QEvent::MouseButtonRelease &&
-                              static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton;
-    if ((allButtonsUp && watched == windowHandle()) || (event->type() == QEvent::WindowDeactivate && watched == this))
-        QTimer::singleShot(0, this, &DrillWindow::letGoOfKeys);
-    return QWidget::eventFilter(watched, event);
-}
-
-void DrillWindow::letGoOfKeys()
-{
-    for (const KeypadKey& key : Keypad)
-        picture(key.picture)->letGo();
 }
 
 void DrillWindow::paintEvent(QPaintEvent* event)

@@ -1,40 +1,35 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "drill/Keypad.h"
 #include "drill/ProblemView.h"
-#include "drillwindow/LayoutScale.h"
 #include "drillwindow/ResultSurface.h"
 #include "drillwindow/Run.h"
-#include "drillwindow/WorksheetPanelWidgets.h"
+#include "drillwindow/ScaledControls.h"
 #include "records/Kentei.h"
 
-#include <QElapsedTimer>
-#include <QImage>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
-#include <array>
+#include <memory>
 #include <optional>
 
 class ChildRecord;
+class ColumnFoot;
 class DrillChoicePanel;
+class DrillTimers;
 class FactMapWindow;
 class KenteiWindow;
+class KeyInput;
 class RecordPanel;
-class PictureBox;
 class QLabel;
-class QLineEdit;
-class QProgressBar;
-class QPushButton;
 class QSettings;
-struct ControlRow;
+class SpokenDrill;
 
 // The program's one window: the problem row, feedback, result list, clock and score, the start
 // button with the choice of drill length, and the picture keypad. It holds the run's state and
-// provides the drill's view of the window. Operations are called by what they do; the controls keep
-// their names as object names.
+// provides the drill's view of the window; its parts each do one job: the controls at the
+// window's scale, the keys, the timers, what a screen reader hears, the column's foot while a
+// drill runs. Operations are called by what they do; the controls' object names say what they are.
 class DrillWindow : public QWidget, public ProblemView {
     Q_OBJECT
 public:
@@ -45,9 +40,6 @@ public:
     // The run's state, for tests and benchmarks to read.
     const ProblemStores& stores() const { return run_.stores; }
     const DrillState& drillState() const { return run_.drillState; }
-    const WorksheetState& worksheetState() const { return run_.worksheetState; }
-    // The hidden worksheet panel.
-    WorksheetPanelWidgets& worksheetPanel() { return worksheetPanelWidgets_; }
 
     // ProblemView. QWidget's own show() and hide() stay available beside these.
     using QWidget::hide;
@@ -63,19 +55,17 @@ public:
     void setFontColor(Control control, Color color) override;
     void copyPicture(Control target, Control source) override;
     void bringToFront(Control control) override;
-    std::int32_t itemIndex(Control radioGroup) override;
+    std::int32_t chosenLength() override;
     void setPenColor(Color color) override;
     void drawRectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) override;
     void textOut(std::int32_t x, std::int32_t y, std::string_view text) override;
     void drawPicture(std::int32_t x, std::int32_t y, Control picture) override;
 
-    // The start button and the hidden buttons that carry the drill's operations.
+    // The drill's operations, as the start button, the keys and the timers run them.
     void StartDrill() { run_.drill.StartDrill(); }
     void PresentNextProblem() { run_.drill.PresentNextProblem(); }
     void CheckAnswer() { run_.drill.CheckAnswer(); }
     void FinishDrill() { run_.drill.FinishDrill(); }
-    void BuildPracticeSet();
-    void FormCreate();
     void FeedbackTick() { run_.drill.FeedbackTick(); }
     // Every 100 ms: the drill's clock, and a けんてい step's time left.
     void ClockTick()
@@ -83,21 +73,9 @@ public:
         run_.drill.ClockTick();
         showTimeLeft();
     }
-
-    // A key of the picture keypad: pressed, clicked (its hidden button's operation: the key's
-    // digit, or clearing one) and released.
-    void KeyMouseDown(const KeypadKey& key);
-    void KeyClick(const KeypadKey& key);
-    void KeyMouseUp(const KeypadKey& key);
-
-    // Every character typed while the window is active comes here first, whichever control has
-    // the focus, and then goes on to that control.
-    void FormKeyPress(QChar key);
-    // Keys that act by what they are rather than by a character, before FormKeyPress: Enter starts
-    // a drill while the start button takes clicks, BackSpace and Delete clear as c does, Esc
-    // stops a running drill, F11 shows the window full screen or leaves it, as Esc does when no
-    // drill runs. True when the key is used up.
-    bool FormKeyDown(int key);
+    // A character typed while the window is active, whichever control has the focus: a key's
+    // digit, or c to clear.
+    void typeCharacter(QChar character);
 
     // Full screen for a classroom, or back to the window.
     void toggleFullScreen();
@@ -132,24 +110,13 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void finishStartUp();
-    void createHiddenButtons();
-    void connectKeypad();
-    void raiseWindowedControls();
-    void letGoOfKeys();
-    void describeProblemRow(Control changed);
-    void announceProblem();
+    void controlChanged(Control changed);
     QStringList spokenResultLines() const;
-    QString withVerdict(const QString& next);
     void showLegend();
     void placeLegend();
-    void placeControl(const ControlRow& row);
-    void growToFont(Control box);
-    void showWholeText(Control box);
-    void choosePictureSet();
     void showDrillLength(std::optional<std::int32_t> askedLength = std::nullopt);
     void showAskedDrill(const DrillChoice& asked, std::int32_t length, const QString& what);
     void showOwnChoice();
@@ -163,32 +130,17 @@ private:
     void drillStopped();
     void showStopFor(bool running);
     void showTimeLeft();
-    void showMissHint(bool shown);
-    void placeColumnFoot(int top);
     void fitPraise();
-    PictureBox* picture(Control control) const;
-    QWidget* widget(Control control) const { return widgets_[static_cast<std::size_t>(control)]; }
+    QWidget* widget(Control control) const { return controls_.widget(control); }
 
     Run run_;
-    WorksheetPanelWidgets worksheetPanelWidgets_;
-
-    std::array<QWidget*, ControlCount> widgets_{};
-    // The scale of the layout in the window, and what the drill set in layout terms: each
-    // control's left edge, font height and (for edit boxes and stretched pictures) width, and the picture source whose
-    // picture each control shows, so that another scale can place and draw them all anew.
-    LayoutScale scale_;
-    std::array<std::int32_t, ControlCount> left_{};
-    std::array<std::int32_t, ControlCount> fontPixels_{};
-    std::array<std::int32_t, ControlCount> editWidth_{};
-    std::array<Control, ControlCount> shownFrom_{};
-    bool largePictures_ = false;
-    // What the drill drew in the result area.
+    // Made before the controls, so that its parts lie below them.
+    SpokenDrill* spoken_;
+    ScaledControls controls_;
+    // What the drill drew in the result area, and under it what its marks mean.
     ResultSurface surface_;
-    QLabel* legend_ = nullptr;  // under the result list: what its marks mean
-    Color pen_ = clGreen;
-    // Screen readers' view of the result list and of the problem row; neither paints anything.
-    QWidget* resultList_ = nullptr;
-    QWidget* problemRow_ = nullptr;
+    QLabel* legend_ = nullptr;
+    Color pen_ = GreenColor;
     // The choices of a drill, and the fixed length of an ordered drill in place of the length items.
     DrillChoicePanel* choices_ = nullptr;
     QLabel* orderedLength_ = nullptr;
@@ -197,12 +149,7 @@ private:
     RecordPanel* recordPanel_ = nullptr;
     QPointer<FactMapWindow> factMap_;
     QPointer<KenteiWindow> kentei_;
-    // The column's foot while a drill runs: やめる, and a けんてい step's time left for the
-    // problem on screen (measured from its showing); what to do after 「ちがうよ」.
-    QPushButton* stop_ = nullptr;
-    QProgressBar* timeLeft_ = nullptr;
-    QElapsedTimer problemClock_;
-    QLabel* missHint_ = nullptr;
+    std::unique_ptr<ColumnFoot> foot_;
     // The check that the running drill is, if it is one.
     struct KenteiCheck {
         std::int32_t table;
@@ -210,12 +157,7 @@ private:
         std::int32_t seconds;
     };
     std::optional<KenteiCheck> kenteiCheck_;
-    bool problemToAnnounce_ = false;
-    // The verdict on a right answer, said again with what comes next (the next problem or the
-    // score): the feedback's moment is too short for a reader to finish it alone.
-    QString verdictToRepeat_;
+    KeyInput* keys_ = nullptr;
+    DrillTimers* timers_ = nullptr;
     bool startUpFinished_ = false;
-    // Children of the window, named after their controls, so that tests can find them.
-    QTimer timer1_{this};
-    QTimer timer2_{this};
 };

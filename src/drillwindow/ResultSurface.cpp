@@ -19,7 +19,7 @@ void ResultSurface::setScale(const LayoutScale& scale, qreal deviceRatio)
     // Kept at the screen's own resolution, so that the result list is as sharp as the rest.
     image_ = QImage(windowArea().size() * deviceRatio, QImage::Format_RGB32);
     image_.setDevicePixelRatio(deviceRatio);
-    image_.fill(qColor(clGreen));
+    image_.fill(qColor(GreenColor));
     for (const Drawing& drawing : drawings_)
         draw(drawing);
 }
@@ -53,7 +53,7 @@ QRect ResultSurface::draw(const Drawing& drawing)
     if (const auto* r = std::get_if<Rectangle>(&drawing)) {
         const QRect area = scale_.rect(r->area);
         painter.setPen(QPen(qColor(r->pen), 0));
-        painter.setBrush(qColor(clGreen));
+        painter.setBrush(qColor(GreenColor));
         painter.drawRect(area.adjusted(0, 0, -1, -1));
         return area;
     }
@@ -63,9 +63,9 @@ QRect ResultSurface::draw(const Drawing& drawing)
         const QFontMetrics metrics(font);
         const QPoint at = scale_.point(t->at);
         painter.setFont(font);
-        painter.setPen(qColor(clWhite));
+        painter.setPen(qColor(WhiteColor));
         painter.setBackgroundMode(Qt::OpaqueMode);
-        painter.setBackground(qColor(clGreen));
+        painter.setBackground(qColor(GreenColor));
         painter.drawText(QPoint(at.x(), at.y() + metrics.ascent()), t->text);
         return QRect(at.x(), at.y(), metrics.horizontalAdvance(t->text) + 1, metrics.height());
     }

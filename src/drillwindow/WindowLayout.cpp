@@ -3,83 +3,118 @@
 
 #include "common/Translatable.h"
 #include "drill/ControlRoles.h"
-#include "worksheets/SheetKind.h"
+#include "drill/DrillLengths.h"
 
 #include <array>
+#include <utility>
 
 namespace {
 
 using K = ControlKind;
-using P = PictureSource;
 
 constexpr std::int32_t Digit = 55, DigitH = 73;  // the slots of the problem row
 
+// The group of drill lengths: its caption, then a line for each length.
+constexpr std::int32_t LengthGroupHeight = 25 + 28 * static_cast<std::int32_t>(std::size(DrillLengths));
+
 // Hidden picture holders: only their pictures matter, so they sit at 0, 0 at their picture's size.
-constexpr ControlRow holder(Control name, PictureSource picture = P::Jpeg)
+constexpr ControlRow holder(Control name) { return {name, K::Picture, 0, 0, 0, 0, false, 0, nullptr}; }
+
+// The picture file each control starts with, named for what it shows: the one table of the
+// files in assets/pictures (and, at twice the size, in assets/pictures/2x). The slots of the
+// problem row start blank; a control missing here starts empty.
+constexpr std::pair<Control, const char*> PictureFiles[]{
+    {HoleFrame, "hole-frame.bmp"},
+    {BlankPicture, "blank.jpg"}, {AnswerSlot, "blank.jpg"}, {FactorSlot, "blank.jpg"},
+    {ProductTensSlot, "blank.jpg"}, {ProductOnesSlot, "blank.jpg"}, {SecondDigitSlot, "blank.jpg"},
+    {Digit0, "digit-0.jpg"}, {Digit1, "digit-1.jpg"}, {Digit2, "digit-2.jpg"}, {Digit3, "digit-3.jpg"},
+    {Digit4, "digit-4.jpg"}, {Digit5, "digit-5.jpg"}, {Digit6, "digit-6.jpg"}, {Digit7, "digit-7.jpg"},
+    {Digit8, "digit-8.jpg"}, {Digit9, "digit-9.jpg"},
+    {Key0, "key-0.jpg"}, {Key1, "key-1.jpg"}, {Key2, "key-2.jpg"}, {Key3, "key-3.jpg"}, {Key4, "key-4.jpg"},
+    {Key5, "key-5.jpg"}, {Key6, "key-6.jpg"}, {Key7, "key-7.jpg"}, {Key8, "key-8.jpg"}, {Key9, "key-9.jpg"},
+    {KeyClear, "key-clear.jpg"},
+    {Key0Pressed, "key-0-pressed.jpg"}, {Key1Pressed, "key-1-pressed.jpg"}, {Key2Pressed, "key-2-pressed.jpg"},
+    {Key3Pressed, "key-3-pressed.jpg"}, {Key4Pressed, "key-4-pressed.jpg"}, {Key5Pressed, "key-5-pressed.jpg"},
+    {Key6Pressed, "key-6-pressed.jpg"}, {Key7Pressed, "key-7-pressed.jpg"}, {Key8Pressed, "key-8-pressed.jpg"},
+    {Key9Pressed, "key-9-pressed.jpg"}, {KeyClearPressed, "key-clear-pressed.jpg"},
+    {KeypadCover, "keypad-cover.jpg"},
+    {FirstTryMark, "red-ball.jpg"}, {MissedMark, "yellow-ball.jpg"},
+    {MouseFace, "mouse.jpg"},
+    {Sunflower, "sunflower.jpg"}, {Tomato, "tomato.jpg"}, {MandarinOrange, "mandarin-orange.jpg"},
+    {RedApple, "red-apple.jpg"}, {Peach, "peach.jpg"}, {Grapes, "grapes.jpg"}, {Chestnut, "chestnut.jpg"},
+    {Girl, "girl.jpg"}, {WhiteRabbit, "white-rabbit.jpg"}, {Bear, "bear.jpg"}, {Giraffe, "giraffe.jpg"},
+    {Mushrooms, "mushrooms.jpg"}, {Crab, "crab.jpg"}, {Horse, "horse.jpg"}, {Cow, "cow.jpg"},
+    {Lion, "lion.jpg"}, {Chick, "chick.jpg"}, {Monkey, "monkey.jpg"}, {Boy, "boy.jpg"},
+};
+
+constexpr const char* pictureFileOf(Control control)
 {
-    return {name, K::Picture, 0, 0, 0, 0, false, 0, nullptr, picture};
+    for (const auto& [c, file] : PictureFiles)
+        if (c == control)
+            return file;
+    return nullptr;
 }
 
 // Below the keypad: the problem row, feedback and captions.
 constexpr auto BelowKeypad = std::to_array<ControlRow>({
     // The hole frame lies lowest, so the answer slot covers its middle.
-    {Image68, K::StretchedPicture, 536, 43, 64, 83, false, 0, nullptr, P::Bitmap},
+    {HoleFrame, K::StretchedPicture, 536, 43, 64, 83, false, 0, nullptr},
     // The problem row.
-    {Image27, K::Picture, 115, 49, Digit, DigitH, true, 0, nullptr, P::Jpeg},
-    {Image26, K::Picture, 240, 47, Digit, DigitH, true, 0, nullptr, P::Jpeg},
-    {Image24, K::Picture, 352, 49, Digit, DigitH, true, 0, nullptr, P::Jpeg},
-    {Image25, K::Picture, 413, 47, Digit, DigitH, true, 0, nullptr, P::Jpeg},
-    {Image28, K::Picture, 618, 54, Digit, DigitH, true, 0, nullptr, P::Jpeg},
-    {Label6, K::Label, 176, 56, 0, 0, false, 0, nullptr},
-    {Label8, K::Label, 304, 56, 0, 0, false, 0, nullptr},
-    {Label10, K::Label, 464, 56, 0, 0, true, 0, nullptr},
+    {AnswerSlot, K::Picture, 115, 49, Digit, DigitH, true, 0, nullptr},
+    {FactorSlot, K::Picture, 240, 47, Digit, DigitH, true, 0, nullptr},
+    {ProductTensSlot, K::Picture, 352, 49, Digit, DigitH, true, 0, nullptr},
+    {ProductOnesSlot, K::Picture, 413, 47, Digit, DigitH, true, 0, nullptr},
+    {SecondDigitSlot, K::Picture, 618, 54, Digit, DigitH, true, 0, nullptr},
+    {TimesSign, K::Label, 176, 56, 0, 0, false, 0, nullptr},
+    {EqualsSign, K::Label, 304, 56, 0, 0, false, 0, nullptr},
+    {RemainderSign, K::Label, 464, 56, 0, 0, true, 0, nullptr},
     // Feedback: the wrong-answer text lies over the lower edge of the mouse picture.
-    {Image1, K::StretchedPicture, 688, 8, 100, 100, false, 0, nullptr, P::None},
-    {Label12, K::Label, 688, 96, 0, 0, false, 0, nullptr},
-    {Image2, K::StretchedPicture, 696, 8, 100, 100, false, 0, nullptr, P::None},
-    {Label13, K::Label, 720, 112, 0, 0, false, 0, nullptr},
+    {MissPicture, K::StretchedPicture, 688, 8, 100, 100, false, 0, nullptr},
+    {MissText, K::Label, 688, 96, 0, 0, false, 0, nullptr},
+    {RewardSlot, K::StretchedPicture, 696, 8, 100, 100, false, 0, nullptr},
+    {OkText, K::Label, 720, 112, 0, 0, false, 0, nullptr},
     // Instruction, clock units, score captions and the artwork credit.
-    {Label18, K::Label, 440, 440, 0, 0, true, 0,
+    {InstructionLine, K::Label, 440, 440, 0, 0, true, 0,
      QT_TRANSLATE_NOOP("velmora", "キーボードの数字キーからも入力できます。消すときはＣのキーです。")},
-    {Label14, K::Label, 480, 472, 0, 0, false, 0, nullptr},
-    {Label19, K::Label, 576, 472, 0, 0, false, 0, nullptr},
-    {Label15, K::Label, 440, 544, 0, 0, false, 21, CleanCountText},
-    {Label16, K::Label, 440, 592, 0, 0, false, 21, WrongCountText},
-    {Label17, K::Label, 440, 632, 0, 0, false, 21, CleanRateText},
-    {Label20, K::Label, 696, 664, 0, 0, true, 0, CreditLine},
+    {MinutesCaption, K::Label, 480, 472, 0, 0, false, 0, nullptr},
+    {SecondsCaption, K::Label, 576, 472, 0, 0, false, 0, nullptr},
+    {CleanCountCaption, K::Label, 440, 544, 0, 0, false, 21, CleanCountText},
+    {WrongCountCaption, K::Label, 440, 592, 0, 0, false, 21, WrongCountText},
+    {CleanRateCaption, K::Label, 440, 632, 0, 0, false, 21, CleanRateText},
+    {CreditLabel, K::Label, 696, 664, 0, 0, true, 0, CreditLine},
     // The word of praise at the end of a drill, large, in the column of choices beside the score.
-    {Label21, K::Label, ClientWidth + 10, 536, 0, 0, false, PraiseFontPixels, nullptr},
+    {PraiseText, K::Label, ClientWidth + 10, 536, 0, 0, false, PraiseFontPixels, nullptr},
 });
 
 // The keypad's cover, above all its keys, and the picture sources the drill copies from, never
 // shown. The keys and their pressed looks come from the keypad's table.
 constexpr auto AboveKeypad = std::to_array<ControlRow>({
-    {Image64, K::Picture, 560, 152, 233, 281, true, 0, nullptr, P::Jpeg},
-    holder(Image23), holder(Image22), holder(Image11), holder(Image14), holder(Image15),
-    holder(Image16), holder(Image17), holder(Image18), holder(Image19), holder(Image20),
-    holder(Image21), holder(Image3), holder(Image4), holder(Image5), holder(Image6),
-    holder(Image7), holder(Image8), holder(Image9), holder(Image10), holder(Image29),
-    holder(Image30), holder(Image31), holder(Image32), holder(Image33), holder(Image34),
-    holder(Image35), holder(Image36), holder(Image37), holder(Image38), holder(Image39),
-    holder(Image40), holder(Image12), holder(Image13),
-    holder(KeypadScratchPicture, P::None),
+    {KeypadCover, K::Picture, 560, 152, 233, 281, true, 0, nullptr},
+    holder(BlankPicture), holder(Digit0), holder(Digit1), holder(Digit2), holder(Digit3),
+    holder(Digit4), holder(Digit5), holder(Digit6), holder(Digit7), holder(Digit8),
+    holder(Digit9), holder(MouseFace), holder(Sunflower), holder(Tomato), holder(MandarinOrange),
+    holder(RedApple), holder(Peach), holder(Grapes), holder(Chestnut), holder(WhiteRabbit),
+    holder(Bear), holder(Giraffe), holder(Mushrooms), holder(Crab), holder(Horse),
+    holder(Cow), holder(Lion), holder(Chick), holder(Monkey), holder(Girl),
+    holder(Boy), holder(FirstTryMark), holder(MissedMark),
+    holder(KeyNormalLook),
 });
 
 // Edit boxes, the start button and the radio group, above every picture and label.
 constexpr auto Windowed = std::to_array<ControlRow>({
-    {Edit1, K::Edit, 8, 8, 49, 27, true, 19, ""},
-    {Edit5, K::Edit, 432, 472, 41, 20, false, 0, ""},
-    {Edit6, K::Edit, 528, 472, 41, 20, false, 0, ""},
-    {Edit2, K::Edit, 592, 536, 57, 20, false, 0, ""},
-    {Edit3, K::Edit, 592, 584, 57, 20, false, 0, ""},
-    {Edit4, K::Edit, 592, 632, 57, 20, false, 0, ""},
-    {Button31, K::Button, 441, 153, 113, 137, true, 0, QT_TRANSLATE_NOOP("velmora", "れんしゅうはじめ")},
-    {RadioGroup1, K::RadioGroup, 440, 296, 113, 137, true, 19, QT_TRANSLATE_NOOP("velmora", "問題数")},
+    {ProblemNumberBox, K::Edit, 8, 8, 49, 27, true, 19, ""},
+    {MinutesBox, K::Edit, 432, 472, 41, 20, false, 0, ""},
+    {SecondsBox, K::Edit, 528, 472, 41, 20, false, 0, ""},
+    {CleanCountBox, K::Edit, 592, 536, 57, 20, false, 0, ""},
+    {WrongCountBox, K::Edit, 592, 584, 57, 20, false, 0, ""},
+    {CleanRateBox, K::Edit, 592, 632, 57, 20, false, 0, ""},
+    {StartButton, K::Button, 441, 153, 113, 137, true, 0, QT_TRANSLATE_NOOP("velmora", "れんしゅうはじめ")},
+    {DrillLengthChoice, K::RadioGroup, 440, 296, 113, LengthGroupHeight, true, 19, QT_TRANSLATE_NOOP("velmora", "問題数")},
 });
 
 constexpr ControlRow keyRow(const KeypadKey& key)
 {
-    return {key.picture, K::Picture, key.left, key.top, key.width, key.height, true, 0, nullptr, P::Jpeg};
+    return {key.picture, K::Picture, key.left, key.top, key.width, key.height, true, 0, nullptr};
 }
 
 constexpr auto Controls = [] {
@@ -97,57 +132,13 @@ constexpr auto Controls = [] {
         rows[n++] = holder(key.pressedPicture);
     for (const ControlRow& row : Windowed)
         rows[n++] = row;
+    for (ControlRow& row : rows)
+        row.picture = pictureFileOf(row.name);
     return rows;
 }();
-
-using W = PanelWidget;
-using Panel = SheetPresets;
-
-constexpr auto PanelControls = std::to_array<PanelRow>({
-    {"GroupBox1", W::GroupBox, false, 40, 112, 161, 137, "GroupBox1", {}},
-    // The times-table boxes: 1 to 5 in the left column, 6 to 9 and 0 in the right.
-    {"CheckBox1", W::CheckBox, true, 16, 16, 49, 17, boxCaption(CheckBox1), CheckBox1},
-    {"CheckBox2", W::CheckBox, true, 16, 32, 49, 17, boxCaption(CheckBox2), CheckBox2},
-    {"CheckBox3", W::CheckBox, true, 16, 48, 49, 17, boxCaption(CheckBox3), CheckBox3},
-    {"CheckBox4", W::CheckBox, true, 16, 64, 49, 17, boxCaption(CheckBox4), CheckBox4},
-    {"CheckBox5", W::CheckBox, true, 16, 80, 49, 17, boxCaption(CheckBox5), CheckBox5},
-    {"CheckBox6", W::CheckBox, true, 96, 16, 49, 17, boxCaption(CheckBox6), CheckBox6},
-    {"CheckBox7", W::CheckBox, true, 96, 32, 49, 17, boxCaption(CheckBox7), CheckBox7},
-    {"CheckBox8", W::CheckBox, true, 96, 48, 49, 17, boxCaption(CheckBox8), CheckBox8},
-    {"CheckBox9", W::CheckBox, true, 96, 64, 49, 17, boxCaption(CheckBox9), CheckBox9},
-    {"CheckBox10", W::CheckBox, true, 96, 80, 49, 17, boxCaption(CheckBox10), CheckBox10},
-    {"CheckBox11", W::CheckBox, true, 16, 112, 49, 17, boxCaption(CheckBox11), CheckBox11},
-    {"CheckBox12", W::CheckBox, false, 208, 128, 73, 17, boxCaption(CheckBox12), CheckBox12, {}, false, 16},
-    {"CheckBox13", W::CheckBox, false, 208, 152, 73, 17, boxCaption(CheckBox13), CheckBox13, {}, false, 16},
-    {"Button8", W::Button, true, 80, 104, 65, 25, ClearTablesCaption, {}, &WorksheetPanelWidgets::ClearTableChoice},
-    {"Button9", W::Button, false, 40, 129, 153, 41, ExactDivisionSheet.caption, Button9, &Panel::PresetExactDivision, true},
-    {"Button7", W::Button, false, 40, 184, 153, 41, RemainderDivisionSheet.caption, Button7, &Panel::PresetRemainderDivision, true},
-    {"Button10", W::Button, false, 40, 240, 153, 41, HardDivisionSheet.caption, {}, &Panel::PresetHardDivision, true},
-    {"Button4", W::Button, false, 40, 304, 153, 41, BlankTimesTablesSheet.caption, Button4, &Panel::PresetBlankTimesTables, true},
-    {"Button5", W::Button, false, 208, 168, 73, 25, QT_TRANSLATE_NOOP("velmora", "問題作成"), {}, &Panel::BuildFullTables},
-    {"Button12", W::Button, false, 208, 200, 73, 25, QT_TRANSLATE_NOOP("velmora", "問題０なし"), {}, &Panel::BuildTablesWithoutZero},
-    {"Button13", W::Button, false, 320, 168, 73, 25, QT_TRANSLATE_NOOP("velmora", "問題余りあり"), {}, &Panel::BuildRemainderSet},
-    {"Button14", W::Button, false, 288, 200, 49, 25, QT_TRANSLATE_NOOP("velmora", "問題難"), {}, &Panel::BuildHardSet},
-    {"Button6", W::Button, false, 288, 232, 97, 25, QT_TRANSLATE_NOOP("velmora", "問題列撹拌"), {}, &Panel::ShuffleProblems},
-    {"Button16", W::Button, false, 344, 200, 49, 25, QT_TRANSLATE_NOOP("velmora", "難撹拌"), {}, &Panel::ShuffleHardSet},
-    {"Button1", W::Button, false, 208, 232, 73, 25, QT_TRANSLATE_NOOP("velmora", "ＰＲＩＮＴ準備"), {}, &Panel::ComputePageGeometry},
-    {"Button2", W::Button, false, 208, 264, 73, 25, QT_TRANSLATE_NOOP("velmora", "ＰＲＩＮＴ実行１"), {}, &Panel::PrintMultiplicationSheet},
-    {"Button11", W::Button, false, 208, 296, 73, 25, QT_TRANSLATE_NOOP("velmora", "PRINT実行２"), {}, &Panel::PrintDivisionSheet},
-    {"Button15", W::Button, false, 208, 328, 73, 25, QT_TRANSLATE_NOOP("velmora", "PRINT実行３"), {}, &Panel::PrintHardDivisionSheet},
-    {"Button3", W::Button, false, 288, 128, 105, 33, QT_TRANSLATE_NOOP("velmora", "ＰＲＩＮＴＥＲ設定"), {}, &WorksheetPanelWidgets::OpenPrinterSetup},
-    // The grid values, each with its caption.
-    {"Label1", W::Label, false, 304, 264, 0, 0, QT_TRANSLATE_NOOP("velmora", "行数(G)"), {}},
-    {"SpinEdit1", W::SpinEdit, false, 352, 264, 40, 21, nullptr, SpinEdit1},
-    {"Label2", W::Label, false, 304, 288, 0, 0, QT_TRANSLATE_NOOP("velmora", "列数(L)"), {}},
-    {"SpinEdit2", W::SpinEdit, false, 352, 288, 40, 21, nullptr, SpinEdit2},
-    {"Label3", W::Label, false, 280, 312, 0, 0, QT_TRANSLATE_NOOP("velmora", "縦文字数(TA)"), {}},
-    {"SpinEdit3", W::SpinEdit, false, 352, 312, 40, 21, nullptr, SpinEdit3},
-    {"Label4", W::Label, false, 280, 344, 0, 0, QT_TRANSLATE_NOOP("velmora", "横文字数(YO)"), {}},
-    {"SpinEdit4", W::SpinEdit, false, 352, 336, 40, 21, nullptr, SpinEdit4},
-});
 
 } // namespace
 
 std::span<const ControlRow> windowControls() { return Controls; }
 
-std::span<const PanelRow> panelControls() { return PanelControls; }
+const char* pictureFile(Control control) { return pictureFileOf(control); }

@@ -4,12 +4,9 @@
 #include "drill/Color.h"
 #include "drill/Controls.h"
 #include "drill/Keypad.h"
-#include "drillwindow/WorksheetPanelWidgets.h"
 
 #include <cstdint>
-#include <optional>
 #include <span>
-#include <variant>
 
 // The one table of the window's controls: kind, place, size, font and state at start. Pictures
 // and labels come in their stacking order, the lowest first; edit boxes, buttons and the radio
@@ -24,12 +21,6 @@ enum class ControlKind {
     RadioGroup,
 };
 
-enum class PictureSource {
-    None,    // starts empty
-    Jpeg,    // assets/pictures/<name>.jpg
-    Bitmap,  // assets/pictures/<name>.bmp
-};
-
 struct ControlRow {
     Control name;
     ControlKind kind;
@@ -38,7 +29,9 @@ struct ControlRow {
     bool visible;
     std::int32_t fontPixels;     // 0: the window font, 12 pixels
     const char* text;            // caption or text at start, UTF-8
-    PictureSource picture = PictureSource::None;
+    // The picture it starts with: a file of assets/pictures, named for what it shows (a JPEG, or
+    // a bitmap where the name ends in .bmp); nullptr for a picture that starts empty.
+    const char* picture = nullptr;
 };
 
 // The drill's own area, from the window's top-left corner; the choices of a drill stand in a column
@@ -56,28 +49,6 @@ inline constexpr const char* CreditLine = "OpenMoji CC BY-SA";
 
 std::span<const ControlRow> windowControls();
 
-// Where a key keeps its normal look while it shows its pressed one.
-inline constexpr Control KeypadScratchPicture = Image43;
+// The file of assets/pictures a control's picture starts as ("digit-7.jpg"), or nullptr.
+const char* pictureFile(Control control);
 
-
-// The hidden worksheet panel's widgets, in the order they are made. Places are window pixels, or
-// relative to GroupBox1 for the widgets inside it.
-enum class PanelWidget { GroupBox, CheckBox, Button, Label, SpinEdit };
-
-// What a click on a button runs: nothing, a step, or a step that may fail with a message.
-using PanelStep = std::variant<std::monostate, void (SheetPresets::*)(), bool (SheetPresets::*)(),
-                               void (WorksheetPanelWidgets::*)()>;
-
-struct PanelRow {
-    const char* name;
-    PanelWidget kind;
-    bool inGroup;
-    std::int32_t left, top, width, height;  // a label's size follows its text
-    const char* caption;                    // UTF-8
-    std::optional<PanelControl> state;      // the panel's state the widget shows and changes
-    PanelStep step = {};
-    bool preset = false;                    // shows the drag cursor
-    std::int32_t fontPixels = 0;            // 0: the window font
-};
-
-std::span<const PanelRow> panelControls();

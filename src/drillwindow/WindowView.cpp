@@ -5,18 +5,17 @@
 
 #include "qtsupport/Text.h"
 #include "drillwindow/Accessibility.h"
+#include "drillwindow/ColumnFoot.h"
 #include "drillwindow/DrillChoicePanel.h"
+#include "drillwindow/SpokenDrill.h"
 #include "drillwindow/PictureBox.h"
 #include "drillwindow/WindowLayout.h"
 #include "drillwindow/WindowStyle.h"
 
 #include <QButtonGroup>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 
-#include <stdexcept>
 
 namespace {
 
@@ -29,14 +28,6 @@ void setTextColor(QWidget* w, QPalette::ColorRole role, const QColor& color)
 
 } // namespace
 
-PictureBox* DrillWindow::picture(Control control) const
-{
-    auto* box = qobject_cast<PictureBox*>(widget(control));
-    if (!box)
-        throw std::logic_error(std::string(controlName(control)) + " is not a picture control");
-    return box;
-}
-
 void DrillWindow::show(Control control)
 {
     QWidget* w = widget(control);
@@ -46,37 +37,20 @@ void DrillWindow::show(Control control)
     if (sayAgain)
         announce(w);
     if (control == MissText)
-        showMissHint(true);
-
-    describeProblemRow(control);
+        foot_->showMissHint(true);
+    controlChanged(control);
 }
 
 void DrillWindow::hide(Control control)
 {
     widget(control)->setVisible(false);
     if (control == MissText)
-        showMissHint(false);
-    describeProblemRow(control);
+        foot_->showMissHint(false);
+    controlChanged(control);
 }
 
-// The window's accessible description reads the problem row as it stands; a new problem is
-// announced once it stands whole, after the operation that shows it.
-void DrillWindow::describeProblemRow(Control changed)
-{
-    if (changed == ProblemNumberBox && !problemToAnnounce_) {
-        problemToAnnounce_ = true;
-        QTimer::singleShot(0, this, &DrillWindow::announceProblem);
-    }
-    if (isInProblemRow(changed))
-        setAccessibleDescription(problemRowText(widgets_));
-}
-
-void DrillWindow::announceProblem()
-{
-    problemToAnnounce_ = false;
-    if (const QString row = problemRowText(widgets_); !row.isEmpty())
-        announce(problemRow_, withVerdict(row));
-}
+// What a screen reader hears follows every change.
+void DrillWindow::controlChanged(Control changed) { spoken_->controlChanged(controls_.widgets(), changed); }
 
 void DrillWindow::enable(Control control)
 {
@@ -105,20 +79,11 @@ void DrillWindow::disable(Control control)
 
 void DrillWindow::setLeft(Control control, std::int32_t left)
 {
-    QWidget* w = widget(control);
-    left_[static_cast<std::size_t>(control)] = left;
-    w->move(scale_.x(left), w->y());
-    describeProblemRow(control);
+    controls_.setLeft(control, left);
+    controlChanged(control);
 }
 
-void DrillWindow::setWidth(Control control, std::int32_t width)
-{
-    const auto i = static_cast<std::size_t>(control);
-    editWidth_[i] = width;
-    for (const ControlRow& row : windowControls())
-        if (row.name == control)
-            widget(control)->setGeometry(scale_.rect(QRect(left_[i], row.top, width, row.height)));
-}
+void DrillWindow::setWidth(Control control, std::int32_t width) { controls_.setWidth(control, width); }
 
 void DrillWindow::setText(Control control, std::string_view text)
 {
@@ -130,11 +95,12 @@ void DrillWindow::setText(Control control, std::string_view text)
             fitPraise();
     } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         edit->setText(translatedText(text));
-        showWholeText(control);
+        controls_.showWholeText(control);
     }
-    describeProblemRow(control);
+    controlChanged(control);
+    // The verdict on a right answer is said again with what comes next.
     if (control == OkText)
-        verdictToRepeat_ = w->isVisible() ? translatedText(text) : QString();
+        spoken_->keepVerdict(w->isVisible() ? translatedText(text) : QString());
     // The praise is said together with the score it stands beside.
     if (control == PraiseText && !text.empty()) {
         QStringList score{qText(text)};
@@ -144,28 +110,7 @@ void DrillWindow::setText(Control control, std::string_view text)
     }
 }
 
-// What comes next, said as one utterance with the verdict before it, if one is still unsaid.
-QString DrillWindow::withVerdict(const QString& next)
-{
-    const QString said = verdictToRepeat_.isEmpty() ? next : verdictToRepeat_ + QLatin1Char(' ') + next;
-    verdictToRepeat_.clear();
-    return said;
-}
-
-void DrillWindow::setFontSize(Control control, std::int32_t points)
-{
-    QWidget* w = widget(control);
-    QFont font = w->font();
-    fontPixels_[static_cast<std::size_t>(control)] = pointsToPixels(points);
-    font.setPixelSize(scale_.pixels(pointsToPixels(points)));
-    w->setFont(font);
-    if (auto* label = qobject_cast<QLabel*>(w)) {
-        label->adjustSize();
-    } else if (qobject_cast<QLineEdit*>(w)) {
-        growToFont(control);
-        showWholeText(control);
-    }
-}
+void DrillWindow::setFontSize(Control control, std::int32_t points) { controls_.setFontPixels(control, pointsToPixels(points)); }
 
 void DrillWindow::setFontColor(Control control, Color color)
 {
@@ -175,35 +120,28 @@ void DrillWindow::setFontColor(Control control, Color color)
 
 void DrillWindow::copyPicture(Control target, Control source)
 {
-    picture(target)->setPicture(picture(source)->picture());
-    shownFrom_[static_cast<std::size_t>(target)] = shownFrom_[static_cast<std::size_t>(source)];
-    describeProblemRow(target);
+    controls_.showPicture(target, source);
+    controlChanged(target);
     // The digit the child typed is said at once, before the verdict on it.
     if (target == AnswerSlot || target == SecondDigitSlot)
-        if (const QString digit = digitIn(widgets_, target); !digit.isEmpty())
-            announce(problemRow_, digit);
-}
-
-void DrillWindow::bringToFront(Control control)
-{
-    widget(control)->raise();
-    raiseWindowedControls();
+        spoken_->digitShown(controls_.widgets(), target);
 }
 
 // Edit boxes, buttons and the radio group always lie above every picture and label.
-void DrillWindow::raiseWindowedControls()
+void DrillWindow::bringToFront(Control control)
 {
+    widget(control)->raise();
     for (const ControlRow& row : windowControls()) {
         if (row.kind == ControlKind::Edit || row.kind == ControlKind::Button || row.kind == ControlKind::RadioGroup)
             widget(row.name)->raise();
     }
 }
 
-std::int32_t DrillWindow::itemIndex(Control radioGroup)
+// The length items' ids are their lengths.
+std::int32_t DrillWindow::chosenLength()
 {
-    const auto* group = qobject_cast<QGroupBox*>(widget(radioGroup));
-    const auto* items = group ? group->findChild<QButtonGroup*>() : nullptr;
-    return items ? items->checkedId() : -1;
+    const auto* items = widget(DrillLengthChoice)->findChild<QButtonGroup*>();
+    return items && items->checkedId() > 0 ? items->checkedId() : 0;
 }
 
 void DrillWindow::setPenColor(Color color) { pen_ = color; }
@@ -211,7 +149,7 @@ void DrillWindow::setPenColor(Color color) { pen_ = color; }
 void DrillWindow::drawRectangle(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom)
 {
     update(surface_.rectangle(left, top, right, bottom, pen_));
-    setResultLines(resultList_, spokenResultLines());
+    spoken_->showResultLines(spokenResultLines());
     showLegend();
 }
 
@@ -220,14 +158,14 @@ void DrillWindow::textOut(std::int32_t x, std::int32_t y, std::string_view text)
     update(surface_.text(x, y, qText(text)));
     // The newest line of the result list, for screen readers, with the cheer that comes with it.
     widget(OkText)->setAccessibleDescription(qText(text));
-    setResultLines(resultList_, spokenResultLines());
+    spoken_->showResultLines(spokenResultLines());
 }
 
 void DrillWindow::drawPicture(std::int32_t x, std::int32_t y, Control source)
 {
     update(surface_.picture(x, y, source));
     // A mark beside a line says how it was answered.
-    setResultLines(resultList_, spokenResultLines());
+    spoken_->showResultLines(spokenResultLines());
     showLegend();
 }
 
@@ -264,7 +202,7 @@ void DrillWindow::showLegend()
     if (marked && legend_->text().isEmpty()) {
         const auto ball = [](const QString& colour) { return QStringLiteral("<span style=\"color:%1\">●</span>").arg(colour); };
         legend_->setText(tr("%1 1回でせいかい　%2 やりなおした")
-                             .arg(ball(colourOf(picture(FirstTryMark)->picture())), ball(colourOf(picture(MissedMark)->picture()))));
+                             .arg(ball(colourOf(controls_.picture(FirstTryMark)->picture())), ball(colourOf(controls_.picture(MissedMark)->picture()))));
         legend_->setAccessibleName(tr("1回でせいかい、やりなおした"));
     }
     legend_->setVisible(marked);
@@ -275,9 +213,9 @@ void DrillWindow::placeLegend()
     if (!legend_)
         return;
     QFont font = legend_->font();
-    font.setPixelSize(scale_.pixels(LegendFontPixels));
+    font.setPixelSize(controls_.scale().pixels(LegendFontPixels));
     legend_->setFont(font);
-    legend_->setGeometry(scale_.rect(LegendArea));
+    legend_->setGeometry(controls_.scale().rect(LegendArea));
 }
 
 // The result list's lines as a screen reader says them: the problem in words, and whether it was

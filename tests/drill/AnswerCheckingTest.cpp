@@ -129,7 +129,7 @@ TEST_F(DrillTest, RightAnswerCheersWithOkAndAReward)
 
     EXPECT_TRUE(view.isVisible(OkText));
     EXPECT_EQ(view.textOf(OkText), "ＯＫ!");
-    EXPECT_EQ(view.fontColor[OkText], clYellow);
+    EXPECT_EQ(view.fontColor[OkText], YellowColor);
     EXPECT_EQ(view.fontSize[OkText], 20);
     EXPECT_TRUE(view.isVisible(RewardSlot));
     EXPECT_NE(std::find(RewardPictures.begin(), RewardPictures.end(), view.pictures[RewardSlot]), RewardPictures.end());
@@ -151,7 +151,7 @@ TEST_F(DrillTest, RewardsComeFromAllNineteenPictures)
 
 TEST_F(DrillTest, SixthTickEndsTheFeedbackAndPresentsTheNextProblem)
 {
-    startDrill(Item10);
+    startDrill(Length10);
     drill.EnterDigit(onScreen().Multiplier);
     ticks(5);
     EXPECT_TRUE(view.isVisible(OkText));
@@ -201,7 +201,7 @@ TEST_F(DrillTest, DigitOrClearDuringFeedbackStopsThePeriod)
 
 TEST_F(DrillTest, LastRightAnswerFinishesInTheSameCheck)
 {
-    startDrill(NoItem);
+    startDrill(NoLength);
     ASSERT_EQ(state.DrillLength, 1);
     drill.EnterDigit(onScreen().Multiplier);
 
@@ -217,10 +217,10 @@ TEST_F(DrillTest, LastRightAnswerFinishesInTheSameCheck)
 
 TEST_F(DrillTest, NewDrillDuringLastFeedbackPresentsNothingExtra)
 {
-    startDrill(NoItem);
+    startDrill(NoLength);
     drill.EnterDigit(onScreen().Multiplier);
     ticks(2);
-    startDrill(Item10);
+    startDrill(Length10);
     ticks(4);
     EXPECT_EQ(state.CurrentProblem, 1);
     EXPECT_FALSE(view.isVisible(OkText));
@@ -236,7 +236,7 @@ TEST_F(DrillTest, KeysAfterTheEndChangeNothing)
     };
     for (const Row row : {Row{"0"}, Row{"r"}, Row{"w"}, Row{"c"}, Row{"cw"}, Row{"c0"}, Row{"5cc"}}) {
         SCOPED_TRACE(row.keys);
-        startDrill(NoItem);
+        startDrill(NoLength);
         const std::int32_t answer = onScreen().Multiplier;
         drill.EnterDigit(answer);
         ASSERT_EQ(view.textOf(CleanRateBox), "100%");

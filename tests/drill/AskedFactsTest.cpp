@@ -93,7 +93,7 @@ TEST_F(AskedFactsTest, TheDrillAsksTheGivenFactsAndTellsEachAnswer)
         log.answered.clear();
         drill.choose({DrillTables::of({2}), AnswerForm::Factor, DrillOrder::Shuffled});
         drill.askNext(row.facts, row.form, row.order);
-        startDrill(Item100);
+        startDrill(Length100);
         std::vector<Fact> presented;
         for (const std::string& keys : row.keys) {
             ASSERT_EQ(state.ClockState, ClockRunning);
@@ -124,12 +124,12 @@ TEST_F(AskedFactsTest, TheNextDrillIsTheChosenOneAgain)
 {
     drill.choose({DrillTables::of({2}), AnswerForm::Factor, DrillOrder::Rising});
     drill.askNext({{9, 9}}, AnswerForm::Product, DrillOrder::Shuffled);
-    startDrill(Item10);
+    startDrill(Length10);
     EXPECT_EQ(drill.drillChoice().form, AnswerForm::Product);
     type("81");
     ASSERT_NE(state.ClockState, ClockRunning);
 
-    startDrill(Item10);
+    startDrill(Length10);
     EXPECT_EQ(drill.drillChoice().form, AnswerForm::Factor);
     EXPECT_EQ(state.DrillLength, 9);
     for (std::int32_t m = 1; m <= 9; ++m) {
@@ -156,7 +156,7 @@ TEST_F(AskedFactsTest, TheFactIsToldAsTheRowReadsIt)
     for (int round = 0; round < 40; ++round) {
         log.answered.clear();
         drill.askNext({{6, 7}}, AnswerForm::Factor, DrillOrder::Shuffled);
-        startDrill(Item10);
+        startDrill(Length10);
         sides.insert(state.HoleSide);
         // The blank holds the number missing from the row as it reads.
         type(std::to_string(state.HoleSide == 0 ? 6 : 7));
@@ -183,7 +183,7 @@ TEST_F(AskedFactsTest, AFactIsFiledUnderTheTableItsRowReadsAs)
     for (const Row& row : rows) {
         SCOPED_TRACE("tables " + std::to_string(row.tables.bits()) + " side " + std::to_string(row.side));
         drill.choose({row.tables, AnswerForm::Factor, DrillOrder::Shuffled});
-        startDrill(Item100);
+        startDrill(Length100);
         std::int32_t seen = 0;
         while (state.ClockState == ClockRunning && seen < 6) {
             const bool wanted = state.HoleSide == row.side;
@@ -223,7 +223,7 @@ TEST_F(AskedFactsTest, AStoppedDrillEndsAtOnceWithoutAScore)
         log.events.clear();
         log.answered.clear();
         drill.choose({DrillTables::of({3}), AnswerForm::Factor, DrillOrder::Rising});
-        startDrill(Item10);
+        startDrill(Length10);
         type("1");
         type("2");
         if (duringCheer)
@@ -251,7 +251,7 @@ TEST_F(AskedFactsTest, AStoppedDrillEndsAtOnceWithoutAScore)
         drill.StopDrill();
         EXPECT_EQ(log.events.size(), events) << "a second stop is nothing";
         log.answered.clear();
-        startDrill(Item10);
+        startDrill(Length10);
         EXPECT_TRUE(drill.running());
         EXPECT_EQ(state.CurrentProblem, 1);
         type("1");

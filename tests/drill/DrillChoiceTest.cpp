@@ -20,7 +20,7 @@ struct DrillRow {
     DrillTables tables;
     AnswerForm form;
     DrillOrder order;
-    std::int32_t item;        // the drill-length item selected: 0 to 3, or −1 for none
+    std::int32_t chosen;      // the drill length chosen, or 0 for none
     std::int32_t length;      // problems the drill presents
 };
 
@@ -30,7 +30,7 @@ std::string nameOf(const DrillRow& row)
     for (std::int32_t t : row.tables.tables())
         tables += std::to_string(t);
     return (row.tables.isAll() ? "all" : tables) + " form " + std::to_string(static_cast<int>(row.form)) + " order " +
-           std::to_string(static_cast<int>(row.order)) + " item " + std::to_string(row.item);
+           std::to_string(static_cast<int>(row.order)) + " chosen " + std::to_string(row.chosen);
 }
 
 } // namespace
@@ -56,7 +56,7 @@ protected:
     std::vector<Fact> playThrough(const DrillRow& row)
     {
         drill.choose({row.tables, row.form, row.order});
-        startDrill(row.item);
+        startDrill(row.chosen);
         std::vector<Fact> presented;
         while (state.ClockState == ClockRunning) {
             // The fact as the row reads it: □ × 7 ＝ 14 is 2 × 7.
@@ -84,25 +84,25 @@ TEST_F(DrillChoiceTest, ADrillPresentsOnlyTheChosenFactsInTheChosenOrder)
     using F = AnswerForm;
     using O = DrillOrder;
     const DrillRow rows[]{
-        {T({2, 5}), F::Product, O::Shuffled, 0, 10},
-        {T({2, 5}), F::Factor, O::Shuffled, 2, 50},
-        {T({7}), F::Factor, O::Shuffled, 3, 100},
-        {T({3}), F::Quotient, O::Shuffled, 1, 20},
-        {T({1, 9}), F::Product, O::Shuffled, 3, 100},
-        {T({8}), F::Product, O::Shuffled, -1, 1},
-        {T({2, 5}), F::Factor, O::Rising, 0, 18},
-        {T({9, 1}), F::Product, O::Falling, 3, 18},
-        {T({4}), F::Quotient, O::Rising, -1, 9},
-        {T({6}), F::Factor, O::Falling, 2, 9},
-        {DrillTables(), F::Factor, O::Rising, 0, 81},
-        {DrillTables(), F::Quotient, O::Falling, 1, 81},
-        {DrillTables(), F::Product, O::Shuffled, 3, 100},
+        {T({2, 5}), F::Product, O::Shuffled, 10, 10},
+        {T({2, 5}), F::Factor, O::Shuffled, 50, 50},
+        {T({7}), F::Factor, O::Shuffled, 100, 100},
+        {T({3}), F::Quotient, O::Shuffled, 20, 20},
+        {T({1, 9}), F::Product, O::Shuffled, 100, 100},
+        {T({8}), F::Product, O::Shuffled, 0, 1},
+        {T({2, 5}), F::Factor, O::Rising, 10, 18},
+        {T({9, 1}), F::Product, O::Falling, 100, 18},
+        {T({4}), F::Quotient, O::Rising, 0, 9},
+        {T({6}), F::Factor, O::Falling, 50, 9},
+        {DrillTables(), F::Factor, O::Rising, 10, 81},
+        {DrillTables(), F::Quotient, O::Falling, 20, 81},
+        {DrillTables(), F::Product, O::Shuffled, 100, 100},
     };
     for (const DrillRow& row : rows) {
         SCOPED_TRACE(nameOf(row));
         const std::vector<Fact> facts = playThrough(row);
         ASSERT_EQ(static_cast<std::int32_t>(facts.size()), row.length);
-        EXPECT_EQ(drillLengthOf({row.tables, row.form, row.order}, row.item), row.length) << "the length the window shows";
+        EXPECT_EQ(drillLengthOf({row.tables, row.form, row.order}, row.chosen), row.length) << "the length the window shows";
         for (const Fact& f : facts) {
             EXPECT_TRUE(row.tables.has(f.first)) << f.first << "×" << f.second;
             EXPECT_GE(f.second, 1);
@@ -155,7 +155,7 @@ TEST_F(DrillChoiceTest, TheProblemRowStandsAsTheFormIsRead)
     for (const Row& row : rows) {
         SCOPED_TRACE(static_cast<int>(row.form));
         drill.choose({DrillTables::of({7}), row.form, DrillOrder::Shuffled});
-        startDrill(Item10);
+        startDrill(Length10);
         presentAs(2, {7, 8, 56, 0, 0}, 1);
         if (row.form == AnswerForm::Factor) {
             view.left[FactorSlot] = 115;
@@ -181,11 +181,11 @@ TEST_F(DrillChoiceTest, TheProblemRowStandsAsTheFormIsRead)
 // that knows no choice.
 TEST_F(DrillChoiceTest, TheDefaultDrillMovesNothingElse)
 {
-    startDrill(Item10);
+    startDrill(Length10);
     for (const std::string& call : view.calls) {
         EXPECT_EQ(call.find("setWidth"), std::string::npos) << call;
-        EXPECT_EQ(call.find("setLeft Image24"), std::string::npos) << call;
-        EXPECT_EQ(call.find("setLeft Image25"), std::string::npos) << call;
+        EXPECT_EQ(call.find("setLeft ProductTensSlot"), std::string::npos) << call;
+        EXPECT_EQ(call.find("setLeft ProductOnesSlot"), std::string::npos) << call;
     }
 }
 
@@ -193,10 +193,10 @@ TEST_F(DrillChoiceTest, TheDefaultDrillMovesNothingElse)
 TEST_F(DrillChoiceTest, AnotherFormPutsTheRowBack)
 {
     drill.choose({DrillTables::of({3}), AnswerForm::Quotient, DrillOrder::Shuffled});
-    startDrill(NoItem);
+    startDrill(NoLength);
     answerRight();
     drill.choose({});
-    startDrill(Item10);
+    startDrill(Length10);
     EXPECT_EQ(view.left[ProductTensSlot], 352);
     EXPECT_EQ(view.left[ProductOnesSlot], 413);
     EXPECT_EQ(view.width[HoleFrame], 64);
@@ -243,7 +243,7 @@ TEST_F(DrillChoiceTest, AProductIsTypedDigitByDigit)
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.fact.Product) + " typed " + row.keys);
         drill.choose({DrillTables(), AnswerForm::Product, DrillOrder::Shuffled});
-        startDrill(Item100);
+        startDrill(Length100);
         presentAs(5, row.fact, 1);
         view.surface.clear();
         const std::int32_t before = state.WrongCount;
@@ -278,7 +278,7 @@ TEST_F(DrillChoiceTest, AProductIsTypedDigitByDigit)
 TEST_F(DrillChoiceTest, AQuotientIsJudgedAsAFactorIs)
 {
     drill.choose({DrillTables::of({7}), AnswerForm::Quotient, DrillOrder::Shuffled});
-    startDrill(Item10);
+    startDrill(Length10);
     presentAs(3, {7, 8, 56, 0, 0}, 1);
     drill.EnterDigit(7);
     EXPECT_TRUE(view.isVisible(MissText));
@@ -301,7 +301,7 @@ TEST_F(DrillChoiceTest, PraiseFitsTheResult)
         EXPECT_EQ(praiseFor(percent), words) << percent << " %";
 
     drill.choose({DrillTables::of({2, 5}), AnswerForm::Product, DrillOrder::Shuffled});
-    startDrill(Item10);
+    startDrill(Length10);
     for (int n = 0; n < 10; ++n) {
         if (n < 3) {
             drill.EnterDigit(0);
@@ -313,6 +313,6 @@ TEST_F(DrillChoiceTest, PraiseFitsTheResult)
     EXPECT_EQ(view.textOf(CleanRateBox), "70%");
     EXPECT_TRUE(view.isVisible(PraiseText));
     EXPECT_EQ(view.textOf(PraiseText), "がんばったね！");
-    startDrill(Item10);
+    startDrill(Length10);
     EXPECT_FALSE(view.isVisible(PraiseText));
 }

@@ -28,7 +28,7 @@ protected:
 TEST_F(ScoreTest, WrongAnswersCountOnlyThisDrill)
 {
     // 10 problems, 7 at the first try, 4 wrong answers.
-    const Score first = playDrill(Item10, {0, 2, 0, 0, 1, 0, 0, 1, 0, 0});
+    const Score first = playDrill(Length10, {0, 2, 0, 0, 1, 0, 0, 1, 0, 0});
     EXPECT_EQ(first.clean, "7");
     EXPECT_EQ(first.wrong, "4");
     EXPECT_EQ(first.rate, "70%");
@@ -36,38 +36,38 @@ TEST_F(ScoreTest, WrongAnswersCountOnlyThisDrill)
 
     // 20 problems, 12 at the first try, 9 wrong answers: the first drill's 4 are not counted.
     const Score second =
-        playDrill(Item20, {0, 1, 0, 2, 0, 0, 1, 0, 1, 0, 0, 1, 0, 1, 0, 0, 1, 1, 0, 0});
+        playDrill(Length20, {0, 1, 0, 2, 0, 0, 1, 0, 1, 0, 0, 1, 0, 1, 0, 0, 1, 1, 0, 0});
     EXPECT_EQ(second.clean, "12");
     EXPECT_EQ(second.wrong, "9");
     EXPECT_EQ(second.rate, "60%");
 
     // A perfect drill after one with mistakes reads no mistake.
-    const Score perfect = playDrill(Item10, std::vector<int>(10, 0));
+    const Score perfect = playDrill(Length10, std::vector<int>(10, 0));
     EXPECT_EQ(perfect.clean, "10");
     EXPECT_EQ(perfect.wrong, "0");
 }
 
 TEST_F(ScoreTest, RateIsWholePercentDroppingTheFraction)
 {
-    EXPECT_EQ(playDrill(Item10, std::vector<int>(10, 0)).rate, "100%");
-    EXPECT_EQ(playDrill(Item10, std::vector<int>(10, 1)).rate, "0%");
-    EXPECT_EQ(playDrill(NoItem, {0}).rate, "100%");
-    EXPECT_EQ(playDrill(NoItem, {3}).rate, "0%");
+    EXPECT_EQ(playDrill(Length10, std::vector<int>(10, 0)).rate, "100%");
+    EXPECT_EQ(playDrill(Length10, std::vector<int>(10, 1)).rate, "0%");
+    EXPECT_EQ(playDrill(NoLength, {0}).rate, "100%");
+    EXPECT_EQ(playDrill(NoLength, {3}).rate, "0%");
 
     std::vector<int> twoThirdsClean(50, 0);
     for (std::size_t i = 0; i < 50; i += 3)
         twoThirdsClean[i] = 1;  // 17 missed, 33 clean: 66.0 %
-    EXPECT_EQ(playDrill(Item50, twoThirdsClean).rate, "66%");
+    EXPECT_EQ(playDrill(Length50, twoThirdsClean).rate, "66%");
 
     // A drill ended by its hidden finish button after three problems, two at the first try:
     // 66.67 % shows as 66 %, and 1 of 3 as 33 %.
-    startDrill(Item10);
+    startDrill(Length10);
     play(0);
     play(1);
     play(0);
     drill.FinishDrill();
     EXPECT_EQ(view.textOf(CleanRateBox), "66%");
-    startDrill(Item10);
+    startDrill(Length10);
     play(1);
     play(0);
     play(1);
@@ -77,7 +77,7 @@ TEST_F(ScoreTest, RateIsWholePercentDroppingTheFraction)
 
 TEST_F(ScoreTest, FinishShowsTheScoreAndClosesTheRow)
 {
-    playDrill(Item100, std::vector<int>(100, 0));
+    playDrill(Length100, std::vector<int>(100, 0));
 
     EXPECT_EQ(view.lines().size(), 100u);
     for (Control caption : {CleanCountCaption, WrongCountCaption, CleanRateCaption})
@@ -88,7 +88,7 @@ TEST_F(ScoreTest, FinishShowsTheScoreAndClosesTheRow)
     for (Control box : {CleanCountBox, WrongCountBox, CleanRateBox}) {
         EXPECT_TRUE(view.isVisible(box));
         EXPECT_EQ(view.fontSize[box], 18);
-        EXPECT_EQ(view.fontColor[box], clYellow);
+        EXPECT_EQ(view.fontColor[box], YellowColor);
     }
     for (Control slot : {ProductTensSlot, ProductOnesSlot, FactorSlot, AnswerSlot, SecondDigitSlot})
         EXPECT_EQ(view.pictures[slot], BlankPicture) << controlName(slot);
@@ -98,8 +98,8 @@ TEST_F(ScoreTest, FinishShowsTheScoreAndClosesTheRow)
     for (Control key : KeypadPictures)
         EXPECT_FALSE(view.isEnabled(key)) << controlName(key);
     EXPECT_TRUE(view.isVisible(KeypadCover));
-    const auto shown = std::find(view.calls.begin(), view.calls.end(), "show Image64");
-    EXPECT_NE(std::find(shown, view.calls.end(), "bringToFront Image64"), view.calls.end());
+    const auto shown = std::find(view.calls.begin(), view.calls.end(), "show KeypadCover");
+    EXPECT_NE(std::find(shown, view.calls.end(), "bringToFront KeypadCover"), view.calls.end());
     EXPECT_TRUE(view.isEnabled(StartButton));
 }
 
@@ -113,7 +113,7 @@ TEST_F(ScoreTest, ClockShowsMinutesAndSecondsOnceAfterTheEnd)
     for (const Case& c : {Case{837, "1", "23"}, Case{599, "0", "59"}, Case{600, "1", "0"},
                           Case{45000, "75", "0"}, Case{55, "0", "5"}}) {
         SCOPED_TRACE(c.ticks);
-        startDrill(NoItem);
+        startDrill(NoLength);
         for (int i = 0; i < c.ticks; ++i)
             drill.ClockTick();
         drill.EnterDigit(onScreen().Multiplier);  // the last answer
@@ -127,7 +127,7 @@ TEST_F(ScoreTest, ClockShowsMinutesAndSecondsOnceAfterTheEnd)
         EXPECT_EQ(view.textOf(MinutesCaption), "分");
         EXPECT_EQ(view.textOf(SecondsCaption), "秒");
         EXPECT_EQ(view.fontSize[MinutesCaption], 14);
-        EXPECT_EQ(view.fontColor[MinutesBox], clYellow);
+        EXPECT_EQ(view.fontColor[MinutesBox], YellowColor);
 
         view.calls.clear();
         for (int i = 0; i < 50; ++i)
@@ -139,7 +139,7 @@ TEST_F(ScoreTest, ClockShowsMinutesAndSecondsOnceAfterTheEnd)
 
 TEST_F(ScoreTest, FinishingAgainShowsTheSameTimeAgain)
 {
-    startDrill(NoItem);
+    startDrill(NoLength);
     for (int i = 0; i < 123; ++i)
         drill.ClockTick();
     drill.EnterDigit(onScreen().Multiplier);

@@ -17,11 +17,11 @@ protected:
     RecordingView view;
     Drill drill{stores, state, random, view};
 
-    static constexpr std::int32_t Item10 = 0, Item20 = 1, Item50 = 2, Item100 = 3, NoItem = -1;
+    static constexpr std::int32_t Length10 = 10, Length20 = 20, Length50 = 50, Length100 = 100, NoLength = 0;
 
-    void startDrill(std::int32_t item)
+    void startDrill(std::int32_t chosenLength)
     {
-        view.selectedItem = item;
+        view.chosen = chosenLength;
         drill.StartDrill();
     }
 
@@ -53,7 +53,7 @@ protected:
     void presentAs(std::int32_t number, Problem problem, std::int32_t holeSide)
     {
         if (state.CurrentProblem == 0)
-            startDrill(Item100);
+            startDrill(Length100);
         Problem& slot = stores.ProblemStore(number);
         slot.Factor = problem.Factor;
         slot.Multiplier = problem.Multiplier;
@@ -64,7 +64,7 @@ protected:
         view.pictures[AnswerSlot] = BlankPicture;
         view.pictures[SecondDigitSlot] = BlankPicture;
         view.text[RemainderSign] = "";
-        state.FeedbackActive = 0;
+        state.FeedbackActive = FeedbackOff;
         state.FeedbackTicks = 0;
         state.CurrentProblem = number - 1;
         drill.PresentNextProblem();

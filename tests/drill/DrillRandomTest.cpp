@@ -3,6 +3,7 @@
 // invariants checked after each. The seed is printed; VELMORA_PLAY_SEED replays a run and
 // VELMORA_DRILL_EVENTS changes its length.
 #include "DrillFixture.h"
+#include "drill/DrillLengths.h"
 #include "drill/ControlRoles.h"
 
 #include <cstdlib>
@@ -61,7 +62,11 @@ TEST_F(DrillTest, RandomEventsKeepTheRules)
                 drill.StartDrill();
             break;
         case 9:
-            view.selectedItem = pick(5) - 1;
+            // One of the lengths, or none chosen.
+            if (const std::int32_t item = pick(5) - 1; item >= 0)
+                view.chosen = DrillLengths[item].problems;
+            else
+                view.chosen = 0;
             // Now and then other 段, another answer form or order for the drills to come.
             if (pick(4) == 0) {
                 DrillTables tables;

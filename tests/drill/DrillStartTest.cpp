@@ -8,7 +8,7 @@
 
 TEST_F(DrillTest, StartShowsTheFirstProblemAndOpensTheKeypad)
 {
-    startDrill(Item10);
+    startDrill(Length10);
 
     EXPECT_EQ(state.DrillLength, 10);
     EXPECT_EQ(state.CurrentProblem, 1);
@@ -33,13 +33,13 @@ TEST_F(DrillTest, StartShowsTheFirstProblemAndOpensTheKeypad)
     EXPECT_EQ(view.pictures[AnswerSlot], BlankPicture);
 }
 
-TEST_F(DrillTest, LengthFollowsTheChosenItem)
+TEST_F(DrillTest, LengthFollowsTheChosenLength)
 {
     const std::pair<std::int32_t, std::int32_t> cases[]{
-        {Item10, 10}, {Item20, 20}, {Item50, 50}, {Item100, 100}, {NoItem, 1}};
+        {Length10, 10}, {Length20, 20}, {Length50, 50}, {Length100, 100}, {NoLength, 1}, {30, 1}};
     for (auto [item, length] : cases) {
         startDrill(item);
-        EXPECT_EQ(state.DrillLength, length) << "item " << item;
+        EXPECT_EQ(state.DrillLength, length) << "chosen " << item;
         EXPECT_EQ(state.CurrentProblem, 1);
     }
 }
@@ -64,7 +64,7 @@ TEST_F(DrillTest, ProductShowsBlankTensBelowTen)
 // Across many problems both sides come up, and each side places the row the same way.
 TEST_F(DrillTest, BlankSideIsDrawnAnewAndPlacesTheRow)
 {
-    startDrill(Item100);
+    startDrill(Length100);
     std::set<std::int32_t> sides;
     for (int i = 0; i < 60; ++i) {
         const std::int32_t expectedLefts[2][3]{{110, 115, 240}, {235, 240, 115}};
@@ -80,7 +80,7 @@ TEST_F(DrillTest, BlankSideIsDrawnAnewAndPlacesTheRow)
 
 TEST_F(DrillTest, StartWipesTheResultListAndHidesTheLastScore)
 {
-    startDrill(Item10);
+    startDrill(Length10);
     for (int i = 0; i < 10; ++i)
         play(0);
     drill.ClockTick();
@@ -89,10 +89,10 @@ TEST_F(DrillTest, StartWipesTheResultListAndHidesTheLastScore)
     ASSERT_TRUE(view.isVisible(MinutesBox));
 
     view.calls.clear();
-    startDrill(Item20);
+    startDrill(Length20);
 
     EXPECT_TRUE(view.surface.empty());
-    EXPECT_EQ(view.pen, clGreen);
+    EXPECT_EQ(view.pen, GreenColor);
     EXPECT_NE(std::find(view.calls.begin(), view.calls.end(), "drawRectangle 10 150 440 660"), view.calls.end());
     for (Control c : {CleanCountCaption, WrongCountCaption, CleanRateCaption, CleanCountBox, WrongCountBox, CleanRateBox, MinutesBox, SecondsBox, MinutesCaption, SecondsCaption})
         EXPECT_FALSE(view.isVisible(c)) << controlName(c);
@@ -100,14 +100,14 @@ TEST_F(DrillTest, StartWipesTheResultListAndHidesTheLastScore)
 
 TEST_F(DrillTest, NewDrillResetsOnlyItsOwnSlotsMarks)
 {
-    startDrill(Item20);
+    startDrill(Length20);
     for (int i = 0; i < 20; ++i)
         play(i % 3 == 0 ? 1 : 0);
     std::vector<std::int32_t> before;
     for (std::int32_t slot = 11; slot <= 20; ++slot)
         before.push_back(stores.ProblemStore(slot).Mark);
 
-    startDrill(Item10);
+    startDrill(Length10);
 
     for (std::int32_t slot = 11; slot <= 20; ++slot)
         EXPECT_EQ(stores.ProblemStore(slot).Mark, before[static_cast<std::size_t>(slot - 11)]) << "slot " << slot;

@@ -38,9 +38,9 @@ public:
     std::map<Control, Control> pictures;  // which original picture a control shows
     std::vector<Drawn> surface;           // what is drawn on the window surface, oldest first
     Color pen{};
-    std::int32_t selectedItem = 0;
+    std::int32_t chosen = 10;  // the drill length chosen, 0 for none
 
-    // Every call, in order, as "copyPicture Image27 Image23"; off for long runs.
+    // Every call, in order, as "copyPicture AnswerSlot BlankPicture"; off for long runs.
     std::vector<std::string> calls;
     bool recordCalls = true;
 
@@ -101,10 +101,11 @@ public:
         pictures[target] = pictures[source];
     }
     void bringToFront(Control c) override { record("bringToFront", c); }
-    std::int32_t itemIndex(Control c) override
+    std::int32_t chosenLength() override
     {
-        record("itemIndex", c);
-        return selectedItem;
+        if (recordCalls)
+            calls.push_back("chosenLength");
+        return chosen;
     }
     void setPenColor(Color color) override
     {

@@ -18,7 +18,7 @@ TEST_F(ChildRecordWindowTest, NobodyPlaysUnrecordedAndNoFileIsMade)
         type(char('0' + onScreen().Multiplier));
         feedbackTicks(6);
     }
-    ASSERT_TRUE(child("Button31")->isEnabled()) << "the drill ended";
+    ASSERT_TRUE(child("StartButton")->isEnabled()) << "the drill ended";
     form->childRecord().settle();
     EXPECT_FALSE(QFileInfo::exists(recordPath));
     EXPECT_EQ(form->findChild<FactMapWindow*>(), nullptr) << "no map for nobody";
@@ -37,7 +37,7 @@ TEST_F(ChildRecordWindowTest, ANamedDrillByKeyboardIsKeptAndMapped)
     EXPECT_TRUE(child("FactMapButton")->isEnabled());
 
     child<QAbstractButton>("Table2")->click();
-    child<QAbstractButton>("FormProduct")->click();
+    child<QAbstractButton>("AnswerProduct")->click();
     child<QAbstractButton>("OrderRising")->click();
     QTest::keyClick(form->windowHandle(), Qt::Key_Return);
     for (int m = 1; m <= 9; ++m) {
@@ -50,7 +50,7 @@ TEST_F(ChildRecordWindowTest, ANamedDrillByKeyboardIsKeptAndMapped)
             type(char(digit.unicode()));
         feedbackTicks(6);
     }
-    ASSERT_TRUE(child("Button31")->isEnabled()) << "the drill ended";
+    ASSERT_TRUE(child("StartButton")->isEnabled()) << "the drill ended";
     form->childRecord().settle();
 
     const std::vector<RecordedAnswer> kept = openRecord()->answers(QStringLiteral("たろう"));
@@ -197,7 +197,7 @@ protected:
         // The column shows what the check asks while it runs.
         EXPECT_TRUE(child<QGroupBox>("RecordPanel")->title().startsWith(QStringLiteral("けんてい：%1の段").arg(table)));
         EXPECT_TRUE(child<QAbstractButton>(QStringLiteral("Table%1").arg(table).toLatin1().constData())->isChecked());
-        EXPECT_TRUE(child<QAbstractButton>("FormProduct")->isChecked());
+        EXPECT_TRUE(child<QAbstractButton>("AnswerProduct")->isChecked());
         EXPECT_EQ(child<QLabel>("OrderedLength")->text(), QStringLiteral("９題"));
         // The time left for the problem empties while it waits.
         auto* timeLeft = child<QProgressBar>("KenteiTimeLeft");
@@ -238,7 +238,7 @@ TEST_F(KenteiWindowTest, APassedStepStampsTheCardAndASlipDoesNot)
     auto* status = card->findChild<QLabel*>(QStringLiteral("KenteiStatus"));
     EXPECT_EQ(status->text(), QStringLiteral("3の段 上がり：ごうかく！ はなまる！"));
     // Beside the score the step's verdict, not the drill's praise; the card offers the next step.
-    EXPECT_EQ(child<QLabel>("Label21")->text(), QStringLiteral("3の段 上がり ごうかく"));
+    EXPECT_EQ(child<QLabel>("PraiseText")->text(), QStringLiteral("3の段 上がり ごうかく"));
     EXPECT_TRUE(card->findChild<QAbstractButton*>(QStringLiteral("KenteiStep_falling"))->isChecked());
     const std::vector<KenteiStamp> stamps = openRecord()->stamps(QStringLiteral("たろう"));
     ASSERT_EQ(stamps.size(), 1u);
@@ -251,7 +251,7 @@ TEST_F(KenteiWindowTest, APassedStepStampsTheCardAndASlipDoesNot)
 
     card = check(3, "falling", 5);
     EXPECT_EQ(status->text(), QStringLiteral("3の段 下がり：もういちど！\n１回で できなかった：3×5"));
-    EXPECT_EQ(child<QLabel>("Label21")->text(), QStringLiteral("3の段 下がり もういちど"));
+    EXPECT_EQ(child<QLabel>("PraiseText")->text(), QStringLiteral("3の段 下がり もういちど"));
     EXPECT_TRUE(card->findChild<QAbstractButton*>(QStringLiteral("KenteiStep_falling"))->isChecked()) << "the same step again";
     EXPECT_EQ(openRecord()->stamps(QStringLiteral("たろう")).size(), 1u);
     EXPECT_TRUE(card->cardData().stampDates[2][1].empty());
@@ -296,7 +296,7 @@ TEST_F(WeakPracticeWindowTest, AnAnswerThatCannotBeKeptIsSaidAndTheDrillGoesOn)
         type(char('0' + onScreen().Multiplier));
         feedbackTicks(6);
     }
-    EXPECT_TRUE(child("Button31")->isEnabled()) << "the drill ended";
+    EXPECT_TRUE(child("StartButton")->isEnabled()) << "the drill ended";
     form->childRecord().settle();
     auto* notice = child<QLabel>("RecordNotice");
     EXPECT_TRUE(notice->isVisible());

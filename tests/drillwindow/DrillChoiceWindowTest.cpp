@@ -53,9 +53,9 @@ TEST_F(DrillChoiceWindowTest, AProductDrillOfTwoAndFiveByKeyboardAlone)
     press(Qt::Key_Space);
     ASSERT_TRUE(tabTo("Table5"));
     press(Qt::Key_Space);
-    ASSERT_TRUE(tabTo("FormFactor"));
+    ASSERT_TRUE(tabTo("AnswerFactor"));
     press(Qt::Key_Down);
-    EXPECT_TRUE(child<QAbstractButton>("FormProduct")->isChecked());
+    EXPECT_TRUE(child<QAbstractButton>("AnswerProduct")->isChecked());
     EXPECT_FALSE(child<QAbstractButton>("TableAll")->isChecked());
     EXPECT_EQ(form->drillChoice(), (DrillChoice{DrillTables::of({2, 5}), AnswerForm::Product, DrillOrder::Shuffled}));
 
@@ -70,14 +70,14 @@ TEST_F(DrillChoiceWindowTest, AProductDrillOfTwoAndFiveByKeyboardAlone)
                   QStringLiteral("%1 かける %2 は □").arg(p.Factor).arg(p.Multiplier)) << "what a screen reader reads";
         for (const QChar digit : QString::number(p.Product))
             type(char(digit.unicode()));
-        EXPECT_TRUE(child("Label13")->isVisible()) << "ＯＫ! for " << p.Product;
+        EXPECT_TRUE(child("OkText")->isVisible()) << "ＯＫ! for " << p.Product;
         feedbackTicks(6);
     }
     form->ClockTick();
-    EXPECT_EQ(text("Edit2"), QStringLiteral("10"));
-    EXPECT_EQ(text("Edit3"), QStringLiteral("0"));
-    EXPECT_EQ(text("Edit4"), QStringLiteral("100%"));
-    auto* praise = child<QLabel>("Label21");
+    EXPECT_EQ(text("CleanCountBox"), QStringLiteral("10"));
+    EXPECT_EQ(text("WrongCountBox"), QStringLiteral("0"));
+    EXPECT_EQ(text("CleanRateBox"), QStringLiteral("100%"));
+    auto* praise = child<QLabel>("PraiseText");
     EXPECT_TRUE(praise->isVisible());
     EXPECT_EQ(praise->text(), QStringLiteral("ぜんぶ１回でできたね！"));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(praise)->role(), QAccessible::AlertMessage);
@@ -91,16 +91,16 @@ TEST_F(DrillChoiceWindowTest, AProductDrillOfTwoAndFiveByKeyboardAlone)
     type('9');
     type('c');
     type('0');
-    EXPECT_FALSE(child("Label12")->isVisible()) << "no ちがうよ over the score";
-    EXPECT_EQ(text("Edit3"), QStringLiteral("0"));
-    EXPECT_EQ(text("Edit4"), QStringLiteral("100%"));
+    EXPECT_FALSE(child("MissText")->isVisible()) << "no ちがうよ over the score";
+    EXPECT_EQ(text("WrongCountBox"), QStringLiteral("0"));
+    EXPECT_EQ(text("CleanRateBox"), QStringLiteral("100%"));
 }
 
 // In order the drill is its 段 once through: the length items rest and the group shows the length;
 // back in random order the items come back with the one chosen before.
 TEST_F(DrillChoiceWindowTest, AnOrderedDrillShowsItsLength)
 {
-    auto* group = child<QGroupBox>("RadioGroup1");
+    auto* group = child<QGroupBox>("DrillLengthChoice");
     const auto items = group->findChildren<QRadioButton*>();
     items[2]->click();  // ５０題
     child<QAbstractButton>("Table3")->click();
@@ -118,7 +118,7 @@ TEST_F(DrillChoiceWindowTest, AnOrderedDrillShowsItsLength)
         type(char('0' + onScreen().Multiplier));
         feedbackTicks(6);
     }
-    ASSERT_TRUE(child("Button31")->isEnabled()) << "the drill ended after 18";
+    ASSERT_TRUE(child("StartButton")->isEnabled()) << "the drill ended after 18";
 
     child<QAbstractButton>("OrderShuffled")->click();
     EXPECT_FALSE(child("OrderedLength")->isVisible());
@@ -161,7 +161,7 @@ TEST_F(DrillChoiceWindowTest, TheChosenTablesAreKeptForTheNextStart)
         EXPECT_TRUE(form->drillChoice().tables.isAll()) << "nothing kept yet: ぜんぶ";
         child<QAbstractButton>("Table3")->click();
         child<QAbstractButton>("Table7")->click();
-        child<QAbstractButton>("FormQuotient")->click();
+        child<QAbstractButton>("AnswerQuotient")->click();
     }
     SetUp();
     QSettings settings(file, QSettings::IniFormat);
@@ -180,7 +180,7 @@ TEST_F(DrillChoiceWindowTest, TheChoicesFitAtEverySize)
     // A product drill of the 2 and 5 段 just finished: its result list and score on screen.
     child<QAbstractButton>("Table2")->click();
     child<QAbstractButton>("Table5")->click();
-    child<QAbstractButton>("FormProduct")->click();
+    child<QAbstractButton>("AnswerProduct")->click();
     clickStart();
     for (int n = 0; n < 10; ++n) {
         if (n % 4 == 1) {
@@ -192,7 +192,7 @@ TEST_F(DrillChoiceWindowTest, TheChoicesFitAtEverySize)
         feedbackTicks(6);
     }
     form->ClockTick();
-    ASSERT_TRUE(child("Label21")->isVisible());
+    ASSERT_TRUE(child("PraiseText")->isVisible());
 
     // Who plays, with the line on a record that is not kept: all of it clear of the praise.
     auto* record = child<RecordPanel>("RecordPanel");
@@ -207,15 +207,15 @@ TEST_F(DrillChoiceWindowTest, TheChoicesFitAtEverySize)
         EXPECT_TRUE(form->rect().contains(panel->geometry()));
         const QRect results = child("ResultList")->geometry();
         EXPECT_FALSE(panel->geometry().intersects(results)) << "the result list stays clear";
-        EXPECT_TRUE(panel->geometry().contains(child("Label21")->geometry())) << "the praise in the column";
+        EXPECT_TRUE(panel->geometry().contains(child("PraiseText")->geometry())) << "the praise in the column";
         for (QWidget* part : record->findChildren<QWidget*>()) {
             if (!part->isVisible())
                 continue;
             const QRect place(part->mapTo(form.get(), QPoint(0, 0)), part->size());
-            EXPECT_FALSE(place.intersects(child("Label21")->geometry())) << part->objectName().toStdString() << " over the praise";
+            EXPECT_FALSE(place.intersects(child("PraiseText")->geometry())) << part->objectName().toStdString() << " over the praise";
             EXPECT_TRUE(form->rect().contains(place)) << part->objectName().toStdString();
         }
-        EXPECT_GE(panel->x(), child("Image64")->geometry().right()) << "right of the keypad";
+        EXPECT_GE(panel->x(), child("KeypadCover")->geometry().right()) << "right of the keypad";
         for (QAbstractButton* choice : panel->findChildren<QAbstractButton*>()) {
             SCOPED_TRACE(choice->objectName().toStdString());
             const QRect place(choice->mapTo(form.get(), QPoint(0, 0)), choice->size());
@@ -244,16 +244,16 @@ TEST_F(DrillChoiceWindowTest, EachFormsRowStandsInItsFrame)
         const char* picture;
     };
     const Row rows[]{
-        {"FormProduct", {ProductTensSlot, ProductOnesSlot}, {FactorSlot, TimesSign, AnswerSlot, EqualsSign, ProductTensSlot, ProductOnesSlot}, "row-product.png"},
-        {"FormQuotient", {AnswerSlot}, {ProductTensSlot, ProductOnesSlot, TimesSign, FactorSlot, EqualsSign, AnswerSlot}, "row-quotient.png"},
-        {"FormFactor", {AnswerSlot}, {}, "row-factor.png"},
+        {"AnswerProduct", {ProductTensSlot, ProductOnesSlot}, {FactorSlot, TimesSign, AnswerSlot, EqualsSign, ProductTensSlot, ProductOnesSlot}, "row-product.png"},
+        {"AnswerQuotient", {AnswerSlot}, {ProductTensSlot, ProductOnesSlot, TimesSign, FactorSlot, EqualsSign, AnswerSlot}, "row-quotient.png"},
+        {"AnswerFactor", {AnswerSlot}, {}, "row-factor.png"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.form);
         child<QAbstractButton>(row.form)->click();
         clickStart();
-        const QRect frame = child("Image68")->geometry();
-        EXPECT_TRUE(child("Image68")->isVisible());
+        const QRect frame = child("HoleFrame")->geometry();
+        EXPECT_TRUE(child("HoleFrame")->isVisible());
         for (Control slot : row.typed)
             EXPECT_TRUE(frame.contains(pictureOf(slot)->geometry())) << controlName(slot);
         for (std::size_t i = 1; i < row.leftToRight.size(); ++i) {
@@ -270,6 +270,6 @@ TEST_F(DrillChoiceWindowTest, EachFormsRowStandsInItsFrame)
                 type(char(digit.unicode()));
             feedbackTicks(6);
         }
-        EXPECT_FALSE(child("Image68")->isVisible());
+        EXPECT_FALSE(child("HoleFrame")->isVisible());
     }
 }

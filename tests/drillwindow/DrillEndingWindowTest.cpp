@@ -33,8 +33,8 @@ protected:
 
     bool scoreShown() const
     {
-        return child("Edit2")->isVisible() || child("Edit3")->isVisible() || child("Edit4")->isVisible() ||
-               child("Label21")->isVisible();
+        return child("CleanCountBox")->isVisible() || child("WrongCountBox")->isVisible() || child("CleanRateBox")->isVisible() ||
+               child("PraiseText")->isVisible();
     }
 };
 
@@ -57,7 +57,7 @@ TEST_F(DrillEndingWindowTest, AStoppedDrillShowsNoScoreAndKeepsItsAnswers)
             QTest::keyClick(form->windowHandle(), Qt::Key_Escape);
         else
             stop->click();
-        EXPECT_TRUE(child("Button31")->isEnabled()) << "the drill ended";
+        EXPECT_TRUE(child("StartButton")->isEnabled()) << "the drill ended";
         EXPECT_FALSE(stop->isVisible());
         EXPECT_FALSE(scoreShown()) << "a stopped drill has no score";
         EXPECT_TRUE(pictureOf(KeypadCover)->isVisible());
@@ -101,10 +101,10 @@ TEST_F(DrillEndingWindowTest, TheScoreStaysAndOneLineSaysWhatChanged)
         }
         answerRight();
     }
-    ASSERT_TRUE(child("Button31")->isEnabled()) << "the drill ended";
+    ASSERT_TRUE(child("StartButton")->isEnabled()) << "the drill ended";
     form->childRecord().settle();
     EXPECT_TRUE(scoreShown());
-    EXPECT_EQ(child<QLabel>("Label21")->text(), QStringLiteral("よくできたね！"));
+    EXPECT_EQ(child<QLabel>("PraiseText")->text(), QStringLiteral("よくできたね！"));
     EXPECT_EQ(form->findChild<FactMapWindow*>(), nullptr) << "the map does not jump over the score";
     auto* change = child<QLabel>("MapChange");
     EXPECT_TRUE(change->isVisible());
@@ -129,8 +129,8 @@ TEST_F(DrillEndingWindowTest, AWrongAnswerSaysWhatToDoNext)
     type(char('0' + (onScreen().Multiplier + 1) % 10));
     EXPECT_TRUE(hint->isVisible());
     EXPECT_EQ(hint->text(), QStringLiteral("C で けして、もういちど"));
-    EXPECT_GE(hint->x(), child("Label21")->x()) << "beside the drill, not over it";
-    EXPECT_TRUE(child("Label12")->accessibleName().contains(QStringLiteral("C で けして"))) << "read with ちがうよ";
+    EXPECT_GE(hint->x(), child("PraiseText")->x()) << "beside the drill, not over it";
+    EXPECT_TRUE(child("MissText")->accessibleName().contains(QStringLiteral("C で けして"))) << "read with ちがうよ";
     type('c');
     answerRight();
     EXPECT_FALSE(hint->isVisible());
@@ -219,7 +219,7 @@ TEST_F(DrillEndingWindowTest, AChildRenamedInAnotherWindowMidDrillKeepsEveryAnsw
         }
         answerRight();
     }
-    ASSERT_TRUE(child("Button31")->isEnabled()) << "the drill ended";
+    ASSERT_TRUE(child("StartButton")->isEnabled()) << "the drill ended";
     form->childRecord().settle();
     EXPECT_EQ(openRecord()->answerCount(QStringLiteral("はな")), before + 10);
     EXPECT_EQ(form->childRecord().child(), QStringLiteral("はな"));
@@ -338,7 +338,7 @@ TEST_F(DrillEndingWindowTest, TheDrillGoesOnWhileAnotherWindowHoldsTheRecord)
     clickStart();
     for (int n = 0; n < 10; ++n)
         answerRight();
-    ASSERT_TRUE(child("Button31")->isEnabled()) << "the drill ended while the record was held";
+    ASSERT_TRUE(child("StartButton")->isEnabled()) << "the drill ended while the record was held";
     EXPECT_EQ(form->childRecord().notice(), QString()) << "a write that waits is no write lost";
     other.letGo();
     EXPECT_EQ(openRecord()->answerCount(QStringLiteral("はなこ")), before + 10);

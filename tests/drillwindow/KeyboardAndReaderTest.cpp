@@ -17,7 +17,7 @@ TEST_F(WindowTest, ScoreBoxesTakeNoTyping)
         feedbackTicks(6);
     }
     form->ClockTick();
-    for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6"}) {
+    for (const char* name : {"ProblemNumberBox", "CleanCountBox", "WrongCountBox", "CleanRateBox", "MinutesBox", "SecondsBox"}) {
         SCOPED_TRACE(name);
         auto* box = child<QLineEdit>(name);
         const QString before = box->text();
@@ -44,7 +44,7 @@ TEST_F(WindowTest, KeyboardStartsAndClears)
         }
         return false;
     };
-    EXPECT_TRUE(focusReachedByTab("Button31"));
+    EXPECT_TRUE(focusReachedByTab("StartButton"));
 
     for (const Qt::Key start : {Qt::Key_Return, Qt::Key_Enter}) {
         SCOPED_TRACE(start);
@@ -64,11 +64,11 @@ TEST_F(WindowTest, KeyboardStartsAndClears)
         EXPECT_EQ(form->drillState().EntryStage, 0) << "nothing to clear before the first drill";
         clickStart();
         type(char('0' + (onScreen().Multiplier + 1) % 10));
-        ASSERT_TRUE(child("Label12")->isVisible());
+        ASSERT_TRUE(child("MissText")->isVisible());
         QTest::keyClick(form->windowHandle(), clear);
         EXPECT_EQ(form->drillState().EntryStage, 1);
         type(char('0' + onScreen().Multiplier));
-        EXPECT_TRUE(child("Label13")->isVisible()) << "the right answer after clearing";
+        EXPECT_TRUE(child("OkText")->isVisible()) << "the right answer after clearing";
     }
 }
 
@@ -81,9 +81,9 @@ TEST_F(WindowTest, ScreenReaderTreeHasTheListAndNoNeverShownControl)
     QStringList names;
     for (int i = 0; i < window->childCount(); ++i)
         names << window->child(i)->object()->objectName();
-    for (const char* never : {"GroupBox1", "Button1", "Button6", "SpinEdit1", "Button32", "Button17", "Image23", "Image59"})
+    for (const char* never : {"BlankPicture", "Key7Pressed", "KeyNormalLook"})
         EXPECT_FALSE(names.contains(QString::fromLatin1(never))) << never;
-    for (const char* shown : {"Button31", "RadioGroup1", "Image50", "Edit2", "Label13"})
+    for (const char* shown : {"StartButton", "DrillLengthChoice", "Key7", "CleanCountBox", "OkText"})
         EXPECT_TRUE(names.contains(QString::fromLatin1(shown))) << shown;
 
     clickStart();
@@ -91,12 +91,12 @@ TEST_F(WindowTest, ScreenReaderTreeHasTheListAndNoNeverShownControl)
     type(char('0' + (p.Multiplier + 1) % 10));
     EXPECT_EQ(interfaceOf(child("ProblemRow"))->text(QAccessible::Name), QString::number((p.Multiplier + 1) % 10))
         << "the digit typed is said";
-    EXPECT_EQ(interfaceOf(child("Label12"))->role(), QAccessible::AlertMessage);
-    EXPECT_EQ(interfaceOf(child("Label12"))->text(QAccessible::Name), QString::fromUtf8("ちがうよ　C で けして、もういちど"))
+    EXPECT_EQ(interfaceOf(child("MissText"))->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(interfaceOf(child("MissText"))->text(QAccessible::Name), QString::fromUtf8("ちがうよ　C で けして、もういちど"))
         << "the verdict with what to do next";
     type('c');
     type(char('0' + p.Multiplier));
-    EXPECT_EQ(interfaceOf(child("Label13"))->text(QAccessible::Name), QString::fromUtf8("ＯＫ!"));
+    EXPECT_EQ(interfaceOf(child("OkText"))->text(QAccessible::Name), QString::fromUtf8("ＯＫ!"));
 
     QAccessibleInterface* list = interfaceOf(child("ResultList"));
     ASSERT_NE(list, nullptr);

@@ -47,7 +47,7 @@ protected:
     {
         switch (pick(4)) {
         case 0: return anywhere();
-        case 1: return child("Image64")->geometry().center();
+        case 1: return child("KeypadCover")->geometry().center();
         default: return onKey();
         }
     }
@@ -109,12 +109,12 @@ protected:
         }
         case 8:
             what << "start button";
-            QTest::mouseClick(window, Qt::LeftButton, {}, child("Button31")->geometry().center());
+            QTest::mouseClick(window, Qt::LeftButton, {}, child("StartButton")->geometry().center());
             break;
         case 9: {
             const int item = pick(4);
             what << "radio item " << item;
-            QWidget* radio = child<QGroupBox>("RadioGroup1")->findChildren<QRadioButton*>()[item];
+            QWidget* radio = child<QGroupBox>("DrillLengthChoice")->findChildren<QRadioButton*>()[item];
             QTest::mouseClick(window, Qt::LeftButton, {}, radio->mapTo(form.get(), radio->rect().center()));
             break;
         }
@@ -165,7 +165,7 @@ protected:
         ASSERT_GE(s.CurrentProblem, 0) << where();
         ASSERT_LE(s.CurrentProblem, std::max(s.DrillLength, 0)) << where();
         // The first-try count is worked out when a drill ends and stands until the next end.
-        if (child("Edit2")->isVisible()) {
+        if (child("CleanCountBox")->isVisible()) {
             ASSERT_LE(s.CleanCount, s.CheckedUpTo) << where();
         }
         ASSERT_GE(s.WrongCount, lastWrongCount) << where();
@@ -178,11 +178,11 @@ protected:
         // shows its normal look.
         if (QGuiApplication::mouseButtons() == Qt::NoButton) {
             for (const KeypadKey& key : Keypad)
-                ASSERT_NE(shown(key.picture), shown(key.pressedPicture)) << where() << ": " << key.button << " stuck";
+                ASSERT_NE(shown(key.picture), shown(key.pressedPicture)) << where() << ": " << controlName(key.picture) << " stuck";
         }
-        ASSERT_EQ(child("Image64")->isVisible(), !running) << where() << ": keypad cover";
-        ASSERT_EQ(child("Button31")->isEnabled(), !running) << where() << ": start button";
-        if (child("Edit5")->isVisible()) {
+        ASSERT_EQ(child("KeypadCover")->isVisible(), !running) << where() << ": keypad cover";
+        ASSERT_EQ(child("StartButton")->isEnabled(), !running) << where() << ": start button";
+        if (child("MinutesBox")->isVisible()) {
             ASSERT_TRUE(drillEverEnded && !running) << where() << ": time shown";
         }
     }
@@ -214,7 +214,7 @@ TEST_F(RandomPlay, CompleteDrillsScoreWhatWasGiven)
     const std::pair<int, int> lengths[]{{0, 10}, {1, 20}, {2, 50}, {3, 100}};
     for (auto [item, length] : lengths) {
         SCOPED_TRACE(::testing::Message() << "seed " << seed << ", drill of " << length);
-        QWidget* radio = child<QGroupBox>("RadioGroup1")->findChildren<QRadioButton*>()[item];
+        QWidget* radio = child<QGroupBox>("DrillLengthChoice")->findChildren<QRadioButton*>()[item];
         QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, radio->mapTo(form.get(), radio->rect().center()));
         clickStart();
         int clean = 0;
@@ -231,9 +231,9 @@ TEST_F(RandomPlay, CompleteDrillsScoreWhatWasGiven)
             pick(2) ? click(keyOf(onScreen().Multiplier)) : type(char('0' + onScreen().Multiplier));
             feedbackTicks(6);
         }
-        EXPECT_EQ(text("Edit2"), QString::number(clean));
-        EXPECT_EQ(text("Edit3"), QString::number(wrongThisDrill));
-        EXPECT_EQ(text("Edit4"), QString::number(clean * 100 / length) + "%");
-        EXPECT_TRUE(child("Button31")->isEnabled());
+        EXPECT_EQ(text("CleanCountBox"), QString::number(clean));
+        EXPECT_EQ(text("WrongCountBox"), QString::number(wrongThisDrill));
+        EXPECT_EQ(text("CleanRateBox"), QString::number(clean * 100 / length) + "%");
+        EXPECT_TRUE(child("StartButton")->isEnabled());
     }
 }

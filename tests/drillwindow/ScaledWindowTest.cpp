@@ -196,12 +196,12 @@ TEST_F(ScaledWindowTest, PicturesAtFactorOneAndAHalfComeFromTheLargeSet)
     const QImage grabbed = slot->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_NEAR(grabbed.width(), 55 * 1.5, 1.5);
     ASSERT_NEAR(grabbed.height(), 73 * 1.5, 1.5);
-    const QString name = QString::fromLatin1(controlName(digitPicture(onScreen().Product % 10)).data());
+    const QString name = QString::fromLatin1(pictureFile(digitPicture(onScreen().Product % 10)));
     const auto scaled = [&](const QString& path) {
         return pictureFile(path).scaled(grabbed.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
     };
-    const double fromLarge = meanDifference(grabbed, scaled(QStringLiteral(":/pictures/2x/%1.jpg").arg(name)));
-    const double fromSmall = meanDifference(grabbed, scaled(QStringLiteral(":/pictures/%1.jpg").arg(name)));
+    const double fromLarge = meanDifference(grabbed, scaled(QStringLiteral(":/pictures/2x/%1").arg(name)));
+    const double fromSmall = meanDifference(grabbed, scaled(QStringLiteral(":/pictures/%1").arg(name)));
     EXPECT_LT(fromLarge, fromSmall) << "from the large set: " << fromLarge << ", from the small: " << fromSmall;
 }
 
@@ -219,7 +219,7 @@ TEST_F(ScaledWindowTest, FullScreenByF11AndBack)
         ASSERT_TRUE(QTest::qWaitFor([this, screenSize] { return form->size() == screenSize; }));
         EXPECT_TRUE(form->isFullScreen());
         const double f = factorOf(screenSize);
-        EXPECT_NEAR(child("Image64")->width(), 233 * f, 1.5) << "the keypad cover scaled with the screen";
+        EXPECT_NEAR(child("KeypadCover")->width(), 233 * f, 1.5) << "the keypad cover scaled with the screen";
         QTest::keyClick(form->windowHandle(), leave);
         EXPECT_TRUE(QTest::qWaitFor([this] { return !form->isFullScreen(); }));
     }

@@ -25,17 +25,19 @@ protected:
         form = std::make_unique<DrillWindow>(20120416u);
         // The tests tick the timers themselves: a real tick in the middle of a test would change
         // what it sees, the more so on a loaded machine.
-        for (const char* timer : {"Timer1", "Timer2"}) {
+        for (const char* timer : {"FeedbackTimer", "ClockTimer"}) {
             auto* t = form->findChild<QTimer*>(QString::fromLatin1(timer));
             ASSERT_NE(t, nullptr) << timer;
             t->stop();
         }
+        startedUp = false;
+        QObject::connect(form.get(), &DrillWindow::startUpFinished, form.get(), [this] { startedUp = true; });
         form->QWidget::show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-        // The hidden controls are made right after the first frame.
-        ASSERT_TRUE(QTest::qWaitFor([this] { return form->findChild<QWidget*>(QStringLiteral("GroupBox1")) != nullptr; }));
+        // The rest of start-up follows right after the first frame.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return startedUp; }));
     }
 
     template <typename T = QWidget>
@@ -61,7 +63,7 @@ protected:
         QTest::mouseClick(form->windowHandle(), button, {}, centreOf(key));
     }
 
-    void clickStart() { QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, child("Button31")->geometry().center()); }
+    void clickStart() { QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, child("StartButton")->geometry().center()); }
 
     void type(char character, Qt::KeyboardModifiers modifiers = {})
     {
@@ -85,6 +87,7 @@ protected:
     static constexpr Control ClearKey = keyPicture(u'c');
 
     std::unique_ptr<DrillWindow> form;
+    bool startedUp = false;
 };
 
 // How far two images of one size differ, as the mean difference of their green channels.

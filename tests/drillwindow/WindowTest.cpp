@@ -2,19 +2,12 @@
 #include "WindowFixture.h"
 #include "drill/ControlRoles.h"
 
-#include "qtsupport/AppIdentity.h"
 #include "drillwindow/WindowLayout.h"
-#include "drillwindow/WorksheetPanelWidgets.h"
 
-#include <QAccessible>
-#include <QCheckBox>
-#include <QFile>
-#include <QFileInfo>
-#include <QGuiApplication>
+#include <QAbstractButton>
 #include <QGroupBox>
 #include <QSpinBox>
 
-#include <cstring>
 
 namespace {
 
@@ -45,55 +38,55 @@ TEST_F(WindowTest, FirstAppearance)
         EXPECT_TRUE(pictureOf(slot)->isVisible()) << controlName(slot);
         EXPECT_EQ(shown(slot), blank) << controlName(slot);
     }
-    EXPECT_FALSE(child("Label6")->isVisible());
-    EXPECT_FALSE(child("Label8")->isVisible());
-    EXPECT_FALSE(child("Image68")->isVisible());
-    EXPECT_EQ(text("Edit1"), "");
-    const auto items = child<QGroupBox>("RadioGroup1")->findChildren<QRadioButton*>();
+    EXPECT_FALSE(child("TimesSign")->isVisible());
+    EXPECT_FALSE(child("EqualsSign")->isVisible());
+    EXPECT_FALSE(child("HoleFrame")->isVisible());
+    EXPECT_EQ(text("ProblemNumberBox"), "");
+    const auto items = child<QGroupBox>("DrillLengthChoice")->findChildren<QRadioButton*>();
     ASSERT_EQ(items.size(), 4);
     EXPECT_EQ(items[0]->text(), QString::fromUtf8("１０題"));
     EXPECT_TRUE(items[0]->isChecked());
     EXPECT_TRUE(items[0]->hasFocus());
-    EXPECT_TRUE(child("Image64")->isVisible());
-    EXPECT_TRUE(child("Button31")->isEnabled());
-    EXPECT_EQ(child<QPushButton>("Button31")->text(), QString::fromUtf8("れんしゅうはじめ"));
-    for (const char* hidden : {"Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Label15", "Image1", "Image2"})
+    EXPECT_TRUE(child("KeypadCover")->isVisible());
+    EXPECT_TRUE(child("StartButton")->isEnabled());
+    EXPECT_EQ(child<QPushButton>("StartButton")->text(), QString::fromUtf8("れんしゅうはじめ"));
+    for (const char* hidden : {"CleanCountBox", "WrongCountBox", "CleanRateBox", "MinutesBox", "SecondsBox", "CleanCountCaption", "MissPicture", "RewardSlot"})
         EXPECT_FALSE(child(hidden)->isVisible()) << hidden;
 
     // The credit line fits inside the window.
-    EXPECT_LE(child("Label20")->geometry().right(), 817);
-    EXPECT_EQ(child<QLabel>("Label20")->text(), QStringLiteral("OpenMoji CC BY-SA"));
+    EXPECT_LE(child("CreditLabel")->geometry().right(), 817);
+    EXPECT_EQ(child<QLabel>("CreditLabel")->text(), QStringLiteral("OpenMoji CC BY-SA"));
 }
 
 TEST_F(WindowTest, WholeDrillWithTheMouse)
 {
     clickStart();
     ASSERT_EQ(form->drillState().CurrentProblem, 1);
-    EXPECT_FALSE(child("Button31")->isEnabled());
-    EXPECT_FALSE(child("Image64")->isVisible());
+    EXPECT_FALSE(child("StartButton")->isEnabled());
+    EXPECT_FALSE(child("KeypadCover")->isVisible());
 
     // Problems 2, 5 and 9 get one wrong answer each, problem 5 a second one: 7 at the first try.
     const std::vector<int> wrongs{0, 1, 0, 0, 2, 0, 0, 0, 1, 0};
     std::vector<bool> missed;
     for (int n = 0; n < 10; ++n) {
         ASSERT_EQ(form->drillState().CurrentProblem, n + 1);
-        EXPECT_EQ(text("Edit1"), QString::number(n + 1));
+        EXPECT_EQ(text("ProblemNumberBox"), QString::number(n + 1));
         for (int w = 0; w < wrongs[static_cast<std::size_t>(n)]; ++w) {
             click(keyOf((onScreen().Multiplier + 1 + w) % 10));
-            EXPECT_TRUE(child("Label12")->isVisible());
+            EXPECT_TRUE(child("MissText")->isVisible());
             click(ClearKey);
         }
         missed.push_back(wrongs[static_cast<std::size_t>(n)] > 0);
         click(keyOf(onScreen().Multiplier));
-        EXPECT_TRUE(child("Label13")->isVisible());
+        EXPECT_TRUE(child("OkText")->isVisible());
         feedbackTicks(6);
     }
 
-    EXPECT_EQ(text("Edit2"), "7");
-    EXPECT_EQ(text("Edit3"), "4");
-    EXPECT_EQ(text("Edit4"), "70%");
-    EXPECT_TRUE(child("Image64")->isVisible());
-    EXPECT_TRUE(child("Button31")->isEnabled());
+    EXPECT_EQ(text("CleanCountBox"), "7");
+    EXPECT_EQ(text("WrongCountBox"), "4");
+    EXPECT_EQ(text("CleanRateBox"), "70%");
+    EXPECT_TRUE(child("KeypadCover")->isVisible());
+    EXPECT_TRUE(child("StartButton")->isEnabled());
     for (Control key : KeypadPictures)
         EXPECT_FALSE(pictureOf(key)->isEnabled()) << controlName(key);
 
@@ -106,11 +99,11 @@ TEST_F(WindowTest, WholeDrillWithTheMouse)
         EXPECT_GT(whitePixelsIn(screen, QRect(40, 18 * n + 200, 60, 14)), 10) << "line " << n + 1;
     }
 
-    EXPECT_FALSE(child("Edit5")->isVisible());
+    EXPECT_FALSE(child("MinutesBox")->isVisible());
     form->ClockTick();
-    EXPECT_TRUE(child("Edit5")->isVisible());
-    EXPECT_EQ(text("Edit5"), "0");
-    EXPECT_TRUE(child("Label14")->isVisible());
+    EXPECT_TRUE(child("MinutesBox")->isVisible());
+    EXPECT_EQ(text("MinutesBox"), "0");
+    EXPECT_TRUE(child("MinutesCaption")->isVisible());
 }
 
 TEST_F(WindowTest, KeyLooksPressedUntilItsOperationHasRun)
@@ -155,7 +148,7 @@ TEST_F(WindowTest, DoubleClickEntersOnce)
     EXPECT_EQ(lookOnSecondPress, shown(pressedKeyOf(right))) << "the second press shows the pressed look too";
     EXPECT_EQ(form->drillState().EntryStage, 2);
     EXPECT_EQ(form->drillState().WrongCount, 0) << "the second press must not spoil a right answer";
-    EXPECT_TRUE(child("Label13")->isVisible());
+    EXPECT_TRUE(child("OkText")->isVisible());
     EXPECT_EQ(shown(keyOf(right)), normal);
 }
 
@@ -199,8 +192,8 @@ TEST_F(WindowTest, CoverTakesClicksBeforeAndAfterADrill)
 
     form->StartDrill();
     // End the drill at once: answer the remaining problems through the keyboard handlers.
-    while (child("Image64")->isVisible() == false) {
-        form->FormKeyPress(QChar(u'0' + onScreen().Multiplier));
+    while (child("KeypadCover")->isVisible() == false) {
+        form->typeCharacter(QChar(u'0' + onScreen().Multiplier));
         feedbackTicks(6);
     }
     const std::int32_t stage = form->drillState().EntryStage;
@@ -235,7 +228,7 @@ TEST_F(WindowTest, KeyboardWorksUnderTheCoverAndNotIntoTheFocusedBox)
     EXPECT_EQ(form->drillState().EntryStage, 0);
 
     form->StartDrill();
-    auto* edit1 = child<QLineEdit>("Edit1");
+    auto* edit1 = child<QLineEdit>("ProblemNumberBox");
     edit1->setFocus();
     edit1->setCursorPosition(edit1->text().size());
     const QString before = edit1->text();
@@ -267,28 +260,18 @@ TEST_F(WindowTest, ResultLineStaysWhenTheWindowIsCoveredAndShownAgain)
     EXPECT_EQ(whitePixelsIn(screen, QRect(10, 150, 430, 510)), 0);
 }
 
-// The worksheet panel is on the window, hidden, and shows the panel's state as it changes.
-TEST_F(WindowTest, HiddenWorksheetPanelFollowsItsState)
+// The drill window holds only what a child sees at some time: no widget of the worksheets (they
+// are the worksheet window's), and no button that stays hidden; every button outside the choices'
+// column (who plays included) is the start button, or やめる, shown while a drill runs.
+TEST_F(WindowTest, NoWidgetNobodySees)
 {
-    for (const char* name : {"GroupBox1", "Button4", "Button7", "Button9", "Button10", "CheckBox12", "SpinEdit1", "Label1"})
-        EXPECT_FALSE(child(name)->isVisible()) << name;
-    EXPECT_EQ(child<QPushButton>("Button4")->text(), QString::fromUtf8("かけ算九九逆８１題"));
-    EXPECT_EQ(child("Button4")->geometry(), QRect(40, 304, 153, 41));
-    EXPECT_TRUE(child<QCheckBox>("CheckBox3")->isChecked());
-    EXPECT_EQ(child<QSpinBox>("SpinEdit1")->value(), 33);
-    EXPECT_EQ(form->worksheetState().SelectionWeight, 100);
-
-    form->worksheetPanel().setTicked(CheckBox3, false);
-    EXPECT_FALSE(child<QCheckBox>("CheckBox3")->isChecked());
-    EXPECT_FALSE(child<QCheckBox>("CheckBox11")->isChecked());
-    EXPECT_FALSE(child("Button4")->isEnabled());
-    EXPECT_EQ(form->worksheetState().SelectionWeight, 90);
-
-    // A click on a box, were the panel ever shown, runs the same rules.
-    child<QCheckBox>("CheckBox3")->click();
-    EXPECT_TRUE(form->worksheetPanel().isTicked(CheckBox3));
-    EXPECT_TRUE(child("Button4")->isEnabled());
-    EXPECT_EQ(form->worksheetState().SelectionWeight, 100);
+    EXPECT_TRUE(form->findChildren<QSpinBox*>().isEmpty());
+    const QWidget* column = child("DrillChoices");
+    for (QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
+        if (column->isAncestorOf(button) || child("DrillLengthChoice")->isAncestorOf(button))
+            continue;
+        EXPECT_TRUE(button == child("StartButton") || button == child("StopButton")) << button->objectName().toStdString();
+    }
 }
 
 // The real timers, as the program starts them: 100 ms, precise, running from start-up. A right
@@ -298,7 +281,7 @@ TEST(WindowTimers, FeedbackPeriodEndsAndTheNextProblemComesByTheRealClock)
     DrillWindow window(7u);
     window.QWidget::show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    for (const char* name : {"Timer1", "Timer2"}) {
+    for (const char* name : {"FeedbackTimer", "ClockTimer"}) {
         const auto* timer = window.findChild<QTimer*>(QString::fromLatin1(name));
         ASSERT_NE(timer, nullptr) << name;
         EXPECT_TRUE(timer->isActive()) << name;
@@ -307,144 +290,9 @@ TEST(WindowTimers, FeedbackPeriodEndsAndTheNextProblemComesByTheRealClock)
     }
     window.StartDrill();
     const DrillState& s = window.drillState();
-    window.FormKeyPress(QChar(u'0' + window.stores().ProblemStore(1).Multiplier));
+    window.typeCharacter(QChar(u'0' + window.stores().ProblemStore(1).Multiplier));
     ASSERT_EQ(s.FeedbackActive, FeedbackOn);
     // Six ticks, 0.6 s on an idle machine; a loaded one gets much longer, never less.
     EXPECT_TRUE(QTest::qWaitFor([&] { return s.CurrentProblem == 2; }, 20000)) << "still on problem " << s.CurrentProblem;
     EXPECT_GT(s.ClockTicks, 0) << "the drill clock runs";
 }
-
-namespace {
-
-// The glyphs an edit box shows, counted from a grab of the window: runs of columns with text-
-// coloured pixels inside the box.
-int glyphsShownIn(const QImage& screen, const QWidget* box)
-{
-    const QRect area = box->geometry().adjusted(2, 2, -2, -2);
-    int glyphs = 0;
-    bool inGlyph = false;
-    for (int x = area.left(); x <= area.right(); ++x) {
-        bool ink = false;
-        for (int y = area.top(); y <= area.bottom() && !ink; ++y)
-            ink = isYellow(screen.pixel(x, y));
-        glyphs += ink && !inGlyph;
-        inGlyph = ink;
-    }
-    return glyphs;
-}
-
-// Whether an edit box shows its text whole: the text's ink ends inside the box, clear of the two
-// columns at either edge that Qt keeps free. A text cut at the box's edge has ink up to that edge.
-::testing::AssertionResult inkEndsInside(const QImage& screen, const QWidget* box)
-{
-    const QRect area = box->geometry();
-    int first = -1, last = -1;
-    for (int x = area.left(); x <= area.right(); ++x) {
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            if (isYellow(screen.pixel(x, y))) {
-                first = first < 0 ? x : first;
-                last = x;
-                break;
-            }
-        }
-    }
-    if (first < 0)
-        return ::testing::AssertionFailure() << "no text in the box";
-    if (first - area.left() < 2 || area.right() - last < 2)
-        return ::testing::AssertionFailure() << "ink in columns " << first - area.left() << " to " << last - area.left()
-                                             << " of a box " << area.width() << " px wide: cut at its edge";
-    return ::testing::AssertionSuccess();
-}
-
-} // namespace
-
-// A child who got every answer right reads 100%, not 00%: every score box shows its whole text.
-TEST_F(WindowTest, PerfectDrillShowsAHundredPercentWhole)
-{
-    clickStart();
-    for (int n = 0; n < 10; ++n) {
-        type(char('0' + onScreen().Multiplier));
-        feedbackTicks(6);
-    }
-    ASSERT_EQ(text("Edit4"), "100%");
-    form->ClockTick();
-    const QImage screen = form->grab().toImage();
-    EXPECT_EQ(glyphsShownIn(screen, child("Edit4")), 4) << "100%";
-    EXPECT_EQ(glyphsShownIn(screen, child("Edit2")), 2) << "10";
-    EXPECT_EQ(child("Edit4")->x(), 592) << "the box keeps its left edge";
-
-    // The widest texts each box can hold.
-    for (const auto& [box, widest] : {std::pair{CleanCountBox, "100"}, std::pair{WrongCountBox, "999"}, std::pair{CleanRateBox, "100%"},
-                                      std::pair{MinutesBox, "75"}, std::pair{SecondsBox, "59"}}) {
-        form->setText(box, widest);
-        const QImage shown = form->grab().toImage();
-        EXPECT_EQ(glyphsShownIn(shown, child(controlName(box).data())), static_cast<int>(std::strlen(widest))) << widest;
-        EXPECT_TRUE(inkEndsInside(shown, child(controlName(box).data()))) << widest;
-    }
-    // The minutes box stays clear of its unit.
-    EXPECT_LT(child("Edit5")->geometry().right(), child("Label14")->x());
-}
-
-// The running window belongs to its menu entry: the entry's name is the desktop file name (the
-// Wayland app id) and the X11 window class, and the window has the program's icon.
-TEST_F(WindowTest, WindowBelongsToItsMenuEntry)
-{
-    identifyApplication();
-    QFile entry(QStringLiteral(VELMORA_DESKTOP_ENTRY));
-    ASSERT_TRUE(entry.open(QIODevice::ReadOnly | QIODevice::Text));
-    const QString entryText = QString::fromUtf8(entry.readAll());
-    EXPECT_EQ(QGuiApplication::desktopFileName() + QStringLiteral(".desktop"), QFileInfo(entry).fileName());
-    EXPECT_TRUE(entryText.contains(QStringLiteral("\nStartupWMClass=") + QGuiApplication::applicationName() + QStringLiteral("\n")));
-    EXPECT_FALSE(form->windowIcon().isNull());
-    EXPECT_EQ(form->windowIcon().availableSizes().size(), 6);
-}
-
-// A screen reader finds the keys as buttons named by what they enter, and reads the problem row
-// and the score as the child sees them.
-TEST_F(WindowTest, ScreenReaderReadsKeysProblemRowAndScore)
-{
-    const auto interfaceOf = [](QObject* o) { return QAccessible::queryAccessibleInterface(o); };
-    for (const auto& [key, name] : {std::pair{keyPicture(u'7'), "７"}, std::pair{keyPicture(u'0'), "０"}, std::pair{keyPicture(u'c'), "クリア"}}) {
-        QAccessibleInterface* a = interfaceOf(pictureOf(key));
-        ASSERT_NE(a, nullptr);
-        EXPECT_EQ(a->role(), QAccessible::Button);
-        EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8(name));
-    }
-    QAccessibleInterface* window = interfaceOf(form.get());
-    EXPECT_EQ(window->text(QAccessible::Description), QString()) << "no problem yet";
-
-    clickStart();
-    const Problem p = onScreen();
-    const QString blank = QStringLiteral("□");
-    const QString factor = QString::number(p.Factor), product = QString::number(p.Product);
-    const bool blankFirst = form->drillState().HoleSide == 0;
-    // In words, as a child hears them.
-    EXPECT_EQ(window->text(QAccessible::Description),
-              (blankFirst ? blank + " かける " + factor : factor + " かける " + blank) + " は " + product);
-
-    // The key's press action enters its digit, as a click would.
-    QAccessibleInterface* right = interfaceOf(pictureOf(keyOf(p.Multiplier)));
-    right->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    const QString answer = QString::number(p.Multiplier);
-    EXPECT_EQ(window->text(QAccessible::Description),
-              (blankFirst ? answer + " かける " + factor : factor + " かける " + answer) + " は " + product);
-    EXPECT_EQ(interfaceOf(child("Label13"))->text(QAccessible::Description),
-              QString::number(blankFirst ? p.Multiplier : p.Factor) + "×" + QString::number(blankFirst ? p.Factor : p.Multiplier) +
-                  "＝" + product);
-
-    // The next problem is said with the verdict before it, as one utterance.
-    feedbackTicks(6);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return interfaceOf(child("ProblemRow"))->text(QAccessible::Name).startsWith(QStringLiteral("ＯＫ! ")); }, 2000))
-        << interfaceOf(child("ProblemRow"))->text(QAccessible::Name).toStdString();
-    EXPECT_TRUE(interfaceOf(child("ProblemRow"))->text(QAccessible::Name).contains(QStringLiteral(" かける ")));
-    type(char('0' + onScreen().Multiplier));
-    for (int n = 2; n < 10; ++n) {
-        feedbackTicks(6);
-        type(char('0' + onScreen().Multiplier));
-    }
-    QAccessibleInterface* rate = interfaceOf(child("Edit4"));
-    EXPECT_EQ(rate->text(QAccessible::Name), QStringLiteral("１発正解の割合"));
-    EXPECT_EQ(rate->text(QAccessible::Value), QStringLiteral("100%"));
-    EXPECT_EQ(window->text(QAccessible::Description), QString()) << "the row is blank after the drill";
-}
-

@@ -21,32 +21,30 @@ struct Picture {
 constexpr int Digit = 54, DigitH = 72, Cartoon = 100, Key = 73, KeyH = 65;
 
 const Picture JpegPictures[]{
-    // Digits 0 to 9 and the blank, and the five slots of the problem row.
-    {"Image22", Digit, DigitH}, {"Image11", Digit, DigitH}, {"Image14", Digit, DigitH},
-    {"Image15", Digit, DigitH}, {"Image16", Digit, DigitH}, {"Image17", Digit, DigitH},
-    {"Image18", Digit, DigitH}, {"Image19", Digit, DigitH}, {"Image20", Digit, DigitH},
-    {"Image21", Digit, DigitH}, {"Image23", Digit, DigitH}, {"Image24", Digit, DigitH},
-    {"Image25", Digit, DigitH}, {"Image26", Digit, DigitH}, {"Image27", Digit, DigitH},
-    {"Image28", Digit, DigitH},
+    // Digits 0 to 9 and the blank the problem row's slots start with.
+    {"digit-0", Digit, DigitH}, {"digit-1", Digit, DigitH}, {"digit-2", Digit, DigitH},
+    {"digit-3", Digit, DigitH}, {"digit-4", Digit, DigitH}, {"digit-5", Digit, DigitH},
+    {"digit-6", Digit, DigitH}, {"digit-7", Digit, DigitH}, {"digit-8", Digit, DigitH},
+    {"digit-9", Digit, DigitH}, {"blank", Digit, DigitH},
     // Rewards and the mouse face.
-    {"Image3", Cartoon, Cartoon}, {"Image4", Cartoon, Cartoon}, {"Image5", Cartoon, Cartoon},
-    {"Image6", Cartoon, Cartoon}, {"Image7", Cartoon, Cartoon}, {"Image8", Cartoon, Cartoon},
-    {"Image9", Cartoon, Cartoon}, {"Image10", Cartoon, Cartoon}, {"Image29", Cartoon, Cartoon},
-    {"Image30", Cartoon, Cartoon}, {"Image31", Cartoon, Cartoon}, {"Image32", Cartoon, Cartoon},
-    {"Image33", Cartoon, Cartoon}, {"Image34", Cartoon, Cartoon}, {"Image35", Cartoon, Cartoon},
-    {"Image36", Cartoon, Cartoon}, {"Image37", Cartoon, Cartoon}, {"Image38", Cartoon, Cartoon},
-    {"Image39", Cartoon, Cartoon}, {"Image40", Cartoon, Cartoon},
+    {"mouse", Cartoon, Cartoon}, {"sunflower", Cartoon, Cartoon}, {"tomato", Cartoon, Cartoon},
+    {"mandarin-orange", Cartoon, Cartoon}, {"red-apple", Cartoon, Cartoon}, {"peach", Cartoon, Cartoon},
+    {"grapes", Cartoon, Cartoon}, {"chestnut", Cartoon, Cartoon}, {"white-rabbit", Cartoon, Cartoon},
+    {"bear", Cartoon, Cartoon}, {"giraffe", Cartoon, Cartoon}, {"mushrooms", Cartoon, Cartoon},
+    {"crab", Cartoon, Cartoon}, {"horse", Cartoon, Cartoon}, {"cow", Cartoon, Cartoon},
+    {"lion", Cartoon, Cartoon}, {"chick", Cartoon, Cartoon}, {"monkey", Cartoon, Cartoon},
+    {"girl", Cartoon, Cartoon}, {"boy", Cartoon, Cartoon},
     // Result marks.
-    {"Image12", 9, 9}, {"Image13", 9, 9},
+    {"red-ball", 9, 9}, {"yellow-ball", 9, 9},
     // Keys, normal and pressed; the clear key is wider.
-    {"Image41", Key, KeyH}, {"Image42", Key, KeyH}, {"Image44", Key, KeyH}, {"Image45", Key, KeyH},
-    {"Image46", Key, KeyH}, {"Image47", Key, KeyH}, {"Image48", Key, KeyH}, {"Image49", Key, KeyH},
-    {"Image50", Key, KeyH}, {"Image51", Key, KeyH}, {"Image52", Key, KeyH}, {"Image53", Key, KeyH},
-    {"Image54", Key, KeyH}, {"Image55", Key, KeyH}, {"Image56", Key, KeyH}, {"Image57", Key, KeyH},
-    {"Image58", Key, KeyH}, {"Image59", Key, KeyH}, {"Image60", Key, KeyH}, {"Image61", Key, KeyH},
-    {"Image62", 154, KeyH}, {"Image63", 154, KeyH},
+    {"key-0", Key, KeyH}, {"key-0-pressed", Key, KeyH}, {"key-1", Key, KeyH}, {"key-1-pressed", Key, KeyH},
+    {"key-2", Key, KeyH}, {"key-2-pressed", Key, KeyH}, {"key-3", Key, KeyH}, {"key-3-pressed", Key, KeyH},
+    {"key-4", Key, KeyH}, {"key-4-pressed", Key, KeyH}, {"key-5", Key, KeyH}, {"key-5-pressed", Key, KeyH},
+    {"key-6", Key, KeyH}, {"key-6-pressed", Key, KeyH}, {"key-7", Key, KeyH}, {"key-7-pressed", Key, KeyH},
+    {"key-8", Key, KeyH}, {"key-8-pressed", Key, KeyH}, {"key-9", Key, KeyH}, {"key-9-pressed", Key, KeyH},
+    {"key-clear", 154, KeyH}, {"key-clear-pressed", 154, KeyH},
     // The keypad cover.
-    {"Image64", 233, 281},
+    {"keypad-cover", 233, 281},
 };
 
 std::string pathOf(const std::string& name, const char* extension)
@@ -114,7 +112,7 @@ TEST(PictureFiles, JpegsAreBaselineOfTheirSizeOnGreen)
 
 TEST(PictureFiles, HoleFrameIsAPalettedBitmapOnGreen)
 {
-    const QImage frame(QString::fromStdString(pathOf("Image68", ".bmp")), "BMP");
+    const QImage frame(QString::fromStdString(pathOf("hole-frame", ".bmp")), "BMP");
     ASSERT_FALSE(frame.isNull());
     EXPECT_EQ(frame.format(), QImage::Format_Indexed8);
     EXPECT_EQ(frame.colorCount(), 256);
