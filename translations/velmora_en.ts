@@ -17,22 +17,22 @@
 <context>
     <name>DrillChoicePanel</name>
     <message>
-        <location filename="../src/drillwindow/DrillChoicePanel.cpp" line="+31"/>
+        <location filename="../src/drill/DrillModes.cpp" line="+28"/>
         <source>□をもとめる</source>
         <translation>Find the □</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>こたえをもとめる</source>
         <translation>Find the product</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>わり算</source>
         <translation>Division</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+25"/>
         <source>ばらばら</source>
         <translation>Shuffled</translation>
     </message>
@@ -47,7 +47,7 @@
         <translation>Reversed</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location filename="../src/drillwindow/DrillChoicePanel.cpp" line="+49"/>
         <source>れんしゅうのえらびかた</source>
         <translation>What to practise</translation>
     </message>
@@ -81,12 +81,12 @@
 <context>
     <name>DrillWindow</name>
     <message>
-        <location filename="../src/drillwindow/DrillWindow.cpp" line="+207"/>
+        <location filename="../src/drillwindow/DrillWindow.cpp" line="+144"/>
         <source>%1題</source>
         <translation>%1</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+50"/>
         <source>なまえ（20もじまで）</source>
         <translation>Name (up to 20 characters)</translation>
     </message>
@@ -106,27 +106,27 @@
         <translation>Test: %1 %2</translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/DrillEnding.cpp" line="+27"/>
+        <location filename="../src/drillwindow/ColumnFoot.cpp" line="+17"/>
         <source>やめる</source>
         <translation>Stop</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Esc でも やめられます</source>
         <translation>Esc stops too</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>のこりじかん</source>
         <translation>Time left</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-7"/>
         <source>C で けして、もういちど</source>
         <translation>Press C to clear, and try again</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../src/drillwindow/DrillEnding.cpp" line="+29"/>
         <source>%1&#x3000;%2</source>
         <translation>%1. %2</translation>
     </message>
@@ -136,7 +136,7 @@
         <translation>The drill was stopped</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+76"/>
         <source>%1 ごうかく</source>
         <translation>%1: passed</translation>
     </message>
@@ -167,12 +167,12 @@
     </message>
     <message>
         <location filename="../src/drillwindow/DrillEnding.cpp" line="-12"/>
-        <location filename="../src/drillwindow/WindowView.cpp" line="+143"/>
+        <location filename="../src/drillwindow/WindowView.cpp" line="+109"/>
         <source>、</source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/WindowView.cpp" line="+123"/>
+        <location filename="../src/drillwindow/WindowView.cpp" line="+95"/>
         <source>%1 1回でせいかい&#x3000;%2 やりなおした</source>
         <translation>%1 right the first time  %2 answered again</translation>
     </message>
@@ -408,7 +408,7 @@
 <context>
     <name>RecordPanel</name>
     <message>
-        <location filename="../src/drillwindow/DrillWindow.cpp" line="-95"/>
+        <location filename="../src/drillwindow/DrillWindow.cpp" line="-98"/>
         <location filename="../src/drillwindow/RecordPanel.cpp" line="+25"/>
         <location line="+6"/>
         <source>だれがやる？</source>
@@ -964,7 +964,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/drill/ControlRoles.h" line="+53"/>
+        <location filename="../src/drill/ControlRoles.h" line="+16"/>
         <source>１回で正解した数&#x3000;</source>
         <translation>Right first time </translation>
     </message>
@@ -1031,7 +1031,7 @@
         <translation>100</translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/WindowLayout.cpp" line="+43"/>
+        <location filename="../src/drillwindow/WindowLayout.cpp" line="+78"/>
         <source>キーボードの数字キーからも入力できます。消すときはＣのキーです。</source>
         <translation>You can also type the digits on the keyboard. C takes one back.</translation>
     </message>
@@ -1044,81 +1044,6 @@
         <location line="+1"/>
         <source>問題数</source>
         <translation>Problems</translation>
-    </message>
-    <message>
-        <location line="+50"/>
-        <source>問題作成</source>
-        <translation>Make problems</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>問題０なし</source>
-        <translation>Without 0</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>問題余りあり</source>
-        <translation>With remainder</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>問題難</source>
-        <translation>Hard</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>問題列撹拌</source>
-        <translation>Shuffle problems</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>難撹拌</source>
-        <translation>Shuffle hard</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>ＰＲＩＮＴ準備</source>
-        <translation>Page setup</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>ＰＲＩＮＴ実行１</source>
-        <translation>Print 1</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>PRINT実行２</source>
-        <translation>Print 2</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>PRINT実行３</source>
-        <translation>Print 3</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>ＰＲＩＮＴＥＲ設定</source>
-        <translation>Printer setup</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>行数(G)</source>
-        <translation>Rows (G)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>列数(L)</source>
-        <translation>Columns (L)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>縦文字数(TA)</source>
-        <translation>Lines (TA)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>横文字数(YO)</source>
-        <translation>Across (YO)</translation>
     </message>
     <message>
         <location filename="../src/drillwindow/KenteiWindow.cpp" line="-28"/>
@@ -1142,61 +1067,52 @@
         <translation>Score:&#x3000;&#x3000;／100</translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/WorksheetPanelWidgets.h" line="+28"/>
         <location filename="../src/worksheets/KenteiCard.cpp" line="+21"/>
         <source>１の段</source>
         <translation>Table 1</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/worksheets/KenteiCard.cpp" line="+0"/>
         <source>２の段</source>
         <translation>Table 2</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/worksheets/KenteiCard.cpp" line="+0"/>
         <source>３の段</source>
         <translation>Table 3</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/worksheets/KenteiCard.cpp" line="+1"/>
         <source>４の段</source>
         <translation>Table 4</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/worksheets/KenteiCard.cpp" line="+0"/>
         <source>５の段</source>
         <translation>Table 5</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/worksheets/KenteiCard.cpp" line="+0"/>
         <source>６の段</source>
         <translation>Table 6</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/worksheets/KenteiCard.cpp" line="+1"/>
         <source>７の段</source>
         <translation>Table 7</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/worksheets/KenteiCard.cpp" line="+0"/>
         <source>８の段</source>
         <translation>Table 8</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/worksheets/KenteiCard.cpp" line="+0"/>
         <source>９の段</source>
         <translation>Table 9</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/KenteiCard.cpp" line="+122"/>
+        <location line="+122"/>
         <source>九九けんてい</source>
         <translation>Times Tables Test</translation>
     </message>
@@ -1281,11 +1197,6 @@
         <location line="+37"/>
         <source>きろく</source>
         <translation>record</translation>
-    </message>
-    <message>
-        <location filename="../src/drillwindow/WorksheetPanelWidgets.h" line="+1"/>
-        <source>０の段</source>
-        <translation>0 table</translation>
     </message>
     <message>
         <location filename="../src/worksheets/WorksheetSetup.h" line="-3"/>
@@ -1865,21 +1776,6 @@
         <location line="+25"/>
         <source>, </source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/drillwindow/DrillWindow.cpp" line="-172"/>
-        <source>問題余りなし</source>
-        <translation>Practice set</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>問題表示</source>
-        <translation>Show problem</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>答え合わせ</source>
-        <translation>Check answer</translation>
     </message>
     <message>
         <location filename="../src/records/Kentei.h" line="+33"/>

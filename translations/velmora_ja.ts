@@ -17,22 +17,22 @@
 <context>
     <name>DrillChoicePanel</name>
     <message>
-        <location filename="../src/drillwindow/DrillChoicePanel.cpp" line="+31"/>
+        <location filename="../src/drill/DrillModes.cpp" line="+28"/>
         <source>□をもとめる</source>
         <translation>□をもとめる</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>こたえをもとめる</source>
         <translation>こたえをもとめる</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>わり算</source>
         <translation>わり算</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+25"/>
         <source>ばらばら</source>
         <translation>ばらばら</translation>
     </message>
@@ -47,7 +47,7 @@
         <translation>ぎゃく</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location filename="../src/drillwindow/DrillChoicePanel.cpp" line="+49"/>
         <source>れんしゅうのえらびかた</source>
         <translation>れんしゅうのえらびかた</translation>
     </message>
@@ -81,12 +81,12 @@
 <context>
     <name>DrillWindow</name>
     <message>
-        <location filename="../src/drillwindow/DrillWindow.cpp" line="+207"/>
+        <location filename="../src/drillwindow/DrillWindow.cpp" line="+144"/>
         <source>%1題</source>
         <translation>%1題</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+50"/>
         <source>なまえ（20もじまで）</source>
         <translation>なまえ（20もじまで）</translation>
     </message>
@@ -106,27 +106,27 @@
         <translation>けんてい：%1 %2</translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/DrillEnding.cpp" line="+27"/>
+        <location filename="../src/drillwindow/ColumnFoot.cpp" line="+17"/>
         <source>やめる</source>
         <translation type="unfinished">やめる</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Esc でも やめられます</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>のこりじかん</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-7"/>
         <source>C で けして、もういちど</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../src/drillwindow/DrillEnding.cpp" line="+29"/>
         <source>%1&#x3000;%2</source>
         <translation type="unfinished">%1&#x3000;%2</translation>
     </message>
@@ -136,7 +136,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+76"/>
         <source>%1 ごうかく</source>
         <translation type="unfinished"></translation>
     </message>
@@ -167,12 +167,12 @@
     </message>
     <message>
         <location filename="../src/drillwindow/DrillEnding.cpp" line="-12"/>
-        <location filename="../src/drillwindow/WindowView.cpp" line="+143"/>
+        <location filename="../src/drillwindow/WindowView.cpp" line="+109"/>
         <source>、</source>
         <translation>、</translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/WindowView.cpp" line="+123"/>
+        <location filename="../src/drillwindow/WindowView.cpp" line="+95"/>
         <source>%1 1回でせいかい&#x3000;%2 やりなおした</source>
         <translation>%1 1回でせいかい&#x3000;%2 やりなおした</translation>
     </message>
@@ -408,7 +408,7 @@
 <context>
     <name>RecordPanel</name>
     <message>
-        <location filename="../src/drillwindow/DrillWindow.cpp" line="-95"/>
+        <location filename="../src/drillwindow/DrillWindow.cpp" line="-98"/>
         <location filename="../src/drillwindow/RecordPanel.cpp" line="+25"/>
         <location line="+6"/>
         <source>だれがやる？</source>
@@ -1256,7 +1256,7 @@
         <translation>。印刷されるかどうかわかりません: %1</translation>
     </message>
     <message>
-        <location filename="../src/drill/ControlRoles.h" line="+53"/>
+        <location filename="../src/drill/ControlRoles.h" line="+16"/>
         <source>１回で正解した数&#x3000;</source>
         <translation>１回で正解した数&#x3000;</translation>
     </message>
@@ -1323,7 +1323,7 @@
         <translation>１００題</translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/WindowLayout.cpp" line="+43"/>
+        <location filename="../src/drillwindow/WindowLayout.cpp" line="+78"/>
         <source>キーボードの数字キーからも入力できます。消すときはＣのキーです。</source>
         <translation>キーボードの数字キーからも入力できます。消すときはＣのキーです。</translation>
     </message>
@@ -1336,81 +1336,6 @@
         <location line="+1"/>
         <source>問題数</source>
         <translation>問題数</translation>
-    </message>
-    <message>
-        <location line="+50"/>
-        <source>問題作成</source>
-        <translation>問題作成</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>問題０なし</source>
-        <translation>問題０なし</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>問題余りあり</source>
-        <translation>問題余りあり</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>問題難</source>
-        <translation>問題難</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>問題列撹拌</source>
-        <translation>問題列撹拌</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>難撹拌</source>
-        <translation>難撹拌</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>ＰＲＩＮＴ準備</source>
-        <translation>ＰＲＩＮＴ準備</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>ＰＲＩＮＴ実行１</source>
-        <translation>ＰＲＩＮＴ実行１</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>PRINT実行２</source>
-        <translation>PRINT実行２</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>PRINT実行３</source>
-        <translation>PRINT実行３</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>ＰＲＩＮＴＥＲ設定</source>
-        <translation>ＰＲＩＮＴＥＲ設定</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>行数(G)</source>
-        <translation>行数(G)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>列数(L)</source>
-        <translation>列数(L)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>縦文字数(TA)</source>
-        <translation>縦文字数(TA)</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>横文字数(YO)</source>
-        <translation>横文字数(YO)</translation>
     </message>
     <message>
         <location filename="../src/worksheets/HundredGridSheet.cpp" line="+83"/>
@@ -1428,61 +1353,52 @@
         <translation>&#x3000;&#x3000;&#x3000;／100</translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/WorksheetPanelWidgets.h" line="+28"/>
         <location filename="../src/worksheets/KenteiCard.cpp" line="+21"/>
         <source>１の段</source>
         <translation>１の段</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/worksheets/KenteiCard.cpp" line="+0"/>
         <source>２の段</source>
         <translation>２の段</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/worksheets/KenteiCard.cpp" line="+0"/>
         <source>３の段</source>
         <translation>３の段</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/worksheets/KenteiCard.cpp" line="+1"/>
         <source>４の段</source>
         <translation>４の段</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/worksheets/KenteiCard.cpp" line="+0"/>
         <source>５の段</source>
         <translation>５の段</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/worksheets/KenteiCard.cpp" line="+0"/>
         <source>６の段</source>
         <translation>６の段</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/worksheets/KenteiCard.cpp" line="+1"/>
         <source>７の段</source>
         <translation>７の段</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/worksheets/KenteiCard.cpp" line="+0"/>
         <source>８の段</source>
         <translation>８の段</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../src/worksheets/KenteiCard.cpp" line="+0"/>
         <source>９の段</source>
         <translation>９の段</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/KenteiCard.cpp" line="+122"/>
+        <location line="+122"/>
         <source>九九けんてい</source>
         <translation>九九けんてい</translation>
     </message>
@@ -1567,11 +1483,6 @@
         <location line="+37"/>
         <source>きろく</source>
         <translation>きろく</translation>
-    </message>
-    <message>
-        <location filename="../src/drillwindow/WorksheetPanelWidgets.h" line="+1"/>
-        <source>０の段</source>
-        <translation>０の段</translation>
     </message>
     <message>
         <location filename="../src/worksheets/WorksheetSetup.h" line="-3"/>
@@ -1866,21 +1777,6 @@
         <location line="+25"/>
         <source>, </source>
         <translation>、</translation>
-    </message>
-    <message>
-        <location filename="../src/drillwindow/DrillWindow.cpp" line="-172"/>
-        <source>問題余りなし</source>
-        <translation>問題余りなし</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>問題表示</source>
-        <translation>問題表示</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>答え合わせ</source>
-        <translation>答え合わせ</translation>
     </message>
     <message>
         <location filename="../src/records/Kentei.h" line="+33"/>
