@@ -23,11 +23,6 @@ bool prepareWith(QSqlQuery& query, const QString& sql, const QVariantList& value
     return prepared;
 }
 
-bool runWith(QSqlQuery& query, const QString& sql, const QVariantList& values)
-{
-    return prepareWith(query, sql, values) && query.exec();
-}
-
 QString childGone() { return QCoreApplication::translate("velmora", "この子の きろくは もうありません"); }
 
 } // namespace

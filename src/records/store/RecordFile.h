@@ -12,6 +12,12 @@
 // file and for nothing at all. The files beside the record are looked at too.
 QString whatIsNoRecordFile(const QString& path);
 
+// The file made for the user alone before SQLite opens it, so that it is never readable by others.
+bool makePrivateFile(const QString& path);
+
+// Where a file that is not a record of ours goes: beside it, with the date and time.
+QString asidePath(const QString& path);
+
 // Makes the folder and each missing folder above it for the user alone (0700, whatever the umask).
 // False, with errno set, when one cannot be made.
 bool makePrivateFolders(const QString& folder);

@@ -21,15 +21,6 @@
 
 namespace {
 
-// A query prepared with its values bound and run; false when it fails.
-bool runWith(QSqlQuery& query, const QString& sql, const QVariantList& values = {})
-{
-    bool done = query.prepare(sql);
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    return done && query.exec();
-}
-
 QString composed(const QString& name) { return name.normalized(QString::NormalizationForm_C); }
 
 QString alreadyThere(const QString& name) { return QCoreApplication::translate("velmora", "「%1」は もうあります").arg(name); }

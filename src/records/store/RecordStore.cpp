@@ -4,7 +4,6 @@
 #include "records/store/SqliteReason.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,11 +14,6 @@
 #include <QStandardPaths>
 #include <QVariant>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 
@@ -72,17 +66,6 @@ bool exec(const QSqlDatabase& db, const QString& sql, const QVariantList& values
 {
     QSqlQuery query(db);
     return run(query, sql, values);
-}
-
-// The file made for the user alone before SQLite opens it, so that it is never readable by others.
-bool makePrivateFile(const QString& path)
-{
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0)
-        return false;
-    const bool closed = ::close(fd) == 0;
-    return closed;
 }
 
 // Unreadable: SQLite could not read it now (a -wal of another user, a -shm that cannot be made on
@@ -184,7 +167,6 @@ std::int32_t markOf(const QSqlDatabase& db)
     return run(query, QStringLiteral("PRAGMA application_id")) && query.next() ? query.value(0).toInt() : 0;
 }
 
-
 // What each version adds to the one before it: the steps from version 1 up.
 const QStringList& upgradeTo(int version)
 {
@@ -237,16 +219,6 @@ int versionOf(const QSqlDatabase& db)
     return run(query, QStringLiteral("PRAGMA user_version")) && query.next() ? query.value(0).toInt() : 0;
 }
 
-// Where a file that is not a record of ours goes: beside it, with the date and time.
-QString asidePath(const QString& path)
-{
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString aside = path + QStringLiteral(".damaged-") + stamp;
-    for (int n = 2; QFileInfo::exists(aside); ++n)
-        aside = path + QStringLiteral(".damaged-") + stamp + QStringLiteral("-") + QString::number(n);
-    return aside;
-}
-
 QString notKept(const QString& why)
 {
     return QCoreApplication::translate("velmora", "きろくは のこせません（%1）").arg(why);
@@ -261,6 +233,14 @@ QString folderTrouble(int error)
 } // namespace
 
 QString sqliteReason(const QSqlError& error) { return reasonOf(error); }
+
+bool runWith(QSqlQuery& query, const QString& sql, const QVariantList& values)
+{
+    bool done = query.prepare(sql);
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    return done && query.exec();
+}
 
 QString RecordStore::defaultPath()
 {
@@ -365,81 +345,4 @@ RecordStore::~RecordStore()
 {
     QSqlDatabase::database(connection_, false).close();
     QSqlDatabase::removeDatabase(connection_);
-}
-
-std::int64_t RecordStore::answerCount(const QString& name) const
-{
-    const std::optional<std::int64_t> child = idOf(name);
-    QSqlQuery query(QSqlDatabase::database(connection_));
-    if (child && run(query, QStringLiteral("SELECT count(*) FROM answers WHERE child = ?"), {QVariant::fromValue<qint64>(*child)}) &&
-        query.next())
-        return query.value(0).toLongLong();
-    return 0;
-}
-
-bool RecordStore::add(const QString& name, const RecordedAnswer& a, QString& error)
-{
-    const std::optional<std::int64_t> child = idOf(name);
-    if (child)
-        return add(*child, a, error);
-    error = QCoreApplication::translate("velmora", "「%1」の きろくは ありません").arg(name);
-    return false;
-}
-
-std::vector<RecordedAnswer> RecordStore::answers(const QString& name) const
-{
-    std::vector<RecordedAnswer> answers;
-    const std::optional<std::int64_t> child = idOf(name);
-    QSqlQuery query(QSqlDatabase::database(connection_));
-    if (!child || !run(query, QStringLiteral("SELECT at, factor, multiplier, form, drill_order, first_try, wrong, milliseconds, drills.id, "
-                                             "drills.part, drills.finished FROM answers LEFT JOIN drills ON answers.drill = drills.id "
-                                             "WHERE answers.child = ? ORDER BY answers.rowid"),
-                       {QVariant::fromValue<qint64>(*child)}))
-        return answers;
-    while (query.next())
-        answers.push_back({query.value(0).toLongLong(), query.value(1).toInt(), query.value(2).toInt(),
-                           query.value(3).toString().toStdString(), query.value(4).toString().toStdString(),
-                           query.value(5).toInt() != 0, query.value(6).toString().toStdString(), query.value(7).toInt(),
-                           query.value(8).toLongLong(), query.value(9).toString().toStdString(), query.value(10).toInt() != 0});
-    return answers;
-}
-
-bool RecordStore::addStamp(const QString& name, const KenteiStamp& stamp, QString& error)
-{
-    const std::optional<std::int64_t> id = idOf(name);
-    if (!id) {
-        error = QCoreApplication::translate("velmora", "「%1」の きろくは ありません").arg(name);
-        return false;
-    }
-    const QVariant child = QVariant::fromValue<qint64>(*id);
-    QSqlQuery query(QSqlDatabase::database(connection_));
-    // A step stamped already keeps its earliest date and the seconds it was passed with.
-    const bool written = run(query,
-                             QStringLiteral("INSERT INTO stamps (child, times_table, step, passed_on, seconds) VALUES (?, ?, ?, ?, ?) "
-                                            "ON CONFLICT (child, times_table, step) DO UPDATE SET passed_on = excluded.passed_on, "
-                                            "seconds = excluded.seconds WHERE excluded.passed_on < stamps.passed_on"),
-                             {child, stamp.table, QString::fromLatin1(kenteiStepKey(stamp.step)),
-                              QVariant::fromValue<qint64>(stamp.passedOn), stamp.seconds});
-    if (!written)
-        error = reasonOf(query.lastError());
-    return written;
-}
-
-std::vector<KenteiStamp> RecordStore::stamps(const QString& name) const
-{
-    std::vector<KenteiStamp> stamps;
-    const std::optional<std::int64_t> child = idOf(name);
-    QSqlQuery query(QSqlDatabase::database(connection_));
-    if (!child || !run(query, QStringLiteral("SELECT times_table, step, passed_on, seconds FROM stamps WHERE child = ?"),
-                       {QVariant::fromValue<qint64>(*child)}))
-        return stamps;
-    while (query.next()) {
-        const std::optional<KenteiStep> step = kenteiStepOfKey(query.value(1).toString().toStdString());
-        if (step)
-            stamps.push_back({query.value(0).toInt(), *step, query.value(2).toLongLong(), query.value(3).toInt()});
-    }
-    std::sort(stamps.begin(), stamps.end(), [](const KenteiStamp& a, const KenteiStamp& b) {
-        return std::pair(a.table, static_cast<int>(a.step)) < std::pair(b.table, static_cast<int>(b.step));
-    });
-    return stamps;
 }
