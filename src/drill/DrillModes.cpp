@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "drill/DrillModes.h"
 
+#include "common/OneRowPerValue.h"
 #include "common/Translatable.h"
 #include "drill/DrillLengths.h"
 
@@ -12,27 +13,17 @@
 
 namespace {
 
-// Each table has one row per value of its enumeration, in the enumeration's order.
-template <typename Row, std::size_t N, typename Enum>
-constexpr bool oneRowPerValue(const std::array<Row, N>& rows, Enum Row::*value)
-{
-    for (std::size_t i = 0; i < N; ++i)
-        if (rows[i].*value != static_cast<Enum>(i))
-            return false;
-    return true;
-}
-
 // The factor form's frame is 64 pixels wide, 5 left of the 55-pixel slot it surrounds; the
 // product's two digits, 61 apart, take a frame as wide as both.
 constexpr std::array<AnswerFormRow, AnswerFormCount> AnswerForms{{
     {AnswerForm::Factor, "AnswerFactor", QT_TRANSLATE_NOOP("DrillChoicePanel", "□をもとめる"), "×",
-     {352, 413, 240, 115, 110, 64}, AnswerSlot, SecondDigitSlot},
+     {352, 413, 240, 115, 110, 64}, AnswerSlot, SecondDigitSlot, "factor"},
     // 2 × 3 ＝ □□: the 段, the multiplier in the answer slot, the product typed into its digits.
     {AnswerForm::Product, "AnswerProduct", QT_TRANSLATE_NOOP("DrillChoicePanel", "こたえをもとめる"), "×",
-     {352, 413, 115, 240, 347, 126}, ProductTensSlot, ProductOnesSlot},
+     {352, 413, 115, 240, 347, 126}, ProductTensSlot, ProductOnesSlot, "product"},
     // 56 ÷ 7 ＝ □: the dividend's digits move to the front, the answer slot behind ＝.
     {AnswerForm::Quotient, "AnswerQuotient", QT_TRANSLATE_NOOP("DrillChoicePanel", "わり算"), "÷",
-     {54, 115, 240, 352, 347, 64}, AnswerSlot, SecondDigitSlot},
+     {54, 115, 240, 352, 347, 64}, AnswerSlot, SecondDigitSlot, "quotient"},
 }};
 static_assert(oneRowPerValue(AnswerForms, &AnswerFormRow::form), "one row per answer form, in its order");
 
@@ -56,9 +47,9 @@ void buildFalling(ProblemStores& stores, RandomSource&, const DrillTables& table
 }
 
 constexpr std::array<DrillOrderRow, DrillOrderCount> DrillOrders{{
-    {DrillOrder::Shuffled, "OrderShuffled", QT_TRANSLATE_NOOP("DrillChoicePanel", "ばらばら"), buildShuffled, true},
-    {DrillOrder::Rising, "OrderRising", QT_TRANSLATE_NOOP("DrillChoicePanel", "じゅんばん"), buildRising, false},
-    {DrillOrder::Falling, "OrderFalling", QT_TRANSLATE_NOOP("DrillChoicePanel", "ぎゃく"), buildFalling, false},
+    {DrillOrder::Shuffled, "OrderShuffled", QT_TRANSLATE_NOOP("DrillChoicePanel", "ばらばら"), buildShuffled, true, "shuffled"},
+    {DrillOrder::Rising, "OrderRising", QT_TRANSLATE_NOOP("DrillChoicePanel", "じゅんばん"), buildRising, false, "rising"},
+    {DrillOrder::Falling, "OrderFalling", QT_TRANSLATE_NOOP("DrillChoicePanel", "ぎゃく"), buildFalling, false, "falling"},
 }};
 static_assert(oneRowPerValue(DrillOrders, &DrillOrderRow::order), "one row per order, in its order");
 

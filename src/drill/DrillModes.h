@@ -31,6 +31,7 @@ struct AnswerFormRow {
     RowPlaces places;     // the factor form's fixed places only: its blank's side is drawn anew
     // Where the child's first and second digit show.
     Control firstDigitSlot, secondDigitSlot;
+    const char* recorded;  // the word a child's record keeps for it
 };
 
 // Fills ProblemStore with the set a drill runs on: slots 1 to length.
@@ -42,6 +43,7 @@ struct DrillOrderRow {
     const char* caption;  // UTF-8, translated in the context "DrillChoicePanel"
     SetBuilder build;
     bool lengthChosen;    // the drill-length items decide the length; else each 段 once through
+    const char* recorded;  // the word a child's record keeps for it
 };
 
 // The rows in the order the choices list them, which is the order of their enumerations.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "drillwindow/ChildRecord.h"
 
+#include "drill/DrillModes.h"
 #include "qtsupport/Text.h"
 #include "records/MapChange.h"
 #include "records/store/RecordThread.h"
@@ -10,26 +11,6 @@
 
 #include <algorithm>
 #include <utility>
-
-const char* recordedForm(AnswerForm form)
-{
-    switch (form) {
-    case AnswerForm::Product: return "product";
-    case AnswerForm::Quotient: return "quotient";
-    case AnswerForm::Factor: break;
-    }
-    return "factor";
-}
-
-const char* recordedOrder(DrillOrder order)
-{
-    switch (order) {
-    case DrillOrder::Rising: return "rising";
-    case DrillOrder::Falling: return "falling";
-    case DrillOrder::Shuffled: break;
-    }
-    return "shuffled";
-}
 
 namespace {
 
@@ -81,8 +62,8 @@ void ChildRecord::problemAnswered(const AnsweredProblem& answered)
     answer.when = QDateTime::currentMSecsSinceEpoch();
     answer.factor = answered.factor;
     answer.multiplier = answered.multiplier;
-    answer.form = recordedForm(answered.form);
-    answer.order = recordedOrder(answered.order);
+    answer.form = answerFormRow(answered.form).recorded;
+    answer.order = drillOrderRow(answered.order).recorded;
     answer.firstTry = answered.firstTry;
     for (const std::string& entry : answered.wrongEntries)
         answer.wrongEntries += (answer.wrongEntries.empty() ? "" : ",") + entry;

@@ -158,7 +158,3 @@ private:
     // Whether the last answer was written: a notice of a failed write goes once one is again.
     bool written_ = true;
 };
-
-// The words the record keeps for a form and an order of the drill.
-const char* recordedForm(AnswerForm form);
-const char* recordedOrder(DrillOrder order);
