@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The main routine: the drill window until it is closed, the worksheet window with --worksheets,
-// or, with other arguments of its own, a worksheet from the command line. Nothing is saved.
+// or, with other arguments of its own, a worksheet from the command line. What the program keeps
+// is a named child's record (only once a name is made) and the choices of the drill window.
 #include "commandline/WorksheetCommand.h"
 #include "qtsupport/DisplayCheck.h"
 #include "qtsupport/FaceCheck.h"
