@@ -95,7 +95,7 @@ std::vector<Row> presets()
             answersFile.open(QIODevice::WriteOnly);
             canvas.printToPdf({&sheetFile, &answersFile});
             SheetPresets sheetPresets(stores, state, random, canvas);
-            sheetPresets.setup().FormCreate();
+            sheetPresets.setup().startWithEveryTable();
             sheetPresets.setup().setAnswerSheet(true);
             const auto start = Clock::now();
             (sheetPresets.*preset)();

@@ -6,7 +6,7 @@
 
 // An enumeration of controls by the names the program gives them, from an X-macro list
 // LIST(X) that calls X(name) for each: the enumerators numbered from 0 in the list's order, a
-// constant holding their count, and a function giving a control's name as text ("Image27").
+// constant holding their count, and a function giving a control's name as text ("AnswerSlot").
 #define VELMORA_NAMED_ENUM(Enum, count, nameOf, LIST)                     \
     enum Enum : std::int32_t {                                            \
         LIST(VELMORA_NAMED_ENUM_ENUMERATOR)                               \

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <stdexcept>
 
-// Which times tables the table generators take: the ten check boxes of the worksheet panel.
-// CheckBox1 to CheckBox9 ("１の段" to "９の段") select the tables 1 to 9, CheckBox10 ("０の段")
-// the zero table. All are checked at start.
+// Which times tables the table generators take: the ten table boxes of a worksheet's choice.
+// Boxes 1 to 9 ("１の段" to "９の段") select the tables 1 to 9, box 10 ("０の段") the zero table.
+// All are checked at start.
 class TableChoice {
 public:
     static constexpr std::int32_t BoxCount = 10;

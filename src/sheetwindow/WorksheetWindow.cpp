@@ -47,7 +47,7 @@ WorksheetWindow::WorksheetWindow(QWidget* parent) : QWidget(parent)
     font.setPixelSize(14);
     setFont(font);
 
-    setup_.FormCreate();
+    setup_.startWithEveryTable();
     // The choices scroll where the screen is short; printing, saving and the status stay in view.
     auto* scroll = new QScrollArea(this);
     scroll->setWidget(buildChoices());

@@ -9,7 +9,7 @@ constexpr std::int32_t WeightPerTable = 10;
 
 } // namespace
 
-void WorksheetSetup::FormCreate() { state_.SelectionWeight = 100; }
+void WorksheetSetup::startWithEveryTable() { state_.SelectionWeight = 100; }
 
 void WorksheetSetup::TableBoxChanged(std::int32_t table, bool ticked)
 {

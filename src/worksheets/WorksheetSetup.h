@@ -34,8 +34,8 @@ public:
     // SelectionWeight and the grid's layout variables are kept in state.
     explicit WorksheetSetup(WorksheetState& state) : state_(state) {}
 
-    // The window's creation: the ten table boxes start ticked, so the weight starts at 100.
-    void FormCreate();
+    // A fresh choice: the ten table boxes start ticked, so the weight starts at 100.
+    void startWithEveryTable();
 
     // table is 1 to 10, the tenth box being the zero table.
     bool isTableTicked(std::int32_t table) const { return tables_.isChecked(table); }

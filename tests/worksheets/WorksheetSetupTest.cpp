@@ -19,7 +19,7 @@ protected:
     SheetPresets presets{stores, state, random, canvas};
     WorksheetSetup& setup = presets.setup();
 
-    void SetUp() override { setup.FormCreate(); }
+    void SetUp() override { setup.startWithEveryTable(); }
 
     // "1 1 1" for the times-tables, remainder-division and exact-division presets enabled.
     std::string presetsEnabled() const
