@@ -20,12 +20,10 @@ if (($# == 0)); then
 else
   files=("$@")
 fi
-unformatted=0
-for file in "${files[@]}"; do
-  if ! clang-format --style=file --dry-run -Werror "$file" >/dev/null 2>&1; then
-    echo "not formatted: $file"
-    unformatted=$((unformatted + 1))
-  fi
-done
+# One clang-format for all the files: it names each place that differs.
+mapfile -t differing < <(clang-format --style=file --dry-run "${files[@]}" 2>&1 |
+                         sed -n 's/^\(.*\):[0-9]*:[0-9]*: warning: code should be clang-formatted.*/\1/p' | sort -u)
+for file in "${differing[@]}"; do echo "not formatted: $file"; done
+unformatted=${#differing[@]}
 echo "${#files[@]} files checked, $unformatted not formatted"
 [[ $report == yes ]] || ((unformatted == 0))
