@@ -8,6 +8,7 @@
 #include "qtsupport/Text.h"
 #include "worksheets/SheetKind.h"
 
+#include <algorithm>
 #include <cstring>
 #include <ostream>
 
@@ -129,8 +130,9 @@ bool readOptions(const std::vector<std::string>& arguments, GivenOptions& given,
                         : say(QT_TRANSLATE_NOOP("velmora", "unexpected argument %1"), argument);
             return false;
         }
-        const std::size_t equals = argument.find('=');
-        const std::string name = argument.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
+        // The name runs from after the two dashes to the first '=', if there is one.
+        const auto equals = std::find(argument.begin() + 2, argument.end(), '=');
+        const std::string name(argument.begin() + 2, equals);
         const OptionRow* row = optionNamed(name);
         if (!row) {
             error = say(QT_TRANSLATE_NOOP("velmora", "unknown option --%1"), name);
@@ -142,12 +144,12 @@ bool readOptions(const std::vector<std::string>& arguments, GivenOptions& given,
         }
         const bool takesValue = row->value != nullptr;
         std::string value;
-        if (!takesValue && equals != std::string::npos) {
+        if (!takesValue && equals != argument.end()) {
             error = say(QT_TRANSLATE_NOOP("velmora", "--%1 takes no value"), name);
             return false;
         }
-        if (takesValue && equals != std::string::npos) {
-            value = argument.substr(equals + 1);
+        if (takesValue && equals != argument.end()) {
+            value.assign(equals + 1, argument.end());
         } else if (takesValue) {
             if (i + 1 == arguments.size()) {
                 error = say(QT_TRANSLATE_NOOP("velmora", "--%1 needs a value"), name);
