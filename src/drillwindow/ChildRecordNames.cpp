@@ -12,6 +12,17 @@
 using Names = ChildRecord::Names;
 using Child = ChildRecord::Child;
 
+namespace {
+
+// What became of a name the parent made, renamed or removed, with the names as they are now.
+struct NameChange {
+    Names names;
+    bool done = false;
+    QString error;
+};
+
+} // namespace
+
 void ChildRecord::namesOn(RecordOnItsThread& record, Names& read)
 {
     read.open = record.store != nullptr;
@@ -122,15 +133,10 @@ bool ChildRecord::makeName(const QString& typed, QString& error)
         error = RecordStore::nameRule();
         return false;
     }
-    struct Made {
-        Names names;
-        bool made = false;
-        QString error;
-    };
-    const Made made = thread_->call<Made>([name = *name](RecordOnItsThread& record) {
-        Made m;
+    const NameChange made = thread_->call<NameChange>([name = *name](RecordOnItsThread& record) {
+        NameChange m;
         if (record.open(true, m.names.notice))
-            m.made = record.store->addName(name, m.error);
+            m.done = record.store->addName(name, m.error);
         else
             m.error = m.names.notice;
         namesOn(record, m.names);
@@ -138,7 +144,7 @@ bool ChildRecord::makeName(const QString& typed, QString& error)
     });
     say(made.names.notice);
     takeNames(made.names);
-    if (!made.made) {
+    if (!made.done) {
         error = made.error;
         return false;
     }
@@ -152,50 +158,40 @@ bool ChildRecord::renameChild(const QString& to, QString& error)
 {
     if (!open_ || childId_ == 0)
         return false;
-    struct Renamed {
-        Names names;
-        bool renamed = false;
-        QString error;
-    };
-    const Renamed renamed = thread_->call<Renamed>([id = childId_, to](RecordOnItsThread& record) {
-        Renamed r;
+    const NameChange renamed = thread_->call<NameChange>([id = childId_, to](RecordOnItsThread& record) {
+        NameChange r;
         const std::optional<QString> now = record.store->nameOf(id);
-        r.renamed = now && record.store->rename(*now, to, r.error);
+        r.done = now && record.store->rename(*now, to, r.error);
         namesOn(record, r.names);
         return r;
     });
     takeNames(renamed.names);
     emit namesChanged();
-    error = renamed.renamed || !renamed.error.isEmpty() ? renamed.error : RecordStore::noRecordOf(child_);
-    return renamed.renamed;
+    error = renamed.done || !renamed.error.isEmpty() ? renamed.error : RecordStore::noRecordOf(child_);
+    return renamed.done;
 }
 
 bool ChildRecord::removeChild(QString& error)
 {
     if (!open_ || childId_ == 0)
         return false;
-    struct Removed {
-        Names names;
-        bool removed = false;
-        QString error;
-    };
-    const Removed removed = thread_->call<Removed>([id = childId_](RecordOnItsThread& record) {
-        Removed r;
+    const NameChange removed = thread_->call<NameChange>([id = childId_](RecordOnItsThread& record) {
+        NameChange r;
         const std::optional<QString> now = record.store->nameOf(id);
-        r.removed = now && record.store->removeName(*now, r.error);
+        r.done = now && record.store->removeName(*now, r.error);
         namesOn(record, r.names);
         return r;
     });
-    if (!removed.removed && removed.error.isEmpty()) {
+    if (!removed.done && removed.error.isEmpty()) {
         error = RecordStore::noRecordOf(child_);
         return false;
     }
     error = removed.error;
-    if (removed.removed)
+    if (removed.done)
         setChild(QString(), 0);
     takeNames(removed.names);
     emit namesChanged();
-    return removed.removed;
+    return removed.done;
 }
 
 std::vector<RecordedAnswer> ChildRecord::answers()
