@@ -15,7 +15,7 @@
 
 namespace {
 
-enum ItemKind { Nobody, Child, NewName };
+enum ItemKind { NobodyItem, ChildItem, NewNameItem };
 
 // The line on the record takes at most this many lines of the column.
 constexpr qsizetype MostNoticeLines = 2;
@@ -64,10 +64,10 @@ void RecordPanel::showNames(const QStringList& names, const QString& chosen)
 {
     const QSignalBlocker quiet(names_);
     names_->clear();
-    names_->addItem(tr("なまえなし"), Nobody);
+    names_->addItem(tr("なまえなし"), NobodyItem);
     for (const QString& name : names)
-        names_->addItem(name, Child);
-    names_->addItem(tr("なまえをつくる…"), NewName);
+        names_->addItem(name, ChildItem);
+    names_->addItem(tr("なまえをつくる…"), NewNameItem);
     const int at = chosen.isEmpty() ? -1 : static_cast<int>(names.indexOf(chosen));
     shown_ = at < 0 ? 0 : at + 1;
     names_->setCurrentIndex(shown_);
@@ -76,12 +76,12 @@ void RecordPanel::showNames(const QStringList& names, const QString& chosen)
 
 QString RecordPanel::chosen() const
 {
-    return names_->currentData().toInt() == Child ? names_->currentText() : QString();
+    return names_->currentData().toInt() == ChildItem ? names_->currentText() : QString();
 }
 
 void RecordPanel::itemChosen(int index)
 {
-    if (names_->itemData(index).toInt() == NewName) {
+    if (names_->itemData(index).toInt() == NewNameItem) {
         // The list shows who plays until a new name is made.
         names_->setCurrentIndex(shown_);
         emit makeNameAsked();

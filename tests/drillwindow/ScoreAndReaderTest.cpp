@@ -15,12 +15,6 @@
 
 namespace {
 
-bool isYellow(QRgb c) { return qRed(c) > 200 && qGreen(c) > 180 && qBlue(c) < 120; }
-
-} // namespace
-
-namespace {
-
 // The glyphs an edit box shows, counted from a grab of the window: runs of columns with text-
 // coloured pixels inside the box.
 int glyphsShownIn(const QImage& screen, const QWidget* box)

@@ -91,6 +91,9 @@ protected:
 };
 
 // How far two images of one size differ, as the mean difference of their green channels.
+// The yellow of a mark on a problem missed at the first try.
+inline bool isYellow(QRgb c) { return qRed(c) > 200 && qGreen(c) > 180 && qBlue(c) < 120; }
+
 inline double meanDifference(const QImage& a, const QImage& b)
 {
     double sum = 0;

@@ -15,7 +15,6 @@ QRgb pixel(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xfff
 
 bool isGreen(QRgb c) { return qRed(c) < 20 && qGreen(c) > 110 && qGreen(c) < 150 && qBlue(c) < 20; }
 bool isRed(QRgb c) { return qRed(c) > 180 && qGreen(c) < 100 && qBlue(c) < 100; }
-bool isYellow(QRgb c) { return qRed(c) > 200 && qGreen(c) > 180 && qBlue(c) < 120; }
 
 int whitePixelsIn(const QImage& image, QRect area)
 {

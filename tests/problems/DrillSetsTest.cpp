@@ -9,11 +9,11 @@
 
 namespace {
 
-using Fact = std::pair<std::int32_t, std::int32_t>;  // factor, multiplier
+using TableFact = std::pair<std::int32_t, std::int32_t>;  // factor, multiplier
 
-std::vector<Fact> factsOf(const ProblemStores& s)
+std::vector<TableFact> tableFactsOf(const ProblemStores& s)
 {
-    std::vector<Fact> facts;
+    std::vector<TableFact> facts;
     for (std::int32_t i = 1; i <= s.ProblemCount; ++i) {
         const Problem& p = s.ProblemStore(i);
         EXPECT_EQ(p.Product, p.Factor * p.Multiplier) << "slot " << i;
@@ -63,7 +63,7 @@ TEST(DrillSets, RoundsHoldEveryChosenFactOnceAndNeverRepeat)
             ProblemStores stores;
             RandomSource random(seed);
             BuildTableRounds(stores, random, row.tables, row.count);
-            const std::vector<Fact> facts = factsOf(stores);
+            const std::vector<TableFact> facts = tableFactsOf(stores);
             ASSERT_EQ(static_cast<std::int32_t>(facts.size()), row.count);
             for (std::size_t i = 0; i < facts.size(); ++i) {
                 ASSERT_TRUE(row.tables.has(facts[i].first));
@@ -74,7 +74,7 @@ TEST(DrillSets, RoundsHoldEveryChosenFactOnceAndNeverRepeat)
             }
             for (std::size_t start = 0; start < facts.size(); start += round) {
                 const std::size_t end = std::min(facts.size(), start + round);
-                const std::set<Fact> distinct(facts.begin() + static_cast<std::ptrdiff_t>(start), facts.begin() + static_cast<std::ptrdiff_t>(end));
+                const std::set<TableFact> distinct(facts.begin() + static_cast<std::ptrdiff_t>(start), facts.begin() + static_cast<std::ptrdiff_t>(end));
                 ASSERT_EQ(distinct.size(), end - start) << "round from slot " << start + 1;
             }
         }
@@ -87,11 +87,11 @@ TEST(DrillSets, InOrderEachTableOnceThrough)
     ProblemStores stores;
     stores.ProblemStore(3).Mark = MarkMissed;
     BuildTablesInOrder(stores, DrillTables::of({8, 3}), false);
-    EXPECT_EQ(factsOf(stores), (std::vector<Fact>{{3, 1}, {3, 2}, {3, 3}, {3, 4}, {3, 5}, {3, 6}, {3, 7}, {3, 8}, {3, 9},
+    EXPECT_EQ(tableFactsOf(stores), (std::vector<TableFact>{{3, 1}, {3, 2}, {3, 3}, {3, 4}, {3, 5}, {3, 6}, {3, 7}, {3, 8}, {3, 9},
                                                   {8, 1}, {8, 2}, {8, 3}, {8, 4}, {8, 5}, {8, 6}, {8, 7}, {8, 8}, {8, 9}}));
     EXPECT_EQ(stores.ProblemStore(3).Mark, MarkMissed);
     BuildTablesInOrder(stores, DrillTables::of({6}), true);
-    EXPECT_EQ(factsOf(stores), (std::vector<Fact>{{6, 9}, {6, 8}, {6, 7}, {6, 6}, {6, 5}, {6, 4}, {6, 3}, {6, 2}, {6, 1}}));
+    EXPECT_EQ(tableFactsOf(stores), (std::vector<TableFact>{{6, 9}, {6, 8}, {6, 7}, {6, 6}, {6, 5}, {6, 4}, {6, 3}, {6, 2}, {6, 1}}));
     EXPECT_EQ(stores.ProblemStore(10).Factor, 0) << "the rest of the store is cleared";
     BuildTablesInOrder(stores, DrillTables(), false);
     EXPECT_EQ(stores.ProblemCount, 81);

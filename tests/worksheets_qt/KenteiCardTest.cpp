@@ -24,17 +24,17 @@
 
 namespace {
 
-struct Word {
+struct CardWord {
     QString text;
     double x, y;  // the middle of its box, in points
 };
 
-std::vector<Word> wordsOf(const QString& pdf)
+std::vector<CardWord> cardWordsOf(const QString& pdf)
 {
     const QString html = pdfText(pdf, {QStringLiteral("-bbox")});
     static const QRegularExpression word(
         QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-    std::vector<Word> words;
+    std::vector<CardWord> words;
     for (auto m = word.globalMatch(html); m.hasNext();) {
         const auto match = m.next();
         words.push_back({match.captured(5), (match.captured(1).toDouble() + match.captured(3).toDouble()) / 2,
@@ -43,9 +43,9 @@ std::vector<Word> wordsOf(const QString& pdf)
     return words;
 }
 
-const Word* find(const std::vector<Word>& words, const QString& text)
+const CardWord* find(const std::vector<CardWord>& words, const QString& text)
 {
-    const auto found = std::find_if(words.begin(), words.end(), [&](const Word& w) { return w.text == text; });
+    const auto found = std::find_if(words.begin(), words.end(), [&](const CardWord& w) { return w.text == text; });
     return found == words.end() ? nullptr : &*found;
 }
 
@@ -93,7 +93,7 @@ TEST(KenteiCard, ThePrintedCardShowsTheNameAndEachStampInItsRowAndColumn)
     ASSERT_TRUE(writeKenteiCardPdf(threeStamps(), target.toStdString(), error)) << error;
     EXPECT_EQ(pagesOf(target), 1);
 
-    const std::vector<Word> words = wordsOf(target);
+    const std::vector<CardWord> words = cardWordsOf(target);
     for (const char* text : {"九九けんてい", "やまだ花子", "なまえ", "上がり", "下がり", "ばらばら", "１の段", "９の段"})
         EXPECT_TRUE(find(words, QString::fromUtf8(text))) << text;
     const struct {
@@ -103,16 +103,16 @@ TEST(KenteiCard, ThePrintedCardShowsTheNameAndEachStampInItsRowAndColumn)
     } stamps[]{{"4/5", "２の段", "上がり"}, {"12/15", "７の段", "ばらばら"}, {"1/20", "９の段", "下がり"}};
     for (const auto& stamp : stamps) {
         SCOPED_TRACE(stamp.date);
-        const Word* date = find(words, QString::fromUtf8(stamp.date));
-        const Word* row = find(words, QString::fromUtf8(stamp.row));
-        const Word* column = find(words, QString::fromUtf8(stamp.column));
+        const CardWord* date = find(words, QString::fromUtf8(stamp.date));
+        const CardWord* row = find(words, QString::fromUtf8(stamp.row));
+        const CardWord* column = find(words, QString::fromUtf8(stamp.column));
         ASSERT_TRUE(date && row && column);
         // A row is about 60 points high and a column about 130 wide.
         EXPECT_NEAR(date->y, row->y, 15);
         EXPECT_NEAR(date->x, column->x, 60);
     }
     // Nothing else is dated.
-    EXPECT_EQ(std::count_if(words.begin(), words.end(), [](const Word& w) { return w.text.contains(QLatin1Char('/')); }), 3);
+    EXPECT_EQ(std::count_if(words.begin(), words.end(), [](const CardWord& w) { return w.text.contains(QLatin1Char('/')); }), 3);
 
     // The same card in memory, for the print service.
     const QByteArray pdf = kenteiCardPdf(threeStamps(), error);
