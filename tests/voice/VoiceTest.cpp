@@ -10,6 +10,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocalServer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -130,7 +132,12 @@ TEST(Voice, NewestTextReplacesTheOthersWithoutWaiting)
     Voice voice;
     QElapsedTimer asking;
     asking.start();
-    for (int multiplier : {1, 2, 3})
+    voice.say(QString::fromUtf8(kukuReading(3, 1)));
+    EXPECT_LT(asking.elapsed(), 200);
+    // Now the engine is being made, for the first text.
+    QTest::qWait(300);
+    asking.restart();
+    for (int multiplier : {2, 3})
         voice.say(QString::fromUtf8(kukuReading(3, multiplier)));
     EXPECT_LT(asking.elapsed(), 200);
     const QString third = QString::fromUtf8(kukuReading(3, 3)), fourth = QString::fromUtf8(kukuReading(3, 4));
@@ -162,6 +169,33 @@ TEST(Voice, QuietWhileTheScreenReaderSpeaks)
     setScreenReader(true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return voice.silence() == Silence::ScreenReaderSpeaks; }, 5000));
     EXPECT_EQ(recorded.lines(), (QStringList{said(reading), QStringLiteral("stop")}));
+}
+
+// A speech service that takes the connection and never answers holds Qt's speechd engine for ever:
+// the caller is never held by it, neither asking nor letting the voice go.
+TEST(Voice, AHungSpeechServiceNeverHoldsTheCaller)
+{
+    if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/texttospeech/libqtexttospeech_speechd.so")))
+        GTEST_SKIP() << "Qt's speechd engine is not installed (Debian package qt6-speech-speechd-plugin)";
+    QTemporaryDir dir;
+    QLocalServer hung;
+    ASSERT_TRUE(hung.listen(dir.filePath(QStringLiteral("speechd.sock"))));
+    qputenv("SPEECHD_ADDRESS", ("unix_socket:" + hung.fullServerName()).toUtf8());
+    qunsetenv("VELMORA_SPEECH_ENGINE");
+    QElapsedTimer held;
+    qint64 asking = 0;
+    {
+        Voice voice;
+        voice.say(QString::fromUtf8(kukuReading(6, 6)));
+        QTest::qWait(500);
+        EXPECT_TRUE(hung.hasPendingConnections()) << "the engine never reached the service";
+        held.start();
+        voice.say(QString::fromUtf8(kukuReading(6, 7)));
+        voice.stop();
+        asking = held.elapsed();
+    }
+    EXPECT_LT(asking, 100);
+    EXPECT_LT(held.elapsed(), 1000) << "letting the voice go waited for the service";
 }
 
 // The desktop's own speech service, started privately: speech-dispatcher with espeak-ng, its log at
