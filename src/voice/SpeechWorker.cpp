@@ -59,6 +59,9 @@ void SpeechWorker::say(const QString& text, quint64 request)
     // Making the engine may take seconds; a text asked for meanwhile is said instead.
     const bool canSpeak = ready();
     if (canSpeak && !screenReader_ && request == newest_->load()) {
+        // A failure to play may have passed (a sound device plugged in): each say tries anew.
+        if (engineSilence_ == static_cast<int>(Silence::EngineError))
+            engineSilence_ = static_cast<int>(Silence::None);
         if (speech_->state() == QTextToSpeech::Speaking || speech_->state() == QTextToSpeech::Paused)
             speech_->stop();
         speech_->say(text);

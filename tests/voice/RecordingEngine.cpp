@@ -4,6 +4,7 @@
 // names ("say<TAB>ja_JP<TAB>text", "stop"). A text stays "being said" until stopped.
 //   VELMORA_RECORDING_LOCALES  the locales it has voices for, by comma (en_US,ja_JP unless set)
 //   VELMORA_RECORDING_START_MS how long making it takes, as a slow speech service would
+//   VELMORA_RECORDING_FAILS    when set, every say fails as with no sound device
 #include <QFile>
 #include <QLocale>
 #include <QThread>
@@ -26,6 +27,12 @@ public:
 
     void say(const QString& text) override
     {
+        if (qEnvironmentVariableIsSet("VELMORA_RECORDING_FAILS")) {
+            error_ = QTextToSpeech::ErrorReason::Playback;
+            emit errorOccurred(error_, QStringLiteral("no sound device"));
+            setState(QTextToSpeech::Error);
+            return;
+        }
         record(QStringLiteral("say\t%1\t%2").arg(locale_.name(), text));
         setState(QTextToSpeech::Speaking);
     }
@@ -54,7 +61,7 @@ public:
     QVoice voice() const override { return {}; }
     bool setVoice(const QVoice&) override { return false; }
     QTextToSpeech::State state() const override { return state_; }
-    QTextToSpeech::ErrorReason errorReason() const override { return QTextToSpeech::ErrorReason::NoError; }
+    QTextToSpeech::ErrorReason errorReason() const override { return error_; }
     QString errorString() const override { return {}; }
 
 private:
@@ -73,6 +80,7 @@ private:
     QList<QLocale> locales_;
     QLocale locale_{QLocale::English, QLocale::UnitedStates};
     QTextToSpeech::State state_ = QTextToSpeech::Ready;
+    QTextToSpeech::ErrorReason error_ = QTextToSpeech::ErrorReason::NoError;
 };
 
 }  // namespace

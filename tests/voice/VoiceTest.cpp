@@ -68,8 +68,12 @@ struct Recorded {
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("heard.txt"));
 
-    explicit Recorded(const char* engine = "recording", const char* locales = "en_US,ja_JP", int startMs = 0)
+    explicit Recorded(const char* engine = "recording", const char* locales = "en_US,ja_JP", int startMs = 0, bool fails = false)
     {
+        if (fails)
+            qputenv("VELMORA_RECORDING_FAILS", "1");
+        else
+            qunsetenv("VELMORA_RECORDING_FAILS");
         qputenv("VELMORA_SPEECH_ENGINE", engine);
         qputenv("VELMORA_RECORDED_SPEECH", path.toUtf8());
         qputenv("VELMORA_RECORDING_LOCALES", locales);
@@ -98,17 +102,19 @@ TEST(Voice, SaysInJapaneseOrSaysWhyItCannot)
         const char* what;
         const char* engine;
         const char* locales;
+        bool fails;
         Silence silence;
     };
     const Case cases[]{
-        {"an engine with a Japanese voice", "recording", "en_US,ja_JP,de_DE", Silence::None},
-        {"an engine that is not installed", "missing", "", Silence::NoSpeechService},
-        {"an engine without Japanese", "recording", "en_US,de_DE", Silence::NoJapaneseVoice},
+        {"an engine with a Japanese voice", "recording", "en_US,ja_JP,de_DE", false, Silence::None},
+        {"an engine that is not installed", "missing", "", false, Silence::NoSpeechService},
+        {"an engine without Japanese", "recording", "en_US,de_DE", false, Silence::NoJapaneseVoice},
+        {"an engine that cannot play", "recording", "ja_JP", true, Silence::EngineError},
     };
     const QString reading = QString::fromUtf8(kukuReading(2, 2));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Recorded recorded(c.engine, c.locales);
+        Recorded recorded(c.engine, c.locales, 0, c.fails);
         Voice voice;
         voice.say(reading);
         if (c.silence == Silence::None) {
