@@ -13,19 +13,17 @@ Voice::~Voice()
     if (!thread_)
         return;
     ++*newest_;
-    SpeechWorker* worker = worker_;
     QMetaObject::invokeMethod(
-        worker, [worker] {
+        worker_, [worker = worker_] {
             worker->shutdown();
             QThread::currentThread()->quit();
         },
         Qt::QueuedConnection);
-    // A service that hangs must not hold the window's closing: its thread is then left running,
-    // with its worker, until the process ends.
-    if (thread_->wait(QDeadlineTimer(500))) {
-        delete worker_;
+    // A service that hangs must not hold the window's closing: the thread is then let go, and
+    // goes (with its worker) once the service gives up.
+    connect(thread_, &QThread::finished, thread_, &QObject::deleteLater);
+    if (thread_->wait(QDeadlineTimer(500)))
         delete thread_;
-    }
 }
 
 void Voice::start()
@@ -36,6 +34,7 @@ void Voice::start()
     thread_->setObjectName(QStringLiteral("velmora-voice"));
     worker_ = new SpeechWorker(newest_);
     worker_->moveToThread(thread_);
+    connect(thread_, &QThread::finished, worker_, &QObject::deleteLater);
     connect(worker_, &SpeechWorker::silenceChanged, this, [this](int silence) { setSilence(static_cast<Silence>(silence)); });
     thread_->start();
 }

@@ -9,6 +9,7 @@
 #include <QDBusVariant>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocalServer>
@@ -19,7 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <memory>
 
 namespace {
 
@@ -60,6 +63,9 @@ QStringList heard(const QString& path)
         return {};
     return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
+
+// A bound on a time, widened for a slower build (VELMORA_TIME_SCALE).
+qint64 scaled(qint64 ms) { return ms * std::max(1, qEnvironmentVariableIntValue("VELMORA_TIME_SCALE")); }
 
 QString said(const QString& text) { return QStringLiteral("say\tja_JP\t") + text; }
 
@@ -139,13 +145,13 @@ TEST(Voice, NewestTextReplacesTheOthersWithoutWaiting)
     QElapsedTimer asking;
     asking.start();
     voice.say(QString::fromUtf8(kukuReading(3, 1)));
-    EXPECT_LT(asking.elapsed(), 200);
+    EXPECT_LT(asking.elapsed(), scaled(200));
     // Now the engine is being made, for the first text.
     QTest::qWait(300);
     asking.restart();
     for (int multiplier : {2, 3})
         voice.say(QString::fromUtf8(kukuReading(3, multiplier)));
-    EXPECT_LT(asking.elapsed(), 200);
+    EXPECT_LT(asking.elapsed(), scaled(200));
     const QString third = QString::fromUtf8(kukuReading(3, 3)), fourth = QString::fromUtf8(kukuReading(3, 4));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !recorded.lines().isEmpty(); }, 10000));
     voice.say(fourth);
@@ -177,16 +183,30 @@ TEST(Voice, QuietWhileTheScreenReaderSpeaks)
     EXPECT_EQ(recorded.lines(), (QStringList{said(reading), QStringLiteral("stop")}));
 }
 
+// The threads of this process with the voice's name (the speech library's own threads started from
+// it carry the name too).
+int voiceThreads()
+{
+    int count = 0;
+    for (const QFileInfo& task : QDir(QStringLiteral("/proc/self/task")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(task.filePath() + QStringLiteral("/comm"));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "velmora-voice")
+            ++count;
+    }
+    return count;
+}
+
 // A speech service that takes the connection and never answers holds Qt's speechd engine for ever:
-// the caller is never held by it, neither asking nor letting the voice go.
+// the caller is never held by it, neither asking nor letting the voice go; the voice's thread goes
+// once the service gives up.
 TEST(Voice, AHungSpeechServiceNeverHoldsTheCaller)
 {
     if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/texttospeech/libqtexttospeech_speechd.so")))
         GTEST_SKIP() << "Qt's speechd engine is not installed (Debian package qt6-speech-speechd-plugin)";
     QTemporaryDir dir;
-    QLocalServer hung;
-    ASSERT_TRUE(hung.listen(dir.filePath(QStringLiteral("speechd.sock"))));
-    qputenv("SPEECHD_ADDRESS", ("unix_socket:" + hung.fullServerName()).toUtf8());
+    auto hung = std::make_unique<QLocalServer>();
+    ASSERT_TRUE(hung->listen(dir.filePath(QStringLiteral("speechd.sock"))));
+    qputenv("SPEECHD_ADDRESS", ("unix_socket:" + hung->fullServerName()).toUtf8());
     qunsetenv("VELMORA_SPEECH_ENGINE");
     QElapsedTimer held;
     qint64 asking = 0;
@@ -194,14 +214,19 @@ TEST(Voice, AHungSpeechServiceNeverHoldsTheCaller)
         Voice voice;
         voice.say(QString::fromUtf8(kukuReading(6, 6)));
         QTest::qWait(500);
-        EXPECT_TRUE(hung.hasPendingConnections()) << "the engine never reached the service";
+        EXPECT_TRUE(hung->hasPendingConnections()) << "the engine never reached the service";
+        EXPECT_GE(voiceThreads(), 1);
         held.start();
         voice.say(QString::fromUtf8(kukuReading(6, 7)));
         voice.stop();
         asking = held.elapsed();
     }
-    EXPECT_LT(asking, 100);
-    EXPECT_LT(held.elapsed(), 1000) << "letting the voice go waited for the service";
+    EXPECT_LT(asking, scaled(100));
+    EXPECT_LT(held.elapsed(), 500 + scaled(500)) << "letting the voice go waited for the service";
+    EXPECT_GE(voiceThreads(), 1) << "the voice's thread should still be held by the service";
+    hung.reset();
+    EXPECT_TRUE(QTest::qWaitFor([] { return voiceThreads() == 0; }, scaled(5000)));
+    QTest::qWait(50);  // the thread's own object is deleted by this event loop
 }
 
 // The desktop's own speech service, started privately: speech-dispatcher with espeak-ng, its log at
