@@ -14,6 +14,7 @@
 #include <QLibraryInfo>
 #include <QLocalServer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -166,6 +167,8 @@ TEST(Voice, NewestTextReplacesTheOthersWithoutWaiting)
 TEST(Voice, QuietWhileTheScreenReaderSpeaks)
 {
     Recorded recorded;
+    // The flag lives on the bus that every test of this run shares: it ends off, as it began.
+    const auto screenReaderOff = qScopeGuard([] { setScreenReader(false); });
     setScreenReader(true);
     Voice voice;
     voice.say(QString::fromUtf8(kukuReading(4, 4)));
@@ -250,11 +253,25 @@ TEST(Voice, TheSpeechServiceIsAskedToSpeakTheReading)
     alsa.write(QStringLiteral("pcm.!default { type file; slave.pcm \"null\"; file \"%1\"; format \"wav\" }\n").arg(wav).toUtf8());
     config.close();
     alsa.close();
+    // espeak-ng's data without its hundred voice variants: every language's voice is still there,
+    // and the service lists a hundred voices rather than ten thousand (a list that a sanitizer
+    // build takes minutes to read).
+    const QString espeakData = dir.filePath(QStringLiteral("espeak/espeak-ng-data"));
+    ASSERT_TRUE(QDir().mkpath(espeakData + QStringLiteral("/voices")));
+    QDir installed(QStringLiteral("/usr/lib/x86_64-linux-gnu/espeak-ng-data"));
+    if (!installed.exists())
+        installed.setPath(QStringLiteral("/usr/share/espeak-ng-data"));
+    ASSERT_TRUE(installed.exists(QStringLiteral("lang"))) << "espeak-ng's data is not where Debian puts it";
+    for (const QString& entry : installed.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+        if (entry != QStringLiteral("voices")) {
+            ASSERT_TRUE(QFile::link(installed.filePath(entry), espeakData + QLatin1Char('/') + entry));
+        }
 
     const QString socket = dir.filePath(QStringLiteral("speechd.sock"));
     QProcess service;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), dir.path());  // where ALSA finds .asoundrc
+    environment.insert(QStringLiteral("ESPEAK_DATA_PATH"), dir.filePath(QStringLiteral("espeak")));
     service.setProcessEnvironment(environment);
     service.start(server, {QStringLiteral("--run-single"), QStringLiteral("--timeout"), QStringLiteral("0"),
                            QStringLiteral("--config-dir"), dir.path(), QStringLiteral("--log-dir"), dir.path(),
@@ -272,16 +289,23 @@ TEST(Voice, TheSpeechServiceIsAskedToSpeakTheReading)
     {
         Voice voice;
         voice.say(reading);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return logHas(QStringLiteral("DATA:|") + reading); }, 30000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return logHas(QStringLiteral("DATA:|") + reading); }, scaled(10000)))
             << "the service's log never received " << reading.toStdString();
         EXPECT_EQ(voice.silence(), Silence::None) << voice.silenceLine().toStdString();
         EXPECT_TRUE(logHas(QStringLiteral("SET SELF LANGUAGE ja")));
         // Half a second of 16-bit sound at 22050 Hz, past the WAV header.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo(wav).size() > 44 + 22050; }, 30000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo(wav).size() > 44 + 22050; }, scaled(10000)))
             << "no sound was made: " << QFileInfo(wav).size() << " bytes";
     }
     service.terminate();
     service.waitForFinished(5000);
+}
+
+// For a sanitizer build: the speech service's client library keeps one list of its replies that
+// Qt's speechd engine never frees; LeakSanitizer reads this to leave it out.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libspeechd.so\n";
 }
 
 int main(int argc, char* argv[])
