@@ -441,6 +441,29 @@
     </message>
 </context>
 <context>
+    <name>Voice</name>
+    <message>
+        <location filename="../src/voice/Voice.cpp" line="+74"/>
+        <source>こえを だす しくみ（スピーチサービス）が ないので、こえは でません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>にほんごの こえが ないので、こえは でません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>おとが だせないので、こえは でません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>スクリーンリーダーが よみあげて いるので、こえは でません</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WorksheetWindow</name>
     <message>
         <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="+40"/>
