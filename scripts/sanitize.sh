@@ -17,4 +17,9 @@ export VELMORA_TIME_SCALE=5
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer-suppressions.txt:print_suppressions=0"
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build-sanitize --output-on-failure --parallel "$(nproc)"
+# Random play checks the rules after every event; a fifth of its events still reach every path
+# of the window in a build that runs several times slower.
+export VELMORA_PLAY_EVENTS=${VELMORA_PLAY_EVENTS:-20000}
+# The package's test builds and lints the Debian package; what its binary then runs (--version,
+# --help, one sheet) the tests of the command line run here under the sanitizers already.
+ctest --test-dir build-sanitize --output-on-failure --parallel "$(nproc)" --exclude-regex '^Packaging$'
