@@ -16,7 +16,11 @@ if [[ $tests == OFF ]] && grep -qs '^VELMORA_BUILD_TESTS:BOOL=ON$' build/CMakeCa
   tests=ON
   set --
 fi
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# Ninja where a tree is made anew (it schedules both cores better than make); a tree made with
+# make stays with make.
+generator=()
+[[ -f build/CMakeCache.txt ]] || ! command -v ninja >/dev/null || generator=(-G Ninja)
+cmake -S . -B build "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVELMORA_BUILD_TESTS="$tests" \
   -DVELMORA_WARNINGS_AS_ERRORS="${VELMORA_WERROR:-OFF}" \
   -DVELMORA_HARDENING="${VELMORA_HARDENING:-ON}" >/dev/null

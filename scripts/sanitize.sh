@@ -7,7 +7,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh test
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVELMORA_WITH_QT=ON -DVELMORA_SANITIZE=ON -DVELMORA_WARNINGS_AS_ERRORS=ON >/dev/null
+generator=()
+[[ -f build-sanitize/CMakeCache.txt ]] || ! command -v ninja >/dev/null || generator=(-G Ninja)
+cmake -S . -B build-sanitize "${generator[@]}" -DCMAKE_BUILD_TYPE=Debug -DVELMORA_WITH_QT=ON -DVELMORA_SANITIZE=ON -DVELMORA_WARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build build-sanitize --parallel "$(nproc)"
 
 # The tests' fault library is preloaded ahead of the sanitizer's runtime in some runs of the program.
