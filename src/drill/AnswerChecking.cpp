@@ -161,7 +161,7 @@ void Drill::takeWrongAnswerStep()
     view_.setFontColor(MissText, WhiteColor);
     view_.setFontSize(MissText, 20);
     view_.setText(MissText, MissWord);
-    current().Mark = MarkMissed;
+    current().Mark = ProblemMark::Missed;
     ++s_.WrongCount;
     wrongEntries_.push_back(entryTyped());
 }
@@ -185,7 +185,7 @@ void Drill::tellAnswered()
     const Problem& p = current();
     const bool blankFirst = running_.form == AnswerForm::Factor && s_.HoleSide == 0;
     listener_->problemAnswered({blankFirst ? p.Multiplier : p.Factor, blankFirst ? p.Factor : p.Multiplier, running_.form,
-                                running_.order, p.Mark == MarkClean, wrongEntries_});
+                                running_.order, p.Mark == ProblemMark::Clean, wrongEntries_});
 }
 
 void Drill::takeRightAnswerStep()
@@ -206,9 +206,9 @@ void Drill::takeRightAnswerStep()
     s_.FeedbackActive = FeedbackOn;
     s_.FeedbackTicks = 0;
 
-    const std::int32_t mark = current().Mark;
-    if (mark == MarkClean || mark == MarkMissed)
-        view_.drawPicture(ResultColumnPitch * column + 26, ResultRowPitch * row + 203, mark == MarkClean ? FirstTryMark : MissedMark);
+    const ProblemMark mark = current().Mark;
+    if (mark == ProblemMark::Clean || mark == ProblemMark::Missed)
+        view_.drawPicture(ResultColumnPitch * column + 26, ResultRowPitch * row + 203, mark == ProblemMark::Clean ? FirstTryMark : MissedMark);
     tellAnswered();
 }
 

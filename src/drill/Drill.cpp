@@ -61,14 +61,14 @@ void Drill::StartDrill()
         s_.DrillLength = static_cast<std::int32_t>(askedNext_.size());
         for (std::int32_t slot = 1; slot <= s_.DrillLength; ++slot) {
             const auto [factor, multiplier] = askedNext_[static_cast<std::size_t>(slot - 1)];
-            stores_.ProblemStore(slot) = Problem{factor, multiplier, factor * multiplier, 0, MarkUnseen};
+            stores_.ProblemStore(slot) = Problem{factor, multiplier, factor * multiplier, 0, ProblemMark::Unseen};
         }
         askedNext_.clear();
     }
 
     // The marks are reset before PresentNextProblem marks slot 1 clean.
     for (std::int32_t slot = 1; slot <= s_.DrillLength; ++slot)
-        stores_.ProblemStore(slot).Mark = MarkUnseen;
+        stores_.ProblemStore(slot).Mark = ProblemMark::Unseen;
     s_.CurrentProblem = 0;
     PresentNextProblem();
 
@@ -118,7 +118,7 @@ void Drill::PresentNextProblem()
     ++s_.CurrentProblem;
     view_.setText(ProblemNumberBox, std::to_string(s_.CurrentProblem));
     Problem& p = current();
-    p.Mark = MarkClean;
+    p.Mark = ProblemMark::Clean;
     // A given fact a × b, and a fact of a chosen 段, with the blank in front is asked as □ × b, so
     // that the row still reads a × b: a 2の段 drill asks □ × 7 ＝ 14, never □ × 2 ＝ 14 (7 × 2, a
     // fact of the 7の段). A drill of every 段 has both facts anyway, and keeps its row as drawn.

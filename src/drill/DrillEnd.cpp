@@ -43,7 +43,7 @@ void Drill::FinishDrill()
 
     s_.CleanCount = 0;
     for (std::int32_t slot = 1; slot <= s_.CheckedUpTo; ++slot) {
-        if (stores_.ProblemStore(slot).Mark == MarkClean)
+        if (stores_.ProblemStore(slot).Mark == ProblemMark::Clean)
             ++s_.CleanCount;
     }
 

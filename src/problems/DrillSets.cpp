@@ -14,7 +14,7 @@ void BuildTableRounds(ProblemStores& stores, RandomSource& random, const DrillTa
     std::vector<Problem> facts;
     for (std::int32_t t : tables.tables())
         for (std::int32_t m = 1; m <= 9; ++m)
-            facts.push_back({t, m, t * m, 0, 0});
+            facts.push_back({t, m, t * m, 0, ProblemMark::Unseen});
 
     while (stores.ProblemCount < count) {
         // A round: every chosen fact once, shuffled (Fisher–Yates); its first must not repeat the

@@ -14,7 +14,8 @@ struct EntryCase {
     Problem problem;
     const char* keys;  // digits, and C for the clear key
     // What holds after the last key:
-    std::int32_t stage, firstDigit, secondDigit, wrongCount, mark;
+    std::int32_t stage, firstDigit, secondDigit, wrongCount;
+    ProblemMark mark;
     std::size_t resultLines;  // drawn on the surface since the problem was shown
     bool wrongSignsUp;        // "ちがうよ" and the mouse face
     Control answerSlot, secondSlot;
@@ -23,25 +24,25 @@ struct EntryCase {
 
 // Each row: the keys typed on a freshly shown problem, and what the child sees afterwards.
 const EntryCase EntryCases[]{
-    {"right first digit", SevenTimesEight, "8", 2, 8, 0, 0, MarkClean, 1, false, digitPicture(8), BlankPicture, ""},
-    {"wrong first digit", SevenTimesEight, "5", 2, 5, 0, 1, MarkMissed, 0, true, digitPicture(5), BlankPicture, ""},
-    {"clear after wrong first digit", SevenTimesEight, "5C", 1, 0, 0, 1, MarkMissed, 0, false, BlankPicture, BlankPicture, ""},
-    {"right digit after clearing a wrong one", SevenTimesEight, "5C8", 2, 8, 0, 1, MarkMissed, 1, false, digitPicture(8), BlankPicture, ""},
-    {"clear at stage 1", SevenTimesEight, "C", 1, 0, 0, 0, MarkClean, 0, false, BlankPicture, BlankPicture, ""},
-    {"0 after wrong first digit counts nothing", SevenTimesEight, "50", 3, 5, 0, 1, MarkMissed, 0, true, digitPicture(5), digitPicture(0), ""},
-    {"other digit after wrong first digit", SevenTimesEight, "53", 3, 5, 3, 2, MarkMissed, 0, true, digitPicture(5), digitPicture(3), ""},
-    {"digit at stage 3 is discarded but checked", SevenTimesEight, "534", 3, 5, 3, 3, MarkMissed, 0, true, digitPicture(5), digitPicture(3), ""},
-    {"clear from 3 to 2 rechecks the wrong first digit", SevenTimesEight, "50C", 2, 5, 0, 2, MarkMissed, 0, true, digitPicture(5), BlankPicture, ""},
-    {"0 in feedback period is right again", SevenTimesEight, "80", 3, 8, 0, 0, MarkClean, 2, false, digitPicture(8), digitPicture(0), ""},
-    {"other digit in feedback period is wrong", SevenTimesEight, "83", 3, 8, 3, 1, MarkMissed, 1, true, digitPicture(8), digitPicture(3), ""},
-    {"clear after that makes it right again", SevenTimesEight, "83C", 2, 8, 0, 1, MarkMissed, 2, false, digitPicture(8), BlankPicture, ""},
-    {"remainder: right first digit waits", FourteenByThree, "4", 2, 4, 0, 0, MarkClean, 0, false, digitPicture(4), BlankPicture, "…"},
-    {"remainder: both right", FourteenByThree, "42", 3, 4, 2, 0, MarkClean, 1, false, digitPicture(4), digitPicture(2), "…"},
-    {"remainder: wrong first digit at once", FourteenByThree, "5", 2, 5, 0, 1, MarkMissed, 0, true, digitPicture(5), BlankPicture, "…"},
-    {"remainder: wrong second digit", FourteenByThree, "41", 3, 4, 1, 1, MarkMissed, 0, true, digitPicture(4), digitPicture(1), "…"},
-    {"remainder: right second after wrong first", FourteenByThree, "52", 3, 5, 2, 1, MarkMissed, 0, true, digitPicture(5), digitPicture(2), "…"},
-    {"remainder: clear takes back the second digit", FourteenByThree, "42C", 2, 4, 0, 0, MarkClean, 1, false, digitPicture(4), BlankPicture, "…"},
-    {"remainder: clear twice empties the sign", FourteenByThree, "42CC", 1, 0, 0, 0, MarkClean, 1, false, BlankPicture, BlankPicture, ""},
+    {"right first digit", SevenTimesEight, "8", 2, 8, 0, 0, ProblemMark::Clean, 1, false, digitPicture(8), BlankPicture, ""},
+    {"wrong first digit", SevenTimesEight, "5", 2, 5, 0, 1, ProblemMark::Missed, 0, true, digitPicture(5), BlankPicture, ""},
+    {"clear after wrong first digit", SevenTimesEight, "5C", 1, 0, 0, 1, ProblemMark::Missed, 0, false, BlankPicture, BlankPicture, ""},
+    {"right digit after clearing a wrong one", SevenTimesEight, "5C8", 2, 8, 0, 1, ProblemMark::Missed, 1, false, digitPicture(8), BlankPicture, ""},
+    {"clear at stage 1", SevenTimesEight, "C", 1, 0, 0, 0, ProblemMark::Clean, 0, false, BlankPicture, BlankPicture, ""},
+    {"0 after wrong first digit counts nothing", SevenTimesEight, "50", 3, 5, 0, 1, ProblemMark::Missed, 0, true, digitPicture(5), digitPicture(0), ""},
+    {"other digit after wrong first digit", SevenTimesEight, "53", 3, 5, 3, 2, ProblemMark::Missed, 0, true, digitPicture(5), digitPicture(3), ""},
+    {"digit at stage 3 is discarded but checked", SevenTimesEight, "534", 3, 5, 3, 3, ProblemMark::Missed, 0, true, digitPicture(5), digitPicture(3), ""},
+    {"clear from 3 to 2 rechecks the wrong first digit", SevenTimesEight, "50C", 2, 5, 0, 2, ProblemMark::Missed, 0, true, digitPicture(5), BlankPicture, ""},
+    {"0 in feedback period is right again", SevenTimesEight, "80", 3, 8, 0, 0, ProblemMark::Clean, 2, false, digitPicture(8), digitPicture(0), ""},
+    {"other digit in feedback period is wrong", SevenTimesEight, "83", 3, 8, 3, 1, ProblemMark::Missed, 1, true, digitPicture(8), digitPicture(3), ""},
+    {"clear after that makes it right again", SevenTimesEight, "83C", 2, 8, 0, 1, ProblemMark::Missed, 2, false, digitPicture(8), BlankPicture, ""},
+    {"remainder: right first digit waits", FourteenByThree, "4", 2, 4, 0, 0, ProblemMark::Clean, 0, false, digitPicture(4), BlankPicture, "…"},
+    {"remainder: both right", FourteenByThree, "42", 3, 4, 2, 0, ProblemMark::Clean, 1, false, digitPicture(4), digitPicture(2), "…"},
+    {"remainder: wrong first digit at once", FourteenByThree, "5", 2, 5, 0, 1, ProblemMark::Missed, 0, true, digitPicture(5), BlankPicture, "…"},
+    {"remainder: wrong second digit", FourteenByThree, "41", 3, 4, 1, 1, ProblemMark::Missed, 0, true, digitPicture(4), digitPicture(1), "…"},
+    {"remainder: right second after wrong first", FourteenByThree, "52", 3, 5, 2, 1, ProblemMark::Missed, 0, true, digitPicture(5), digitPicture(2), "…"},
+    {"remainder: clear takes back the second digit", FourteenByThree, "42C", 2, 4, 0, 0, ProblemMark::Clean, 1, false, digitPicture(4), BlankPicture, "…"},
+    {"remainder: clear twice empties the sign", FourteenByThree, "42CC", 1, 0, 0, 0, ProblemMark::Clean, 1, false, BlankPicture, BlankPicture, ""},
 };
 
 } // namespace
@@ -250,7 +251,7 @@ TEST_F(DrillTest, KeysAfterTheEndChangeNothing)
                 drill.EnterDigit(*key == 'r' ? answer : *key == 'w' ? (answer + 1) % 10 : *key - '0');
         }
         EXPECT_TRUE(view.calls.empty()) << view.calls.front();
-        EXPECT_EQ(onScreen().Mark, MarkClean);
+        EXPECT_EQ(onScreen().Mark, ProblemMark::Clean);
         EXPECT_EQ(state.WrongCount, stateBefore.WrongCount);
         EXPECT_EQ(state.EntryStage, stateBefore.EntryStage);
         EXPECT_EQ(state.ClockState, ClockStopRequested) << "the clock still shows the drill's own time";

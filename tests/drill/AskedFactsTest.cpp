@@ -144,9 +144,9 @@ TEST_F(AskedFactsTest, TheNextDrillIsTheChosenOneAgain)
 // given fact 6 × 7 is asked so that its row reads 6 × 7 on either side.
 TEST_F(AskedFactsTest, TheFactIsToldAsTheRowReadsIt)
 {
-    presentAs(1, Problem{7, 6, 42, 0, 0}, 0);
+    presentAs(1, Problem{7, 6, 42, 0, ProblemMark::Unseen}, 0);
     drill.EnterDigit(6);
-    presentAs(2, Problem{7, 6, 42, 0, 0}, 1);
+    presentAs(2, Problem{7, 6, 42, 0, ProblemMark::Unseen}, 1);
     drill.EnterDigit(6);
     ASSERT_EQ(log.answered.size(), 2u);
     EXPECT_EQ(std::pair(log.answered[0].factor, log.answered[0].multiplier), std::pair(6, 7)) << "□ × 7 ＝ 42";

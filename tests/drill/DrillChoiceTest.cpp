@@ -156,7 +156,7 @@ TEST_F(DrillChoiceTest, TheProblemRowStandsAsTheFormIsRead)
         SCOPED_TRACE(static_cast<int>(row.form));
         drill.choose({DrillTables::of({7}), row.form, DrillOrder::Shuffled});
         startDrill(Length10);
-        presentAs(2, {7, 8, 56, 0, 0}, 1);
+        presentAs(2, {7, 8, 56, 0, ProblemMark::Unseen}, 1);
         if (row.form == AnswerForm::Factor) {
             view.left[FactorSlot] = 115;
             view.left[AnswerSlot] = 240;
@@ -218,7 +218,7 @@ TEST_F(DrillChoiceTest, AProductIsTypedDigitByDigit)
     };
     const Control blank = BlankPicture;
     const auto d = [](std::int32_t n) { return digitPicture(n); };
-    const Problem six{2, 3, 6, 0, 0}, fiftySix{7, 8, 56, 0, 0}, eightyOne{9, 9, 81, 0, 0}, ten{2, 5, 10, 0, 0};
+    const Problem six{2, 3, 6, 0, ProblemMark::Unseen}, fiftySix{7, 8, 56, 0, ProblemMark::Unseen}, eightyOne{9, 9, 81, 0, ProblemMark::Unseen}, ten{2, 5, 10, 0, ProblemMark::Unseen};
     const Row rows[]{
         {six, "6", Right, 0, d(6), blank, false},
         {six, "5", Wrong, 1, d(5), blank, true},
@@ -257,7 +257,7 @@ TEST_F(DrillChoiceTest, AProductIsTypedDigitByDigit)
         EXPECT_EQ(view.pictures[ProductTensSlot], row.tens);
         EXPECT_EQ(view.pictures[ProductOnesSlot], row.ones);
         EXPECT_EQ(view.pictures[AnswerSlot], digitPicture(row.fact.Multiplier)) << "the multiplier stays";
-        EXPECT_EQ(onScreen().Mark, row.missed ? MarkMissed : MarkClean);
+        EXPECT_EQ(onScreen().Mark, row.missed ? ProblemMark::Missed : ProblemMark::Clean);
         EXPECT_EQ(view.isVisible(MissText), row.outcome == Wrong);
         EXPECT_EQ(state.FeedbackActive == FeedbackOn, row.outcome == Right);
         if (row.outcome == Right) {
@@ -279,7 +279,7 @@ TEST_F(DrillChoiceTest, AQuotientIsJudgedAsAFactorIs)
 {
     drill.choose({DrillTables::of({7}), AnswerForm::Quotient, DrillOrder::Shuffled});
     startDrill(Length10);
-    presentAs(3, {7, 8, 56, 0, 0}, 1);
+    presentAs(3, {7, 8, 56, 0, ProblemMark::Unseen}, 1);
     drill.EnterDigit(7);
     EXPECT_TRUE(view.isVisible(MissText));
     EXPECT_EQ(state.WrongCount, 1);

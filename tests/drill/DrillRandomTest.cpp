@@ -116,8 +116,8 @@ TEST_F(DrillTest, RandomEventsKeepTheRules)
         if (view.isVisible(CleanCountBox)) {
             ASSERT_LE(state.CleanCount, state.CheckedUpTo) << where();
         }
-        const std::int32_t mark = stores.ProblemStore(1 + pick(100)).Mark;
-        ASSERT_TRUE(mark == MarkUnseen || mark == MarkMissed || mark == MarkClean) << where();
+        const ProblemMark mark = stores.ProblemStore(1 + pick(100)).Mark;
+        ASSERT_TRUE(mark == ProblemMark::Unseen || mark == ProblemMark::Missed || mark == ProblemMark::Clean) << where();
     }
     std::cout << "random drill: " << drillsEnded << " drills ended, " << state.WrongCount << " wrong answers" << std::endl;
     EXPECT_GT(drillsEnded, 0u) << "seed " << seed;

@@ -15,9 +15,9 @@ TEST_F(DrillTest, StartShowsTheFirstProblemAndOpensTheKeypad)
     EXPECT_EQ(state.EntryStage, 1);
     EXPECT_EQ(state.ClockState, ClockRunning);
     EXPECT_EQ(view.textOf(ProblemNumberBox), "1");
-    EXPECT_EQ(stores.ProblemStore(1).Mark, MarkClean);
+    EXPECT_EQ(stores.ProblemStore(1).Mark, ProblemMark::Clean);
     for (std::int32_t slot = 2; slot <= 10; ++slot)
-        EXPECT_EQ(stores.ProblemStore(slot).Mark, MarkUnseen) << "slot " << slot;
+        EXPECT_EQ(stores.ProblemStore(slot).Mark, ProblemMark::Unseen) << "slot " << slot;
 
     EXPECT_TRUE(view.isVisible(HoleFrame));
     EXPECT_TRUE(view.isVisible(TimesSign));
@@ -103,7 +103,7 @@ TEST_F(DrillTest, NewDrillResetsOnlyItsOwnSlotsMarks)
     startDrill(Length20);
     for (int i = 0; i < 20; ++i)
         play(i % 3 == 0 ? 1 : 0);
-    std::vector<std::int32_t> before;
+    std::vector<ProblemMark> before;
     for (std::int32_t slot = 11; slot <= 20; ++slot)
         before.push_back(stores.ProblemStore(slot).Mark);
 
@@ -111,8 +111,8 @@ TEST_F(DrillTest, NewDrillResetsOnlyItsOwnSlotsMarks)
 
     for (std::int32_t slot = 11; slot <= 20; ++slot)
         EXPECT_EQ(stores.ProblemStore(slot).Mark, before[static_cast<std::size_t>(slot - 11)]) << "slot " << slot;
-    EXPECT_EQ(stores.ProblemStore(1).Mark, MarkClean);
-    EXPECT_EQ(stores.ProblemStore(2).Mark, MarkUnseen);
+    EXPECT_EQ(stores.ProblemStore(1).Mark, ProblemMark::Clean);
+    EXPECT_EQ(stores.ProblemStore(2).Mark, ProblemMark::Unseen);
 }
 
 TEST_F(DrillTest, NothingHappensBeforeTheFirstDrill)

@@ -171,8 +171,8 @@ protected:
         ASSERT_GE(s.WrongCount, lastWrongCount) << where();
         lastWrongCount = s.WrongCount;
         for (std::int32_t slot = 1; slot <= 100; ++slot) {
-            const std::int32_t mark = form->stores().ProblemStore(slot).Mark;
-            ASSERT_TRUE(mark == MarkUnseen || mark == MarkMissed || mark == MarkClean) << where() << " slot " << slot;
+            const ProblemMark mark = form->stores().ProblemStore(slot).Mark;
+            ASSERT_TRUE(mark == ProblemMark::Unseen || mark == ProblemMark::Missed || mark == ProblemMark::Clean) << where() << " slot " << slot;
         }
         // A key looks pressed only while a mouse button is held; with every button up, every key
         // shows its normal look.

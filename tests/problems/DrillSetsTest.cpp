@@ -85,11 +85,11 @@ TEST(DrillSets, RoundsHoldEveryChosenFactOnceAndNeverRepeat)
 TEST(DrillSets, InOrderEachTableOnceThrough)
 {
     ProblemStores stores;
-    stores.ProblemStore(3).Mark = MarkMissed;
+    stores.ProblemStore(3).Mark = ProblemMark::Missed;
     BuildTablesInOrder(stores, DrillTables::of({8, 3}), false);
     EXPECT_EQ(tableFactsOf(stores), (std::vector<TableFact>{{3, 1}, {3, 2}, {3, 3}, {3, 4}, {3, 5}, {3, 6}, {3, 7}, {3, 8}, {3, 9},
                                                   {8, 1}, {8, 2}, {8, 3}, {8, 4}, {8, 5}, {8, 6}, {8, 7}, {8, 8}, {8, 9}}));
-    EXPECT_EQ(stores.ProblemStore(3).Mark, MarkMissed);
+    EXPECT_EQ(stores.ProblemStore(3).Mark, ProblemMark::Missed);
     BuildTablesInOrder(stores, DrillTables::of({6}), true);
     EXPECT_EQ(tableFactsOf(stores), (std::vector<TableFact>{{6, 9}, {6, 8}, {6, 7}, {6, 6}, {6, 5}, {6, 4}, {6, 3}, {6, 2}, {6, 1}}));
     EXPECT_EQ(stores.ProblemStore(10).Factor, 0) << "the rest of the store is cleared";

@@ -30,7 +30,7 @@ TEST(BuildHardSet, FixedTableWithQuotientsAndRemainders)
         ASSERT_EQ(p.Product, p.Factor * p.Multiplier + p.Remainder) << "slot " << i;
         ASSERT_GE(p.Remainder, 1) << "slot " << i;
         ASSERT_LT(p.Remainder, p.Factor) << "slot " << i;
-        ASSERT_EQ(p.Mark, MarkUnseen) << "slot " << i;
+        ASSERT_EQ(p.Mark, ProblemMark::Unseen) << "slot " << i;
     }
     EXPECT_EQ(dividends, 3513);
     EXPECT_EQ(quotients, 408);

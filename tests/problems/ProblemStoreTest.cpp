@@ -57,13 +57,13 @@ TEST(ProblemStores, AppendFillsNextSlotAndKeepsFieldsNotGiven)
 {
     ProblemStores s;
     s.ProblemStore(1).Remainder = 5;
-    s.ProblemStore(1).Mark = MarkMissed;
+    s.ProblemStore(1).Mark = ProblemMark::Missed;
     AppendProblem(s, 3, 4, 12);
     AppendProblem(s, 7, 2, 17, 3);
 
     EXPECT_EQ(s.ProblemCount, 2);
-    EXPECT_EQ(s.ProblemStore(1), (Problem{3, 4, 12, 5, MarkMissed}));
-    EXPECT_EQ(s.ProblemStore(2), (Problem{7, 2, 17, 3, MarkUnseen}));
+    EXPECT_EQ(s.ProblemStore(1), (Problem{3, 4, 12, 5, ProblemMark::Missed}));
+    EXPECT_EQ(s.ProblemStore(2), (Problem{7, 2, 17, 3, ProblemMark::Unseen}));
 }
 
 TEST(ProblemStores, AppendToFullStoreThrowsAndKeepsCount)

@@ -39,9 +39,9 @@ inline std::vector<Fields> sorted(std::vector<Fields> v)
 }
 
 // Marks of every ProblemStore slot, in slot order.
-inline std::vector<std::int32_t> allMarks(const ProblemStores& s)
+inline std::vector<ProblemMark> allMarks(const ProblemStores& s)
 {
-    std::vector<std::int32_t> out;
+    std::vector<ProblemMark> out;
     for (std::int32_t i = 1; i <= ProblemStores::ProblemSlots; ++i)
         out.push_back(s.ProblemStore(i).Mark);
     return out;
@@ -51,7 +51,7 @@ inline std::vector<std::int32_t> allMarks(const ProblemStores& s)
 inline void markSlotsLikeAfterDrills(ProblemStores& s)
 {
     for (std::int32_t i = 1; i <= ProblemStores::ProblemSlots; ++i)
-        s.ProblemStore(i).Mark = (i % 3 == 0) ? MarkMissed : (i % 3 == 1 ? MarkClean : MarkUnseen);
+        s.ProblemStore(i).Mark = (i % 3 == 0) ? ProblemMark::Missed : (i % 3 == 1 ? ProblemMark::Clean : ProblemMark::Unseen);
 }
 
 // The 81 facts f × m for f, m in 1 to 9, sorted.
