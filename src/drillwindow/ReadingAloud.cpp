@@ -22,7 +22,7 @@ ReadingAloud::ReadingAloud(QWidget* window, AnswerListener* next, std::function<
       silenceLine_(new QLabel(toggle_))
 {
     reading_->setObjectName(QStringLiteral("FactReading"));
-    reading_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    reading_->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     QPalette palette = reading_->palette();
     palette.setColor(QPalette::WindowText, qColor(YellowColor));
     // On green of its own: while a drill runs it stands over the resting column above やめる.
@@ -52,6 +52,9 @@ ReadingAloud::ReadingAloud(QWidget* window, AnswerListener* next, std::function<
         showSilence();
         emit voiceToggled(on);
     });
+    // Without readings there is nothing to say: no voice is offered.
+    if (readingOf(1, 1).isEmpty())
+        toggle_->setVisible(false);
     window->installEventFilter(this);
 }
 
@@ -108,12 +111,16 @@ void ReadingAloud::showSilence()
     voiceBox_->setAccessibleDescription(line);
 }
 
-void ReadingAloud::place(const QRect& column, int bottom, const LayoutScale& scale)
+void ReadingAloud::place(const QRect& column, int top, int bottom, const LayoutScale& scale)
 {
     const int margin = scale.pixels(10);
     largestPixels_ = scale.pixels(PraiseFontPixels);
-    const int height = 2 * QFontMetrics(windowFont(largestPixels_)).lineSpacing() + 2;
-    place_ = QRect(column.left() + margin, std::max(column.top(), bottom - height), column.width() - 2 * margin, height);
+    // Two lines at the praise's size at least, reaching up over the resting parts where needed.
+    const int least = 2 * QFontMetrics(windowFont(largestPixels_)).lineSpacing() + 2;
+    top = std::max(column.top(), std::min(top, bottom - least));
+    // The whole width of the column, so that nothing resting under it shows at its sides.
+    place_ = QRect(column.left(), top, column.width(), std::max(0, bottom - top));
+    reading_->setContentsMargins(margin, 0, margin, 0);
     silenceLine_->setFont(windowFont(scale.pixels(14)));
     fitReading();
 }
@@ -123,7 +130,9 @@ void ReadingAloud::place(const QRect& column, int bottom, const LayoutScale& sca
 void ReadingAloud::fitReading()
 {
     const QString reading = reading_->accessibleName();
-    const auto largestFitting = [this](const QStringList& lines) {
+    const QMargins margins = reading_->contentsMargins();
+    const int room = place_.width() - margins.left() - margins.right();
+    const auto largestFitting = [this, room](const QStringList& lines) {
         QFont font = windowFont(largestPixels_);
         int pixels = largestPixels_;
         for (; pixels > 8; --pixels) {
@@ -132,7 +141,7 @@ void ReadingAloud::fitReading()
             int widest = 0;
             for (const QString& line : lines)
                 widest = std::max(widest, metrics.horizontalAdvance(line));
-            if (widest <= place_.width() && metrics.lineSpacing() * lines.size() <= place_.height())
+            if (widest <= room && metrics.lineSpacing() * lines.size() <= place_.height())
                 break;
         }
         return pixels;
@@ -142,10 +151,9 @@ void ReadingAloud::fitReading()
     const int inOne = largestFitting({reading});
     const bool one = inOne > inTwo;
     const QFont font = windowFont(one ? inOne : inTwo);
-    const int lines = one ? 1 : int(twoLines.size());
     reading_->setFont(font);
     reading_->setText(one ? reading : twoLines.join(QLatin1Char('\n')));
-    reading_->setGeometry(place_.left(), place_.top(), place_.width(), QFontMetrics(font).lineSpacing() * lines + 2);
+    reading_->setGeometry(place_);
 }
 
 void ReadingAloud::hideReading() { reading_->hide(); }

@@ -48,9 +48,9 @@ public:
     void setVoiceOn(bool on);
     // Start-up is over: the voice may be made now.
     void start();
-    // Places the reading in the column, ending just above bottom, as large as the praise where
-    // it fits.
-    void place(const QRect& column, int bottom, const LayoutScale& scale);
+    // Places the reading in the column from top to just above bottom, over the parts that rest
+    // while a drill runs, as large as the praise where it fits.
+    void place(const QRect& column, int top, int bottom, const LayoutScale& scale);
 
     void problemShown() override;
     void problemAnswered(const AnsweredProblem& answered) override;

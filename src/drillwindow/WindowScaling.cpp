@@ -49,8 +49,9 @@ void DrillWindow::keepPraiseClear()
     // The column's foot under who plays: やめる and the time left while a drill runs, at the
     // height of the praise.
     foot_->place(choiceColumn(), praise->y(), scale);
-    // The reading of a right answer just above やめる, where the praise stands after the drill.
-    reading_->place(choiceColumn(), praise->y() - scale.pixels(4), scale);
+    // The reading of a right answer over who plays (resting while a drill runs), down to やめる,
+    // where the praise stands after the drill.
+    reading_->place(choiceColumn(), recordPanel_->mapTo(this, QPoint(0, 0)).y() - scale.pixels(2), praise->y() - scale.pixels(4), scale);
     fitPraise();
 }
 

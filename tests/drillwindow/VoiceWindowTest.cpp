@@ -135,7 +135,7 @@ TEST_F(VoiceWindowTest, TheReadingStandsBesideTheDrillUntilTheNextProblem)
             EXPECT_FALSE(reading->geometry().intersects(drillArea)) << "beside the drill";
             EXPECT_TRUE(form->rect().contains(reading->geometry())) << "inside the window: " << reading->y() << "+" << reading->height();
             for (const QString& line : reading->text().split(u'\n'))
-                EXPECT_LE(reading->fontMetrics().horizontalAdvance(line), reading->width()) << "whole";
+                EXPECT_LE(reading->fontMetrics().horizontalAdvance(line), reading->contentsRect().width()) << "whole";
             EXPECT_GE(QFontInfo(reading->font()).pixelSize(), 0.75 * QFontInfo(child("PraiseText")->font()).pixelSize()) << "large";
             feedbackTicks(6);
             EXPECT_FALSE(reading->isVisible()) << "gone at the next problem";
