@@ -85,7 +85,7 @@ DrillWindow::DrillWindow(std::optional<std::uint32_t> seed)
     connect(record_, &ChildRecord::drillEnded, this, &DrillWindow::drillEnded);
     connect(record_, &ChildRecord::childChanged, this, &DrillWindow::rememberChild);
     makeDrillEnding();
-    // Tab goes from the start button to the choices and who plays, and on to the drill's length.
+    // Tab goes from the start button to the choices, 「こえ」 and who plays, and on to the drill's length.
     QWidget* before = widget(StartButton);
     for (QWidget* choice : choices_->focusOrder() + reading_->focusOrder() + recordPanel_->focusOrder()) {
         setTabOrder(before, choice);

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFontInfo>
+#include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -41,7 +42,6 @@ class VoiceWindowTest : public WindowTest {
 protected:
     void SetUp() override
     {
-        elsewhere = qgetenv("VELMORA_RECORDED_SPEECH");
         qputenv("VELMORA_RECORDED_SPEECH", heard.toUtf8());
         WindowTest::SetUp();
     }
@@ -66,7 +66,7 @@ protected:
 
     QTemporaryDir dir;
     QString heard = dir.filePath(QStringLiteral("heard.txt"));
-    QByteArray elsewhere;
+    const QByteArray elsewhere = qgetenv("VELMORA_RECORDED_SPEECH");
 };
 
 // A product drill of the 2の段 in order, typed right by keys: with 「こえ」 the nine readings are
@@ -146,6 +146,22 @@ TEST_F(VoiceWindowTest, TheReadingStandsBesideTheDrillUntilTheNextProblem)
         QTest::keyClick(form->windowHandle(), Qt::Key_Escape);
         ASSERT_TRUE(child("StartButton")->isEnabled()) << "stopped";
     }
+}
+
+// 「こえ」 unticked stays unticked at the next start, as the chosen 段 do.
+TEST_F(VoiceWindowTest, TheVoiceChoiceIsKeptForTheNextStart)
+{
+    const QString file = dir.filePath(QStringLiteral("velmora.conf"));
+    {
+        QSettings settings(file, QSettings::IniFormat);
+        form->keepChoicesIn(&settings);
+        ASSERT_TRUE(child<QCheckBox>("VoiceToggle")->isChecked()) << "nothing kept yet: on";
+        child<QCheckBox>("VoiceToggle")->click();
+    }
+    SetUp();
+    QSettings settings(file, QSettings::IniFormat);
+    form->keepChoicesIn(&settings);
+    EXPECT_FALSE(child<QCheckBox>("VoiceToggle")->isChecked());
 }
 
 class MissingEngineWindowTest : public VoiceWindowTest {
