@@ -61,9 +61,7 @@ DrillWindow::DrillWindow(std::optional<std::uint32_t> seed)
     connect(choices_, &DrillChoicePanel::changed, this, &DrillWindow::chooseDrill);
     record_ = new ChildRecord(RecordStore::defaultPath(), this);
     // The reading of each right answer follows the drill before the record does.
-    reading_ = new ReadingAloud(this, record_, [this](const QString& reading) {
-        spoken_->keepVerdict(static_cast<QLabel*>(widget(OkText))->text() + QLatin1Char(' ') + reading);
-    });
+    reading_ = new ReadingAloud(this, record_);
     run_.drill.listen(reading_);
     recordPanel_ = new RecordPanel(choices_);
     choices_->addBelow(recordPanel_);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "drillwindow/ReadingAloud.h"
 
+#include "drillwindow/Accessibility.h"
 #include "drillwindow/LayoutScale.h"
 #include "drillwindow/WindowLayout.h"
 #include "drillwindow/WindowStyle.h"
@@ -16,8 +17,8 @@
 
 #include <algorithm>
 
-ReadingAloud::ReadingAloud(QWidget* window, AnswerListener* next, std::function<void(const QString&)> read)
-    : QObject(window), window_(window), next_(next), read_(std::move(read)), reading_(new QLabel(window)),
+ReadingAloud::ReadingAloud(QWidget* window, AnswerListener* next)
+    : QObject(window), window_(window), next_(next), reading_(new QLabel(window)),
       toggle_(new QWidget), voiceBox_(new QCheckBox(QCoreApplication::translate("DrillWindow", "こえ"), toggle_)),
       silenceLine_(new QLabel(toggle_))
 {
@@ -30,6 +31,8 @@ ReadingAloud::ReadingAloud(QWidget* window, AnswerListener* next, std::function<
     reading_->setPalette(palette);
     reading_->setAutoFillBackground(true);
     reading_->hide();
+    // A screen reader says it as it is shown, right after 「ＯＫ!」.
+    makeAnnouncer(reading_);
 
     toggle_->setObjectName(QStringLiteral("VoiceChoice"));
     auto* column = new QVBoxLayout(toggle_);
@@ -174,7 +177,6 @@ void ReadingAloud::problemAnswered(const AnsweredProblem& answered)
     fitReading();
     reading_->show();
     reading_->raise();
-    read_(reading);
     if (voice_ && voiceOn())
         voice_->say(reading);
 }

@@ -9,8 +9,6 @@
 #include <QRect>
 #include <QString>
 
-#include <functional>
-
 struct LayoutScale;
 class QCheckBox;
 class QLabel;
@@ -30,9 +28,9 @@ class Voice;
 class ReadingAloud : public QObject, public AnswerListener {
     Q_OBJECT
 public:
-    // The reading shown on window; the toggle and its line in a part of their own (toggle()).
-    // Each reading shown is passed to read, for what a screen reader hears with the verdict.
-    ReadingAloud(QWidget* window, AnswerListener* next, std::function<void(const QString&)> read);
+    // The reading shown on window, and said to a screen reader as it is shown; the toggle and its
+    // line in a part of their own (toggle()).
+    ReadingAloud(QWidget* window, AnswerListener* next);
     ~ReadingAloud() override;
 
     // The reading of factor × multiplier as this window shows it: empty where the window's
@@ -72,7 +70,6 @@ private:
 
     QWidget* window_;
     AnswerListener* next_;
-    std::function<void(const QString&)> read_;
     QLabel* reading_;
     QWidget* toggle_;
     QCheckBox* voiceBox_;

@@ -104,8 +104,8 @@ TEST_F(VoiceWindowTest, TheTwoTableInOrderIsHeardOnlyWithTheVoiceOn)
 }
 
 // After a right answer the fact's reading stands in the column of choices, clear of the drill's
-// layout, and a screen reader hears it after 「ＯＫ!」 with the next problem; at the next problem
-// it is gone. In each answer form, the fact read is the one the child answered.
+// layout, and a screen reader hears it as it is shown, after 「ＯＫ!」; at the next problem it is
+// gone. In each answer form, the fact read is the one the child answered.
 TEST_F(VoiceWindowTest, TheReadingStandsBesideTheDrillUntilTheNextProblem)
 {
     const std::pair<const char*, AnswerForm> forms[]{
@@ -118,10 +118,10 @@ TEST_F(VoiceWindowTest, TheReadingStandsBesideTheDrillUntilTheNextProblem)
         form->resize(size);
         QTest::qWait(10);
         ASSERT_EQ(form->size(), size);
-        const double factor = std::min(size.width() / double(LayoutWidth), size.height() / double(ClientHeight));
+        const double scale = std::min(size.width() / double(LayoutWidth), size.height() / double(ClientHeight));
         // The scaled layout stands centred in the window.
-        const QRect drillArea(int((size.width() - LayoutWidth * factor) / 2), int((size.height() - ClientHeight * factor) / 2),
-                              int(ClientWidth * factor), int(ClientHeight * factor));
+        const QRect drillArea(int((size.width() - LayoutWidth * scale) / 2), int((size.height() - ClientHeight * scale) / 2),
+                              int(ClientWidth * scale), int(ClientHeight * scale));
         child<QAbstractButton>(button)->click();
         clickStart();
         for (int problem = 1; problem <= 3; ++problem) {
@@ -137,11 +137,11 @@ TEST_F(VoiceWindowTest, TheReadingStandsBesideTheDrillUntilTheNextProblem)
             for (const QString& line : reading->text().split(u'\n'))
                 EXPECT_LE(reading->fontMetrics().horizontalAdvance(line), reading->contentsRect().width()) << "whole";
             EXPECT_GE(QFontInfo(reading->font()).pixelSize(), 0.75 * QFontInfo(child("PraiseText")->font()).pixelSize()) << "large";
+            QAccessibleInterface* said = QAccessible::queryAccessibleInterface(reading);
+            EXPECT_EQ(said->role(), QAccessible::AlertMessage) << "said as it is shown";
+            EXPECT_EQ(said->text(QAccessible::Name), expected) << "in words, on one line";
             feedbackTicks(6);
             EXPECT_FALSE(reading->isVisible()) << "gone at the next problem";
-            QAccessibleInterface* row = QAccessible::queryAccessibleInterface(child("ProblemRow"));
-            ASSERT_TRUE(QTest::qWaitFor([&] { return row->text(QAccessible::Name).startsWith(QStringLiteral("ＯＫ! ")); }, 2000));
-            EXPECT_TRUE(row->text(QAccessible::Name).startsWith(QStringLiteral("ＯＫ! ") + expected + u' ')) << row->text(QAccessible::Name).toStdString();
         }
         QTest::keyClick(form->windowHandle(), Qt::Key_Escape);
         ASSERT_TRUE(child("StartButton")->isEnabled()) << "stopped";
