@@ -36,7 +36,7 @@ QStringList heardIn(const QString& path)
     return said;
 }
 
-} // namespace
+}  // namespace
 
 class VoiceWindowTest : public WindowTest {
 protected:
@@ -113,39 +113,39 @@ TEST_F(VoiceWindowTest, TheReadingStandsBesideTheDrillUntilTheNextProblem)
     auto* reading = child<QLabel>("FactReading");
     // At the layout's own size, and on a school laptop's screen of 1024×600.
     for (const QSize size : {QSize(LayoutWidth, ClientHeight), QSize(1024, 600)})
-    for (const auto& [button, answerForm] : forms) {
-        SCOPED_TRACE(::testing::Message() << button << " at " << size.width() << "x" << size.height());
-        form->resize(size);
-        QTest::qWait(10);
-        ASSERT_EQ(form->size(), size);
-        const double scale = std::min(size.width() / double(LayoutWidth), size.height() / double(ClientHeight));
-        // The scaled layout stands centred in the window.
-        const QRect drillArea(int((size.width() - LayoutWidth * scale) / 2), int((size.height() - ClientHeight * scale) / 2),
-                              int(ClientWidth * scale), int(ClientHeight * scale));
-        child<QAbstractButton>(button)->click();
-        clickStart();
-        for (int problem = 1; problem <= 3; ++problem) {
-            SCOPED_TRACE(problem);
-            EXPECT_FALSE(reading->isVisible());
-            const auto [factor, multiplier] = answerRight(answerForm);
-            ASSERT_TRUE(child("OkText")->isVisible());
-            const QString expected = readingOf(factor, multiplier);
-            EXPECT_TRUE(reading->isVisible());
-            EXPECT_EQ(reading->text().replace(u'\n', u' '), expected) << factor << "×" << multiplier;
-            EXPECT_FALSE(reading->geometry().intersects(drillArea)) << "beside the drill";
-            EXPECT_TRUE(form->rect().contains(reading->geometry())) << "inside the window: " << reading->y() << "+" << reading->height();
-            for (const QString& line : reading->text().split(u'\n'))
-                EXPECT_LE(reading->fontMetrics().horizontalAdvance(line), reading->contentsRect().width()) << "whole";
-            EXPECT_GE(QFontInfo(reading->font()).pixelSize(), 0.75 * QFontInfo(child("PraiseText")->font()).pixelSize()) << "large";
-            QAccessibleInterface* said = QAccessible::queryAccessibleInterface(reading);
-            EXPECT_EQ(said->role(), QAccessible::AlertMessage) << "said as it is shown";
-            EXPECT_EQ(said->text(QAccessible::Name), expected) << "in words, on one line";
-            feedbackTicks(6);
-            EXPECT_FALSE(reading->isVisible()) << "gone at the next problem";
+        for (const auto& [button, answerForm] : forms) {
+            SCOPED_TRACE(::testing::Message() << button << " at " << size.width() << "x" << size.height());
+            form->resize(size);
+            QTest::qWait(10);
+            ASSERT_EQ(form->size(), size);
+            const double scale = std::min(size.width() / double(LayoutWidth), size.height() / double(ClientHeight));
+            // The scaled layout stands centred in the window.
+            const QRect drillArea(int((size.width() - LayoutWidth * scale) / 2), int((size.height() - ClientHeight * scale) / 2),
+                                  int(ClientWidth * scale), int(ClientHeight * scale));
+            child<QAbstractButton>(button)->click();
+            clickStart();
+            for (int problem = 1; problem <= 3; ++problem) {
+                SCOPED_TRACE(problem);
+                EXPECT_FALSE(reading->isVisible());
+                const auto [factor, multiplier] = answerRight(answerForm);
+                ASSERT_TRUE(child("OkText")->isVisible());
+                const QString expected = readingOf(factor, multiplier);
+                EXPECT_TRUE(reading->isVisible());
+                EXPECT_EQ(reading->text().replace(u'\n', u' '), expected) << factor << "×" << multiplier;
+                EXPECT_FALSE(reading->geometry().intersects(drillArea)) << "beside the drill";
+                EXPECT_TRUE(form->rect().contains(reading->geometry())) << "inside the window: " << reading->y() << "+" << reading->height();
+                for (const QString& line : reading->text().split(u'\n'))
+                    EXPECT_LE(reading->fontMetrics().horizontalAdvance(line), reading->contentsRect().width()) << "whole";
+                EXPECT_GE(QFontInfo(reading->font()).pixelSize(), 0.75 * QFontInfo(child("PraiseText")->font()).pixelSize()) << "large";
+                QAccessibleInterface* said = QAccessible::queryAccessibleInterface(reading);
+                EXPECT_EQ(said->role(), QAccessible::AlertMessage) << "said as it is shown";
+                EXPECT_EQ(said->text(QAccessible::Name), expected) << "in words, on one line";
+                feedbackTicks(6);
+                EXPECT_FALSE(reading->isVisible()) << "gone at the next problem";
+            }
+            QTest::keyClick(form->windowHandle(), Qt::Key_Escape);
+            ASSERT_TRUE(child("StartButton")->isEnabled()) << "stopped";
         }
-        QTest::keyClick(form->windowHandle(), Qt::Key_Escape);
-        ASSERT_TRUE(child("StartButton")->isEnabled()) << "stopped";
-    }
 }
 
 // 「こえ」 unticked stays unticked at the next start, as the chosen 段 do.
