@@ -10,6 +10,7 @@
 #include "sheetwindow/WorksheetWindow.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -215,6 +216,24 @@ int childHeldRecordLatency()
 }
 
 int childDrillLatency() { return drillLatency(false); }
+
+// The same keys once start-up is over, with 「こえ」 ticked (each right answer's reading said through
+// the voice: the desktop's engine, or the one VELMORA_SPEECH_ENGINE names) or unticked.
+int voiceLatency(bool voiceOn)
+{
+    DrillWindow form(2);
+    bool startedUp = false;
+    QObject::connect(&form, &DrillWindow::startUpFinished, [&startedUp] { startedUp = true; });
+    showAndWait(form);
+    if (!QTest::qWaitFor([&startedUp] { return startedUp; }, 10000))
+        return 1;
+    auto* voice = form.findChild<QCheckBox*>(QStringLiteral("VoiceToggle"));
+    if (!voice)
+        return 1;
+    if (voice->isChecked() != voiceOn)
+        voice->click();
+    return timedDrill(form, [&form] { return QString(QChar(rightDigit(form))); });
+}
 int childDrillLatencyFullScreen() { return drillLatency(true); }
 
 // The baseline: a bare window whose one label shows the key typed.
@@ -303,6 +322,7 @@ int runBenchChild(const QString& mode)
     const std::map<QString, std::function<int()>> children{
         {"drill-memory", childDrillMemory}, {"bare-memory", childBareMemory}, {"label-memory", childLabelMemory},
         {"drill-latency", childDrillLatency}, {"drill-latency-fullscreen", childDrillLatencyFullScreen},
+        {"voice-latency", [] { return voiceLatency(true); }}, {"quiet-latency", [] { return voiceLatency(false); }},
         {"product-latency", childProductLatency},
         {"bare-latency", childBareLatency}, {"clock", childClock}, {"stalled-print-service", childStalledPrintService},
         {"held-record-latency", childHeldRecordLatency}};

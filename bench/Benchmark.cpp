@@ -198,6 +198,12 @@ int parent()
     rows.push_back({"key to end of repaint with the product to find (こたえをもとめる), median of 1000", fixed(product["median-ms"], 3) + " ms",
                     fixed(latency["median-ms"], 3) + " ms (a factor to find, the row above)",
                     fixed(product["median-ms"] / latency["median-ms"], 1), "< 2 ms", product["median-ms"] < 2});
+    // 「こえ」 ticked: each right answer's reading asked of the voice, which never holds the keys.
+    auto voiced = runChild(self, {"--child", "voice-latency"});
+    auto quiet = runChild(self, {"--child", "quiet-latency"});
+    rows.push_back({"key to end of repaint with 「こえ」 on, median of 1000", fixed(voiced["median-ms"], 3) + " ms",
+                    fixed(quiet["median-ms"], 3) + " ms (「こえ」 off)", fixed(voiced["median-ms"] / quiet["median-ms"], 1),
+                    "within 1.5× of off", voiced["median-ms"] <= 1.5 * quiet["median-ms"]});
     // The whole content scaled to the screen: the same keys, against the figure at factor 1.
     auto full = runChild(self, {"--child", "drill-latency-fullscreen"});
     const std::string screen = std::to_string(int(full["width"])) + "×" + std::to_string(int(full["height"]));

@@ -191,6 +191,22 @@
         <source>、やりなおし</source>
         <translation>, answered again</translation>
     </message>
+    <message>
+        <location filename="../src/drillwindow/ReadingAloud.cpp" line="+21"/>
+        <source>こえ</source>
+        <translation>Voice</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>せいかいした 九九を こえで よみます</source>
+        <translation>Reads each times-table fact aloud after a right answer</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>ja</source>
+        <comment>the window&apos;s language code; the readings of 九九 (ににんがし) are shown and said only where it is ja</comment>
+        <translation>en</translation>
+    </message>
 </context>
 <context>
     <name>FactMapWindow</name>

@@ -191,6 +191,22 @@
         <source>、やりなおし</source>
         <translation>、やりなおし</translation>
     </message>
+    <message>
+        <location filename="../src/drillwindow/ReadingAloud.cpp" line="+21"/>
+        <source>こえ</source>
+        <translation>こえ</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>せいかいした 九九を こえで よみます</source>
+        <translation>せいかいした 九九を こえで よみます</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>ja</source>
+        <comment>the window&apos;s language code; the readings of 九九 (ににんがし) are shown and said only where it is ja</comment>
+        <translation>ja</translation>
+    </message>
 </context>
 <context>
     <name>FactMapWindow</name>

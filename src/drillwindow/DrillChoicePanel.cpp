@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -79,8 +80,12 @@ DrillChoicePanel::DrillChoicePanel(QWidget* parent) : QWidget(parent)
         emit changed(choice_);
     });
 
-    for (QGroupBox* group : groups_)
-        column->addWidget(group);
+    column->addWidget(groups_[0]);
+    column->addWidget(groups_[1]);
+    // The orders' captions are short: the row beside them has room for a part (addBesideOrders).
+    ordersRow_ = new QHBoxLayout;
+    ordersRow_->addWidget(groups_[2], 1);
+    column->addLayout(ordersRow_);
     column->addStretch();
     useChoiceStyle(this);
     showChoice();
@@ -126,6 +131,13 @@ void DrillChoicePanel::addBelow(QWidget* part)
     useChoiceStyle(part);
 }
 
+void DrillChoicePanel::addBesideOrders(QWidget* part)
+{
+    part->setParent(this);
+    ordersRow_->addWidget(part, 1, Qt::AlignTop);
+    useChoiceStyle(part);
+}
+
 void DrillChoicePanel::place(const QRect& geometry, double factor)
 {
     const auto scaled = [factor](int pixels) { return std::max(1, static_cast<int>(std::lround(pixels * factor))); };
@@ -137,5 +149,7 @@ void DrillChoicePanel::place(const QRect& geometry, double factor)
         layout->setSpacing(scaled(Spacing));
         layout->setContentsMargins(scaled(Margin), scaled(Margin), scaled(Margin), scaled(Margin));
     }
+    // The row beside the orders adds no margin of its own to the column's.
+    ordersRow_->setContentsMargins(0, 0, 0, 0);
     setGeometry(geometry);
 }

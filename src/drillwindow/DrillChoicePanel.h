@@ -11,6 +11,7 @@ class QButtonGroup;
 class QCheckBox;
 class QGridLayout;
 class QGroupBox;
+class QHBoxLayout;
 
 // The choices of a drill beside the window's layout: the 段 (「1の段」 … 「9の段」 and 「ぜんぶ」), the
 // answer to find and the order. Each control is a tab stop or a radio item reached by the arrows,
@@ -28,6 +29,8 @@ public:
     QList<QWidget*> focusOrder() const;
     // Puts a part under the choices, in the same column; it rests while a drill runs as they do.
     void addBelow(QWidget* part);
+    // Puts a part beside the orders, at their top; it rests while a drill runs as they do.
+    void addBesideOrders(QWidget* part);
     // Places the panel and scales its fonts and spacing by the layout's factor.
     void place(const QRect& geometry, double factor);
 
@@ -44,4 +47,5 @@ private:
     QButtonGroup* forms_ = nullptr;
     QButtonGroup* orders_ = nullptr;
     std::array<QGroupBox*, 3> groups_{};
+    QHBoxLayout* ordersRow_ = nullptr;
 };

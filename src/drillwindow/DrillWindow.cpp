@@ -18,6 +18,7 @@
 #include "drillwindow/SpokenDrill.h"
 #include "records/store/RecordStore.h"
 #include "drillwindow/PictureBox.h"
+#include "drillwindow/ReadingAloud.h"
 #include "drillwindow/WindowLayout.h"
 #include "drillwindow/WindowStyle.h"
 
@@ -59,9 +60,16 @@ DrillWindow::DrillWindow(std::optional<std::uint32_t> seed)
     choices_->place(choiceColumn(), controls_.scale().factor);
     connect(choices_, &DrillChoicePanel::changed, this, &DrillWindow::chooseDrill);
     record_ = new ChildRecord(RecordStore::defaultPath(), this);
-    run_.drill.listen(record_);
+    // The reading of each right answer follows the drill before the record does.
+    reading_ = new ReadingAloud(this, record_);
+    run_.drill.listen(reading_);
     recordPanel_ = new RecordPanel(choices_);
     choices_->addBelow(recordPanel_);
+    choices_->addBesideOrders(reading_->toggle());
+    connect(reading_, &ReadingAloud::voiceToggled, this, [this](bool on) {
+        if (settings_)
+            settings_->setValue(QStringLiteral("drill/voice"), on);
+    });
     connect(recordPanel_, &RecordPanel::childChosen, this, &DrillWindow::chooseChild);
     connect(recordPanel_, &RecordPanel::makeNameAsked, this, &DrillWindow::makeName);
     connect(recordPanel_, &RecordPanel::mapAsked, this, &DrillWindow::showFactMap);
@@ -75,9 +83,9 @@ DrillWindow::DrillWindow(std::optional<std::uint32_t> seed)
     connect(record_, &ChildRecord::drillEnded, this, &DrillWindow::drillEnded);
     connect(record_, &ChildRecord::childChanged, this, &DrillWindow::rememberChild);
     makeDrillEnding();
-    // Tab goes from the start button to the choices and who plays, and on to the drill's length.
+    // Tab goes from the start button to the choices, 「こえ」 and who plays, and on to the drill's length.
     QWidget* before = widget(StartButton);
-    for (QWidget* choice : choices_->focusOrder() + recordPanel_->focusOrder()) {
+    for (QWidget* choice : choices_->focusOrder() + reading_->focusOrder() + recordPanel_->focusOrder()) {
         setTabOrder(before, choice);
         before = choice;
     }
@@ -105,6 +113,7 @@ void DrillWindow::finishStartUp()
     // who played last plays on.
     const QString last = settings_ ? settings_->value(QStringLiteral("record/child")).toString() : QString();
     record_->openIfThere(last);
+    reading_->start();
     emit startUpFinished();
 }
 
@@ -125,6 +134,8 @@ void DrillWindow::keepChoicesIn(QSettings* settings)
     if (settings)
         choice.tables = DrillTables::fromBits(settings->value(QStringLiteral("drill/tables"), 0u).toUInt());
     chooseDrill(choice);
+    if (settings)
+        reading_->setVoiceOn(settings->value(QStringLiteral("drill/voice"), true).toBool());
     settings_ = settings;
 }
 

@@ -20,6 +20,7 @@ class DrillTimers;
 class FactMapWindow;
 class KenteiWindow;
 class KeyInput;
+class ReadingAloud;
 class RecordPanel;
 class QLabel;
 class QSettings;
@@ -86,8 +87,8 @@ public:
     // the layout shows them.
     void chooseDrill(const DrillChoice& choice);
     const DrillChoice& drillChoice() const { return run_.drill.choice(); }
-    // Takes the 段 and the child last chosen from settings, and keeps every later choice of them
-    // there (the child once the record is open: a record that cannot be opened forgets nobody).
+    // Takes the 段, 「こえ」 and the child last chosen from settings, and keeps every later choice of
+    // them there (the child once the record is open: a record that cannot be opened forgets nobody).
     void keepChoicesIn(QSettings* settings);
 
     // The child who plays and their record (opened after the first frame).
@@ -146,6 +147,8 @@ private:
     QLabel* orderedLength_ = nullptr;
     QSettings* settings_ = nullptr;
     ChildRecord* record_ = nullptr;
+    // The reading of each right answer, shown in the column and said with 「こえ」.
+    ReadingAloud* reading_ = nullptr;
     RecordPanel* recordPanel_ = nullptr;
     QPointer<FactMapWindow> factMap_;
     QPointer<KenteiWindow> kentei_;

@@ -3,6 +3,7 @@
 
 #include "drillwindow/BesideTheWindow.h"
 #include "drillwindow/ChildRecord.h"
+#include "drillwindow/ReadingAloud.h"
 #include "records/RecordCsv.h"
 #include "output/SafeBytes.h"
 #include "qtsupport/Text.h"
@@ -125,6 +126,11 @@ void FactMapWindow::showRecord()
             cell->setText(factText(t, m) + QLatin1Char('\n') + word);
             cell->setData(Qt::AccessibleTextRole, factText(t, m) + QLatin1Char(' ') + word);
             cell->setBackground(colourOf(state));
+            // The fact's reading, in a Japanese window: in the tip 「7×8 しちはごじゅうろく にがて」,
+            // and for a screen reader after the cell's name.
+            const QString reading = ReadingAloud::readingOf(t, m);
+            cell->setToolTip(reading.isEmpty() ? QString() : factText(t, m) + QLatin1Char(' ') + QString(reading).remove(QLatin1Char(' ')) + QLatin1Char(' ') + word);
+            cell->setData(Qt::AccessibleDescriptionRole, reading);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "drill/ControlRoles.h"
 #include "drillwindow/ColumnFoot.h"
 #include "drillwindow/DrillChoicePanel.h"
+#include "drillwindow/ReadingAloud.h"
 #include "drillwindow/SpokenDrill.h"
 #include "drillwindow/RecordPanel.h"
 #include "drillwindow/WindowLayout.h"
@@ -36,7 +37,7 @@ void DrillWindow::resizeEvent(QResizeEvent* event)
 // window, where controls keep their least height, or a line on the record), it moves down.
 void DrillWindow::keepPraiseClear()
 {
-    if (!choices_ || !recordPanel_ || !foot_)
+    if (!choices_ || !recordPanel_ || !foot_ || !reading_)
         return;
     const auto rows = windowControls();
     const auto row = std::find_if(rows.begin(), rows.end(), [](const ControlRow& r) { return r.name == PraiseText; });
@@ -48,6 +49,9 @@ void DrillWindow::keepPraiseClear()
     // The column's foot under who plays: やめる and the time left while a drill runs, at the
     // height of the praise.
     foot_->place(choiceColumn(), praise->y(), scale);
+    // The reading of a right answer over who plays (resting while a drill runs), down to やめる,
+    // where the praise stands after the drill.
+    reading_->place(choiceColumn(), recordPanel_->mapTo(this, QPoint(0, 0)).y() - scale.pixels(2), praise->y() - scale.pixels(4), scale);
     fitPraise();
 }
 

@@ -6,7 +6,9 @@
 #include "drillwindow/WindowLayout.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QGroupBox>
+#include <QTemporaryDir>
 
 #include <cstdlib>
 
@@ -96,4 +98,25 @@ TEST_F(EnglishWindowTest, AWrongAnswerIsToldInEnglish)
     type(char('0' + (onScreen().Multiplier + 1) % 10));
     EXPECT_EQ(child<QLabel>(controlName(MissText).data())->text(), QStringLiteral("Try again"));
     expectCaptionsFit({ClientWidth, ClientHeight});
+}
+
+// The readings of 九九 are the Japanese recitation: an English window shows none, offers no voice
+// for them and says nothing.
+TEST_F(EnglishWindowTest, NoReadingIsShownOrSaid)
+{
+    QTemporaryDir dir;
+    const QString heard = dir.filePath(QStringLiteral("heard.txt"));
+    const QByteArray elsewhere = qgetenv("VELMORA_RECORDED_SPEECH");
+    qputenv("VELMORA_RECORDED_SPEECH", heard.toUtf8());
+    EXPECT_FALSE(child("VoiceToggle")->isVisible());
+    clickStart();
+    for (int n = 0; n < 3; ++n) {
+        type(char('0' + onScreen().Multiplier));
+        ASSERT_TRUE(child("OkText")->isVisible());
+        EXPECT_FALSE(child("FactReading")->isVisible());
+        feedbackTicks(6);
+    }
+    QTest::qWait(200);
+    EXPECT_FALSE(QFile::exists(heard)) << "nothing said";
+    qputenv("VELMORA_RECORDED_SPEECH", elsewhere);
 }

@@ -23,6 +23,16 @@ int main(int argc, char* argv[])
     if (!data.isValid())
         return 2;
     qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+#ifdef VELMORA_SPEECH_PLUGINS
+    // The window speaks through the tests' recording engine, never through the desktop's speech
+    // service; what it hears goes to the data folder unless a test names a file of its own.
+    if (qEnvironmentVariableIsEmpty("VELMORA_SPEECH_ENGINE")) {
+        qputenv("VELMORA_SPEECH_ENGINE", "recording");
+        qputenv("VELMORA_RECORDED_SPEECH", QFile::encodeName(data.filePath(QStringLiteral("heard.txt"))));
+        const QByteArray paths = qgetenv("QT_PLUGIN_PATH");
+        qputenv("QT_PLUGIN_PATH", VELMORA_SPEECH_PLUGINS + (paths.isEmpty() ? QByteArray() : ":" + paths));
+    }
+#endif
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     installFontSubstitutions();
