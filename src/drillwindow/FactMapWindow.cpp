@@ -124,13 +124,13 @@ void FactMapWindow::showRecord()
             const QString word = translatedText(factStateWord(state));
             QTableWidgetItem* cell = grid_->item(t - 1, m - 1);
             cell->setText(factText(t, m) + QLatin1Char('\n') + word);
-            cell->setData(Qt::AccessibleTextRole, factText(t, m) + QLatin1Char(' ') + word);
             cell->setBackground(colourOf(state));
-            // The fact's reading, in a Japanese window: in the tip 「7×8 しちはごじゅうろく にがて」,
-            // and for a screen reader after the cell's name.
-            const QString reading = ReadingAloud::readingOf(t, m);
-            cell->setToolTip(reading.isEmpty() ? QString() : factText(t, m) + QLatin1Char(' ') + QString(reading).remove(QLatin1Char(' ')) + QLatin1Char(' ') + word);
-            cell->setData(Qt::AccessibleDescriptionRole, reading);
+            // The fact's reading, in a Japanese window, in the tip and for a screen reader:
+            // 「7×8 しちはごじゅうろく にがて」.
+            const QString reading = ReadingAloud::readingOf(t, m).remove(QLatin1Char(' '));
+            const QString read = factText(t, m) + QLatin1Char(' ') + (reading.isEmpty() ? QString() : reading + QLatin1Char(' ')) + word;
+            cell->setData(Qt::AccessibleTextRole, read);
+            cell->setToolTip(reading.isEmpty() ? QString() : read);
         }
     }
 }

@@ -33,10 +33,10 @@ EXPECTED_READS = [
     ("columns", lambda t: t.nColumns, 9),
     ("row 7's header", lambda t: t.getRowDescription(6), "7の段"),
     ("column 8's header", lambda t: t.getColumnDescription(7), "×8"),
-    ("the cell 7×8", lambda t: t.getAccessibleAt(6, 7).name, "7×8 にがて"),
-    ("the cell 2×3", lambda t: t.getAccessibleAt(1, 2).name, "2×3 できた"),
-    ("the cell 3×4", lambda t: t.getAccessibleAt(2, 3).name, "3×4 もうすこし"),
-    ("the cell 9×9", lambda t: t.getAccessibleAt(8, 8).name, "9×9 まだ"),
+    ("the cell 7×8", lambda t: t.getAccessibleAt(6, 7).name, "7×8 しちはごじゅうろく にがて"),
+    ("the cell 2×3", lambda t: t.getAccessibleAt(1, 2).name, "2×3 にさんがろく できた"),
+    ("the cell 3×4", lambda t: t.getAccessibleAt(2, 3).name, "3×4 さんしじゅうに もうすこし"),
+    ("the cell 9×9", lambda t: t.getAccessibleAt(8, 8).name, "9×9 くくはちじゅういち まだ"),
 ]
 
 

@@ -80,7 +80,7 @@ TEST_F(ChildRecordWindowTest, ANamedDrillByKeyboardIsKeptAndMapped)
     const struct {
         int row, column;
         const char* read;
-    } reads[]{{1, 2, "2×3 にがて"}, {1, 0, "2×1 もうすこし"}, {1, 8, "2×9 もうすこし"}, {6, 7, "7×8 まだ"}};
+    } reads[]{{1, 2, "2×3 にさんがろく にがて"}, {1, 0, "2×1 にいちがに もうすこし"}, {1, 8, "2×9 にくじゅうはち もうすこし"}, {6, 7, "7×8 しちはごじゅうろく まだ"}};
     for (const auto& r : reads) {
         QAccessibleInterface* cell = cells->cellAt(r.row, r.column);
         ASSERT_NE(cell, nullptr);
@@ -97,9 +97,9 @@ TEST_F(WeakPracticeWindowTest, WeakFactsComeFirst)
     ASSERT_EQ(form->childRecord().child(), QStringLiteral("はなこ"));
     auto* map = form->showFactMap();
     ASSERT_NE(map, nullptr);
-    EXPECT_EQ(map->grid()->item(6, 7)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("7×8 にがて"));
-    EXPECT_EQ(map->grid()->item(5, 6)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("6×7 にがて"));
-    EXPECT_EQ(map->grid()->item(5, 0)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("6×1 できた"));
+    EXPECT_EQ(map->grid()->item(6, 7)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("7×8 しちはごじゅうろく にがて"));
+    EXPECT_EQ(map->grid()->item(5, 6)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("6×7 ろくしちしじゅうに にがて"));
+    EXPECT_EQ(map->grid()->item(5, 0)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("6×1 ろくいちがろく できた"));
     EXPECT_NE(map->grid()->item(6, 7)->background(), map->grid()->item(5, 0)->background());
     map->close();
     form->activateWindow();

@@ -205,7 +205,7 @@ TEST_F(MissingEngineWindowTest, TheDrillWorksAndTheToggleSaysWhy)
     EXPECT_FALSE(line->isVisible());
 }
 
-// The map's cells give their fact's reading: in the tip, and to a screen reader after the name.
+// The map's cells give their fact's reading, in the tip and to a screen reader.
 TEST_F(WeakPracticeWindowTest, TheMapGivesEachFactsReading)
 {
     pickName(QStringLiteral("はなこ"));
@@ -217,6 +217,5 @@ TEST_F(WeakPracticeWindowTest, TheMapGivesEachFactsReading)
     ASSERT_NE(cells, nullptr);
     QAccessibleInterface* read = cells->tableInterface()->cellAt(6, 7);
     ASSERT_NE(read, nullptr);
-    EXPECT_EQ(read->text(QAccessible::Name), QStringLiteral("7×8 にがて"));
-    EXPECT_EQ(read->text(QAccessible::Description), QStringLiteral("しちは ごじゅうろく"));
+    EXPECT_EQ(read->text(QAccessible::Name), QStringLiteral("7×8 しちはごじゅうろく にがて"));
 }
