@@ -6,6 +6,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTextToSpeech>
 
@@ -124,6 +125,12 @@ void SpeechWorker::makeEngine()
 void SpeechWorker::watchScreenReader()
 {
     watching_ = true;
+    // Without a session bus there is no screen reader to hear: nothing to ask, and no D-Bus
+    // machinery started for nothing (libdbus finds the bus by the variable, or by the user's
+    // runtime folder).
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") && (runtime.isEmpty() || !QFileInfo::exists(runtime + QStringLiteral("/bus"))))
+        return;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return;
