@@ -66,9 +66,14 @@ DrillWindow::DrillWindow(std::optional<std::uint32_t> seed)
     run_.drill.listen(reading_);
     recordPanel_ = new RecordPanel(choices_);
     choices_->addBelow(recordPanel_);
-    choices_->addBesideOrders(reading_->toggle());
+    // Beside the orders: 「こえ」, and 「きく」 under it.
     recital_ = new Recital(*this);
-    choices_->addBesideOrders(recital_->part());
+    auto* beside = new QWidget;
+    auto* besideColumn = new QVBoxLayout(beside);
+    besideColumn->setContentsMargins(0, 0, 0, 0);
+    besideColumn->addWidget(reading_->toggle());
+    besideColumn->addWidget(recital_->part());
+    choices_->addBesideOrders(beside);
     connect(recital_, &Recital::paceChosen, this, [this](bool slow) {
         if (settings_)
             settings_->setValue(QStringLiteral("drill/listenSlow"), slow);

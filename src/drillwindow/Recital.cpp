@@ -10,8 +10,8 @@
 #include "drillwindow/SpokenDrill.h"
 #include "drillwindow/WindowStyle.h"
 
-#include <QComboBox>
-#include <QHBoxLayout>
+#include <QCheckBox>
+#include <QVBoxLayout>
 #include <QPushButton>
 
 namespace {
@@ -32,22 +32,21 @@ constexpr std::int32_t SignPoints = 36;
 
 Recital::Recital(DrillWindow& window)
     : QObject(&window), window_(window), part_(new QWidget), button_(new QPushButton(tr("きく"), part_)),
-      pace_(new QComboBox(part_))
+      pace_(new QCheckBox(tr("ゆっくり"), part_))
 {
     setObjectName(QStringLiteral("Recital"));
     part_->setObjectName(QStringLiteral("ListenChoice"));
-    auto* row = new QHBoxLayout(part_);
+    // The button, the pace under it: narrow enough to stand beside the orders.
+    auto* row = new QVBoxLayout(part_);
     row->setContentsMargins(0, 0, 0, 0);
     button_->setObjectName(QStringLiteral("ListenButton"));
     button_->setToolTip(tr("えらんだ段の 九九を じゅんに きかせます。スペースで とまる、Escで やめる"));
     pace_->setObjectName(QStringLiteral("ListenPace"));
-    pace_->addItem(tr("ふつう"));
-    pace_->addItem(tr("ゆっくり"));
-    pace_->setAccessibleName(tr("きく はやさ"));
+    pace_->setToolTip(tr("きく 九九の あいだを ながく あけます"));
     row->addWidget(button_);
     row->addWidget(pace_);
     connect(button_, &QPushButton::clicked, this, &Recital::start);
-    connect(pace_, &QComboBox::activated, this, [this](int item) { emit paceChosen(item == 1); });
+    connect(pace_, &QCheckBox::clicked, this, &Recital::paceChosen);
     timer_.setObjectName(QStringLiteral("RecitalTimer"));
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(RecitalTickMilliseconds);
@@ -56,9 +55,9 @@ Recital::Recital(DrillWindow& window)
 
 QList<QWidget*> Recital::focusOrder() const { return {button_, pace_}; }
 
-bool Recital::slow() const { return pace_->currentIndex() == 1; }
+bool Recital::slow() const { return pace_->isChecked(); }
 
-void Recital::setSlow(bool slow) { pace_->setCurrentIndex(slow ? 1 : 0); }
+void Recital::setSlow(bool slow) { pace_->setChecked(slow); }
 
 std::int32_t Recital::ticksPerFact() const { return slow() ? SlowTicks : UsualTicks; }
 

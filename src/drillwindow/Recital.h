@@ -12,14 +12,14 @@
 #include <vector>
 
 class DrillWindow;
-class QComboBox;
+class QCheckBox;
 class QPushButton;
 class QWidget;
 
 // 「きく」: the chosen 段 recited for the child to listen to and say after, 上がり (× 1 … × 9) or,
 // when ぎゃく is chosen, 下がり (× 9 … × 1); ぜんぶ is 1 to 9. Each fact stands whole in the problem
 // row with its reading, is said (with 「こえ」) and then waits for the child to say it after, as
-// long as the pace chosen beside the button. Space pauses and goes on, Esc stops. Nothing is
+// long as the pace under the button (ゆっくり, or ふつう when unticked). Space pauses and goes on, Esc stops. Nothing is
 // scored or answered; a 段 listened to its end is kept in a named child's record.
 //
 // The pace is kept by a timer of 100 ms ticks, named RecitalTimer; tests hold it and call tick().
@@ -32,7 +32,7 @@ public:
     QWidget* part() const { return part_; }
     QList<QWidget*> focusOrder() const;
 
-    // ゆっくり (true) or ふつう.
+    // ゆっくり ticked: a longer pause after each fact.
     bool slow() const;
     void setSlow(bool slow);
 
@@ -62,7 +62,7 @@ private:
     DrillWindow& window_;
     QWidget* part_;
     QPushButton* button_;
-    QComboBox* pace_;
+    QCheckBox* pace_;
     QTimer timer_{this};
     std::vector<std::pair<std::int32_t, std::int32_t>> facts_;
     DrillChoice choice_;
