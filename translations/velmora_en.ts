@@ -4,12 +4,12 @@
 <context>
     <name>ChildRecord</name>
     <message>
-        <location filename="../src/drillwindow/ChildRecord.cpp" line="+38"/>
+        <location filename="../src/drillwindow/ChildRecord.cpp" line="+19"/>
         <source>きろくを のこせませんでした（%1）。れんしゅうは つづけられます</source>
         <translation>The record could not be kept (%1). Practice goes on.</translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/ChildRecordNames.cpp" line="+260"/>
+        <location filename="../src/drillwindow/ChildRecordNames.cpp" line="+256"/>
         <source>はなまるを のこせませんでした（%1）</source>
         <translation>The stamp could not be kept (%1)</translation>
     </message>
@@ -17,7 +17,7 @@
 <context>
     <name>DrillChoicePanel</name>
     <message>
-        <location filename="../src/drill/DrillModes.cpp" line="+28"/>
+        <location filename="../src/drill/DrillModes.cpp" line="+19"/>
         <source>□をもとめる</source>
         <translation>Find the □</translation>
     </message>
@@ -47,7 +47,7 @@
         <translation>Reversed</translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/DrillChoicePanel.cpp" line="+49"/>
+        <location filename="../src/drillwindow/DrillChoicePanel.cpp" line="+50"/>
         <source>れんしゅうのえらびかた</source>
         <translation>What to practise</translation>
     </message>
@@ -81,7 +81,7 @@
 <context>
     <name>DrillWindow</name>
     <message>
-        <location filename="../src/drillwindow/DrillWindow.cpp" line="+144"/>
+        <location filename="../src/drillwindow/DrillWindow.cpp" line="+170"/>
         <source>%1題</source>
         <translation>%1</translation>
     </message>
@@ -126,12 +126,12 @@
         <translation>Press C to clear, and try again</translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/DrillEnding.cpp" line="+29"/>
+        <location filename="../src/drillwindow/DrillEnding.cpp" line="+30"/>
         <source>%1&#x3000;%2</source>
         <translation>%1. %2</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+24"/>
         <source>れんしゅうを やめました</source>
         <translation>The drill was stopped</translation>
     </message>
@@ -192,17 +192,17 @@
         <translation>, answered again</translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/ReadingAloud.cpp" line="+21"/>
+        <location filename="../src/drillwindow/ReadingAloud.cpp" line="+22"/>
         <source>こえ</source>
         <translation>Voice</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>せいかいした 九九を こえで よみます</source>
         <translation>Reads each times-table fact aloud after a right answer</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+28"/>
         <source>ja</source>
         <comment>the window&apos;s language code; the readings of 九九 (ににんがし) are shown and said only where it is ja</comment>
         <translation>en</translation>
@@ -211,7 +211,7 @@
 <context>
     <name>FactMapWindow</name>
     <message>
-        <location filename="../src/drillwindow/FactMapWindow.cpp" line="+81"/>
+        <location filename="../src/drillwindow/FactMapWindow.cpp" line="+82"/>
         <source>できた：さいごの３回、どれも１回で %1びょう いないに せいかい。にがて：さいごの３回に まちがいか %1びょう より おそい こたえ。</source>
         <translation>Known: right at the first try the last 3 times, each within %1 s. Weak: a slip or an answer slower than %1 s in the last 3.</translation>
     </message>
@@ -242,7 +242,7 @@
         <translation>%1&apos;s times-table map</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+54"/>
         <source>なまえをかえる</source>
         <translation>Rename</translation>
     </message>
@@ -422,6 +422,54 @@
     </message>
 </context>
 <context>
+    <name>Recital</name>
+    <message>
+        <location filename="../src/drillwindow/Recital.cpp" line="+34"/>
+        <source>きく</source>
+        <translation>Listen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ゆっくり</source>
+        <translation>Slowly</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>えらんだ段の 九九を じゅんに きかせます。スペースで とまる、Escで やめる</source>
+        <translation>Recites the chosen tables in order. Space pauses, Esc stops</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>きく 九九の あいだを ながく あけます</source>
+        <translation>Leaves a longer pause after each fact</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>とまっています。スペースで つづきます</source>
+        <translation>Paused. Space goes on</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>つづきます</source>
+        <translation>Going on</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>おわり</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>きくのを やめました</source>
+        <translation>Stopped listening</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>%1 かける %2 は %3</source>
+        <translation>%1 times %2 is %3</translation>
+    </message>
+</context>
+<context>
     <name>RecordPanel</name>
     <message>
         <location filename="../src/drillwindow/DrillWindow.cpp" line="-98"/>
@@ -459,7 +507,7 @@
 <context>
     <name>Voice</name>
     <message>
-        <location filename="../src/voice/Voice.cpp" line="+74"/>
+        <location filename="../src/voice/Voice.cpp" line="+73"/>
         <source>こえを だす しくみ（スピーチサービス）が ないので、こえは でません</source>
         <translation>There is no speech service, so nothing is spoken</translation>
     </message>
@@ -751,7 +799,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/commandline/CommandOptions.cpp" line="+104"/>
+        <location filename="../src/commandline/CommandOptions.cpp" line="+105"/>
         <source>Lays out a one-page worksheet, and its answer sheet when asked, without opening the window.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -771,7 +819,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>unknown option --%1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -801,7 +849,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/commandline/CommandOptions.cpp" line="-126"/>
+        <location filename="../src/commandline/CommandOptions.cpp" line="-127"/>
         <source>PRESET</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1280,7 +1328,12 @@
         <translation>Check</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+1"/>
+        <source>きく</source>
+        <translation>Listen</translation>
+    </message>
+    <message>
+        <location line="+46"/>
         <location filename="../src/worksheets/SheetJob.cpp" line="+6"/>
         <source>%1の段</source>
         <translation>tables %1</translation>
@@ -1628,7 +1681,7 @@
         <translation>Table %1</translation>
     </message>
     <message>
-        <location filename="../src/records/store/RecordStore.cpp" line="+51"/>
+        <location filename="../src/records/store/RecordStore.cpp" line="+45"/>
         <source>ディスクがいっぱいです</source>
         <translation>the disk is full</translation>
     </message>
@@ -1648,7 +1701,7 @@
         <translation>another window is using it</translation>
     </message>
     <message>
-        <location line="+188"/>
+        <location line="+166"/>
         <source>きろくは のこせません（%1）</source>
         <translation>The record cannot be kept (%1)</translation>
     </message>
@@ -1658,7 +1711,7 @@
         <translation>the folder cannot be written</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+29"/>
         <source>ふつうのファイルではありません（%1）</source>
         <translation>not a regular file (%1)</translation>
     </message>
@@ -1683,7 +1736,7 @@
         <translation>the record could not be read; it was moved to %1</translation>
     </message>
     <message>
-        <location filename="../src/records/store/RecordNames.cpp" line="+46"/>
+        <location filename="../src/records/store/RecordNames.cpp" line="+37"/>
         <source>なまえは 1〜20文字で、とくべつな文字なしで書いてください</source>
         <translation>A name is 1 to 20 characters, without special characters.</translation>
     </message>
@@ -1694,8 +1747,6 @@
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/records/store/RecordStore.cpp" line="+33"/>
-        <location line="+26"/>
         <source>「%1」の きろくは ありません</source>
         <translation>There is no record for “%1”.</translation>
     </message>
@@ -1896,7 +1947,7 @@
         <translation>The map stays as it was</translation>
     </message>
     <message>
-        <location filename="../src/records/store/RecordFile.cpp" line="+32"/>
+        <location filename="../src/records/store/RecordFile.cpp" line="+34"/>
         <source>シンボリックリンク</source>
         <translation>a symbolic link</translation>
     </message>
@@ -1926,7 +1977,7 @@
         <translation>a special file</translation>
     </message>
     <message>
-        <location filename="../src/records/store/RecordDrills.cpp" line="+31"/>
+        <location filename="../src/records/store/RecordDrills.cpp" line="+26"/>
         <source>この子の きろくは もうありません</source>
         <translation>this child&apos;s record is gone</translation>
     </message>

@@ -4,12 +4,12 @@
 <context>
     <name>ChildRecord</name>
     <message>
-        <location filename="../src/drillwindow/ChildRecord.cpp" line="+38"/>
+        <location filename="../src/drillwindow/ChildRecord.cpp" line="+19"/>
         <source>きろくを のこせませんでした（%1）。れんしゅうは つづけられます</source>
         <translation>きろくを のこせませんでした（%1）。れんしゅうは つづけられます</translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/ChildRecordNames.cpp" line="+260"/>
+        <location filename="../src/drillwindow/ChildRecordNames.cpp" line="+256"/>
         <source>はなまるを のこせませんでした（%1）</source>
         <translation type="unfinished">はなまるを のこせませんでした（%1）</translation>
     </message>
@@ -17,7 +17,7 @@
 <context>
     <name>DrillChoicePanel</name>
     <message>
-        <location filename="../src/drill/DrillModes.cpp" line="+28"/>
+        <location filename="../src/drill/DrillModes.cpp" line="+19"/>
         <source>□をもとめる</source>
         <translation>□をもとめる</translation>
     </message>
@@ -47,7 +47,7 @@
         <translation>ぎゃく</translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/DrillChoicePanel.cpp" line="+49"/>
+        <location filename="../src/drillwindow/DrillChoicePanel.cpp" line="+50"/>
         <source>れんしゅうのえらびかた</source>
         <translation>れんしゅうのえらびかた</translation>
     </message>
@@ -81,7 +81,7 @@
 <context>
     <name>DrillWindow</name>
     <message>
-        <location filename="../src/drillwindow/DrillWindow.cpp" line="+144"/>
+        <location filename="../src/drillwindow/DrillWindow.cpp" line="+170"/>
         <source>%1題</source>
         <translation>%1題</translation>
     </message>
@@ -126,12 +126,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/DrillEnding.cpp" line="+29"/>
+        <location filename="../src/drillwindow/DrillEnding.cpp" line="+30"/>
         <source>%1&#x3000;%2</source>
         <translation type="unfinished">%1&#x3000;%2</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+24"/>
         <source>れんしゅうを やめました</source>
         <translation type="unfinished"></translation>
     </message>
@@ -192,17 +192,17 @@
         <translation>、やりなおし</translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/ReadingAloud.cpp" line="+21"/>
+        <location filename="../src/drillwindow/ReadingAloud.cpp" line="+22"/>
         <source>こえ</source>
         <translation>こえ</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>せいかいした 九九を こえで よみます</source>
         <translation>せいかいした 九九を こえで よみます</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+28"/>
         <source>ja</source>
         <comment>the window&apos;s language code; the readings of 九九 (ににんがし) are shown and said only where it is ja</comment>
         <translation>ja</translation>
@@ -211,7 +211,7 @@
 <context>
     <name>FactMapWindow</name>
     <message>
-        <location filename="../src/drillwindow/FactMapWindow.cpp" line="+81"/>
+        <location filename="../src/drillwindow/FactMapWindow.cpp" line="+82"/>
         <source>できた：さいごの３回、どれも１回で %1びょう いないに せいかい。にがて：さいごの３回に まちがいか %1びょう より おそい こたえ。</source>
         <translation>できた：さいごの３回、どれも１回で %1びょう いないに せいかい。にがて：さいごの３回に まちがいか %1びょう より おそい こたえ。</translation>
     </message>
@@ -242,7 +242,7 @@
         <translation>%1 の 九九マップ</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+54"/>
         <source>なまえをかえる</source>
         <translation>なまえをかえる</translation>
     </message>
@@ -422,6 +422,54 @@
     </message>
 </context>
 <context>
+    <name>Recital</name>
+    <message>
+        <location filename="../src/drillwindow/Recital.cpp" line="+34"/>
+        <source>きく</source>
+        <translation>きく</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ゆっくり</source>
+        <translation>ゆっくり</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>えらんだ段の 九九を じゅんに きかせます。スペースで とまる、Escで やめる</source>
+        <translation>えらんだ段の 九九を じゅんに きかせます。スペースで とまる、Escで やめる</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>きく 九九の あいだを ながく あけます</source>
+        <translation>きく 九九の あいだを ながく あけます</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>とまっています。スペースで つづきます</source>
+        <translation>とまっています。スペースで つづきます</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>つづきます</source>
+        <translation>つづきます</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>おわり</source>
+        <translation>おわり</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>きくのを やめました</source>
+        <translation>きくのを やめました</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>%1 かける %2 は %3</source>
+        <translation>%1 かける %2 は %3</translation>
+    </message>
+</context>
+<context>
     <name>RecordPanel</name>
     <message>
         <location filename="../src/drillwindow/DrillWindow.cpp" line="-98"/>
@@ -459,7 +507,7 @@
 <context>
     <name>Voice</name>
     <message>
-        <location filename="../src/voice/Voice.cpp" line="+74"/>
+        <location filename="../src/voice/Voice.cpp" line="+73"/>
         <source>こえを だす しくみ（スピーチサービス）が ないので、こえは でません</source>
         <translation type="unfinished"></translation>
     </message>
@@ -808,7 +856,7 @@
         <translation>１の段から９の段のうち、ひとつ以上えらんでください</translation>
     </message>
     <message>
-        <location filename="../src/commandline/CommandOptions.cpp" line="+104"/>
+        <location filename="../src/commandline/CommandOptions.cpp" line="+105"/>
         <source>Lays out a one-page worksheet, and its answer sheet when asked, without opening the window.</source>
         <translation>ウィンドウを開かずに、１枚のプリントと、たのまれたときは答えのプリントをつくります。</translation>
     </message>
@@ -828,7 +876,7 @@
         <translation>%1 は使えない引数です</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>unknown option --%1</source>
         <translation>--%1 というオプションはありません</translation>
     </message>
@@ -858,7 +906,7 @@
         <translation>「%1」というプリントはありません。%2 からえらんでください</translation>
     </message>
     <message>
-        <location filename="../src/commandline/CommandOptions.cpp" line="-126"/>
+        <location filename="../src/commandline/CommandOptions.cpp" line="-127"/>
         <source>PRESET</source>
         <translation>プリント</translation>
     </message>
@@ -1566,7 +1614,12 @@
         <translation type="unfinished">けんてい</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+1"/>
+        <source>きく</source>
+        <translation>きく</translation>
+    </message>
+    <message>
+        <location line="+46"/>
         <location filename="../src/worksheets/SheetJob.cpp" line="+6"/>
         <source>%1の段</source>
         <translation>%1の段</translation>
@@ -1629,7 +1682,7 @@
         <translation>%1の段</translation>
     </message>
     <message>
-        <location filename="../src/records/store/RecordStore.cpp" line="+51"/>
+        <location filename="../src/records/store/RecordStore.cpp" line="+45"/>
         <source>ディスクがいっぱいです</source>
         <translation>ディスクがいっぱいです</translation>
     </message>
@@ -1649,7 +1702,7 @@
         <translation>ほかのウィンドウが つかっています</translation>
     </message>
     <message>
-        <location line="+188"/>
+        <location line="+166"/>
         <source>きろくは のこせません（%1）</source>
         <translation>きろくは のこせません（%1）</translation>
     </message>
@@ -1659,7 +1712,7 @@
         <translation>フォルダーに書けません</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+29"/>
         <source>ふつうのファイルではありません（%1）</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1684,7 +1737,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/records/store/RecordNames.cpp" line="+46"/>
+        <location filename="../src/records/store/RecordNames.cpp" line="+37"/>
         <source>なまえは 1〜20文字で、とくべつな文字なしで書いてください</source>
         <translation>なまえは 1〜20文字で、とくべつな文字なしで書いてください</translation>
     </message>
@@ -1695,8 +1748,6 @@
     </message>
     <message>
         <location line="+6"/>
-        <location filename="../src/records/store/RecordStore.cpp" line="+33"/>
-        <location line="+26"/>
         <source>「%1」の きろくは ありません</source>
         <translation>「%1」の きろくは ありません</translation>
     </message>
@@ -1897,7 +1948,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/records/store/RecordFile.cpp" line="+32"/>
+        <location filename="../src/records/store/RecordFile.cpp" line="+34"/>
         <source>シンボリックリンク</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1927,7 +1978,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/records/store/RecordDrills.cpp" line="+31"/>
+        <location filename="../src/records/store/RecordDrills.cpp" line="+26"/>
         <source>この子の きろくは もうありません</source>
         <translation type="unfinished"></translation>
     </message>

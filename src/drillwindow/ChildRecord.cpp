@@ -157,3 +157,25 @@ void ChildRecord::endDrill()
     newDrill_ = true;
     nextPart_ = DrillPart();
 }
+
+void ChildRecord::keepListened(const DrillPart& part)
+{
+    if (child_.isEmpty() || !open_)
+        return;
+    const std::int64_t id = childId_;
+    const std::string key = drillPartKey(part);
+    const std::int64_t when = QDateTime::currentMSecsSinceEpoch();
+    thread_->ask<QString>(
+        [id, key, when](RecordOnItsThread& record) {
+            QString error;
+            if (!record.store)
+                return error;
+            if (const auto drill = record.store->beginDrill(id, key, when, error))
+                record.store->finishDrill(*drill, error);
+            return error;
+        },
+        this, [this](const QString& error) {
+            if (!error.isEmpty())
+                notKept(error);
+        });
+}

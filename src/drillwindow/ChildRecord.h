@@ -79,6 +79,9 @@ public:
     // What the next drill is, kept with each of its answers; a drill of the child's own choice
     // unless told otherwise before it starts.
     void nextDrillIs(const DrillPart& part) { nextPart_ = part; }
+    // A 段 was listened to its end (きく): kept for a named child as a drill of that part with no
+    // answers, begun and finished now; no answer of a drill changes.
+    void keepListened(const DrillPart& part);
     // What the last drill changed in the chosen child's map, as one line for the child (see
     // mapChangeLine); empty when none of its answers was kept.
     const QString& lastDrillChange() const { return change_; }

@@ -4,6 +4,7 @@
 // やめる or Esc (no score); the time left for each problem of a けんてい step, through the column's
 // foot.
 #include "drillwindow/DrillWindow.h"
+#include "drillwindow/Recital.h"
 
 #include "drill/ControlRoles.h"
 #include "drillwindow/Accessibility.h"
@@ -43,6 +44,10 @@ void DrillWindow::makeDrillEnding()
 
 void DrillWindow::stopDrill()
 {
+    if (recital_->running()) {
+        recital_->stop();
+        return;
+    }
     if (!run_.drill.running())
         return;
     run_.drill.StopDrill();

@@ -19,6 +19,7 @@
 #include "records/store/RecordStore.h"
 #include "drillwindow/PictureBox.h"
 #include "drillwindow/ReadingAloud.h"
+#include "drillwindow/Recital.h"
 #include "drillwindow/WindowLayout.h"
 #include "drillwindow/WindowStyle.h"
 
@@ -65,7 +66,18 @@ DrillWindow::DrillWindow(std::optional<std::uint32_t> seed)
     run_.drill.listen(reading_);
     recordPanel_ = new RecordPanel(choices_);
     choices_->addBelow(recordPanel_);
-    choices_->addBesideOrders(reading_->toggle());
+    // Beside the orders: 「こえ」, and 「きく」 under it.
+    recital_ = new Recital(*this);
+    auto* beside = new QWidget;
+    auto* besideColumn = new QVBoxLayout(beside);
+    besideColumn->setContentsMargins(0, 0, 0, 0);
+    besideColumn->addWidget(reading_->toggle());
+    besideColumn->addWidget(recital_->part());
+    choices_->addBesideOrders(beside);
+    connect(recital_, &Recital::paceChosen, this, [this](bool slow) {
+        if (settings_)
+            settings_->setValue(QStringLiteral("drill/listenSlow"), slow);
+    });
     connect(reading_, &ReadingAloud::voiceToggled, this, [this](bool on) {
         if (settings_)
             settings_->setValue(QStringLiteral("drill/voice"), on);
@@ -83,9 +95,10 @@ DrillWindow::DrillWindow(std::optional<std::uint32_t> seed)
     connect(record_, &ChildRecord::drillEnded, this, &DrillWindow::drillEnded);
     connect(record_, &ChildRecord::childChanged, this, &DrillWindow::rememberChild);
     makeDrillEnding();
-    // Tab goes from the start button to the choices, 「こえ」 and who plays, and on to the drill's length.
+    // Tab goes from the start button to the choices, 「こえ」, 「きく」 and who plays, and on to the
+    // drill's length.
     QWidget* before = widget(StartButton);
-    for (QWidget* choice : choices_->focusOrder() + reading_->focusOrder() + recordPanel_->focusOrder()) {
+    for (QWidget* choice : choices_->focusOrder() + reading_->focusOrder() + recital_->focusOrder() + recordPanel_->focusOrder()) {
         setTabOrder(before, choice);
         before = choice;
     }
@@ -134,8 +147,10 @@ void DrillWindow::keepChoicesIn(QSettings* settings)
     if (settings)
         choice.tables = DrillTables::fromBits(settings->value(QStringLiteral("drill/tables"), 0u).toUInt());
     chooseDrill(choice);
-    if (settings)
+    if (settings) {
         reading_->setVoiceOn(settings->value(QStringLiteral("drill/voice"), true).toBool());
+        recital_->setSlow(settings->value(QStringLiteral("drill/listenSlow"), false).toBool());
+    }
     settings_ = settings;
 }
 

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -21,6 +22,7 @@ class FactMapWindow;
 class KenteiWindow;
 class KeyInput;
 class ReadingAloud;
+class Recital;
 class RecordPanel;
 class QLabel;
 class QSettings;
@@ -83,6 +85,9 @@ public:
     // やめる: the running drill ends at once, without a score; what was answered stays kept.
     void stopDrill();
 
+    // 「きく」: the chosen 段 recited for the child to listen to.
+    Recital* recital() const { return recital_; }
+
     // The choices of the drills to come (the 段, the answer form, the order), as the panel beside
     // the layout shows them.
     void chooseDrill(const DrillChoice& choice);
@@ -113,7 +118,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    friend class Recital;
     void finishStartUp();
+    void beginRecital();
+    void showRecitedFact(std::int32_t table, std::int32_t multiplier);
+    void endRecital();
     void controlChanged(Control changed);
     QStringList spokenResultLines() const;
     void showLegend();
@@ -150,6 +159,10 @@ private:
     // The reading of each right answer, shown in the column and said with 「こえ」.
     ReadingAloud* reading_ = nullptr;
     RecordPanel* recordPanel_ = nullptr;
+    Recital* recital_ = nullptr;
+    // Where the row's slots stood before a recital, and whether its signs showed.
+    std::array<std::int32_t, ControlCount> leftBeforeRecital_{};
+    bool signsShownBeforeRecital_ = false;
     QPointer<FactMapWindow> factMap_;
     QPointer<KenteiWindow> kentei_;
     std::unique_ptr<ColumnFoot> foot_;

@@ -3,6 +3,7 @@
 
 #include "drill/Drill.h"
 #include "drillwindow/DrillWindow.h"
+#include "drillwindow/Recital.h"
 #include "drillwindow/PictureBox.h"
 
 #include <QApplication>
@@ -60,6 +61,14 @@ void KeyInput::typeCharacter(QChar character)
 
 bool KeyInput::pressKey(int key)
 {
+    // While 「きく」 recites, Space pauses it and goes on, and Esc stops it.
+    if (Recital* recital = window_.recital(); recital && recital->running() && (key == Qt::Key_Space || key == Qt::Key_Escape)) {
+        if (key == Qt::Key_Space)
+            recital->pauseOrGoOn();
+        else
+            recital->stop();
+        return true;
+    }
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -170,7 +170,11 @@ void ReadingAloud::problemShown()
 void ReadingAloud::problemAnswered(const AnsweredProblem& answered)
 {
     next_->problemAnswered(answered);
-    const QString reading = readingOf(answered.factor, answered.multiplier);
+    showReading(readingOf(answered.factor, answered.multiplier));
+}
+
+void ReadingAloud::showReading(const QString& reading)
+{
     if (reading.isEmpty())
         return;
     reading_->setAccessibleName(reading);

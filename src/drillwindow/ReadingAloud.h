@@ -50,6 +50,10 @@ public:
     // while a drill runs, as large as the praise where it fits.
     void place(const QRect& column, int top, int bottom, const LayoutScale& scale);
 
+    // Shows a reading in the reading's place and, with 「こえ」 ticked, says it; and takes it away.
+    void showReading(const QString& reading);
+    void hideReading();
+
     void problemShown() override;
     void problemAnswered(const AnsweredProblem& answered) override;
     void drillFinished() override;
@@ -66,7 +70,6 @@ private:
     void makeVoice();
     void showSilence();
     void fitReading();
-    void hideReading();
 
     QWidget* window_;
     AnswerListener* next_;

@@ -35,7 +35,8 @@ public:
     // Decodes every picture now, and sizes the picture sources to their pictures.
     void decodeAll();
 
-    // What the drill sets, in layout pixels.
+    // What the drill sets, in layout pixels; and a control's left edge as it stands.
+    std::int32_t left(Control control) const { return left_[static_cast<std::size_t>(control)]; }
     void setLeft(Control control, std::int32_t left);
     void setWidth(Control control, std::int32_t width);
     void setFontPixels(Control control, std::int32_t pixels);

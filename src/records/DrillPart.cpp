@@ -11,21 +11,25 @@ struct PartRow {
     const char* caption;
 };
 
-constexpr std::array<PartRow, 3> Parts{{
+constexpr std::array<PartRow, 4> Parts{{
     {DrillPartKind::Drill, "drill", QT_TRANSLATE_NOOP("velmora", "れんしゅう")},
     {DrillPartKind::WeakPractice, "weak", QT_TRANSLATE_NOOP("velmora", "にがてれんしゅう")},
     {DrillPartKind::Kentei, "kentei", QT_TRANSLATE_NOOP("velmora", "けんてい")},
+    {DrillPartKind::Listen, "listen", QT_TRANSLATE_NOOP("velmora", "きく")},
 }};
-static_assert(Parts.size() == static_cast<std::size_t>(DrillPartKind::Kentei) + 1, "a row for every kind of drill");
+static_assert(Parts.size() == static_cast<std::size_t>(DrillPartKind::Listen) + 1, "a row for every kind of drill");
 
 const PartRow& rowOf(DrillPartKind kind) { return Parts[static_cast<std::size_t>(kind)]; }
+
+// A けんてい step and a listened 段 are kept with their 段 and step.
+bool hasTable(DrillPartKind kind) { return kind == DrillPartKind::Kentei || kind == DrillPartKind::Listen; }
 
 } // namespace
 
 std::string drillPartKey(const DrillPart& part)
 {
     std::string key = rowOf(part.kind).key;
-    if (part.kind == DrillPartKind::Kentei)
+    if (hasTable(part.kind))
         key += "-" + std::to_string(part.table) + "-" + kenteiStepKey(part.step);
     return key;
 }
@@ -34,12 +38,12 @@ std::optional<DrillPart> drillPartOfKey(std::string_view key)
 {
     for (const PartRow& row : Parts) {
         const std::string_view own = row.key;
-        if (row.kind != DrillPartKind::Kentei) {
+        if (!hasTable(row.kind)) {
             if (key == own)
                 return DrillPart{row.kind, 0, KenteiStep::Rising};
             continue;
         }
-        // "kentei-3-rising"
+        // "kentei-3-rising", "listen-3-falling"
         if (key.size() < own.size() + 4 || key.substr(0, own.size()) != own || key[own.size()] != '-' ||
             key[own.size() + 2] != '-')
             continue;
@@ -55,7 +59,7 @@ std::optional<DrillPart> drillPartOfKey(std::string_view key)
 std::string drillPartWords(const DrillPart& part, const TranslatedWords& words)
 {
     std::string text = words(rowOf(part.kind).caption);
-    if (part.kind != DrillPartKind::Kentei)
+    if (!hasTable(part.kind))
         return text;
     std::string table = words(QT_TRANSLATE_NOOP("velmora", "%1の段"));
     if (const std::size_t at = table.find("%1"); at != std::string::npos)
