@@ -18,7 +18,10 @@
 
 namespace {
 
-enum class Attempt { PrintWithoutPrintService, SaveOverAFolder, SaveWhileAFolderTakesTheName, ReadAMissingClassList };
+enum class Attempt { PrintWithoutPrintService,
+                     SaveOverAFolder,
+                     SaveWhileAFolderTakesTheName,
+                     ReadAMissingClassList };
 
 struct FailureRow {
     const char* what;
@@ -66,7 +69,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_P(FailureStatusTest, StatusSaysTheFailureNotTheWait)
 {

@@ -85,4 +85,3 @@ protected:
     QTemporaryDir dir;
     WorksheetWindow window;
 };
-
