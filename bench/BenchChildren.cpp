@@ -315,12 +315,17 @@ int childStalledPrintService()
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 int runBenchChild(const QString& mode)
 {
     const std::map<QString, std::function<int()>> children{
-        {"drill-memory", childDrillMemory}, {"bare-memory", childBareMemory}, {"label-memory", childLabelMemory}, {"drill-latency", childDrillLatency}, {"drill-latency-fullscreen", childDrillLatencyFullScreen}, {"voice-latency", [] { return voiceLatency(true); }}, {"quiet-latency", [] { return voiceLatency(false); }}, {"product-latency", childProductLatency}, {"bare-latency", childBareLatency}, {"clock", childClock}, {"stalled-print-service", childStalledPrintService}, {"held-record-latency", childHeldRecordLatency}};
+        {"drill-memory", childDrillMemory}, {"bare-memory", childBareMemory}, {"label-memory", childLabelMemory},
+        {"drill-latency", childDrillLatency}, {"drill-latency-fullscreen", childDrillLatencyFullScreen},
+        {"voice-latency", [] { return voiceLatency(true); }}, {"quiet-latency", [] { return voiceLatency(false); }},
+        {"product-latency", childProductLatency},
+        {"bare-latency", childBareLatency}, {"clock", childClock}, {"stalled-print-service", childStalledPrintService},
+        {"held-record-latency", childHeldRecordLatency}};
     const auto child = children.find(mode);
     return child == children.end() ? 2 : child->second();
 }

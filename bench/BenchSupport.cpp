@@ -67,9 +67,7 @@ void printTable(const std::vector<Row>& rows)
     std::cout << "| measure | Velmora | baseline | ratio | target | met |\n|---|---|---|---|---|---|\n";
     for (const Row& r : rows)
         std::cout << "| " << r.measure << " | " << r.value << " | " << r.baseline << " | " << r.ratio << " | " << r.target
-                  << " | " << (!r.met ? "—" : *r.met ? "yes"
-                                                     : "NO")
-                  << " |\n";
+                  << " | " << (!r.met ? "—" : *r.met ? "yes" : "NO") << " |\n";
 }
 
 std::map<std::string, double> runChild(const QString& program, const QStringList& arguments, const QProcessEnvironment& env)

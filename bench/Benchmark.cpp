@@ -243,7 +243,7 @@ int parent()
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char* argv[])
 {

@@ -147,7 +147,7 @@ void twoYearsRows(std::vector<Row>& rows)
                     fixed(ss, 1) + " ms (a record of 100 answers)", fixed(sl / ss, 2), "< 300 ms", sl < 300});
 }
 
-}  // namespace
+} // namespace
 
 std::vector<Row> recordRows(const QString& velmora, int runs)
 {

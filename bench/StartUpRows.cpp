@@ -44,7 +44,7 @@ Medians measure(const StartUpPrograms& programs, int runs, int scale, const QStr
     return {median(window), median(bare), median(label)};
 }
 
-}  // namespace
+} // namespace
 
 std::vector<Row> startUpRows(const StartUpPrograms& programs, int runs)
 {

@@ -84,7 +84,7 @@ void warnOfMissingFaces(QWidget& window, bool sheetsToo)
     box->open();
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char* argv[])
 {

@@ -79,7 +79,7 @@ void print(const char* type, const char* name, const std::vector<std::string>& e
     std::printf("};\n");
 }
 
-}  // namespace
+} // namespace
 
 int main()
 {
@@ -91,8 +91,7 @@ int main()
     print("ClassRange", "Classes", runs([](UChar32 c) {
               const char* name = className(c);
               return std::string(name ? name : "");
-          }),
-          4);
+          }), 4);
     print("CodeRange", "Invisible", runs([](UChar32 c) { return std::string(invisible(c) ? "-" : ""); }), 6);
     print("CodeRange", "WhiteSpace", runs([](UChar32 c) { return std::string(space(c) ? "-" : ""); }), 6);
 }

@@ -49,15 +49,14 @@ constexpr OptionRow Options[]{
     {CommandOption::Version, "version", nullptr, nullptr},
 };
 
-static_assert(
-    std::size(Options) == CommandOptionCount &&
-        [] {
-            for (std::size_t i = 0; i < std::size(Options); ++i)
-                if (Options[i].option != static_cast<CommandOption>(i))
-                    return false;
-            return true;
-        }(),
-    "a row for every option, in the order of CommandOption");
+static_assert(std::size(Options) == CommandOptionCount &&
+                  [] {
+                      for (std::size_t i = 0; i < std::size(Options); ++i)
+                          if (Options[i].option != static_cast<CommandOption>(i))
+                              return false;
+                      return true;
+                  }(),
+              "a row for every option, in the order of CommandOption");
 
 const OptionRow& rowOf(CommandOption option) { return Options[static_cast<std::size_t>(option)]; }
 
@@ -75,7 +74,7 @@ std::string spelled(const OptionRow& row)
     return std::string("--") + row.name + (row.value ? " " + say(row.value) : std::string());
 }
 
-}  // namespace
+} // namespace
 
 std::string presetsWithTables()
 {
@@ -109,8 +108,7 @@ void printHelp(std::ostream& out)
         << say(QT_TRANSLATE_NOOP("velmora", "Presets:")) << "\n";
     for (const Preset& p : Presets)
         out << "  " << padded(p.sheet->name) << say(p.sheet->description) << "\n";
-    out << "\n"
-        << say(QT_TRANSLATE_NOOP("velmora", "Options:")) << "\n";
+    out << "\n" << say(QT_TRANSLATE_NOOP("velmora", "Options:")) << "\n";
     for (const OptionRow& row : Options)
         if (row.help)
             out << "  " << padded(spelled(row))

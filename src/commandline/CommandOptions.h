@@ -10,18 +10,7 @@
 
 // The worksheet command's options, each once; the table in CommandOptions.cpp has a row for each,
 // in this order: its name, its value's name and what --help says of it.
-enum class CommandOption { Worksheet,
-                           Tables,
-                           Answers,
-                           NoName,
-                           Output,
-                           Printer,
-                           Seed,
-                           Sheets,
-                           Child,
-                           Names,
-                           Help,
-                           Version };
+enum class CommandOption { Worksheet, Tables, Answers, NoName, Output, Printer, Seed, Sheets, Child, Names, Help, Version };
 inline constexpr std::size_t CommandOptionCount = static_cast<std::size_t>(CommandOption::Version) + 1;
 
 // What the arguments gave for each option: its value, an empty one for a switch; nothing for an

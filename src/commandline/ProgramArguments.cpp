@@ -14,23 +14,10 @@ struct WindowOption {
 };
 
 constexpr WindowOption WindowOptions[]{
-    {"-platform", true},
-    {"-platformpluginpath", true},
-    {"-platformtheme", true},
-    {"-plugin", true},
-    {"-qwindowgeometry", true},
-    {"-qwindowicon", true},
-    {"-qwindowtitle", true},
-    {"-style", true},
-    {"-stylesheet", true},
-    {"-session", true},
-    {"-display", true},
-    {"-geometry", true},
-    {"-reverse", false},
-    {"-widgetcount", false},
-    {"-nograb", false},
-    {"-dograb", false},
-    {"-sync", false},
+    {"-platform", true}, {"-platformpluginpath", true}, {"-platformtheme", true}, {"-plugin", true},
+    {"-qwindowgeometry", true}, {"-qwindowicon", true}, {"-qwindowtitle", true}, {"-style", true},
+    {"-stylesheet", true}, {"-session", true}, {"-display", true}, {"-geometry", true},
+    {"-reverse", false}, {"-widgetcount", false}, {"-nograb", false}, {"-dograb", false}, {"-sync", false},
 };
 
 const WindowOption* windowOptionNamed(std::string_view name)
@@ -43,8 +30,7 @@ const WindowOption* windowOptionNamed(std::string_view name)
 
 // The windows an argument alone (beside the toolkit's window options) opens instead of the drill
 // window in its usual size.
-enum class WindowChoice { WorksheetWindow,
-                          FullScreen };
+enum class WindowChoice { WorksheetWindow, FullScreen };
 inline constexpr std::size_t WindowChoiceCount = static_cast<std::size_t>(WindowChoice::FullScreen) + 1;
 
 struct WindowChoiceRow {
@@ -56,15 +42,14 @@ constexpr WindowChoiceRow WindowChoices[]{
     {WindowChoice::WorksheetWindow, "--worksheets"},
     {WindowChoice::FullScreen, "--fullscreen"},
 };
-static_assert(
-    std::size(WindowChoices) == WindowChoiceCount &&
-        [] {
-            for (std::size_t i = 0; i < std::size(WindowChoices); ++i)
-                if (WindowChoices[i].choice != static_cast<WindowChoice>(i))
-                    return false;
-            return true;
-        }(),
-    "a row for every window choice, in the order of WindowChoice");
+static_assert(std::size(WindowChoices) == WindowChoiceCount &&
+                  [] {
+                      for (std::size_t i = 0; i < std::size(WindowChoices); ++i)
+                          if (WindowChoices[i].choice != static_cast<WindowChoice>(i))
+                              return false;
+                      return true;
+                  }(),
+              "a row for every window choice, in the order of WindowChoice");
 
 // Looks at the arguments past the toolkit's own window options (-platform NAME, -reverse …):
 // whether there is one, and which window choice it is when it is the only one.
@@ -100,7 +85,7 @@ bool chose(int argc, char* argv[], WindowChoice choice)
     return programArguments(argc, argv).chosen[static_cast<std::size_t>(choice)];
 }
 
-}  // namespace
+} // namespace
 
 bool wantsCommandLine(int argc, char* argv[])
 {

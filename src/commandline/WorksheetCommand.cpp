@@ -35,8 +35,7 @@ std::string translated(const std::string& message) { return translatedMessage(me
 
 int usageError(std::ostream& err, const std::string& message)
 {
-    err << "velmora: " << translated(message) << "\n"
-        << usage() << "\n";
+    err << "velmora: " << translated(message) << "\n" << usage() << "\n";
     return ExitUsage;
 }
 
@@ -102,7 +101,7 @@ int printed(std::ostream& out, std::ostream& err)
     return failure(err, say(QT_TRANSLATE_NOOP("velmora", "cannot write to standard output")));
 }
 
-}  // namespace
+} // namespace
 
 void guardStandardStreams()
 {

@@ -37,7 +37,7 @@ std::optional<TableChoice> tablesOf(const std::string& list)
     return tables;
 }
 
-}  // namespace
+} // namespace
 
 ParsedArguments parseArguments(const std::vector<std::string>& arguments)
 {

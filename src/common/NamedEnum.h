@@ -14,9 +14,7 @@
     inline constexpr std::int32_t count = 0 LIST(VELMORA_NAMED_ENUM_ONE); \
     constexpr std::string_view nameOf(Enum value)                         \
     {                                                                     \
-        switch (value) {                                                  \
-            LIST(VELMORA_NAMED_ENUM_CASE)                                 \
-        }                                                                 \
+        switch (value) { LIST(VELMORA_NAMED_ENUM_CASE) }                  \
         return {};                                                        \
     }
 

@@ -12,9 +12,7 @@ constexpr std::int32_t columnsOf(std::string_view text)
     std::int32_t columns = 0;
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2
-                                                 : lead < 0xF0   ? 3
-                                                                 : 4;
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
         columns += length >= 3 ? 2 : 1;
         i += length;
     }

@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::int32_t FeedbackPeriodTicks = 6;
 
-}  // namespace
+} // namespace
 
 std::int32_t Drill::productDigitsTyped() const { return s_.EntryStage - EntryFirstDigit; }
 

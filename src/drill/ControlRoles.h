@@ -34,7 +34,7 @@ inline constexpr std::array<Control, 10> DigitPictures{
 // The reward pictures, numbered 0 to 18 as the right-answer step draws them.
 inline constexpr std::array<Control, 19> RewardPictures{
     Sunflower, Tomato, MandarinOrange, RedApple, Peach, Grapes, Chestnut, Girl, WhiteRabbit, Bear,
-    Giraffe, Mushrooms, Crab, Horse, Cow, Lion, Chick, Monkey, Boy};
+    Giraffe,   Mushrooms, Crab,        Horse,    Cow,   Lion,   Chick,    Monkey, Boy};
 
 // Picture of digit d, 0 to 9.
 constexpr Control digitPicture(std::int32_t d) { return DigitPictures.at(static_cast<std::size_t>(d)); }

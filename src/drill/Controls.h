@@ -6,8 +6,6 @@
 // The controls of the drill window, each named for what it is, so that a drill rule reads like
 // its description: view.copyPicture(AnswerSlot, BlankPicture). The window gives each widget its
 // name as its object name, by which tests and screen readers' tools find it.
-// The list is laid out by hand, a few names a line.
-// clang-format off
 #define VELMORA_WINDOW_CONTROLS(X) \
     /* The feedback: the mouse face with 「ちがうよ」, the reward picture with 「ＯＫ!」. */ \
     X(MissPicture) X(RewardSlot) \
@@ -34,7 +32,6 @@
     /* The boxes of the problem's number, the score and the clock. */ \
     X(ProblemNumberBox) X(CleanCountBox) X(WrongCountBox) X(CleanRateBox) X(MinutesBox) X(SecondsBox) \
     X(StartButton) X(DrillLengthChoice)
-// clang-format on
 
 // The control's name, as "AnswerSlot": controlName(AnswerSlot).
 VELMORA_NAMED_ENUM(Control, ControlCount, controlName, VELMORA_WINDOW_CONTROLS)

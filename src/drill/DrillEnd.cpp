@@ -26,7 +26,7 @@ constexpr Praise PraiseWords[]{
     {0, QT_TRANSLATE_NOOP("velmora", "さいごまでできたね！")},
 };
 
-}  // namespace
+} // namespace
 
 const char* praiseFor(std::int32_t cleanPercent)
 {

@@ -38,5 +38,4 @@ static_assert([] {
         if (!fitsTheDrill(length.problems))
             return false;
     return true;
-}(),
-              "a drill length must fit the result list and the practice set");
+}(), "a drill length must fit the result list and the practice set");

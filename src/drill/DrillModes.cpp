@@ -16,11 +16,14 @@ namespace {
 // The factor form's frame is 64 pixels wide, 5 left of the 55-pixel slot it surrounds; the
 // product's two digits, 61 apart, take a frame as wide as both.
 constexpr std::array<AnswerFormRow, AnswerFormCount> AnswerForms{{
-    {AnswerForm::Factor, "AnswerFactor", QT_TRANSLATE_NOOP("DrillChoicePanel", "□をもとめる"), "×", {352, 413, 240, 115, 110, 64}, AnswerSlot, SecondDigitSlot, "factor"},
+    {AnswerForm::Factor, "AnswerFactor", QT_TRANSLATE_NOOP("DrillChoicePanel", "□をもとめる"), "×",
+     {352, 413, 240, 115, 110, 64}, AnswerSlot, SecondDigitSlot, "factor"},
     // 2 × 3 ＝ □□: the 段, the multiplier in the answer slot, the product typed into its digits.
-    {AnswerForm::Product, "AnswerProduct", QT_TRANSLATE_NOOP("DrillChoicePanel", "こたえをもとめる"), "×", {352, 413, 115, 240, 347, 126}, ProductTensSlot, ProductOnesSlot, "product"},
+    {AnswerForm::Product, "AnswerProduct", QT_TRANSLATE_NOOP("DrillChoicePanel", "こたえをもとめる"), "×",
+     {352, 413, 115, 240, 347, 126}, ProductTensSlot, ProductOnesSlot, "product"},
     // 56 ÷ 7 ＝ □: the dividend's digits move to the front, the answer slot behind ＝.
-    {AnswerForm::Quotient, "AnswerQuotient", QT_TRANSLATE_NOOP("DrillChoicePanel", "わり算"), "÷", {54, 115, 240, 352, 347, 64}, AnswerSlot, SecondDigitSlot, "quotient"},
+    {AnswerForm::Quotient, "AnswerQuotient", QT_TRANSLATE_NOOP("DrillChoicePanel", "わり算"), "÷",
+     {54, 115, 240, 352, 347, 64}, AnswerSlot, SecondDigitSlot, "quotient"},
 }};
 static_assert(oneRowPerValue(AnswerForms, &AnswerFormRow::form), "one row per answer form, in its order");
 
@@ -50,7 +53,7 @@ constexpr std::array<DrillOrderRow, DrillOrderCount> DrillOrders{{
 }};
 static_assert(oneRowPerValue(DrillOrders, &DrillOrderRow::order), "one row per order, in its order");
 
-}  // namespace
+} // namespace
 
 std::span<const AnswerFormRow> answerForms() { return AnswerForms; }
 std::span<const DrillOrderRow> drillOrders() { return DrillOrders; }

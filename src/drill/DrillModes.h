@@ -42,7 +42,7 @@ struct DrillOrderRow {
     const char* key;      // the item's object name in the window
     const char* caption;  // UTF-8, translated in the context "DrillChoicePanel"
     SetBuilder build;
-    bool lengthChosen;     // the drill-length items decide the length; else each 段 once through
+    bool lengthChosen;    // the drill-length items decide the length; else each 段 once through
     const char* recorded;  // the word a child's record keeps for it
 };
 

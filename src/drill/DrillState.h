@@ -12,14 +12,11 @@ enum EntryStep : std::int32_t {
 };
 
 // FeedbackActive: on from a right answer until the period ends or the next check.
-enum Feedback : std::int32_t { FeedbackOff,
-                               FeedbackOn };
+enum Feedback : std::int32_t { FeedbackOff, FeedbackOn };
 
 // ClockState: the drill clock counts while the drill runs; once it ends, the next tick shows the
 // time and the clock rests.
-enum ClockPhase : std::int32_t { ClockIdle,
-                                 ClockRunning,
-                                 ClockStopRequested };
+enum ClockPhase : std::int32_t { ClockIdle, ClockRunning, ClockStopRequested };
 
 // The drill's variables, all zero (or the first of their values) when the program starts.
 struct DrillState {
@@ -28,12 +25,12 @@ struct DrillState {
     EntryStep EntryStage = EntryNone;
     std::int32_t FirstDigit = 0;
     std::int32_t SecondDigit = 0;
-    std::int32_t HoleSide = 0;  // 0: □ × Factor; 1: Factor × □
+    std::int32_t HoleSide = 0;        // 0: □ × Factor; 1: Factor × □
     ClockPhase ClockState = ClockIdle;
-    std::int32_t ClockTicks = 0;   // 100 ms ticks counted while the clock runs
-    std::int32_t CheckedUpTo = 0;  // CurrentProblem as of the last check: what the score covers
-    std::int32_t WrongCount = 0;   // wrong answers in this drill, from StartDrill on
+    std::int32_t ClockTicks = 0;      // 100 ms ticks counted while the clock runs
+    std::int32_t CheckedUpTo = 0;     // CurrentProblem as of the last check: what the score covers
+    std::int32_t WrongCount = 0;      // wrong answers in this drill, from StartDrill on
     Feedback FeedbackActive = FeedbackOff;
-    std::int32_t FeedbackTicks = 0;  // ticks counted in the feedback period
-    std::int32_t CleanCount = 0;     // problems of the last drill solved at the first try
+    std::int32_t FeedbackTicks = 0;   // ticks counted in the feedback period
+    std::int32_t CleanCount = 0;      // problems of the last drill solved at the first try
 };

@@ -62,7 +62,7 @@ QString labelText(const WindowWidgets& widgets, Control label)
     return w->isVisible() ? w->text() : QString();
 }
 
-}  // namespace
+} // namespace
 
 void makeAccessible(const WindowWidgets& widgets)
 {
@@ -106,7 +106,7 @@ QString inWords(const QString& problem)
     for (const QChar c : problem) {
         const auto word = std::find_if(std::begin(Words), std::end(Words), [c](const auto& w) { return w.first == c; });
         said += word == std::end(Words) ? QString(c)
-                                        : QLatin1Char(' ') + QCoreApplication::translate("DrillWindow", word->second) + QLatin1Char(' ');
+                                         : QLatin1Char(' ') + QCoreApplication::translate("DrillWindow", word->second) + QLatin1Char(' ');
     }
     return said.simplified();
 }
@@ -126,7 +126,8 @@ QString problemRowText(const WindowWidgets& widgets)
     const auto x = [&](Control c) { return widgets[static_cast<std::size_t>(c)]->x(); };
     const QString product = digitShown(widgets, ProductTensSlot) + digitShown(widgets, ProductOnesSlot);
     std::pair<int, QString> parts[]{
-        {x(AnswerSlot), slotText(AnswerSlot)}, {x(FactorSlot), slotText(FactorSlot)}, {x(TimesSign), times}, {x(EqualsSign), labelText(widgets, EqualsSign)}, {x(ProductTensSlot), product.isEmpty() ? QStringLiteral("□") : product}};
+        {x(AnswerSlot), slotText(AnswerSlot)}, {x(FactorSlot), slotText(FactorSlot)}, {x(TimesSign), times},
+        {x(EqualsSign), labelText(widgets, EqualsSign)}, {x(ProductTensSlot), product.isEmpty() ? QStringLiteral("□") : product}};
     std::sort(std::begin(parts), std::end(parts), [](const auto& a, const auto& b) { return a.first < b.first; });
     QStringList texts;
     for (const auto& part : parts)

@@ -123,7 +123,7 @@ private:
     }
 };
 
-}  // namespace
+} // namespace
 
 QAccessibleInterface* windowPartInterface(QObject* object)
 {

@@ -19,7 +19,7 @@ QString notKeptLine(const QString& error)
     return QCoreApplication::translate("ChildRecord", "きろくを のこせませんでした（%1）。れんしゅうは つづけられます").arg(error);
 }
 
-}  // namespace
+} // namespace
 
 ChildRecord::ChildRecord(QString path, QObject* parent)
     : QObject(parent), path_(std::move(path)), thread_(std::make_unique<RecordThread>(path_))
@@ -101,7 +101,8 @@ void ChildRecord::problemAnswered(const AnsweredProblem& answered)
                 notKept(k.childThere ? k.error : RecordStore::noRecordOf(child_));
             else if (!written_)
                 say(QString());
-            written_ = k.kept; });
+            written_ = k.kept;
+        });
 }
 
 void ChildRecord::drillFinished()
@@ -140,7 +141,8 @@ void ChildRecord::drillFinished()
             takeNames(f.names);
             takeChild(id, f.after);
             change_ = f.kept && id == childId_ ? QString::fromStdString(mapChangeLine(factMap(f.before), map(), translatedWord)) : QString();
-            emit drillEnded(); });
+            emit drillEnded();
+        });
 }
 
 // Stopped: its answers stay kept, and the drill is no finished one.
@@ -174,5 +176,6 @@ void ChildRecord::keepListened(const DrillPart& part)
         },
         this, [this](const QString& error) {
             if (!error.isEmpty())
-                notKept(error); });
+                notKept(error);
+        });
 }

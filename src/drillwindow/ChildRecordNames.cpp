@@ -21,7 +21,7 @@ struct NameChange {
     QString error;
 };
 
-}  // namespace
+} // namespace
 
 void ChildRecord::namesOn(RecordOnItsThread& record, Names& read)
 {
@@ -59,7 +59,8 @@ void ChildRecord::openIfThere(const QString& wanted)
             takeNames(read);
             if (child_.isEmpty() && !wanted.isEmpty())
                 choose(wanted);
-            emit namesChanged(); });
+            emit namesChanged();
+        });
 }
 
 void ChildRecord::takeNames(const Names& read)
@@ -253,5 +254,6 @@ void ChildRecord::addStamp(const KenteiStamp& stamp)
             if (error.isEmpty())
                 return;
             say(tr("はなまるを のこせませんでした（%1）").arg(error));
-            readChild(); });
+            readChild();
+        });
 }

@@ -111,7 +111,7 @@ QWidget* makeRadioGroup(QWidget* form, const ControlRow& row, const QFont& font)
     return group;
 }
 
-}  // namespace
+} // namespace
 
 bool wantsLargePictures(double deviceRatio, double factor) { return deviceRatio > 1 || deviceRatio * factor >= 1.5; }
 

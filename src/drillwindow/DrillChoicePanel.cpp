@@ -42,7 +42,7 @@ QButtonGroup* radioItems(QGroupBox* group, std::span<const Row> rows)
     return buttons;
 }
 
-}  // namespace
+} // namespace
 
 DrillChoicePanel::DrillChoicePanel(QWidget* parent) : QWidget(parent)
 {

@@ -7,7 +7,7 @@ namespace {
 
 constexpr int TickMilliseconds = 100;
 
-}  // namespace
+} // namespace
 
 DrillTimers::DrillTimers(QObject* window, std::function<void()> feedbackTick, std::function<void()> clockTick)
     : QObject(window)

@@ -112,8 +112,7 @@ DrillWindow::DrillWindow(std::optional<std::uint32_t> seed)
     // The keyboard focus starts on the selected length.
     widget(DrillLengthChoice)->findChild<QButtonGroup*>()->checkedButton()->setFocus();
     keys_ = new KeyInput(*this, run_.drill, controls_.widgets());
-    timers_ = new DrillTimers(
-        this, [this] { FeedbackTick(); }, [this] { ClockTick(); });
+    timers_ = new DrillTimers(this, [this] { FeedbackTick(); }, [this] { ClockTick(); });
 }
 
 // Every picture is decoded once, at start-up: those of the first frame while it is painted, the

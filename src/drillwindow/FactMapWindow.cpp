@@ -34,7 +34,7 @@ QColor colourOf(FactState state) { return QColor::fromRgb(factStateRow(state).co
 
 QString factText(int factor, int multiplier) { return QStringLiteral("%1×%2").arg(factor).arg(multiplier); }
 
-}  // namespace
+} // namespace
 
 FactMapWindow::FactMapWindow(ChildRecord& record, QWidget* parent) : QDialog(parent), record_(record)
 {

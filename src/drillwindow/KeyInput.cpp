@@ -18,7 +18,7 @@ PictureBox* keyBox(const WindowWidgets& widgets, const KeypadKey& key)
     return static_cast<PictureBox*>(widgets[static_cast<std::size_t>(key.picture)]);
 }
 
-}  // namespace
+} // namespace
 
 KeyInput::KeyInput(DrillWindow& window, Drill& drill, const WindowWidgets& widgets)
     : QObject(&window), window_(window), drill_(drill), widgets_(widgets)

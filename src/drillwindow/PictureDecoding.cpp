@@ -20,7 +20,7 @@ struct ErrorManager {
 
 void ignoreMessage(j_common_ptr) {}
 
-}  // namespace
+} // namespace
 
 QImage decodeJpeg(const QByteArray& data)
 {

@@ -28,7 +28,7 @@ constexpr std::int32_t TensLeft = 352;
 constexpr std::int32_t OnesLeft = 413;
 constexpr std::int32_t SignPoints = 36;
 
-}  // namespace
+} // namespace
 
 Recital::Recital(DrillWindow& window)
     : QObject(&window), window_(window), part_(new QWidget), button_(new QPushButton(tr("きく"), part_)),

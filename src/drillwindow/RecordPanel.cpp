@@ -15,14 +15,12 @@
 
 namespace {
 
-enum ItemKind { NobodyItem,
-                ChildItem,
-                NewNameItem };
+enum ItemKind { NobodyItem, ChildItem, NewNameItem };
 
 // The line on the record takes at most this many lines of the column.
 constexpr qsizetype MostNoticeLines = 2;
 
-}  // namespace
+} // namespace
 
 RecordPanel::RecordPanel(QWidget* parent) : QGroupBox(tr("だれがやる？"), parent)
 {

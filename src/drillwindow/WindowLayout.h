@@ -27,8 +27,8 @@ struct ControlRow {
     std::int32_t left, top;
     std::int32_t width, height;  // 0 for pictures that take their picture's size, and for labels
     bool visible;
-    std::int32_t fontPixels;  // 0: the window font, 12 pixels
-    const char* text;         // caption or text at start, UTF-8
+    std::int32_t fontPixels;     // 0: the window font, 12 pixels
+    const char* text;            // caption or text at start, UTF-8
     // The picture it starts with: a file of assets/pictures, named for what it shows (a JPEG, or
     // a bitmap where the name ends in .bmp); nullptr for a picture that starts empty.
     const char* picture = nullptr;
@@ -51,3 +51,4 @@ std::span<const ControlRow> windowControls();
 
 // The file of assets/pictures a control's picture starts as ("digit-7.jpg"), or nullptr.
 const char* pictureFile(Control control);
+

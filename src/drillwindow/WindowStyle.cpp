@@ -56,7 +56,7 @@ QStyle* choiceStyle()
     return style;
 }
 
-}  // namespace
+} // namespace
 
 void useChoiceStyle(QWidget* root)
 {

@@ -26,7 +26,7 @@ void setTextColor(QWidget* w, QPalette::ColorRole role, const QColor& color)
     w->setPalette(palette);
 }
 
-}  // namespace
+} // namespace
 
 void DrillWindow::show(Control control)
 {
@@ -181,7 +181,7 @@ QString colourOf(const QImage& mark)
     return mark.isNull() ? QStringLiteral("#ffffff") : mark.pixelColor(mark.width() / 2, mark.height() / 2).name();
 }
 
-}  // namespace
+} // namespace
 
 // The legend of the marks, once the list has a marked line: "● 1回でせいかい ● やりなおした",
 // each ball in its mark's colour.
@@ -224,7 +224,6 @@ QStringList DrillWindow::spokenResultLines() const
 {
     QStringList lines;
     for (const auto& [line, mark] : surface_.markedLines())
-        lines << inWords(line) + (mark == FirstTryMark ? tr("、せいかい") : mark == MissedMark ? tr("、やりなおし")
-                                                                                               : QString());
+        lines << inWords(line) + (mark == FirstTryMark ? tr("、せいかい") : mark == MissedMark ? tr("、やりなおし") : QString());
     return lines;
 }

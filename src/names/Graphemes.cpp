@@ -55,7 +55,7 @@ bool joins(GraphemeClass before, GraphemeClass after, bool pictographBeforeJoine
     return before == RegionalIndicator && after == RegionalIndicator && indicatorsBefore % 2 == 1;
 }
 
-}  // namespace
+} // namespace
 
 GraphemeClass graphemeClassOf(char32_t c)
 {

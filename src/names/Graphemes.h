@@ -17,8 +17,8 @@ enum class GraphemeClass : std::uint8_t {
     Other,
     CR,
     LF,
-    Control,  // also the format characters that stand alone (a zero-width space, a bidi override)
-    Extend,   // combining marks, variation selectors, the zero-width non-joiner, tags
+    Control,            // also the format characters that stand alone (a zero-width space, a bidi override)
+    Extend,             // combining marks, variation selectors, the zero-width non-joiner, tags
     ZeroWidthJoiner,
     RegionalIndicator,  // two make a flag
     Prepend,
@@ -28,7 +28,7 @@ enum class GraphemeClass : std::uint8_t {
     HangulT,
     HangulLV,
     HangulLVT,
-    Pictographic,  // what an emoji sequence joins
+    Pictographic,       // what an emoji sequence joins
 };
 
 GraphemeClass graphemeClassOf(char32_t c);

@@ -25,7 +25,7 @@ bool allSeen(const std::vector<CodePoint>& points)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 NameCheck checkName(std::string_view typed)
 {

@@ -13,9 +13,7 @@ inline std::optional<std::pair<char32_t, std::size_t>> codePointAt(std::string_v
     const auto lead = static_cast<unsigned char>(text[at]);
     if (lead < 0x80)
         return std::pair<char32_t, std::size_t>{lead, 1};
-    const std::size_t length = lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
-                                                             : lead >= 0xF0 && lead < 0xF5   ? 4
-                                                                                             : 0;
+    const std::size_t length = lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3 : lead >= 0xF0 && lead < 0xF5 ? 4 : 0;
     if (length == 0 || at + length > text.size())
         return std::nullopt;
     char32_t c = lead & (0x7F >> length);
@@ -25,8 +23,7 @@ inline std::optional<std::pair<char32_t, std::size_t>> codePointAt(std::string_v
             return std::nullopt;
         c = (c << 6) | (b & 0x3F);
     }
-    const char32_t least = length == 2 ? 0x80 : length == 3 ? 0x800
-                                                            : 0x10000;
+    const char32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
     if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
         return std::nullopt;
     return std::pair<char32_t, std::size_t>{c, length};

@@ -22,4 +22,4 @@ inline bool failed(std::string& error, const char* message, const std::string& n
 
 inline constexpr const char* CannotWrite = QT_TRANSLATE_NOOP("velmora", "cannot write %1: %2");
 
-}  // namespace outputfailure
+} // namespace outputfailure

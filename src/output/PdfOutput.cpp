@@ -25,7 +25,7 @@ extern "C" void removeTemporariesAndStop(int signal)
     std::raise(signal);
 }
 
-}  // namespace
+} // namespace
 
 using namespace outputfailure;
 
@@ -108,9 +108,9 @@ QIODevice* PdfOutput::add(const std::string& target, std::string& error, Content
             // A drop box that may be written but not read: its files' names cannot be checked.
             const bool dropBox = errno == EACCES && ::access(folder.c_str(), W_OK | X_OK) == 0;
             error = errno == ENOENT ? say(QT_TRANSLATE_NOOP("velmora", "the folder %1 does not exist"), shown(folder))
-                    : dropBox       ? say(QT_TRANSLATE_NOOP("velmora", "cannot write to the folder %1: it must be readable as well as writable"),
-                                          shown(folder))
-                                    : say(QT_TRANSLATE_NOOP("velmora", "cannot write to the folder %1: %2"), shown(folder), reason());
+                    : dropBox ? say(QT_TRANSLATE_NOOP("velmora", "cannot write to the folder %1: it must be readable as well as writable"),
+                                    shown(folder))
+                              : say(QT_TRANSLATE_NOOP("velmora", "cannot write to the folder %1: %2"), shown(folder), reason());
             return nullptr;
         }
         folders_.push_back(sheet.folder);
@@ -118,8 +118,7 @@ QIODevice* PdfOutput::add(const std::string& target, std::string& error, Content
         char absolute[PATH_MAX];
         sheet.folderPath = ::realpath(folder.c_str(), absolute) ? absolute : folder;
         for (const Sheet& other : sheets_) {
-            struct stat a {
-            }, b{};
+            struct stat a {}, b {};
             if (other.folder >= 0 && other.name == sheet.name && ::fstat(other.folder, &a) == 0 &&
                 ::fstat(sheet.folder, &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino) {
                 error = say(QT_TRANSLATE_NOOP("velmora", "%1 and %2 are the same file"), shown(other.target), shown(target));

@@ -34,8 +34,7 @@ public:
 
     // What a target receives: a PDF, which commit() writes only when Qt finished it, or bytes
     // that are complete as they are given (a record's CSV), written as they stand.
-    enum class Content { Pdf,
-                         Bytes };
+    enum class Content { Pdf, Bytes };
 
     // Adds a target after checking that it can take a file and returns the device Qt writes that
     // sheet's PDF (or the caller its bytes) to; nullptr, with error set, when it cannot.

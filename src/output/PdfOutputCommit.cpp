@@ -26,7 +26,7 @@ bool isCompletePdf(const QByteArray& data)
     return data.startsWith("%PDF-") && end.endsWith("%%EOF");
 }
 
-}  // namespace
+} // namespace
 
 using namespace outputfailure;
 

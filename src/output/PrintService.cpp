@@ -29,8 +29,6 @@ constexpr unsigned long WatchStepMilliseconds = 100;
 // libraries of its own, which a drill, or a sheet written to PDF, never needs. Qt's own print
 // support opens the same library when it prints, so both share its state. Each function the
 // program uses is one row here: the program's name for it, then the library's.
-// The list is laid out by hand, a few names a line.
-// clang-format off
 #define VELMORA_CUPS_FUNCTIONS(X) \
     X(server, cupsServer) X(setServer, cupsSetServer) X(port, ippPort) X(encryption, cupsEncryption) \
     X(connect, httpConnect2) X(close, httpClose) X(setTimeout, httpSetTimeout) \
@@ -41,7 +39,6 @@ constexpr unsigned long WatchStepMilliseconds = 100;
     X(getCount, ippGetCount) X(addOption, cupsAddOption) X(freeOptions, cupsFreeOptions) \
     X(createJob, cupsCreateJob) X(startDocument, cupsStartDocument) \
     X(writeRequestData, cupsWriteRequestData) X(finishDocument, cupsFinishDocument)
-// clang-format on
 
 struct CupsLibrary {
 #define VELMORA_CUPS_MEMBER(member, function) decltype(&::function) member = nullptr;
@@ -89,8 +86,7 @@ http_t* connectBounded(const CupsLibrary*& c, std::string& error)
         return nullptr;
     }
     // A service that takes the connection but never answers gives up after the timeout.
-    c->setTimeout(
-        connection, AnswerSeconds, [](http_t*, void*) { return 0; }, nullptr);
+    c->setTimeout(connection, AnswerSeconds, [](http_t*, void*) { return 0; }, nullptr);
     return connection;
 }
 
@@ -158,7 +154,7 @@ bool watch(const CupsLibrary* c, http_t* connection, const PrintJob& job, Watche
     return error.empty();
 }
 
-}  // namespace
+} // namespace
 
 QString PrintQueues::find(const QString& name) const
 {
@@ -246,8 +242,7 @@ bool printPdf(const QString& queue, const QByteArray& pdf, const QString& title,
         const double left = std::chrono::duration<double>(deadline - std::chrono::steady_clock::now()).count();
         if (left <= 0 || waitsCancelled)
             break;
-        c->setTimeout(
-            connection, std::min(left, AnswerSeconds), [](http_t*, void*) { return 0; }, nullptr);
+        c->setTimeout(connection, std::min(left, AnswerSeconds), [](http_t*, void*) { return 0; }, nullptr);
         if (!watch(c, connection, job, seen, error))
             break;
         answered = true;

@@ -37,9 +37,9 @@ bool askPrintQueues(PrintQueues& queues, std::string& error);
 struct PrintJob {
     QString queue;
     int id = 0;
-    bool waits = false;    // the printer is stopped or the job is held
+    bool waits = false;  // the printer is stopped or the job is held
     bool unknown = false;  // the service took the job but could not be asked how it goes
-    std::string why;       // what the printer or the job says when it waits
+    std::string why;     // what the printer or the job says when it waits
 };
 
 // Sends a PDF to the queue as a job of our own and watches it for a moment: true when the

@@ -47,7 +47,7 @@ QString wordsFor(const QString& reason)
     return reason.trimmed();
 }
 
-}  // namespace
+} // namespace
 
 std::string printerReasonsText(const std::string& why)
 {

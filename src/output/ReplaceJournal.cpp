@@ -27,8 +27,7 @@ bool exists(int folder, const std::string& name)
 
 bool sameFile(int folder, const std::string& a, const std::string& b)
 {
-    struct stat x {
-    }, y{};
+    struct stat x {}, y {};
     return ::fstatat(folder, a.c_str(), &x, AT_SYMLINK_NOFOLLOW) == 0 &&
            ::fstatat(folder, b.c_str(), &y, AT_SYMLINK_NOFOLLOW) == 0 && x.st_dev == y.st_dev && x.st_ino == y.st_ino;
 }
@@ -81,7 +80,7 @@ std::string readAll(int fd)
     return text;
 }
 
-}  // namespace
+} // namespace
 
 ReplaceJournal::~ReplaceJournal()
 {

@@ -49,7 +49,7 @@ bool cannotWrite(const std::string& path, std::string& error)
     return false;
 }
 
-}  // namespace
+} // namespace
 
 std::string folderOf(const std::string& path)
 {
@@ -268,3 +268,4 @@ void pauseIfAsked(const char* where)
     if (asked && (std::strcmp(asked, "between") == 0) == (std::strcmp(where, "between") == 0))
         ::raise(SIGSTOP);
 }
+

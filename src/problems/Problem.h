@@ -17,7 +17,7 @@ enum class ProblemMark : std::int32_t {
 struct Problem {
     std::int32_t Factor = 0;
     std::int32_t Multiplier = 0;
-    std::int32_t Product = 0;  // Factor × Multiplier + Remainder
+    std::int32_t Product = 0;     // Factor × Multiplier + Remainder
     std::int32_t Remainder = 0;
     ProblemMark Mark = ProblemMark::Unseen;
 

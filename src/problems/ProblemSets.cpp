@@ -27,7 +27,7 @@ void appendTickedTables(ProblemStores& stores, const TableChoice& tables, std::i
 // The 81 facts 1 × 1 to 9 × 9 in order.
 void appendFacts1To9(ProblemStores& stores) { appendTickedTables(stores, TableChoice{}, 1); }
 
-}  // namespace
+} // namespace
 
 void ClearProblemStore(ProblemStores& stores)
 {

@@ -18,15 +18,9 @@ struct Pass {
     std::int32_t time;
 };
 constexpr Pass Passes[]{
-    {&FactsBySureness::weak, 1},
-    {&FactsBySureness::weak, 2},
-    {&FactsBySureness::weak, 3},
-    {&FactsBySureness::notSure, 1},
-    {&FactsBySureness::notSure, 2},
-    {&FactsBySureness::others, 1},
-    {&FactsBySureness::notSure, 3},
-    {&FactsBySureness::others, 2},
-    {&FactsBySureness::others, 3},
+    {&FactsBySureness::weak, 1},    {&FactsBySureness::weak, 2},    {&FactsBySureness::weak, 3},
+    {&FactsBySureness::notSure, 1}, {&FactsBySureness::notSure, 2}, {&FactsBySureness::others, 1},
+    {&FactsBySureness::notSure, 3}, {&FactsBySureness::others, 2},  {&FactsBySureness::others, 3},
 };
 constexpr Group Groups[]{&FactsBySureness::weak, &FactsBySureness::notSure, &FactsBySureness::others};
 
@@ -52,7 +46,7 @@ void keepApart(std::vector<FactPair>& line)
     }
 }
 
-}  // namespace
+} // namespace
 
 void BuildWeakFactsSet(ProblemStores& stores, RandomSource& random, FactsBySureness facts, std::int32_t count)
 {

@@ -23,10 +23,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-enum class Answer { Replied,
-                    Refused,
-                    Silent,
-                    Denied };
+enum class Answer { Replied, Refused, Silent, Denied };
 
 // Whether the last connection was refused for want of permission (a socket this user may not open).
 thread_local bool connectionDenied = false;
@@ -37,7 +34,7 @@ std::string environment(const char* name)
     return value ? value : "";
 }
 
-}  // namespace
+} // namespace
 
 std::string namedPlatforms(int argc, char* argv[])
 {
@@ -126,8 +123,7 @@ Answer greet(int fd, const void* greeting, std::size_t size, Clock::time_point d
         do
             ready = ::poll(&p, 1, static_cast<int>(std::max<std::int64_t>(left.count(), 0)));
         while (ready < 0 && errno == EINTR);
-        answer = ready > 0 ? Answer::Replied : ready == 0 ? Answer::Silent
-                                                          : Answer::Refused;
+        answer = ready > 0 ? Answer::Replied : ready == 0 ? Answer::Silent : Answer::Refused;
     }
     ::close(fd);
     return answer;
@@ -199,7 +195,7 @@ std::optional<std::string> waylandSocket()
     return runtime + "/" + name;
 }
 
-}  // namespace
+} // namespace
 
 SilentDisplay findSilentDisplay(int argc, char* argv[], std::chrono::milliseconds patience)
 {

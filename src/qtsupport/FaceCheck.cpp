@@ -46,7 +46,7 @@ bool isItself(const QFont& font)
     return font.families().contains(drawn, Qt::CaseInsensitive);
 }
 
-}  // namespace
+} // namespace
 
 QStringList missingFacePackages(FaceUse use)
 {

@@ -35,7 +35,7 @@ private:
     bool seen_ = false;
 };
 
-}  // namespace
+} // namespace
 
 void reportFirstFrameIfAsked(QWidget& window)
 {

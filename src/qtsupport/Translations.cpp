@@ -12,7 +12,7 @@ namespace {
 // Whether the program's texts are looked up in a catalogue of the program.
 bool catalogueInstalled = false;
 
-}  // namespace
+} // namespace
 
 void installTranslations(QCoreApplication& app, const QLocale& locale)
 {

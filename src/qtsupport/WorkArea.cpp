@@ -67,7 +67,7 @@ private:
     QWidget& window_;
 };
 
-}  // namespace
+} // namespace
 
 void keepFrameInWorkArea(QWidget& window)
 {

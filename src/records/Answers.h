@@ -6,8 +6,8 @@
 
 // One answered problem of a named child's drill, as the record keeps it.
 struct RecordedAnswer {
-    std::int64_t when = 0;    // milliseconds since 1970, UTC, when the answer was right
-    std::int32_t factor = 0;  // the fact factor × multiplier: factor is its 段
+    std::int64_t when = 0;          // milliseconds since 1970, UTC, when the answer was right
+    std::int32_t factor = 0;        // the fact factor × multiplier: factor is its 段
     std::int32_t multiplier = 0;
     std::string form;               // how it was asked: "factor", "product", "quotient"
     std::string order;              // in which order: "shuffled", "rising", "falling"

@@ -24,7 +24,7 @@ const PartRow& rowOf(DrillPartKind kind) { return Parts[static_cast<std::size_t>
 // A けんてい step and a listened 段 are kept with their 段 and step.
 bool hasTable(DrillPartKind kind) { return kind == DrillPartKind::Kentei || kind == DrillPartKind::Listen; }
 
-}  // namespace
+} // namespace
 
 std::string drillPartKey(const DrillPart& part)
 {

@@ -12,15 +12,12 @@
 // What a drill of a named child was, as the record keeps it with each of its answers: a drill
 // of the child's own choice, a にがて practice, a step of the けんてい, or a 段 listened to (きく:
 // recited to the child, with no answers).
-enum class DrillPartKind { Drill,
-                           WeakPractice,
-                           Kentei,
-                           Listen };
+enum class DrillPartKind { Drill, WeakPractice, Kentei, Listen };
 
 struct DrillPart {
     DrillPartKind kind = DrillPartKind::Drill;
-    std::int32_t table = 0;                // a けんてい step's or a listened 段, 1 to 9
-    KenteiStep step = KenteiStep::Rising;  // and its step (listened: 上がり or 下がり)
+    std::int32_t table = 0;                   // a けんてい step's or a listened 段, 1 to 9
+    KenteiStep step = KenteiStep::Rising;     // and its step (listened: 上がり or 下がり)
 
     bool operator==(const DrillPart&) const = default;
 };

@@ -68,7 +68,7 @@ std::vector<std::pair<std::int32_t, std::int32_t>> weakFirst(const std::array<Fa
     // shuffled.
     std::vector<std::int32_t> order;
     for (const auto& states : {std::vector{FactState::Weak}, std::vector{FactState::NotSure},
-                               std::vector{FactState::NeverSeen, FactState::Learnt}}) {
+                              std::vector{FactState::NeverSeen, FactState::Learnt}}) {
         std::vector<std::int32_t> group;
         for (std::int32_t i = 0; i < FactCount; ++i)
             if (tables.has(i / 9 + 1) &&

@@ -17,9 +17,7 @@
 // The 九九けんてい: each 段 (1 to 9) is passed in three steps, each nine problems in which the child
 // finds the product. A step is passed when all nine are right at the first try, each within the
 // time per problem; a passed step stamps the child's card with the day.
-enum class KenteiStep { Rising,
-                        Falling,
-                        Shuffled };  // 上がり, 下がり, ばらばら
+enum class KenteiStep { Rising, Falling, Shuffled };  // 上がり, 下がり, ばらばら
 inline constexpr std::int32_t KenteiSteps = 3;
 inline constexpr std::int32_t KenteiSecondsDefault = 5, KenteiSecondsLeast = 3, KenteiSecondsMost = 10;
 inline constexpr KenteiStep KenteiStepsInOrder[KenteiSteps]{KenteiStep::Rising, KenteiStep::Falling, KenteiStep::Shuffled};
@@ -66,7 +64,7 @@ std::optional<std::pair<std::int32_t, KenteiStep>> nextKenteiStep(std::int32_t t
 struct KenteiStamp {
     std::int32_t table = 0;
     KenteiStep step = KenteiStep::Rising;
-    std::int64_t passedOn = 0;                    // ms since 1970 UTC
+    std::int64_t passedOn = 0;  // ms since 1970 UTC
     std::int32_t seconds = KenteiSecondsDefault;  // the time per problem it was passed with
 
     bool operator==(const KenteiStamp&) const = default;

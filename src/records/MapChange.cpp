@@ -15,7 +15,7 @@ std::string withNumber(std::string text, std::size_t n)
     return text;
 }
 
-}  // namespace
+} // namespace
 
 std::string mapChangeLine(const std::array<FactState, FactCount>& before, const std::array<FactState, FactCount>& after,
                           const TranslatedWords& words)

@@ -24,12 +24,9 @@ struct KeptWord {
     const char* shown;
 };
 constexpr KeptWord KeptWords[]{
-    {"factor", QT_TRANSLATE_NOOP("velmora", "かける数")},
-    {"product", QT_TRANSLATE_NOOP("velmora", "答え")},
-    {"quotient", QT_TRANSLATE_NOOP("velmora", "わり算の答え")},
-    {"shuffled", QT_TRANSLATE_NOOP("velmora", "ばらばら")},
-    {"rising", QT_TRANSLATE_NOOP("velmora", "じゅんばん")},
-    {"falling", QT_TRANSLATE_NOOP("velmora", "ぎゃく")},
+    {"factor", QT_TRANSLATE_NOOP("velmora", "かける数")},     {"product", QT_TRANSLATE_NOOP("velmora", "答え")},
+    {"quotient", QT_TRANSLATE_NOOP("velmora", "わり算の答え")}, {"shuffled", QT_TRANSLATE_NOOP("velmora", "ばらばら")},
+    {"rising", QT_TRANSLATE_NOOP("velmora", "じゅんばん")},    {"falling", QT_TRANSLATE_NOOP("velmora", "ぎゃく")},
 };
 
 std::string shownWord(const std::string& kept, const TranslatedWords& words)
@@ -84,29 +81,11 @@ void row(std::string& csv, const std::vector<std::string>& fields)
 bool isControlOrFormat(char32_t c)
 {
     constexpr std::pair<char32_t, char32_t> ranges[]{
-        {0x0000, 0x001F},
-        {0x007F, 0x009F},
-        {0x00AD, 0x00AD},
-        {0x0600, 0x0605},
-        {0x061C, 0x061C},
-        {0x06DD, 0x06DD},
-        {0x070F, 0x070F},
-        {0x0890, 0x0891},
-        {0x08E2, 0x08E2},
-        {0x180E, 0x180E},
-        {0x200B, 0x200F},
-        {0x2028, 0x202E},
-        {0x2060, 0x2064},
-        {0x2066, 0x206F},
-        {0xFEFF, 0xFEFF},
-        {0xFFF9, 0xFFFB},
-        {0x110BD, 0x110BD},
-        {0x110CD, 0x110CD},
-        {0x13430, 0x1343F},
-        {0x1BCA0, 0x1BCA3},
-        {0x1D173, 0x1D17A},
-        {0xE0001, 0xE0001},
-        {0xE0020, 0xE007F},
+        {0x0000, 0x001F},   {0x007F, 0x009F},   {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},
+        {0x06DD, 0x06DD},   {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},
+        {0x200B, 0x200F},   {0x2028, 0x202E},   {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},
+        {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3},
+        {0x1D173, 0x1D17A}, {0xE0001, 0xE0001}, {0xE0020, 0xE007F},
     };
     return std::any_of(std::begin(ranges), std::end(ranges), [c](const auto& r) { return c >= r.first && c <= r.second; });
 }
@@ -120,20 +99,7 @@ struct CsvLine {
     const TranslatedWords& words;
 };
 
-enum class CsvColumn { Name,
-                       When,
-                       Table,
-                       Multiplier,
-                       Fact,
-                       Form,
-                       Order,
-                       FirstTry,
-                       Wrong,
-                       Seconds,
-                       Drill,
-                       Kind,
-                       Finished,
-                       Count };
+enum class CsvColumn { Name, When, Table, Multiplier, Fact, Form, Order, FirstTry, Wrong, Seconds, Drill, Kind, Finished, Count };
 
 // The columns, left to right: the header's word and the field of a line.
 struct CsvColumnRow {
@@ -168,7 +134,7 @@ constexpr std::array<CsvColumnRow, static_cast<std::size_t>(CsvColumn::Count)> C
 }};
 static_assert(oneRowPerValue(CsvColumns, &CsvColumnRow::column), "one row per column, in its order");
 
-}  // namespace
+} // namespace
 
 std::string recordCsv(const std::string& childName, const std::vector<RecordedAnswer>& answers, const TranslatedWords& words)
 {
@@ -211,7 +177,7 @@ std::string recordCsvFileName(const std::string& childName, const TranslatedWord
         }
         const std::string_view ch(childName.data() + at, c->second);
         name += isControlOrFormat(c->first) || ch.find_first_of("/\\:*?\"<>|") != std::string_view::npos ? std::string("_")
-                                                                                                         : std::string(ch);
+                                                                                                        : std::string(ch);
         at += c->second;
     }
     const std::size_t first = name.find_first_not_of(". ");

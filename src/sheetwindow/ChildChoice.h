@@ -42,9 +42,7 @@ private:
 
     QWidget* window_;
     std::function<void()> changed_;
-    enum class Reading { NotYet,
-                         Running,
-                         Done };
+    enum class Reading { NotYet, Running, Done };
     Reading reading_ = Reading::NotYet;
     std::vector<ChildFacts> children_;  // as last read
     std::string trouble_;               // why the record could not be read; empty when it was

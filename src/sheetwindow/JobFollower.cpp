@@ -8,7 +8,7 @@ namespace {
 
 constexpr int FollowMilliseconds = 2000;
 
-}  // namespace
+} // namespace
 
 JobFollower::JobFollower(QObject* window, std::function<void()> ended) : window_(window), ended_(std::move(ended)) {}
 

@@ -75,7 +75,7 @@ void SheetPreview::setWhyNoChildSheet(const QString& why) { noChildSheet_->setTe
 
 void SheetPreview::show(bool makeable, bool child)
 {
-    area_->setCurrentWidget(!makeable  ? static_cast<QWidget*>(child ? noChildSheet_ : noTables_)
+    area_->setCurrentWidget(!makeable ? static_cast<QWidget*>(child ? noChildSheet_ : noTables_)
                             : preview_ ? static_cast<QWidget*>(preview_)
                                        : area_->widget(0));
 }

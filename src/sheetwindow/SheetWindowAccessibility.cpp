@@ -44,7 +44,7 @@ QAccessibleInterface* sheetWindowInterface(const QString&, QObject* object)
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 void WorksheetWindow::makeAccessible()
 {

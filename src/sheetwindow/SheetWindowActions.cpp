@@ -40,7 +40,7 @@ QString fileNames(const QStringList& files)
     return names.join(QCoreApplication::translate("WorksheetWindow", " と "));
 }
 
-}  // namespace
+} // namespace
 
 void WorksheetWindow::fail(const QString& what, const std::string& why)
 {

@@ -37,7 +37,7 @@ namespace {
 constexpr QSize WantedSize(1200, 680);
 constexpr QSize FrameAllowance(16, 48);
 
-}  // namespace
+} // namespace
 
 WorksheetWindow::WorksheetWindow(QWidget* parent) : QWidget(parent)
 {
@@ -135,8 +135,7 @@ QWidget* WorksheetWindow::buildChoices()
     right->addWidget(tables_);
     right->addWidget(buildSeedRow(choices));
     right->addWidget(buildSheetCountRow(choices));
-    classList_ = std::make_unique<ClassListRow>(
-        choices, [this] { chooseClassList(); }, [this] { useClassList({}, {}); });
+    classList_ = std::make_unique<ClassListRow>(choices, [this] { chooseClassList(); }, [this] { useClassList({}, {}); });
     right->addWidget(classList_->widget());
     right->addStretch();
     return choices;
@@ -289,8 +288,8 @@ void WorksheetWindow::choiceChanged()
     sheetPreview_->setWhyNoChildSheet(whyNoChildSheet);
     const QString holds = child && !makeable ? whyNoChildSheet
                           : !tablesCount     ? translatedText(chosen.sheet->holds)
-                          : makeable         ? tr("%1の問題").arg(qText(chosenTablesText(chosen.tables, translatedWord)))
-                                             : sheetPreview_->noTablesText();
+                          : makeable   ? tr("%1の問題").arg(qText(chosenTablesText(chosen.tables, translatedWord)))
+                                       : sheetPreview_->noTablesText();
     if (tables_->sayHolds(holds))
         announce(holds);
     printButton_->setEnabled(makeable);
@@ -312,7 +311,7 @@ void WorksheetWindow::describeSheets(const SheetChoice& chosen)
 {
     const QString tables = qText(chosenTablesText(chosen.tables, translatedWord));
     for (const auto& [button, kind] : sheets_)
-        button->setAccessibleDescription(kind->holds        ? translatedText(kind->holds)
+        button->setAccessibleDescription(kind->holds ? translatedText(kind->holds)
                                          : tables.isEmpty() ? sheetPreview_->noTablesText()
                                                             : tr("%1の問題").arg(tables));
 }

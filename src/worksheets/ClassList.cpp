@@ -25,7 +25,7 @@ bool isText(std::string_view text)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 bool classListOf(std::string_view text, std::vector<std::string>& names, std::string& error)
 {

@@ -12,7 +12,7 @@ std::int32_t roundedQuotient(double numerator, double denominator)
     return static_cast<std::int32_t>(std::lround(numerator / denominator));
 }
 
-}  // namespace
+} // namespace
 
 std::int32_t fontSizeOfHeight(std::int32_t height, std::int32_t verticalDpi)
 {

@@ -17,7 +17,7 @@ constexpr std::int32_t DigitWidthPercent = 68;
 
 std::int32_t dotsOf(double millimetres, std::int32_t dpi) { return static_cast<std::int32_t>(millimetres * dpi / 25.4); }
 
-}  // namespace
+} // namespace
 
 // The grid stands centred below `top`, its cells square and as large as the page allows with its
 // bold outline inside the printable area.

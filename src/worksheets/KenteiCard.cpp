@@ -224,7 +224,7 @@ void drawStamps(PrintCanvas& canvas, const Grid& g, const KenteiCardData& card, 
     }
 }
 
-}  // namespace
+} // namespace
 
 bool drawKenteiCard(PrintCanvas& canvas, const KenteiCardData& card)
 {

@@ -13,7 +13,7 @@ std::int64_t glyphShares(std::int32_t count, std::int32_t glyphsPerCount)
     return static_cast<std::int64_t>(count) * glyphsPerCount + 2;
 }
 
-}  // namespace
+} // namespace
 
 GeometryResult ComputePageGeometry(WorksheetLayout& l, const GridValues& grid, PrintCanvas& canvas)
 {

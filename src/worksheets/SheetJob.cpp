@@ -18,7 +18,7 @@ std::string replaceNumbers(std::string pattern, const std::string& numbers)
     return at == std::string::npos ? pattern : pattern.replace(at, 2, numbers);
 }
 
-}  // namespace
+} // namespace
 
 std::optional<std::uint32_t> seedOf(std::string_view text)
 {
@@ -70,7 +70,8 @@ bool makeSheetAt(const SheetChoice& choice, std::uint32_t seed, std::int32_t pla
     ProblemStores stores;
     WorksheetLayout layout;
     RandomSource random(seed);
-    if (!sheet.generate(stores, random, {tablesOfSheet(sheet, choice.tables), &choice.child}, error) || !layOutPage(layout, gridOf(sheet), canvas, error))
+    if (!sheet.generate(stores, random, {tablesOfSheet(sheet, choice.tables), &choice.child}, error)
+        || !layOutPage(layout, gridOf(sheet), canvas, error))
         return false;
     WorksheetPrinter printer(stores, layout, random, canvas);
     SheetBand band;
@@ -94,7 +95,7 @@ bool makeSheetAt(const SheetChoice& choice, std::uint32_t seed, std::int32_t pla
     return false;
 }
 
-}  // namespace
+} // namespace
 
 bool makeSheet(const SheetChoice& choice, PrintCanvas& canvas, std::string& error)
 {

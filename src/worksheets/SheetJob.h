@@ -18,11 +18,11 @@
 // a preview.
 struct SheetChoice {
     const SheetKind* sheet = &BlankTimesTablesSheet;
-    TableChoice tables;  // all ticked unless chosen
+    TableChoice tables;                  // all ticked unless chosen
     bool nameField = true;
     bool answers = false;
     std::optional<std::uint32_t> seed;  // nothing: from the clock
-    std::int32_t sheets = 1;            // a class set: this many different sheets, 1 to MaxSheets
+    std::int32_t sheets = 1;             // a class set: this many different sheets, 1 to MaxSheets
     // A class list: a sheet for each name, in order, the name printed in its name field and on
     // its answer sheet; when there are names, there are as many sheets whatever `sheets` says.
     std::vector<std::string> names;

@@ -31,7 +31,7 @@ bool someProblems(const ProblemStores& stores, std::string& error)
     return false;
 }
 
-}  // namespace
+} // namespace
 
 bool blankTimesTables(ProblemStores& stores, RandomSource& random, const SheetSource& source, std::string&)
 {
@@ -111,4 +111,4 @@ bool printHundredGrid(WorksheetPrinter& printer, std::int32_t, const SheetOption
     return printer.PrintHundredGrid(options);
 }
 
-}  // namespace sheetsteps
+} // namespace sheetsteps

@@ -61,4 +61,4 @@ bool printDivisions(WorksheetPrinter& printer, std::int32_t printCount, const Sh
 bool printHardDivisions(WorksheetPrinter& printer, std::int32_t printCount, const SheetOptions& options);
 bool printHundredGrid(WorksheetPrinter& printer, std::int32_t printCount, const SheetOptions& options);
 
-}  // namespace sheetsteps
+} // namespace sheetsteps

@@ -21,7 +21,7 @@ bool hasRemainder(const Problem& p)
     return p.Factor != 0 && p.Product % p.Factor != 0;
 }
 
-}  // namespace
+} // namespace
 
 WorksheetPrinter::WorksheetPrinter(ProblemStores& stores, WorksheetLayout& layout, RandomSource& random,
                                    PrintCanvas& canvas)
@@ -101,7 +101,8 @@ void WorksheetPrinter::printBand()
     // lines beside it, to sort sheets and answer sheets by at a glance.
     std::int32_t left = 0;
     if (band_.of > 1) {
-        const std::string place = std::to_string(band_.place) + canvas_.word(QT_TRANSLATE_NOOP("velmora", "／")) + std::to_string(band_.of);
+        const std::string place = std::to_string(band_.place) + canvas_.word(QT_TRANSLATE_NOOP("velmora", "／"))
+                                  + std::to_string(band_.of);
         const std::int32_t large = std::max(line * 2, dpi * 55 / 254);
         canvas_.setFontHeight(-large);
         canvas_.textOut(0, l_.TopMargin / 10, place);

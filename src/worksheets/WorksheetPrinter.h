@@ -43,8 +43,7 @@ public:
     std::string errorMessage() const { return error_; }
 
 private:
-    enum class Store { Problems,
-                       Hard };
+    enum class Store { Problems, Hard };
     struct BlankSlots {
         std::int32_t factorX = 0;
         std::int32_t multiplierX = 0;

@@ -7,7 +7,7 @@ namespace {
 
 constexpr std::int32_t WeightPerTable = 10;
 
-}  // namespace
+} // namespace
 
 void WorksheetSetup::startWithEveryTable() { state_.SelectionWeight = 100; }
 

@@ -12,16 +12,11 @@ struct SheetKind;
 
 // The presets whose enabling follows the ticked tables: all ten for the times tables, two for the
 // divisions with a remainder, three for those without.
-enum class TablePreset { TimesTables,
-                         RemainderDivision,
-                         ExactDivision };
+enum class TablePreset { TimesTables, RemainderDivision, ExactDivision };
 inline constexpr std::int32_t TablePresetCount = 3;
 
 // The four grid values.
-enum class GridValue { Rows,
-                       Columns,
-                       GlyphsDown,
-                       GlyphsAcross };
+enum class GridValue { Rows, Columns, GlyphsDown, GlyphsAcross };
 
 // The captions of the choices beside the ten table boxes, as every window that shows them writes
 // them. UTF-8.

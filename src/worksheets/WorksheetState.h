@@ -12,14 +12,14 @@ struct WorksheetLayout {
     std::int32_t GlyphsAcross = 0;  // glyph cells one column is sized for
     std::int32_t PageWidth = 0;     // the printable area
     std::int32_t PageHeight = 0;
-    std::int32_t TopMargin = 0;      // band above the grid, where the name field goes
-    std::int32_t HalfTopMargin = 0;  // band kept free below the grid
+    std::int32_t TopMargin = 0;     // band above the grid, where the name field goes
+    std::int32_t HalfTopMargin = 0; // band kept free below the grid
     std::int32_t GlyphHeight = 0;
-    std::int32_t GlyphWidth = 0;  // advance between the items of a problem
+    std::int32_t GlyphWidth = 0;    // advance between the items of a problem
     std::int32_t RowPitch = 0;
     std::int32_t ColumnPitch = 0;
-    std::int32_t GlyphSize = 0;  // font height of the problems
-    std::int32_t PenX = 0;       // running print position
+    std::int32_t GlyphSize = 0;     // font height of the problems
+    std::int32_t PenX = 0;          // running print position
     std::int32_t PenY = 0;
 };
 
@@ -55,5 +55,5 @@ struct SheetBand {
     std::uint32_t number = 0;
     std::int32_t place = 0;  // from 1; 0: a sheet on its own
     std::int32_t of = 0;
-    std::string name;  // printed in the name field, and beside "こたえ"; UTF-8
+    std::string name;        // printed in the name field, and beside "こたえ"; UTF-8
 };

@@ -37,7 +37,7 @@ bool holdsJapanese(const std::string& text)
     return std::any_of(t.begin(), t.end(), [](QChar c) { return c.unicode() >= 0x3000 && c.unicode() <= 0x9fff; });
 }
 
-}  // namespace
+} // namespace
 
 // がく kept with the combining ゛ (as some input methods and an earlier program left it) and as one
 // character: --child finds her with either form typed, and the sheet is made.

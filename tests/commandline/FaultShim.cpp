@@ -36,7 +36,7 @@ bool endsWith(const char* text, const char* suffix)
     return t >= s && std::strcmp(text + t - s, suffix) == 0;
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int renameat(int from, const char* oldName, int to, const char* newName)
 {

@@ -42,10 +42,10 @@ TEST_F(HostileTarget, SweepRemovesOnlyDeadWritersOwnFiles)
 {
     struct Row {
         const char* what;
-        const char* name;  // a file in the output folder, holding "mine"
-        uid_t owner;       // 0: the running user
+        const char* name;   // a file in the output folder, holding "mine"
+        uid_t owner;        // 0: the running user
         bool lockedByLiveWriter;
-        bool isTarget;  // the run writes this very name, and fails (its folder cannot be flushed)
+        bool isTarget;      // the run writes this very name, and fails (its folder cannot be flushed)
         bool removed;
     };
     const Row rows[]{
@@ -177,7 +177,7 @@ TEST_F(HostileTarget, NonBlockingPipeIsWaitedFor)
     const ProgramEnd end = runProgram(run, [&](pid_t) {
         ::usleep(1500000);  // long enough for the pipe to fill
         char buffer[4096];
-        for (int idle = 0; idle < 300;) {
+        for (int idle = 0; idle < 300; ) {
             const ssize_t n = ::read(reader, buffer, sizeof buffer);
             if (n > 0) {
                 pdf.append(buffer, static_cast<std::size_t>(n));

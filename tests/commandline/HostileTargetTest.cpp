@@ -12,8 +12,8 @@ TEST_F(HostileTarget, EachKindOfTargetAsSheetOrAnswers)
     struct Kind {
         const char* what;
         std::function<void(HostileTarget&, const std::string&)> make;  // makes the target at this path
-        bool written;                                                  // the program writes (exit 0) or refuses (exit 1)
-        const char* pdfLandsIn;                                        // where the PDF ends up, in the folder; the target itself when empty
+        bool written;            // the program writes (exit 0) or refuses (exit 1)
+        const char* pdfLandsIn;  // where the PDF ends up, in the folder; the target itself when empty
     };
     const Kind kinds[]{
         {"a regular file", [](HostileTarget&, const std::string& p) { writeFile(p, "old"); }, true, ""},

@@ -131,7 +131,7 @@ std::vector<std::string> writing(const std::string& target)
     return arguments;
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(OutputFault, FullFileSystemKeepsTheOldSheetAndSaysWhy)
 {
@@ -301,8 +301,7 @@ TEST(OutputToAFullDevice, HelpAndVersionFail)
 TEST_F(OutputFault, MissingFacesAndMissingDisplayAreSaid)
 {
     writeFile(in("fonts.conf"), "<?xml version=\"1.0\"?><fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir>"
-                                "<cachedir>" +
-                                    in("cache") + "</cachedir></fontconfig>");
+                                "<cachedir>" + in("cache") + "</cachedir></fontconfig>");
     const Environment noFaces{{"FONTCONFIG_FILE", in("fonts.conf")}};
     Outcome o = runProgram({"--worksheet", "times-tables", "--output", in("t.pdf")}, {}, 0, "/dev/null", noFaces);
     EXPECT_EQ(exitCode(o), 1) << o.err;

@@ -59,7 +59,7 @@ bool appears(const std::string& path)
     return false;
 }
 
-}  // namespace
+} // namespace
 
 // The first writer is slow to give the answer sheet its name; the second writes the same pair
 // meanwhile. The pair that stands must be one run's sheet and that run's answers.

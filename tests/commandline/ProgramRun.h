@@ -22,12 +22,12 @@
 struct ProgramRun {
     std::vector<std::string> arguments;
     std::map<std::string, std::optional<std::string>> environment;  // nothing: unset
-    std::string standardOutput = "/dev/null";                       // empty: closed
+    std::string standardOutput = "/dev/null";  // empty: closed
     bool nonBlockingOutput = false;
-    uid_t user = 0;            // 0: as the test runs
-    rlim_t fileSizeLimit = 0;  // 0: none
+    uid_t user = 0;                 // 0: as the test runs
+    rlim_t fileSizeLimit = 0;       // 0: none
     std::vector<int> ignoredSignals;
-    bool withoutProc = false;  // /proc hidden under an empty file system of its own
+    bool withoutProc = false;       // /proc hidden under an empty file system of its own
     int secondsAllowed = 30;
     std::string program = VELMORA_PROGRAM;
 };

@@ -23,7 +23,7 @@ bool holdsJapanese(const std::string& text)
     return std::any_of(t.begin(), t.end(), [](QChar c) { return c.unicode() >= 0x3000 && c.unicode() <= 0x9fff; });
 }
 
-}  // namespace
+} // namespace
 
 TEST(RecordLanguage, TheRecordsTroubleIsSaidInTheLocalesLanguage)
 {
@@ -45,7 +45,8 @@ TEST(RecordLanguage, TheRecordsTroubleIsSaidInTheLocalesLanguage)
         SCOPED_TRACE(row.lang);
         ProgramRun run;
         run.arguments = {"--worksheet", "weak", "--child", "たろう", "--output", data.filePath(QStringLiteral("x.pdf")).toStdString()};
-        run.environment = {{"XDG_DATA_HOME", data.path().toStdString()}, {"LANG", row.lang}, {"LANGUAGE", {}}, {"LC_ALL", {}}, {"LC_MESSAGES", {}}};
+        run.environment = {{"XDG_DATA_HOME", data.path().toStdString()}, {"LANG", row.lang}, {"LANGUAGE", {}}, {"LC_ALL", {}},
+                           {"LC_MESSAGES", {}}};
         const ProgramEnd end = runProgram(run);
         EXPECT_EQ(end.exitCode(), 1) << end.err;
         EXPECT_EQ(end.err.rfind("velmora: ", 0), 0u) << end.err;

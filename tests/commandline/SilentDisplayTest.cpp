@@ -57,9 +57,9 @@ private:
 
 struct DisplayCase {
     const char* what;
-    bool wayland;  // else X11
+    bool wayland;        // else X11
     bool answers;
-    const char* window;       // the program's argument: the drill window or the worksheet window
+    const char* window;  // the program's argument: the drill window or the worksheet window
     bool unreadable = false;  // X11 on a socket file this user may not open
 };
 
@@ -67,7 +67,7 @@ std::ostream& operator<<(std::ostream& out, const DisplayCase& c) { return out <
 
 class SilentDisplay : public ::testing::TestWithParam<DisplayCase> {};
 
-}  // namespace
+} // namespace
 
 TEST_P(SilentDisplay, IsSaidInOneLineWithinSeconds)
 {
@@ -109,7 +109,9 @@ TEST_P(SilentDisplay, IsSaidInOneLineWithinSeconds)
         // Chosen as the toolkit chooses: the session's type, also on GNOME and with an X display
         // that answers beside it; the display's name in the runtime folder.
         listener.emplace(scratch.filePath("wayland-7").toStdString(), false, c.answers);
-        run.environment.insert({{"XDG_SESSION_TYPE", "wayland"}, {"XDG_CURRENT_DESKTOP", "GNOME"}, {"XDG_RUNTIME_DIR", scratch.path().toStdString()}, {"WAYLAND_DISPLAY", "wayland-7"}, {"DISPLAY", xDisplay(x, true)}});
+        run.environment.insert({{"XDG_SESSION_TYPE", "wayland"}, {"XDG_CURRENT_DESKTOP", "GNOME"},
+                                {"XDG_RUNTIME_DIR", scratch.path().toStdString()},
+                                {"WAYLAND_DISPLAY", "wayland-7"}, {"DISPLAY", xDisplay(x, true)}});
         named = "WAYLAND_DISPLAY=" + scratch.filePath("wayland-7").toStdString();
     } else {
         named = "DISPLAY=" + xDisplay(listener, c.answers);
@@ -134,5 +136,9 @@ TEST_P(SilentDisplay, IsSaidInOneLineWithinSeconds)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, SilentDisplay, ::testing::Values(DisplayCase{"X11ThatNeverAnswersTheDrillWindow", false, false, ""}, DisplayCase{"WaylandThatNeverAnswersTheWorksheetWindow", true, false, "--worksheets"}, DisplayCase{"X11ThatAnswersNonsense", false, true, ""}, DisplayCase{"X11OnASocketThisUserMayNotOpen", false, true, "", true}),
-                         [](const ::testing::TestParamInfo<DisplayCase>& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Rows, SilentDisplay, ::testing::Values(
+    DisplayCase{"X11ThatNeverAnswersTheDrillWindow", false, false, ""},
+    DisplayCase{"WaylandThatNeverAnswersTheWorksheetWindow", true, false, "--worksheets"},
+    DisplayCase{"X11ThatAnswersNonsense", false, true, ""},
+    DisplayCase{"X11OnASocketThisUserMayNotOpen", false, true, "", true}),
+    [](const ::testing::TestParamInfo<DisplayCase>& info) { return std::string(info.param.what); });

@@ -29,9 +29,7 @@ TEST_F(CommandTest, BadInputIsNamedAndLeavesNothingBehind)
         return file.fileName();
     };
     const QString names = list("names.txt", "Ann\nBob\n");
-    const QString binary = list("binary.txt", QByteArray("\x7f"
-                                                         "ELF\x02\x01\x01\0\0\0",
-                                                         10));
+    const QString binary = list("binary.txt", QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0", 10));
     const QString overLong = list("long.txt", QByteArray(16 * 1024 + 1, 'a'));
     const Case cases[]{
         {{"--worksheet", "nope", "--output", out}, ExitUsage, "unknown worksheet \"nope\""},
@@ -195,9 +193,14 @@ TEST_F(RecordTest, RecordThatCannotMakeTheSheetSaysWhyAndIsLeftAlone)
     };
     const Case cases[]{
         {"no record file", {}, "たろう", "there is no record yet (", "きろくがまだありません（"},
-        {"nine answers", {{7, 8, "---"}, {2, 2, "+++"}, {3, 3, "+++"}}, "たろう", "たろう: the record is still too small to tell what this child finds hard (fewer than 10 answers)", "たろう: きろくがまだ少ないので、にがてがわかりません（こたえが10こより少ない）"},
-        {"nothing weak", {{2, 2, "+++"}, {3, 3, "+++"}, {4, 4, "++++"}}, "たろう", "たろう: nothing is hard for this child: every fact answered is known", "たろう: にがてはありません。こたえた九九は、ぜんぶできています"},
-        {"an unknown name", {{7, 8, "---"}, {2, 2, "+++"}, {3, 3, "+++"}, {4, 4, "+"}}, "じろう", "there is no じろう in the record; the names in it: たろう", "きろくに「じろう」という名前はありません。きろくにある名前：たろう"},
+        {"nine answers", {{7, 8, "---"}, {2, 2, "+++"}, {3, 3, "+++"}}, "たろう",
+         "たろう: the record is still too small to tell what this child finds hard (fewer than 10 answers)",
+         "たろう: きろくがまだ少ないので、にがてがわかりません（こたえが10こより少ない）"},
+        {"nothing weak", {{2, 2, "+++"}, {3, 3, "+++"}, {4, 4, "++++"}}, "たろう",
+         "たろう: nothing is hard for this child: every fact answered is known",
+         "たろう: にがてはありません。こたえた九九は、ぜんぶできています"},
+        {"an unknown name", {{7, 8, "---"}, {2, 2, "+++"}, {3, 3, "+++"}, {4, 4, "+"}}, "じろう",
+         "there is no じろう in the record; the names in it: たろう", "きろくに「じろう」という名前はありません。きろくにある名前：たろう"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -295,14 +298,10 @@ TEST(CommandLine, LocaleNamesTheLanguageOfWindowsAndCommandLine)
         const char *windows, *commandLine;  // the locale's language: "en", "ja", "C"
     };
     const Row rows[]{
-        {"", "", "", "en_US.UTF-8", "en", "en"},
-        {"", "", "", "ja_JP.UTF-8", "ja", "ja"},
-        {"", "", "", "C.UTF-8", "ja", "C"},
-        {"", "", "", "de_DE.UTF-8", "ja", "C"},
-        {"", "", "", "", "ja", "C"},
-        {"", "C", "", "en_US.UTF-8", "ja", "C"},
-        {"en:ja", "", "", "ja_JP.UTF-8", "en", "en"},
-        {"", "", "en_GB.UTF-8", "ja_JP.UTF-8", "en", "en"},
+        {"", "", "", "en_US.UTF-8", "en", "en"},    {"", "", "", "ja_JP.UTF-8", "ja", "ja"},
+        {"", "", "", "C.UTF-8", "ja", "C"},         {"", "", "", "de_DE.UTF-8", "ja", "C"},
+        {"", "", "", "", "ja", "C"},                {"", "C", "", "en_US.UTF-8", "ja", "C"},
+        {"en:ja", "", "", "ja_JP.UTF-8", "en", "en"}, {"", "", "en_GB.UTF-8", "ja_JP.UTF-8", "en", "en"},
         {"", "POSIX", "", "ja_JP.UTF-8", "ja", "C"},
     };
     const auto languageOf = [](const QLocale& locale) {
@@ -331,8 +330,7 @@ TEST_F(CommandTest, EnglishLocalePrintsEnglishSheets)
     ASSERT_EQ(made.exitCode, ExitOk) << made.err;
     const QString sheet = textOf(path("en.pdf")), answers = textOf(path("en-answers.pdf"));
     for (const char* word : {"Name (", "No. 7", "Multiplication tables 2, 5"})
-        EXPECT_TRUE(sheet.contains(QString::fromUtf8(word))) << word << "\n"
-                                                             << sheet.toStdString();
+        EXPECT_TRUE(sheet.contains(QString::fromUtf8(word))) << word << "\n" << sheet.toStdString();
     EXPECT_TRUE(answers.contains(QStringLiteral("Answers"))) << answers.toStdString();
     EXPECT_FALSE(sheet.contains(QStringLiteral("名前"))) << sheet.toStdString();
 }

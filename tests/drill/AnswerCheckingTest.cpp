@@ -45,7 +45,7 @@ const EntryCase EntryCases[]{
     {"remainder: clear twice empties the sign", FourteenByThree, "42CC", 1, 0, 0, 0, ProblemMark::Clean, 1, false, BlankPicture, BlankPicture, ""},
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(DrillTest, EntryAndCheckTable)
 {
@@ -248,8 +248,7 @@ TEST_F(DrillTest, KeysAfterTheEndChangeNothing)
             if (*key == 'c')
                 drill.ClearDigit();
             else
-                drill.EnterDigit(*key == 'r' ? answer : *key == 'w' ? (answer + 1) % 10
-                                                                    : *key - '0');
+                drill.EnterDigit(*key == 'r' ? answer : *key == 'w' ? (answer + 1) % 10 : *key - '0');
         }
         EXPECT_TRUE(view.calls.empty()) << view.calls.front();
         EXPECT_EQ(onScreen().Mark, ProblemMark::Clean);

@@ -37,7 +37,7 @@ public:
     void drillStopped() override { events.push_back("stopped"); }
 };
 
-}  // namespace
+} // namespace
 
 class AskedFactsTest : public DrillTest {
 protected:
@@ -71,12 +71,21 @@ TEST_F(AskedFactsTest, TheDrillAsksTheGivenFactsAndTellsEachAnswer)
         std::vector<std::string> heard;
     };
     const Row rows[]{
-        {"product, wrong digits", {{7, 8}, {2, 3}, {9, 9}}, AnswerForm::Product, DrillOrder::Rising, {"57c6", "5c6", "6c5c81"}, {"shown", "answered 7×8 wrong 57", "shown", "answered 2×3 wrong 5", "shown", "answered 9×9 wrong 6,5", "finished"}},
-        {"product, first tries", {{2, 5}, {1, 1}}, AnswerForm::Product, DrillOrder::Falling, {"10", "1"}, {"shown", "answered 2×5 first", "shown", "answered 1×1 first", "finished"}},
-        {"factor in order: the blank is the multiplier", {{3, 4}, {3, 5}}, AnswerForm::Factor, DrillOrder::Falling, {"4", "2c5"}, {"shown", "answered 3×4 first", "shown", "answered 3×5 wrong 2", "finished"}},
-        {"quotient", {{6, 7}}, AnswerForm::Quotient, DrillOrder::Shuffled, {"8c7"}, {"shown", "answered 6×7 wrong 8", "finished"}},
-        {"a clear in the feedback takes nothing back: the answer is told once", {{7, 8}, {2, 3}}, AnswerForm::Product, DrillOrder::Rising, {"56c6", "6"}, {"shown", "answered 7×8 first", "shown", "answered 2×3 first", "finished"}},
-        {"facts outside the table are dropped", {{0, 3}, {4, 10}, {5, 5}}, AnswerForm::Product, DrillOrder::Shuffled, {"25"}, {"shown", "answered 5×5 first", "finished"}},
+        {"product, wrong digits", {{7, 8}, {2, 3}, {9, 9}}, AnswerForm::Product, DrillOrder::Rising,
+         {"57c6", "5c6", "6c5c81"},
+         {"shown", "answered 7×8 wrong 57", "shown", "answered 2×3 wrong 5", "shown", "answered 9×9 wrong 6,5", "finished"}},
+        {"product, first tries", {{2, 5}, {1, 1}}, AnswerForm::Product, DrillOrder::Falling, {"10", "1"},
+         {"shown", "answered 2×5 first", "shown", "answered 1×1 first", "finished"}},
+        {"factor in order: the blank is the multiplier", {{3, 4}, {3, 5}}, AnswerForm::Factor, DrillOrder::Falling,
+         {"4", "2c5"},
+         {"shown", "answered 3×4 first", "shown", "answered 3×5 wrong 2", "finished"}},
+        {"quotient", {{6, 7}}, AnswerForm::Quotient, DrillOrder::Shuffled, {"8c7"},
+         {"shown", "answered 6×7 wrong 8", "finished"}},
+        {"a clear in the feedback takes nothing back: the answer is told once", {{7, 8}, {2, 3}}, AnswerForm::Product,
+         DrillOrder::Rising, {"56c6", "6"},
+         {"shown", "answered 7×8 first", "shown", "answered 2×3 first", "finished"}},
+        {"facts outside the table are dropped", {{0, 3}, {4, 10}, {5, 5}}, AnswerForm::Product, DrillOrder::Shuffled,
+         {"25"}, {"shown", "answered 5×5 first", "finished"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -168,12 +177,8 @@ TEST_F(AskedFactsTest, AFactIsFiledUnderTheTableItsRowReadsAs)
         std::int32_t side;  // HoleSide: 0 the blank in front, 1 behind
     };
     const Row rows[]{
-        {DrillTables::of({2, 5}), 0},
-        {DrillTables::of({2, 5}), 1},
-        {DrillTables::of({7}), 0},
-        {DrillTables::of({7}), 1},
-        {DrillTables(), 0},
-        {DrillTables(), 1},
+        {DrillTables::of({2, 5}), 0}, {DrillTables::of({2, 5}), 1}, {DrillTables::of({7}), 0},
+        {DrillTables::of({7}), 1},    {DrillTables(), 0},           {DrillTables(), 1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE("tables " + std::to_string(row.tables.bits()) + " side " + std::to_string(row.side));

@@ -20,8 +20,8 @@ struct DrillRow {
     DrillTables tables;
     AnswerForm form;
     DrillOrder order;
-    std::int32_t chosen;  // the drill length chosen, or 0 for none
-    std::int32_t length;  // problems the drill presents
+    std::int32_t chosen;      // the drill length chosen, or 0 for none
+    std::int32_t length;      // problems the drill presents
 };
 
 std::string nameOf(const DrillRow& row)
@@ -33,7 +33,7 @@ std::string nameOf(const DrillRow& row)
            std::to_string(static_cast<int>(row.order)) + " chosen " + std::to_string(row.chosen);
 }
 
-}  // namespace
+} // namespace
 
 class DrillChoiceTest : public DrillTest {
 protected:
@@ -207,16 +207,14 @@ TEST_F(DrillChoiceTest, AnotherFormPutsTheRowBack)
 // has; a first digit that cannot begin the product is wrong at once.
 TEST_F(DrillChoiceTest, AProductIsTypedDigitByDigit)
 {
-    enum Outcome { Waiting,
-                   Right,
-                   Wrong };
+    enum Outcome { Waiting, Right, Wrong };
     struct Row {
         Problem fact;
-        const char* keys;     // digits, 'c' to clear
-        Outcome outcome;      // after the last key
-        std::int32_t wrongs;  // wrong answers counted
-        Control tens, ones;   // what the product's slots show
-        bool missed;          // the problem's mark
+        const char* keys;        // digits, 'c' to clear
+        Outcome outcome;         // after the last key
+        std::int32_t wrongs;     // wrong answers counted
+        Control tens, ones;      // what the product's slots show
+        bool missed;             // the problem's mark
     };
     const Control blank = BlankPicture;
     const auto d = [](std::int32_t n) { return digitPicture(n); };
@@ -224,18 +222,18 @@ TEST_F(DrillChoiceTest, AProductIsTypedDigitByDigit)
     const Row rows[]{
         {six, "6", Right, 0, d(6), blank, false},
         {six, "5", Wrong, 1, d(5), blank, true},
-        {six, "57", Wrong, 1, d(5), blank, true},  // no second digit after a wrong one
+        {six, "57", Wrong, 1, d(5), blank, true},          // no second digit after a wrong one
         {six, "5c6", Right, 1, d(6), blank, true},
-        {six, "66", Right, 0, d(6), blank, false},  // the entry is full
+        {six, "66", Right, 0, d(6), blank, false},         // the entry is full
         {six, "0", Wrong, 1, d(0), blank, true},
-        {fiftySix, "5", Waiting, 0, d(5), blank, false},  // a right first digit is not wrong
+        {fiftySix, "5", Waiting, 0, d(5), blank, false},   // a right first digit is not wrong
         {fiftySix, "56", Right, 0, d(5), d(6), false},
         {fiftySix, "6", Wrong, 1, d(6), blank, true},
         {fiftySix, "0", Wrong, 1, d(0), blank, true},
         {fiftySix, "57", Wrong, 1, d(5), d(7), true},
         {fiftySix, "57c", Waiting, 1, d(5), blank, true},
         {fiftySix, "57c6", Right, 1, d(5), d(6), true},
-        {fiftySix, "561", Right, 0, d(5), d(6), false},  // a third digit is not taken
+        {fiftySix, "561", Right, 0, d(5), d(6), false},    // a third digit is not taken
         {fiftySix, "5cc56", Right, 0, d(5), d(6), false},
         {fiftySix, "6c7c56", Right, 2, d(5), d(6), true},
         {eightyOne, "81", Right, 0, d(8), d(1), false},
@@ -296,13 +294,8 @@ TEST_F(DrillChoiceTest, AQuotientIsJudgedAsAFactorIs)
 TEST_F(DrillChoiceTest, PraiseFitsTheResult)
 {
     const std::pair<std::int32_t, std::string> rows[]{
-        {100, "ぜんぶ１回でできたね！"},
-        {99, "よくできたね！"},
-        {80, "よくできたね！"},
-        {79, "がんばったね！"},
-        {50, "がんばったね！"},
-        {49, "さいごまでできたね！"},
-        {0, "さいごまでできたね！"},
+        {100, "ぜんぶ１回でできたね！"}, {99, "よくできたね！"}, {80, "よくできたね！"},
+        {79, "がんばったね！"}, {50, "がんばったね！"}, {49, "さいごまでできたね！"}, {0, "さいごまでできたね！"},
     };
     for (const auto& [percent, words] : rows)
         EXPECT_EQ(praiseFor(percent), words) << percent << " %";

@@ -11,7 +11,7 @@ struct Score {
     std::string clean, wrong, rate;
 };
 
-}  // namespace
+} // namespace
 
 class ScoreTest : public DrillTest {
 protected:

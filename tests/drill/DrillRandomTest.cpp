@@ -18,7 +18,7 @@ std::uint64_t envNumber(const char* name, std::uint64_t fallback)
     return text ? std::strtoull(text, nullptr, 10) : fallback;
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(DrillTest, RandomEventsKeepTheRules)
 {

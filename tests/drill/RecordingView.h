@@ -14,8 +14,8 @@ class RecordingView : public ProblemView {
 public:
     struct Drawn {
         std::int32_t x, y;
-        std::string text;  // a text line, or empty for a picture
-        Control picture;   // the picture drawn, when text is empty
+        std::string text;   // a text line, or empty for a picture
+        Control picture;    // the picture drawn, when text is empty
     };
 
     RecordingView()
@@ -66,26 +66,10 @@ public:
         return out;
     }
 
-    void show(Control c) override
-    {
-        record("show", c);
-        visible[c] = true;
-    }
-    void hide(Control c) override
-    {
-        record("hide", c);
-        visible[c] = false;
-    }
-    void enable(Control c) override
-    {
-        record("enable", c);
-        enabled[c] = true;
-    }
-    void disable(Control c) override
-    {
-        record("disable", c);
-        enabled[c] = false;
-    }
+    void show(Control c) override { record("show", c); visible[c] = true; }
+    void hide(Control c) override { record("hide", c); visible[c] = false; }
+    void enable(Control c) override { record("enable", c); enabled[c] = true; }
+    void disable(Control c) override { record("disable", c); enabled[c] = false; }
     void setLeft(Control c, std::int32_t x) override
     {
         record("setLeft", c, std::to_string(x));
@@ -133,7 +117,7 @@ public:
     {
         if (recordCalls)
             calls.push_back("drawRectangle " + std::to_string(l) + " " + std::to_string(t) + " " +
-                            std::to_string(r) + " " + std::to_string(b));
+                        std::to_string(r) + " " + std::to_string(b));
         // Filled green: whatever was drawn inside is gone.
         std::erase_if(surface, [&](const Drawn& d) { return d.x >= l && d.x < r && d.y >= t && d.y < b; });
     }

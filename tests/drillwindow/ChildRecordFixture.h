@@ -149,3 +149,4 @@ protected:
                     ASSERT_TRUE(store->add(QStringLiteral("はなこ"), answerOf(t, m, !(t == 7 && m == 8), t == 6 && m == 7 ? 8000 : 1500), error));
     }
 };
+

@@ -72,7 +72,7 @@ int paintedHeight(QAbstractButton* item, const QRect& mark)
     return rows;
 }
 
-}  // namespace
+} // namespace
 
 class ChoiceFitTest : public WindowTest {
 protected:

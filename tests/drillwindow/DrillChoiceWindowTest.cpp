@@ -27,7 +27,7 @@ void keepScreenshot(QWidget* window, const char* name)
         window->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(name)));
 }
 
-}  // namespace
+} // namespace
 
 class DrillChoiceWindowTest : public WindowTest {
 protected:
@@ -67,8 +67,7 @@ TEST_F(DrillChoiceWindowTest, AProductDrillOfTwoAndFiveByKeyboardAlone)
         ASSERT_EQ(form->drillState().CurrentProblem, n);
         EXPECT_TRUE(p.Factor == 2 || p.Factor == 5) << p.Factor;
         EXPECT_EQ(form->accessibleDescription(),
-                  QStringLiteral("%1 かける %2 は □").arg(p.Factor).arg(p.Multiplier))
-            << "what a screen reader reads";
+                  QStringLiteral("%1 かける %2 は □").arg(p.Factor).arg(p.Multiplier)) << "what a screen reader reads";
         for (const QChar digit : QString::number(p.Product))
             type(char(digit.unicode()));
         EXPECT_TRUE(child("OkText")->isVisible()) << "ＯＫ! for " << p.Product;
@@ -240,8 +239,8 @@ TEST_F(DrillChoiceWindowTest, EachFormsRowStandsInItsFrame)
 {
     struct Row {
         const char* form;
-        std::vector<Control> typed;        // the slots inside the frame
-        std::vector<Control> leftToRight;  // the row's parts in reading order
+        std::vector<Control> typed;            // the slots inside the frame
+        std::vector<Control> leftToRight;      // the row's parts in reading order
         const char* picture;
     };
     const Row rows[]{

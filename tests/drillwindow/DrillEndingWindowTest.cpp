@@ -38,7 +38,7 @@ protected:
     }
 };
 
-}  // namespace
+} // namespace
 
 // Esc and やめる end a running drill at once: no score, the keypad covered, the three answers
 // given kept in the record under a drill that is not finished; the next drill starts as ever.
@@ -324,7 +324,7 @@ private:
     std::unique_ptr<QThread> thread_;
 };
 
-}  // namespace
+} // namespace
 
 // A second window holding the record does not hold up the drill: every answer is taken and
 // cheered at once while its write waits its turn, nothing is said lost, and once the record is

@@ -17,7 +17,7 @@ namespace {
 // The width the text of a label, a button or a radio item takes in its own font.
 int textWidth(const QWidget* w, const QString& text) { return w->fontMetrics().horizontalAdvance(text); }
 
-}  // namespace
+} // namespace
 
 class EnglishWindowTest : public WindowTest {
 protected:

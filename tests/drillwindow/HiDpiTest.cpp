@@ -19,7 +19,7 @@ QImage pictureFile(const QString& path)
 }
 
 
-}  // namespace
+} // namespace
 
 TEST_F(WindowTest, PicturesAtTwiceTheSizeOnAScreenAt200Percent)
 {

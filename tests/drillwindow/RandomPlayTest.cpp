@@ -188,7 +188,7 @@ protected:
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(RandomPlay, AnyInputKeepsTheRules)
 {

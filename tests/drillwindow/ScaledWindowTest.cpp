@@ -40,7 +40,7 @@ QImage pictureFile(const QString& path)
     return decodeJpeg(file.readAll());
 }
 
-}  // namespace
+} // namespace
 
 class ScaledWindowTest : public WindowTest {
 protected:

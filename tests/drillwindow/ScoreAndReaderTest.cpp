@@ -55,7 +55,7 @@ int glyphsShownIn(const QImage& screen, const QWidget* box)
     return ::testing::AssertionSuccess();
 }
 
-}  // namespace
+} // namespace
 
 // A child who got every answer right reads 100%, not 00%: every score box shows its whole text.
 TEST_F(WindowTest, PerfectDrillShowsAHundredPercentWhole)
@@ -146,3 +146,4 @@ TEST_F(WindowTest, ScreenReaderReadsKeysProblemRowAndScore)
     EXPECT_EQ(rate->text(QAccessible::Value), QStringLiteral("100%"));
     EXPECT_EQ(window->text(QAccessible::Description), QString()) << "the row is blank after the drill";
 }
+

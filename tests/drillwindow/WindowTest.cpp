@@ -25,7 +25,7 @@ int whitePixelsIn(const QImage& image, QRect area)
     return count;
 }
 
-}  // namespace
+} // namespace
 
 TEST_F(WindowTest, FirstAppearance)
 {

@@ -27,8 +27,7 @@ TEST(NameRule, ANameIsOneToTwentyCharactersOnePersonSees)
     for (const NameCase& c : NameCases) {
         SCOPED_TRACE(c.what);
         const NameCheck check = checkName(c.typed);
-        const NameFault fault = c.name ? NameFault::None : c.characters > MaxNameCharacters ? NameFault::TooLong
-                                                                                            : NameFault::Unseen;
+        const NameFault fault = c.name ? NameFault::None : c.characters > MaxNameCharacters ? NameFault::TooLong : NameFault::Unseen;
         EXPECT_EQ(check.fault, fault);
         if (c.name) {
             EXPECT_EQ(check.name, c.kept.empty() ? c.typed : c.kept);

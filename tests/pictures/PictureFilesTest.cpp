@@ -22,64 +22,27 @@ constexpr int Digit = 54, DigitH = 72, Cartoon = 100, Key = 73, KeyH = 65;
 
 const Picture JpegPictures[]{
     // Digits 0 to 9 and the blank the problem row's slots start with.
-    {"digit-0", Digit, DigitH},
-    {"digit-1", Digit, DigitH},
-    {"digit-2", Digit, DigitH},
-    {"digit-3", Digit, DigitH},
-    {"digit-4", Digit, DigitH},
-    {"digit-5", Digit, DigitH},
-    {"digit-6", Digit, DigitH},
-    {"digit-7", Digit, DigitH},
-    {"digit-8", Digit, DigitH},
-    {"digit-9", Digit, DigitH},
-    {"blank", Digit, DigitH},
+    {"digit-0", Digit, DigitH}, {"digit-1", Digit, DigitH}, {"digit-2", Digit, DigitH},
+    {"digit-3", Digit, DigitH}, {"digit-4", Digit, DigitH}, {"digit-5", Digit, DigitH},
+    {"digit-6", Digit, DigitH}, {"digit-7", Digit, DigitH}, {"digit-8", Digit, DigitH},
+    {"digit-9", Digit, DigitH}, {"blank", Digit, DigitH},
     // Rewards and the mouse face.
-    {"mouse", Cartoon, Cartoon},
-    {"sunflower", Cartoon, Cartoon},
-    {"tomato", Cartoon, Cartoon},
-    {"mandarin-orange", Cartoon, Cartoon},
-    {"red-apple", Cartoon, Cartoon},
-    {"peach", Cartoon, Cartoon},
-    {"grapes", Cartoon, Cartoon},
-    {"chestnut", Cartoon, Cartoon},
-    {"white-rabbit", Cartoon, Cartoon},
-    {"bear", Cartoon, Cartoon},
-    {"giraffe", Cartoon, Cartoon},
-    {"mushrooms", Cartoon, Cartoon},
-    {"crab", Cartoon, Cartoon},
-    {"horse", Cartoon, Cartoon},
-    {"cow", Cartoon, Cartoon},
-    {"lion", Cartoon, Cartoon},
-    {"chick", Cartoon, Cartoon},
-    {"monkey", Cartoon, Cartoon},
-    {"girl", Cartoon, Cartoon},
-    {"boy", Cartoon, Cartoon},
+    {"mouse", Cartoon, Cartoon}, {"sunflower", Cartoon, Cartoon}, {"tomato", Cartoon, Cartoon},
+    {"mandarin-orange", Cartoon, Cartoon}, {"red-apple", Cartoon, Cartoon}, {"peach", Cartoon, Cartoon},
+    {"grapes", Cartoon, Cartoon}, {"chestnut", Cartoon, Cartoon}, {"white-rabbit", Cartoon, Cartoon},
+    {"bear", Cartoon, Cartoon}, {"giraffe", Cartoon, Cartoon}, {"mushrooms", Cartoon, Cartoon},
+    {"crab", Cartoon, Cartoon}, {"horse", Cartoon, Cartoon}, {"cow", Cartoon, Cartoon},
+    {"lion", Cartoon, Cartoon}, {"chick", Cartoon, Cartoon}, {"monkey", Cartoon, Cartoon},
+    {"girl", Cartoon, Cartoon}, {"boy", Cartoon, Cartoon},
     // Result marks.
-    {"red-ball", 9, 9},
-    {"yellow-ball", 9, 9},
+    {"red-ball", 9, 9}, {"yellow-ball", 9, 9},
     // Keys, normal and pressed; the clear key is wider.
-    {"key-0", Key, KeyH},
-    {"key-0-pressed", Key, KeyH},
-    {"key-1", Key, KeyH},
-    {"key-1-pressed", Key, KeyH},
-    {"key-2", Key, KeyH},
-    {"key-2-pressed", Key, KeyH},
-    {"key-3", Key, KeyH},
-    {"key-3-pressed", Key, KeyH},
-    {"key-4", Key, KeyH},
-    {"key-4-pressed", Key, KeyH},
-    {"key-5", Key, KeyH},
-    {"key-5-pressed", Key, KeyH},
-    {"key-6", Key, KeyH},
-    {"key-6-pressed", Key, KeyH},
-    {"key-7", Key, KeyH},
-    {"key-7-pressed", Key, KeyH},
-    {"key-8", Key, KeyH},
-    {"key-8-pressed", Key, KeyH},
-    {"key-9", Key, KeyH},
-    {"key-9-pressed", Key, KeyH},
-    {"key-clear", 154, KeyH},
-    {"key-clear-pressed", 154, KeyH},
+    {"key-0", Key, KeyH}, {"key-0-pressed", Key, KeyH}, {"key-1", Key, KeyH}, {"key-1-pressed", Key, KeyH},
+    {"key-2", Key, KeyH}, {"key-2-pressed", Key, KeyH}, {"key-3", Key, KeyH}, {"key-3-pressed", Key, KeyH},
+    {"key-4", Key, KeyH}, {"key-4-pressed", Key, KeyH}, {"key-5", Key, KeyH}, {"key-5-pressed", Key, KeyH},
+    {"key-6", Key, KeyH}, {"key-6-pressed", Key, KeyH}, {"key-7", Key, KeyH}, {"key-7-pressed", Key, KeyH},
+    {"key-8", Key, KeyH}, {"key-8-pressed", Key, KeyH}, {"key-9", Key, KeyH}, {"key-9-pressed", Key, KeyH},
+    {"key-clear", 154, KeyH}, {"key-clear-pressed", 154, KeyH},
     // The keypad cover.
     {"keypad-cover", 233, 281},
 };
@@ -128,7 +91,7 @@ Decoded decodeJpeg(const std::string& path)
     return out;
 }
 
-}  // namespace
+} // namespace
 
 TEST(PictureFiles, JpegsAreBaselineOfTheirSizeOnGreen)
 {

@@ -23,7 +23,7 @@ std::vector<Fact> factsOf(const ProblemStores& s)
     return facts;
 }
 
-}  // namespace
+} // namespace
 
 // Chosen tables fill the full sheet's grid in rounds of every chosen fact, never one problem twice
 // in a row; all tables give exactly the full sheet's facts.

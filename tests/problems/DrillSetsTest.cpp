@@ -23,7 +23,7 @@ std::vector<TableFact> tableFactsOf(const ProblemStores& s)
     return facts;
 }
 
-}  // namespace
+} // namespace
 
 // The chosen 段 as a value: ぜんぶ is no table chosen, and taking the last one away gives it back.
 TEST(DrillTables, AllIsNoTableChosen)
@@ -53,12 +53,8 @@ TEST(DrillSets, RoundsHoldEveryChosenFactOnceAndNeverRepeat)
         std::int32_t count;
     };
     const Row rows[]{
-        {DrillTables::of({7}), 100},
-        {DrillTables::of({2, 5}), 50},
-        {DrillTables::of({1, 9}), 10},
-        {DrillTables::of({3}), 1},
-        {DrillTables(), 100},
-        {DrillTables::of({4}), 9},
+        {DrillTables::of({7}), 100}, {DrillTables::of({2, 5}), 50}, {DrillTables::of({1, 9}), 10},
+        {DrillTables::of({3}), 1},   {DrillTables(), 100},           {DrillTables::of({4}), 9},
     };
     for (const Row& row : rows) {
         const std::size_t round = 9 * row.tables.tables().size();
@@ -91,7 +87,8 @@ TEST(DrillSets, InOrderEachTableOnceThrough)
     ProblemStores stores;
     stores.ProblemStore(3).Mark = ProblemMark::Missed;
     BuildTablesInOrder(stores, DrillTables::of({8, 3}), false);
-    EXPECT_EQ(tableFactsOf(stores), (std::vector<TableFact>{{3, 1}, {3, 2}, {3, 3}, {3, 4}, {3, 5}, {3, 6}, {3, 7}, {3, 8}, {3, 9}, {8, 1}, {8, 2}, {8, 3}, {8, 4}, {8, 5}, {8, 6}, {8, 7}, {8, 8}, {8, 9}}));
+    EXPECT_EQ(tableFactsOf(stores), (std::vector<TableFact>{{3, 1}, {3, 2}, {3, 3}, {3, 4}, {3, 5}, {3, 6}, {3, 7}, {3, 8}, {3, 9},
+                                                  {8, 1}, {8, 2}, {8, 3}, {8, 4}, {8, 5}, {8, 6}, {8, 7}, {8, 8}, {8, 9}}));
     EXPECT_EQ(stores.ProblemStore(3).Mark, ProblemMark::Missed);
     BuildTablesInOrder(stores, DrillTables::of({6}), true);
     EXPECT_EQ(tableFactsOf(stores), (std::vector<TableFact>{{6, 9}, {6, 8}, {6, 7}, {6, 6}, {6, 5}, {6, 4}, {6, 3}, {6, 2}, {6, 1}}));

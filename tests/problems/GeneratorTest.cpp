@@ -40,7 +40,7 @@ void expectEmptyFrom(const ProblemStores& s, std::int32_t first)
         ASSERT_EQ(fieldsOf(s.ProblemStore(i)), Fields{}) << "slot " << i;
 }
 
-}  // namespace
+} // namespace
 
 TEST(BuildFullTables, AllBoxesGiveTablesOneToNineThenZeroTable)
 {
@@ -118,7 +118,8 @@ TEST(BuildRemainderSet, DivisionsOrderedByDivisorQuotientRemainder)
     RandomSource random(5);
     BuildRemainderSet(s, random);
     EXPECT_EQ(s.ProblemCount, 324);
-    expectSlots(s, {{1, {2, 1, 3, 1}}, {2, {2, 2, 5, 1}}, {10, {3, 1, 4, 1}}, {11, {3, 1, 5, 2}}, {324, {9, 9, 89, 8}}});
+    expectSlots(s, {{1, {2, 1, 3, 1}}, {2, {2, 2, 5, 1}}, {10, {3, 1, 4, 1}}, {11, {3, 1, 5, 2}},
+                    {324, {9, 9, 89, 8}}});
 
     struct Range {
         std::int32_t divisor, first, last;

@@ -16,7 +16,7 @@ std::vector<std::int32_t> draw(RandomSource& r, int count)
     return out;
 }
 
-}  // namespace
+} // namespace
 
 TEST(RandomSource, IntegerDrawsCoverExactlyZeroToNMinusOne)
 {

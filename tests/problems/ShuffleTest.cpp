@@ -18,7 +18,7 @@ ProblemStores numberedStore(std::int32_t n)
     return s;
 }
 
-}  // namespace
+} // namespace
 
 TEST(ShuffleProblems, NothingToShuffleMovesNothing)
 {

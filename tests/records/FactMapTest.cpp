@@ -24,7 +24,7 @@ std::vector<RecordedAnswer> history(const std::string& marks, std::int32_t facto
     return answers;
 }
 
-}  // namespace
+} // namespace
 
 TEST(FactMap, StateFollowsTheLastThreeAnswers)
 {
@@ -32,18 +32,10 @@ TEST(FactMap, StateFollowsTheLastThreeAnswers)
         const char* marks;
         FactState state;
     } rows[]{
-        {"", FactState::NeverSeen},
-        {"+", FactState::NotSure},
-        {"++", FactState::NotSure},
-        {"+++", FactState::Learnt},
-        {"-+++", FactState::Learnt},
-        {"+-++", FactState::Weak},
-        {"++-", FactState::Weak},
-        {"-", FactState::Weak},
-        {"++s", FactState::Weak},
-        {"s+++", FactState::Learnt},
-        {"+++-", FactState::Weak},
-        {"--++", FactState::Weak},
+        {"", FactState::NeverSeen},  {"+", FactState::NotSure},   {"++", FactState::NotSure},
+        {"+++", FactState::Learnt},  {"-+++", FactState::Learnt}, {"+-++", FactState::Weak},
+        {"++-", FactState::Weak},    {"-", FactState::Weak},      {"++s", FactState::Weak},
+        {"s+++", FactState::Learnt}, {"+++-", FactState::Weak},   {"--++", FactState::Weak},
     };
     for (const auto& row : rows)
         EXPECT_EQ(stateOf(history(row.marks)), row.state) << '"' << row.marks << '"';
@@ -89,8 +81,7 @@ TEST(FactMap, WeakPracticeTakesWeakThenUnsureThenTheRest)
         for (std::size_t n = 0; n < facts.size(); ++n) {
             const std::int32_t i = factIndex(facts[n].first, facts[n].second);
             EXPECT_TRUE(seen.insert(i).second) << "a fact twice in a drill of 20, seed " << seed;
-            const bool expected = n < 3 ? weak.count(i) == 1 : n < 5 ? unsure.count(i) == 1
-                                                                     : !weak.count(i) && !unsure.count(i);
+            const bool expected = n < 3 ? weak.count(i) == 1 : n < 5 ? unsure.count(i) == 1 : !weak.count(i) && !unsure.count(i);
             EXPECT_TRUE(expected) << "problem " << n + 1 << " is " << facts[n].first << " × " << facts[n].second;
         }
         orders.insert(facts);
@@ -170,7 +161,8 @@ TEST(FactMap, TheLineSaysWhatADrillChangedInTheMap)
         {{{2, 3, S::NotSure, S::NotSure}, {2, 4, S::NeverSeen, S::NotSure}}, "九九マップは そのままだよ"},
         {{{3, 4, S::Weak, S::Learnt}, {8, 7, S::NeverSeen, S::Weak}, {8, 6, S::Learnt, S::Weak}},
          "にがてが 1つ へったよ\u3000できたが 1つ ふえたよ\u30008×6、8×7 が にがて"},
-        {{{1, 1, S::NotSure, S::Weak}, {1, 2, S::NotSure, S::Weak}, {1, 3, S::NotSure, S::Weak}, {1, 4, S::NotSure, S::Weak}, {1, 5, S::NotSure, S::Weak}},
+        {{{1, 1, S::NotSure, S::Weak}, {1, 2, S::NotSure, S::Weak}, {1, 3, S::NotSure, S::Weak}, {1, 4, S::NotSure, S::Weak},
+          {1, 5, S::NotSure, S::Weak}},
          "1×1、1×2、1×3 ほか 2つ が にがて"},
     };
     for (const auto& row : rows) {

@@ -37,7 +37,7 @@ Facts falling(std::int32_t table)
     return facts;
 }
 
-}  // namespace
+} // namespace
 
 TEST(Kentei, FactsOfEachStep)
 {
@@ -157,12 +157,9 @@ TEST(Kentei, ThePassedStepLeadsToTheNext)
         KenteiStep step;
         Next next;
     } rows[]{
-        {3, S::Rising, std::pair(3, S::Falling)},
-        {3, S::Falling, std::pair(3, S::Shuffled)},
-        {3, S::Shuffled, std::pair(4, S::Rising)},
-        {9, S::Falling, std::pair(9, S::Shuffled)},
-        {9, S::Shuffled, std::nullopt},
-        {0, S::Rising, std::nullopt},
+        {3, S::Rising, std::pair(3, S::Falling)}, {3, S::Falling, std::pair(3, S::Shuffled)},
+        {3, S::Shuffled, std::pair(4, S::Rising)}, {9, S::Falling, std::pair(9, S::Shuffled)},
+        {9, S::Shuffled, std::nullopt},           {0, S::Rising, std::nullopt},
         {10, S::Rising, std::nullopt},
     };
     for (const auto& row : rows)

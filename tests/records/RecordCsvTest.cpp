@@ -36,7 +36,7 @@ private:
 // 2026-12-15 09:30:05 in Japan.
 constexpr std::int64_t Morning = 1797294605000;
 
-}  // namespace
+} // namespace
 
 TEST_F(RecordCsv, ASpreadsheetReadsOneRowPerAnswerOldestFirst)
 {

@@ -44,7 +44,7 @@ QByteArray bytesOf(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-}  // namespace
+} // namespace
 
 // Each row puts something that is no regular file at the record's place or beside it: opening
 // comes back at once (a writer waiting on a pipe is let go by a watchdog after five seconds, and

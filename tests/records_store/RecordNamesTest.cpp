@@ -73,7 +73,7 @@ protected:
     }
 };
 
-}  // namespace
+} // namespace
 
 // One table of names through the window's rule and the class list's: both take the same names
 // and refuse the same. The tables count characters as Qt's boundary finder does.

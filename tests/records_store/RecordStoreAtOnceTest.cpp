@@ -185,12 +185,7 @@ TEST(RecordOnAFullDisk, KeepsEveryAnswerWrittenBeforeAndGoesOnWhenThereIsRoom)
 // Two windows of one user write at once: every answer of both is kept, none mixed.
 TEST_F(RecordStoreTest, TwoWritersAtOnceLoseNothing)
 {
-    {
-        auto store = open();
-        QString e;
-        ASSERT_TRUE(store->addName(QStringLiteral("たろう"), e));
-        ASSERT_TRUE(store->addName(QStringLiteral("はなこ"), e));
-    }
+    { auto store = open(); QString e; ASSERT_TRUE(store->addName(QStringLiteral("たろう"), e)); ASSERT_TRUE(store->addName(QStringLiteral("はなこ"), e)); }
     QProcess first, second;
     for (auto [process, name] : {std::pair{&first, "たろう"}, std::pair{&second, "はなこ"}})
         process->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--write-answers"), path(), QString::fromUtf8(name), QStringLiteral("200")});
@@ -207,11 +202,7 @@ TEST_F(RecordStoreTest, TwoWritersAtOnceLoseNothing)
 // Killed at any moment while it writes, the record loses at most the answer being written.
 TEST_F(RecordStoreTest, KilledWhileWritingLosesAtMostTheAnswerBeingWritten)
 {
-    {
-        auto store = open();
-        QString e;
-        ASSERT_TRUE(store->addName(QStringLiteral("たろう"), e));
-    }
+    { auto store = open(); QString e; ASSERT_TRUE(store->addName(QStringLiteral("たろう"), e)); }
     std::int64_t before = 0;
     for (int round = 0; round < 12; ++round) {
         QProcess writer;

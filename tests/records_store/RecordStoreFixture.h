@@ -62,13 +62,13 @@ protected:
                   "INSERT INTO answers VALUES (1, 1700000000000, 7, 8, 'factor', 'shuffled', 0, '54', 6100)"})
                 ASSERT_TRUE(QSqlQuery(db).exec(QString::fromUtf8(sql))) << sql;
             for (const char* sql :
-                 {"CREATE TABLE stamps (child INTEGER NOT NULL REFERENCES children(id) ON DELETE CASCADE, "
-                  "times_table INTEGER NOT NULL CHECK (times_table BETWEEN 1 AND 9), "
-                  "step TEXT NOT NULL CHECK (step IN ('rising', 'falling', 'shuffled')), passed_on INTEGER NOT NULL, "
-                  "seconds INTEGER NOT NULL CHECK (seconds BETWEEN 3 AND 10), PRIMARY KEY (child, times_table, step))",
-                  "INSERT INTO stamps VALUES (1, 3, 'rising', 1700000100000, 5)",
-                  "INSERT INTO answers VALUES (1, 1700000200000, 3, 4, 'product', 'rising', 1, '', 900)",
-                  "PRAGMA user_version = 2"}) {
+                     {"CREATE TABLE stamps (child INTEGER NOT NULL REFERENCES children(id) ON DELETE CASCADE, "
+                      "times_table INTEGER NOT NULL CHECK (times_table BETWEEN 1 AND 9), "
+                      "step TEXT NOT NULL CHECK (step IN ('rising', 'falling', 'shuffled')), passed_on INTEGER NOT NULL, "
+                      "seconds INTEGER NOT NULL CHECK (seconds BETWEEN 3 AND 10), PRIMARY KEY (child, times_table, step))",
+                      "INSERT INTO stamps VALUES (1, 3, 'rising', 1700000100000, 5)",
+                      "INSERT INTO answers VALUES (1, 1700000200000, 3, 4, 'product', 'rising', 1, '', 900)",
+                      "PRAGMA user_version = 2"}) {
                 if (!second)
                     break;
                 ASSERT_TRUE(QSqlQuery(db).exec(QString::fromUtf8(sql))) << sql;

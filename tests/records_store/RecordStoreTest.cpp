@@ -80,11 +80,7 @@ TEST_F(RecordStoreTest, DamagedOrForeignFileIsMovedAsideNeverEmptied)
     } rows[]{
         {"text", [this] { write({}, "these are my notes, not a database\n"); }},
         {"a database cut short", [this] {
-             {
-                 auto store = open();
-                 QString e;
-                 store->addName(QStringLiteral("たろう"), e);
-             }
+             { auto store = open(); QString e; store->addName(QStringLiteral("たろう"), e); }
              QFile file(path());
              ASSERT_TRUE(file.open(QIODevice::ReadWrite));
              const QByteArray head = file.read(1500);
@@ -126,11 +122,7 @@ TEST_F(RecordStoreTest, DamagedOrForeignFileIsMovedAsideNeverEmptied)
 // left in its place, byte for byte, for the newer program to go on with.
 TEST_F(RecordStoreTest, ARecordOfANewerVersionIsLeftInItsPlace)
 {
-    {
-        auto store = open();
-        QString e;
-        ASSERT_TRUE(store->addName(QStringLiteral("たろう"), e));
-    }
+    { auto store = open(); QString e; ASSERT_TRUE(store->addName(QStringLiteral("たろう"), e)); }
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("newer"));
         db.setDatabaseName(path());

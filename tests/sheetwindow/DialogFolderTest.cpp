@@ -18,21 +18,13 @@
 
 namespace {
 
-enum class Dialog { Save,
-                    ClassList };
+enum class Dialog { Save, ClassList };
 // The home folder's documents folder: none, "Documents", or one that the user's folder settings
 // (user-dirs.dirs) name otherwise.
-enum class Documents { None,
-                       Plain,
-                       Named };
+enum class Documents { None, Plain, Named };
 // Saved before: the folder chosen in the dialog, or the whole path typed into its name field.
-enum class Before { Nothing,
-                    Saved,
-                    SavedByTypingThePath,
-                    SavedFolderRemoved };
-enum class Start { Documents,
-                   Home,
-                   SavedFolder };
+enum class Before { Nothing, Saved, SavedByTypingThePath, SavedFolderRemoved };
+enum class Start { Documents, Home, SavedFolder };
 
 struct FolderRow {
     const char* what;
@@ -126,7 +118,7 @@ protected:
 
 QString canonical(const QString& folder) { return QFileInfo(folder).canonicalFilePath(); }
 
-}  // namespace
+} // namespace
 
 TEST_P(DialogFolderTest, StartsInTheDocumentsFolderOrTheOneSavedTo)
 {

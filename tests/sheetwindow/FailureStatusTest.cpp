@@ -18,10 +18,7 @@
 
 namespace {
 
-enum class Attempt { PrintWithoutPrintService,
-                     SaveOverAFolder,
-                     SaveWhileAFolderTakesTheName,
-                     ReadAMissingClassList };
+enum class Attempt { PrintWithoutPrintService, SaveOverAFolder, SaveWhileAFolderTakesTheName, ReadAMissingClassList };
 
 struct FailureRow {
     const char* what;
@@ -69,7 +66,7 @@ protected:
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST_P(FailureStatusTest, StatusSaysTheFailureNotTheWait)
 {

@@ -43,7 +43,7 @@ int connectionsGivenUp(int listener)
     return givenUp;
 }
 
-}  // namespace
+} // namespace
 
 TEST(FrozenPrintService, WindowShowsWithoutWaitingAndThePreviewStillComes)
 {

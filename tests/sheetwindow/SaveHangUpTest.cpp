@@ -30,7 +30,7 @@ std::ostream& operator<<(std::ostream& out, const HangUpCase& c) { return out <<
 
 class SavedWindowHangUp : public ::testing::TestWithParam<HangUpCase> {};
 
-}  // namespace
+} // namespace
 
 TEST_P(SavedWindowHangUp, EndsTheWindowOnlyWhenNotIgnoredAtStart)
 {
@@ -59,5 +59,7 @@ TEST_P(SavedWindowHangUp, EndsTheWindowOnlyWhenNotIgnoredAtStart)
     EXPECT_EQ(contentOf(scratch.filePath("sheet.pdf").toStdString()).rfind("%PDF-", 0), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, SavedWindowHangUp, ::testing::Values(HangUpCase{"IgnoredUnderNohupStaysIgnored", true}, HangUpCase{"NotIgnoredEndsTheWindow", false}),
-                         [](const ::testing::TestParamInfo<HangUpCase>& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Rows, SavedWindowHangUp, ::testing::Values(
+    HangUpCase{"IgnoredUnderNohupStaysIgnored", true},
+    HangUpCase{"NotIgnoredEndsTheWindow", false}),
+    [](const ::testing::TestParamInfo<HangUpCase>& info) { return std::string(info.param.what); });

@@ -85,3 +85,4 @@ protected:
     QTemporaryDir dir;
     WorksheetWindow window;
 };
+

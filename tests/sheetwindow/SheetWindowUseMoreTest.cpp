@@ -226,10 +226,7 @@ TEST_F(SheetWindowUseTest, WeakSheetOfEachChildOfTheRecordOrTheLineWhyNot)
         ASSERT_TRUE(window.savePdf(path("window.pdf")));
         std::ostringstream out, err;
         ASSERT_EQ(runWorksheetCommand({"velmora", "--worksheet", "weak", "--child", c.child, "--seed", "4242", "--output",
-                                       path("command.pdf").toStdString()},
-                                      out, err),
-                  ExitOk)
-            << err.str();
+                                       path("command.pdf").toStdString()}, out, err), ExitOk) << err.str();
         EXPECT_EQ(pdfText(path("window.pdf"), QStringLiteral("-bbox")), pdfText(path("command.pdf"), QStringLiteral("-bbox")));
         EXPECT_TRUE(pdfText(path("window.pdf"), QStringLiteral("-raw")).contains(QStringLiteral("たろう")));
     }

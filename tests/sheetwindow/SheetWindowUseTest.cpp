@@ -7,11 +7,7 @@
 namespace {
 
 // What a teacher does to the tables; each step as she would do it with the mouse.
-enum class Action { Clear,
-                    UntickZero,
-                    ClearThenTickTwoFiveSeven,
-                    ClearThenChooseExactDivision,
-                    ChooseChosenDivision };
+enum class Action { Clear, UntickZero, ClearThenTickTwoFiveSeven, ClearThenChooseExactDivision, ChooseChosenDivision };
 
 struct ChoiceCase {
     const char* what;
@@ -34,7 +30,7 @@ const ChoiceCase ChoiceCases[]{
      &ChosenDivisionSheet, true, true},
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(SheetWindowUseTest, TheSheetChosenStaysChosenAndTheBoxesServeOnlySheetsOfChosenTables)
 {
@@ -168,7 +164,8 @@ TEST_F(SheetWindowUseTest, ShortScreenKeepsEveryControlInReach)
     ASSERT_EQ(window.size(), QSize(1024 - 16, 600 - 48 - 32)) << "the window may be that small";
     QApplication::processEvents();
     for (const char* always : {"印刷…", "PDFに保存…"})
-        EXPECT_TRUE(window.rect().contains(withText<QPushButton>(QString::fromUtf8(always))->geometry().translated(withText<QPushButton>(QString::fromUtf8(always))->parentWidget()->pos())))
+        EXPECT_TRUE(window.rect().contains(withText<QPushButton>(QString::fromUtf8(always))->geometry().translated(
+            withText<QPushButton>(QString::fromUtf8(always))->parentWidget()->pos())))
             << always;
     auto* scroll = window.findChild<QScrollArea*>();
     for (QAbstractButton* choice : scroll->widget()->findChildren<QAbstractButton*>()) {

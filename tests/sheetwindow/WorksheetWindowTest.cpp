@@ -110,7 +110,7 @@ TEST_F(SheetWindowTest, SavedPdfsAreTheCommandLinesForTheSameSeed)
         const SheetKind* sheet;
         int sheets;
         const char* name;
-        const char* followers;            // the line above the preview; empty: none shown
+        const char* followers;  // the line above the preview; empty: none shown
         const char* classList = nullptr;  // 名簿: its names, a line each, instead of a number of sheets
     };
     for (const Case& c : {Case{&RemainderDivisionSheet, 1, "remainder-division", ""},

@@ -29,11 +29,8 @@ std::string lines(std::size_t count, const std::string& name)
 const ListCase ListCases[]{
     {"a name a line", "山田 花子\nJohn\n", {"山田 花子", "John"}},
     {"blank lines and spaces around a name are skipped, inner spaces kept",
-     "\n  佐藤　太郎 \t\n\n\u3000\nアリス",
-     {"佐藤　太郎", "アリス"}},
-    {"a byte order mark and Windows line ends", "\xEF\xBB\xBF"
-                                                "一郎\r\n二郎\r\n",
-     {"一郎", "二郎"}},
+     "\n  佐藤　太郎 \t\n\n\u3000\nアリス", {"佐藤　太郎", "アリス"}},
+    {"a byte order mark and Windows line ends", "\xEF\xBB\xBF" "一郎\r\n二郎\r\n", {"一郎", "二郎"}},
     {"twenty characters are a name", "あいうえおかきくけこさしすせそたちつてと", {"あいうえおかきくけこさしすせそたちつてと"}},
     {"fifty names", lines(50, "n"), {}, ""},
     {"twenty-one characters are too many", "あいうえおかきくけこさしすせそたちつてとな", {}, "longer than 20 characters"},
@@ -47,7 +44,7 @@ const ListCase ListCases[]{
     {"a C1 control character", "Ann\xC2\x85\n", {}, "not a class list"},
 };
 
-}  // namespace
+} // namespace
 
 TEST(ClassList, NamesAreReadAsATeacherWritesThem)
 {

@@ -32,7 +32,7 @@ const Item* textOf(const std::vector<Item>& texts, const std::string& text)
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 TEST(KenteiCard, EachStampStandsInTheCellOfItsTableAndStep)
 {

@@ -12,15 +12,13 @@ class RecordingCanvas : public PrintCanvas {
 public:
     std::string word(const char* text) const override { return text; }
     struct Item {
-        enum Kind { Text,
-                    Rectangle,
-                    Line } kind;
+        enum Kind { Text, Rectangle, Line } kind;
         std::int32_t x, y, x2 = 0, y2 = 0;
         std::string text;
         std::string font;
         std::int32_t fontHeight = 0;
         std::uint32_t color = InkBlack;  // the pen's, for texts and lines; the brush's for rectangles
-        std::int32_t width = 0;          // the pen's
+        std::int32_t width = 0;       // the pen's
     };
     using Job = std::vector<Item>;
 

@@ -69,7 +69,7 @@ std::vector<FactPair> sheetOf(const ChildFacts& child, std::uint32_t seed, std::
     return facts;
 }
 
-}  // namespace
+} // namespace
 
 // A record's states → the sheet: every weak fact three times, then the unsure and the other facts
 // of her 段 as room allows, none more than three times; never a fact of a 段 she has not met; the
@@ -87,15 +87,23 @@ TEST(WeakFactsSheet, WeakFactsThreeTimesTheRestOfHerTablesAfterThem)
         std::size_t problems;
         Times weak, notSure, others;
     };
-    const std::vector<FactAnswers> sixWeakOfTwoAndFive{{2, 3, "+-"}, {2, 6, "-"}, {2, 7, "s"}, {5, 4, "-"}, {5, 7, "-"}, {5, 8, "+-+"}};
+    const std::vector<FactAnswers> sixWeakOfTwoAndFive{{2, 3, "+-"}, {2, 6, "-"}, {2, 7, "s"},
+                                                       {5, 4, "-"},  {5, 7, "-"}, {5, 8, "+-+"}};
     std::vector<FactAnswers> sevens = tables(7, 7, "+++");
     sevens[2].marks = sevens[5].marks = "-";
     const Row rows[]{
-        {"the 2 and 5 段, six weak: all 18 facts three times", tables(2, 2, "+++") + tables(5, 5, "+++") + sixWeakOfTwoAndFive, {2, 5}, 54, {3, 3, 18}, {0, 0, 0}, {3, 3, 36}},
+        {"the 2 and 5 段, six weak: all 18 facts three times", tables(2, 2, "+++") + tables(5, 5, "+++") + sixWeakOfTwoAndFive,
+         {2, 5}, 54, {3, 3, 18}, {0, 0, 0}, {3, 3, 36}},
         {"one 段 of learnt facts but two: 27 problems", sevens, {7}, 27, {3, 3, 6}, {0, 0, 0}, {3, 3, 21}},
-        {"two 段 met in two answers: the facts not met yet fill in", tables(3, 3, "+++") + std::vector<FactAnswers>{{3, 4, "-"}, {6, 2, "+"}}, {3, 6}, 54, {3, 3, 3}, {3, 3, 3}, {3, 3, 48}},
-        {"every 段: 10 weak, 18 unsure, the rest learnt or not met", tables(1, 1, "-") + std::vector<FactAnswers>{{2, 1, "s"}} + tables(3, 4, "+") + tables(5, 9, "+++"), {1, 2, 3, 4, 5, 6, 7, 8, 9}, 81, {3, 3, 30}, {2, 2, 36}, {0, 1, 15}},
-        {"40 weak facts: twice each, one of them three times", tables(1, 4, "-") + tables(5, 9, "+++") + std::vector<FactAnswers>{{5, 1, "-"}, {5, 2, "-"}, {5, 3, "-"}, {5, 4, "-"}}, {1, 2, 3, 4, 5, 6, 7, 8, 9}, 81, {2, 3, 81}, {0, 0, 0}, {0, 0, 0}},
+        {"two 段 met in two answers: the facts not met yet fill in", tables(3, 3, "+++") +
+                                                                        std::vector<FactAnswers>{{3, 4, "-"}, {6, 2, "+"}},
+         {3, 6}, 54, {3, 3, 3}, {3, 3, 3}, {3, 3, 48}},
+        {"every 段: 10 weak, 18 unsure, the rest learnt or not met", tables(1, 1, "-") + std::vector<FactAnswers>{{2, 1, "s"}} +
+                                                                          tables(3, 4, "+") + tables(5, 9, "+++"),
+         {1, 2, 3, 4, 5, 6, 7, 8, 9}, 81, {3, 3, 30}, {2, 2, 36}, {0, 1, 15}},
+        {"40 weak facts: twice each, one of them three times", tables(1, 4, "-") + tables(5, 9, "+++") +
+                                                                 std::vector<FactAnswers>{{5, 1, "-"}, {5, 2, "-"}, {5, 3, "-"}, {5, 4, "-"}},
+         {1, 2, 3, 4, 5, 6, 7, 8, 9}, 81, {2, 3, 81}, {0, 0, 0}, {0, 0, 0}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);

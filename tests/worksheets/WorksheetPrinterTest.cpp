@@ -49,7 +49,7 @@ protected:
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(SheetTest, MultiplicationProblemsStandInTheirCells)
 {
@@ -151,10 +151,10 @@ TEST_F(SheetTest, NameFieldAndEmptySheets)
 TEST_F(SheetTest, DivisionPlacesDividendSignsAndAnswers)
 {
     layOut(25, 8);
-    put(1, {2, 3, 7, 1});     // 7 ÷ 2 ＝ 3 … 1
-    put(2, {5, 8, 43, 3});    // 43 ÷ 5 ＝ 8 … 3
-    put(3, {6, 0, 0, 0});     // 0 ÷ 6 ＝ 0, no remainder
-    put(4, {7, 14, 100, 2});  // a dividend of three digits
+    put(1, {2, 3, 7, 1});    // 7 ÷ 2 ＝ 3 … 1
+    put(2, {5, 8, 43, 3});   // 43 ÷ 5 ＝ 8 … 3
+    put(3, {6, 0, 0, 0});    // 0 ÷ 6 ＝ 0, no remainder
+    put(4, {7, 14, 100, 2}); // a dividend of three digits
     ASSERT_TRUE(printer.PrintDivisionSheet(4, {false, true}));
     ASSERT_EQ(canvas.jobs.size(), 2u);
 

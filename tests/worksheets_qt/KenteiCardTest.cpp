@@ -63,9 +63,9 @@ KenteiCardData threeStamps()
 {
     KenteiCardData card;
     card.childName = "やまだ花子";
-    card.stampDates[1][0] = "4/5";    // 2の段 上がり
-    card.stampDates[6][2] = "12/15";  // 7の段 ばらばら
-    card.stampDates[8][1] = "1/20";   // 9の段 下がり
+    card.stampDates[1][0] = "4/5";     // 2の段 上がり
+    card.stampDates[6][2] = "12/15";   // 7の段 ばらばら
+    card.stampDates[8][1] = "1/20";    // 9の段 下がり
     return card;
 }
 
@@ -81,7 +81,7 @@ int hanamaruPixels(const QImage& image)
     return count;
 }
 
-}  // namespace
+} // namespace
 
 TEST(KenteiCard, ThePrintedCardShowsTheNameAndEachStampInItsRowAndColumn)
 {
@@ -178,8 +178,7 @@ TEST(SafeBytes, ACsvReplacesTheOldFileWholeOrNotAtAll)
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
     };
     write(target, "last week\r\n");
-    const QByteArray csv = "\xEF\xBB\xBF"
-                           "なまえ,日時\r\n\"a,b\",2026-12-15 09:30:05\r\n";
+    const QByteArray csv = "\xEF\xBB\xBF" "なまえ,日時\r\n\"a,b\",2026-12-15 09:30:05\r\n";
     std::string error;
     ASSERT_TRUE(writeBytesSafely(QFile::encodeName(target).toStdString(), csv, error)) << error;
     EXPECT_EQ(read(target), csv);

@@ -11,7 +11,7 @@
 TEST(PrinterReasons, CommonReasonsAreSaidInTheUsersLanguage)
 {
     struct Row {
-        const char* why;  // as the print service says it
+        const char* why;       // as the print service says it
         const char* japanese;
         const char* english;
     };

@@ -97,7 +97,7 @@ struct RunState {
     RandomSource random{2012};
 };
 
-}  // namespace
+} // namespace
 
 TEST(QtPrintCanvas, PdfWordsStandWhereTheSheetPutThem)
 {

@@ -35,9 +35,9 @@ std::vector<RecordedAnswer> RecordStore::answers(const QString& name) const
     const std::optional<std::int64_t> child = idOf(name);
     QSqlQuery query(QSqlDatabase::database(connection_));
     if (!child || !runWith(query, QStringLiteral("SELECT at, factor, multiplier, form, drill_order, first_try, wrong, milliseconds, drills.id, "
-                                                 "drills.part, drills.finished FROM answers LEFT JOIN drills ON answers.drill = drills.id "
-                                                 "WHERE answers.child = ? ORDER BY answers.rowid"),
-                           {QVariant::fromValue<qint64>(*child)}))
+                                             "drills.part, drills.finished FROM answers LEFT JOIN drills ON answers.drill = drills.id "
+                                             "WHERE answers.child = ? ORDER BY answers.rowid"),
+                       {QVariant::fromValue<qint64>(*child)}))
         return answers;
     while (query.next())
         answers.push_back({query.value(0).toLongLong(), query.value(1).toInt(), query.value(2).toInt(),
@@ -58,11 +58,11 @@ bool RecordStore::addStamp(const QString& name, const KenteiStamp& stamp, QStrin
     QSqlQuery query(QSqlDatabase::database(connection_));
     // A step stamped already keeps its earliest date and the seconds it was passed with.
     const bool written = runWith(query,
-                                 QStringLiteral("INSERT INTO stamps (child, times_table, step, passed_on, seconds) VALUES (?, ?, ?, ?, ?) "
-                                                "ON CONFLICT (child, times_table, step) DO UPDATE SET passed_on = excluded.passed_on, "
-                                                "seconds = excluded.seconds WHERE excluded.passed_on < stamps.passed_on"),
-                                 {child, stamp.table, QString::fromLatin1(kenteiStepKey(stamp.step)),
-                                  QVariant::fromValue<qint64>(stamp.passedOn), stamp.seconds});
+                             QStringLiteral("INSERT INTO stamps (child, times_table, step, passed_on, seconds) VALUES (?, ?, ?, ?, ?) "
+                                            "ON CONFLICT (child, times_table, step) DO UPDATE SET passed_on = excluded.passed_on, "
+                                            "seconds = excluded.seconds WHERE excluded.passed_on < stamps.passed_on"),
+                             {child, stamp.table, QString::fromLatin1(kenteiStepKey(stamp.step)),
+                              QVariant::fromValue<qint64>(stamp.passedOn), stamp.seconds});
     if (!written)
         error = sqliteReason(query.lastError());
     return written;
@@ -74,7 +74,7 @@ std::vector<KenteiStamp> RecordStore::stamps(const QString& name) const
     const std::optional<std::int64_t> child = idOf(name);
     QSqlQuery query(QSqlDatabase::database(connection_));
     if (!child || !runWith(query, QStringLiteral("SELECT times_table, step, passed_on, seconds FROM stamps WHERE child = ?"),
-                           {QVariant::fromValue<qint64>(*child)}))
+                       {QVariant::fromValue<qint64>(*child)}))
         return stamps;
     while (query.next()) {
         const std::optional<KenteiStep> step = kenteiStepOfKey(query.value(1).toString().toStdString());

@@ -25,7 +25,7 @@ bool prepareWith(QSqlQuery& query, const QString& sql, const QVariantList& value
 
 QString childGone() { return QCoreApplication::translate("velmora", "この子の きろくは もうありません"); }
 
-}  // namespace
+} // namespace
 
 bool RecordStore::writeMarked(QSqlQuery& query, QString& error)
 {

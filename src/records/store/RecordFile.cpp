@@ -43,7 +43,7 @@ QString kindOf(mode_t mode)
     return QCoreApplication::translate("velmora", "ふつうでないファイル");
 }
 
-}  // namespace
+} // namespace
 
 bool makePrivateFile(const QString& path)
 {
@@ -119,7 +119,7 @@ std::uint32_t bigEndian(const QByteArray& bytes, qint64 at)
     return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
@@ -136,7 +136,7 @@ void walChecksum(const QByteArray& bytes, qint64 from, qint64 length, bool bigEn
     }
 }
 
-}  // namespace
+} // namespace
 
 bool walIsForeign(const QString& path)
 {

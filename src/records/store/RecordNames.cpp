@@ -25,7 +25,7 @@ QString composed(const QString& name) { return name.normalized(QString::Normaliz
 
 QString alreadyThere(const QString& name) { return QCoreApplication::translate("velmora", "「%1」は もうあります").arg(name); }
 
-}  // namespace
+} // namespace
 
 QString RecordStore::noRecordOf(const QString& name)
 {
@@ -126,8 +126,7 @@ bool RecordStore::rename(const QString& from, const QString& typed, QString& err
     const bool ran = runWith(query, QStringLiteral("UPDATE children SET name = ? WHERE id = ?"), {*name, QVariant::fromValue<qint64>(*child)});
     if (ran && query.numRowsAffected() == 1)
         return true;
-    error = ran ? noRecordOf(from) : idOf(*name) ? alreadyThere(*name)
-                                                 : sqliteReason(query.lastError());
+    error = ran ? noRecordOf(from) : idOf(*name) ? alreadyThere(*name) : sqliteReason(query.lastError());
     return false;
 }
 

@@ -51,11 +51,11 @@ QString reasonOf(const QSqlError& error)
     const int code = error.nativeErrorCode().toInt(&isNumber) & 0xff;
     if (isNumber) {
         switch (code) {
-        case 13: return diskFull();                                                         // SQLITE_FULL
-        case 8: return QCoreApplication::translate("velmora", "ファイルに書きこめません");  // SQLITE_READONLY
-        case 10: return QCoreApplication::translate("velmora", "ディスクに書けません");     // SQLITE_IOERR
+        case 13: return diskFull();                                                                   // SQLITE_FULL
+        case 8: return QCoreApplication::translate("velmora", "ファイルに書きこめません");                // SQLITE_READONLY
+        case 10: return QCoreApplication::translate("velmora", "ディスクに書けません");                  // SQLITE_IOERR
         case 5:
-        case 6: return QCoreApplication::translate("velmora", "ほかのウィンドウが つかっています");  // SQLITE_BUSY, _LOCKED
+        case 6: return QCoreApplication::translate("velmora", "ほかのウィンドウが つかっています");       // SQLITE_BUSY, _LOCKED
         default: break;
         }
     }
@@ -70,12 +70,7 @@ bool exec(const QSqlDatabase& db, const QString& sql, const QVariantList& values
 
 // Unreadable: SQLite could not read it now (a -wal of another user, a -shm that cannot be made on
 // a full disk, a file it may only read): a record that cannot be kept this time, never damaged.
-enum class Found { Ours,
-                   New,
-                   NotOurs,
-                   Busy,
-                   Newer,
-                   Unreadable };
+enum class Found { Ours, New, NotOurs, Busy, Newer, Unreadable };
 
 // SQLite's primary result code of a failed query, 0 when it gave none.
 int primaryCode(const QSqlQuery& query)
@@ -128,8 +123,7 @@ Found whatIsThere(const QSqlDatabase& db)
     if (version < 1)
         return Found::NotOurs;
     // The tables each version has.
-    const int tables = version == 1 ? 2 : version == 2 ? 3
-                                                       : 4;
+    const int tables = version == 1 ? 2 : version == 2 ? 3 : 4;
     if (!run(query, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('children', 'answers', "
                                    "'stamps', 'drills')")) ||
         !query.next())
@@ -193,8 +187,7 @@ const QStringList& upgradeTo(int version)
         QStringLiteral("CREATE INDEX answers_of_fact ON answers(child, factor, multiplier)"),
     };
     static const QStringList none;
-    return version == 2 ? toTwo : version == 3 ? toThree
-                                               : none;
+    return version == 2 ? toTwo : version == 3 ? toThree : none;
 }
 
 // Brings a record of ours up to this program's version, one version at a time, all in one
@@ -237,7 +230,7 @@ QString folderTrouble(int error)
     return error == ENOSPC || error == EDQUOT ? diskFull() : QCoreApplication::translate("velmora", "フォルダーに書けません");
 }
 
-}  // namespace
+} // namespace
 
 QString sqliteReason(const QSqlError& error) { return reasonOf(error); }
 

@@ -37,8 +37,7 @@ RecordThread::~RecordThread()
 
 void RecordThread::post(std::function<void(RecordOnItsThread&)> job)
 {
-    QMetaObject::invokeMethod(
-        worker_, [this, job = std::move(job)] { job(record_); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(worker_, [this, job = std::move(job)] { job(record_); }, Qt::QueuedConnection);
 }
 
 void RecordThread::settle()

@@ -52,8 +52,7 @@ public:
         post([job = std::move(job), to, done = std::move(done)](RecordOnItsThread& record) {
             auto result = std::make_shared<Result>(job(record));
             if (to)
-                QMetaObject::invokeMethod(
-                    to.data(), [done, result] { done(std::move(*result)); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(to.data(), [done, result] { done(std::move(*result)); }, Qt::QueuedConnection);
         });
     }
 
@@ -66,12 +65,10 @@ public:
         QEventLoop loop;
         post([&](RecordOnItsThread& record) {
             Result r = job(record);
-            QMetaObject::invokeMethod(
-                &loop, [&loop, &result, r = std::move(r)]() mutable {
-                    result = std::move(r);
-                    loop.quit();
-                },
-                Qt::QueuedConnection);
+            QMetaObject::invokeMethod(&loop, [&loop, &result, r = std::move(r)]() mutable {
+                result = std::move(r);
+                loop.quit();
+            }, Qt::QueuedConnection);
         });
         loop.exec(QEventLoop::ExcludeUserInputEvents);
         return std::move(*result);

@@ -37,7 +37,7 @@ bool isThere(const QString& path, std::string& why)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 ChildFacts childFactsOf(const std::string& name, std::int64_t answers, const std::vector<RecordedAnswer>& latest)
 {

@@ -21,7 +21,7 @@ bool drawOnPdf(const KenteiCardData& card, QIODevice* device, std::string& error
     return false;
 }
 
-}  // namespace
+} // namespace
 
 QByteArray kenteiCardPdf(const KenteiCardData& card, std::string& error)
 {

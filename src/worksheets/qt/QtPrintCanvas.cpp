@@ -23,7 +23,7 @@ QPageLayout a4Page()
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, margins, QPageLayout::Millimeter);
 }
 
-}  // namespace
+} // namespace
 
 QtPrintCanvas::QtPrintCanvas() = default;
 

@@ -118,8 +118,8 @@ private:
     std::unique_ptr<QPdfWriter> pdf_;
     int jobsStarted_ = 0;
     QStringList jobNames_;
-    QString queue_;   // the print queue jobs go to, as the print service spells it
-    QBuffer jobPdf_;  // a job for a printer, laid out as a PDF
+    QString queue_;     // the print queue jobs go to, as the print service spells it
+    QBuffer jobPdf_;    // a job for a printer, laid out as a PDF
     std::vector<PrintJob> printJobs_;
     bool holdJobs_ = false;
     std::vector<HeldJob> heldJobs_;

@@ -32,7 +32,7 @@ QRectF inkOf(const QFont& font, const QString& text)
     return ink;
 }
 
-}  // namespace
+} // namespace
 
 void QtPrintCanvas::setFontName(std::string_view name)
 {

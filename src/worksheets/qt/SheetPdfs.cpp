@@ -25,7 +25,7 @@ bool setUpPdfs(const SheetChoice& choice, const std::string& target, QtPrintCanv
     return true;
 }
 
-}  // namespace
+} // namespace
 
 bool writeSheetPdfs(const SheetChoice& choice, const std::string& target, std::string& error)
 {
