@@ -114,7 +114,7 @@ TEST_F(DrillEndingWindowTest, TheScoreStaysAndOneLineSaysWhatChanged)
     auto* map = form->findChild<FactMapWindow*>();
     ASSERT_NE(map, nullptr);
     EXPECT_TRUE(map->isVisible());
-    EXPECT_EQ(map->grid()->item(5, 2)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("6×3 にがて"));
+    EXPECT_EQ(map->grid()->item(5, 2)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("6×3 ろくさんじゅうはち にがて"));
     map->close();
     clickStart();
     EXPECT_FALSE(change->isVisible()) << "the line goes with the next drill";
