@@ -3,6 +3,7 @@
 // the tests' recording engine; Space pauses and goes on, Esc stops; nothing is answered or scored,
 // and a named child's record keeps each 段 listened to its end.
 #include "ChildRecordFixture.h"
+#include "RecordedSpeech.h"
 #include "WindowFixture.h"
 
 #include "drillwindow/ChildRecord.h"
@@ -13,23 +14,6 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-
-namespace {
-
-// What the recording engine was asked to say, in order.
-QStringList heardBy(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    QStringList said;
-    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        if (line.startsWith(QStringLiteral("say\t")))
-            said << line.section(QLatin1Char('\t'), 2);
-    return said;
-}
-
-}  // namespace
 
 class ListenWindowTest : public ChildRecordWindowTest {
 protected:
@@ -67,7 +51,7 @@ protected:
     }
     bool hears(qsizetype count)
     {
-        return QTest::qWaitFor([&] { return heardBy(heard).size() == count; }, 5000);
+        return QTest::qWaitFor([&] { return heardIn(heard).size() == count; }, 5000);
     }
     // The parts of the record's drills, oldest first, with whether each was played to its end.
     QStringList keptParts()
@@ -118,7 +102,7 @@ TEST_F(ListenWindowTest, TheThreeTableFallingIsHeardInOrderAndKept)
     EXPECT_EQ(child<QLabel>("TimesSign")->text(), QStringLiteral("×"));
     for (int said = 1; said <= 9; ++said) {
         SCOPED_TRACE(said);
-        ASSERT_TRUE(hears(said)) << heardBy(heard).join(u'|').toStdString();
+        ASSERT_TRUE(hears(said)) << heardIn(heard).join(u'|').toStdString();
         EXPECT_EQ(readingShown(), nine[said - 1]);
         if (said == 4) {
             QTest::keyClick(form->windowHandle(), Qt::Key_Space);
@@ -126,7 +110,7 @@ TEST_F(ListenWindowTest, TheThreeTableFallingIsHeardInOrderAndKept)
             for (int t = 0; t < 500; ++t)
                 recital->tick();
             QTest::qWait(200);
-            EXPECT_EQ(heardBy(heard).size(), said) << "nothing while paused";
+            EXPECT_EQ(heardIn(heard).size(), said) << "nothing while paused";
             EXPECT_EQ(readingShown(), nine[said - 1]);
             QTest::keyClick(form->windowHandle(), Qt::Key_Space);
             EXPECT_FALSE(recital->paused());
@@ -135,7 +119,7 @@ TEST_F(ListenWindowTest, TheThreeTableFallingIsHeardInOrderAndKept)
     }
     EXPECT_FALSE(recital->running());
     QTest::qWait(200);
-    EXPECT_EQ(heardBy(heard), nine);
+    EXPECT_EQ(heardIn(heard), nine);
     // 3 × 1 ＝ 3 showed a blank tens digit; now the row is blank again.
     EXPECT_TRUE(rowShows(FactorSlot, BlankPicture));
     EXPECT_TRUE(rowShows(ProductOnesSlot, BlankPicture));
@@ -167,7 +151,7 @@ TEST_F(ListenWindowTest, EscStopsAndNothingMoreIsHeard)
         }
         usual = ticks;
         ASSERT_TRUE(hears(2));
-        EXPECT_EQ(heardBy(heard), (QStringList{QString::fromUtf8(kukuReading(1, 1)), QString::fromUtf8(kukuReading(1, 2))}));
+        EXPECT_EQ(heardIn(heard), (QStringList{QString::fromUtf8(kukuReading(1, 1)), QString::fromUtf8(kukuReading(1, 2))}));
         QTest::keyClick(form->windowHandle(), Qt::Key_Escape);
         EXPECT_FALSE(recital->running());
         EXPECT_TRUE(child("StartButton")->isEnabled());
@@ -175,7 +159,7 @@ TEST_F(ListenWindowTest, EscStopsAndNothingMoreIsHeard)
         for (int t = 0; t < 200; ++t)
             recital->tick();
         QTest::qWait(200);
-        EXPECT_EQ(heardBy(heard).size(), 2);
+        EXPECT_EQ(heardIn(heard).size(), 2);
     }
     EXPECT_EQ(keptParts(), QStringList());
     EXPECT_EQ(form->drillState().CurrentProblem, 0) << "no drill ran";

@@ -4,6 +4,7 @@
 // a screen reader; a voice that cannot speak leaves the drill as it was and says why; the 九九 map
 // gives each fact's reading.
 #include "ChildRecordFixture.h"
+#include "RecordedSpeech.h"
 #include "WindowFixture.h"
 
 #include "drillwindow/FactMapWindow.h"
@@ -22,19 +23,6 @@
 namespace {
 
 QString readingOf(int factor, int multiplier) { return QString::fromUtf8(kukuReading(factor, multiplier)); }
-
-// What the recording engine was asked to say, in order.
-QStringList heardIn(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    QStringList said;
-    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        if (line.startsWith(QStringLiteral("say\t")))
-            said << line.section(QLatin1Char('\t'), 2);
-    return said;
-}
 
 }  // namespace
 
