@@ -4,6 +4,7 @@
 #include "drillwindow/Recital.h"
 
 #include "drill/ControlRoles.h"
+#include "drill/DrillModes.h"
 #include "drillwindow/ChildRecord.h"
 #include "drillwindow/DrillWindow.h"
 #include "drillwindow/ReadingAloud.h"
@@ -20,12 +21,6 @@ constexpr int RecitalTickMilliseconds = 100;
 // How long each fact stands, the child saying it after: in ticks of 100 ms.
 constexpr std::int32_t SlowTicks = 50;
 constexpr std::int32_t UsualTicks = 30;
-
-// The row's places of a fact shown whole, as a product drill's row stands: 2 × 3 ＝ 6.
-constexpr std::int32_t FactorLeft = 115;
-constexpr std::int32_t MultiplierLeft = 240;
-constexpr std::int32_t TensLeft = 352;
-constexpr std::int32_t OnesLeft = 413;
 constexpr std::int32_t SignPoints = 36;
 
 } // namespace
@@ -146,10 +141,12 @@ void DrillWindow::beginRecital()
     }
     setText(TimesSign, "×");
     setText(EqualsSign, "＝");
-    setLeft(FactorSlot, FactorLeft);
-    setLeft(AnswerSlot, MultiplierLeft);
-    setLeft(ProductTensSlot, TensLeft);
-    setLeft(ProductOnesSlot, OnesLeft);
+    // A fact shown whole stands where a product drill's row stands: 2 × 3 ＝ 6.
+    const RowPlaces& places = answerFormRow(AnswerForm::Product).places;
+    setLeft(FactorSlot, places.factor);
+    setLeft(AnswerSlot, places.answer);
+    setLeft(ProductTensSlot, places.productTens);
+    setLeft(ProductOnesSlot, places.productOnes);
 }
 
 void DrillWindow::showRecitedFact(std::int32_t table, std::int32_t multiplier)
