@@ -123,6 +123,7 @@ void ReadingAloud::place(const QRect& column, int top, int bottom, const LayoutS
     top = std::max(column.top(), std::min(top, bottom - least));
     // The whole width of the column, so that nothing resting under it shows at its sides.
     place_ = QRect(column.left(), top, column.width(), std::max(0, bottom - top));
+    fitted_.clear();
     reading_->setContentsMargins(margin, 0, margin, 0);
     silenceLine_->setFont(windowFont(scale.pixels(14)));
     fitReading();
@@ -150,11 +151,14 @@ void ReadingAloud::fitReading()
         return pixels;
     };
     const QStringList twoLines = reading.split(QLatin1Char(' '));
-    const int inTwo = largestFitting(twoLines);
-    const int inOne = largestFitting({reading});
-    const bool one = inOne > inTwo;
-    const QFont font = windowFont(one ? inOne : inTwo);
-    reading_->setFont(font);
+    auto fit = fitted_.constFind(reading);
+    if (fit == fitted_.cend()) {
+        const int inTwo = largestFitting(twoLines);
+        const int inOne = largestFitting({reading});
+        fit = fitted_.insert(reading, {std::max(inOne, inTwo), inOne > inTwo});
+    }
+    const auto [pixels, one] = *fit;
+    reading_->setFont(windowFont(pixels));
     reading_->setText(one ? reading : twoLines.join(QLatin1Char('\n')));
     reading_->setGeometry(place_);
 }

@@ -3,11 +3,14 @@
 
 #include "drill/AnswerListener.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
 #include <QString>
+
+#include <utility>
 
 struct LayoutScale;
 class QCheckBox;
@@ -82,4 +85,7 @@ private:
     // Where the reading may stand, and its largest font, in window pixels.
     QRect place_;
     int largestPixels_ = 0;
+    // Each reading's size and whether it stands on one line, as found for the present place: a
+    // right answer then shows its reading without measuring it again.
+    QHash<QString, std::pair<int, bool>> fitted_;
 };
