@@ -9,6 +9,24 @@
 #include <string>
 #include <vector>
 
+// The CSV's columns, left to right.
+enum class CsvColumn {
+    Name,
+    When,
+    Table,
+    Multiplier,
+    Fact,
+    Form,
+    Order,
+    FirstTry,
+    Wrong,
+    Seconds,
+    Drill,
+    Kind,
+    Finished,
+    Count,
+};
+
 // The child's answers as CSV for a spreadsheet: UTF-8 with a byte-order mark (so that a
 // spreadsheet reads the Japanese as Japanese), CRLF line ends, a header line, then one row per
 // answer, oldest first (answers of the same moment keep their order). The columns, with the
@@ -34,22 +52,6 @@
 // gets a leading apostrophe, so it is shown as the text it is.
 // The header words, the form and order words and the file name's word are given in the language
 // of `words` (as written, Japanese, unless given).
-// The columns in their order.
-enum class CsvColumn { Name,
-                       When,
-                       Table,
-                       Multiplier,
-                       Fact,
-                       Form,
-                       Order,
-                       FirstTry,
-                       Wrong,
-                       Seconds,
-                       Drill,
-                       Kind,
-                       Finished,
-                       Count };
-
 std::string recordCsv(const std::string& childName, const std::vector<RecordedAnswer>& answers,
                       const TranslatedWords& words = asWritten);
 
