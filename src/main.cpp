@@ -6,6 +6,7 @@
 #include "qtsupport/DisplayCheck.h"
 #include "qtsupport/FaceCheck.h"
 #include "qtsupport/FirstFrameReport.h"
+#include "qtsupport/ImagePluginsAhead.h"
 #include "qtsupport/FontSubstitutions.h"
 #include "qtsupport/AppIdentity.h"
 #include "qtsupport/Text.h"
@@ -108,6 +109,7 @@ int main(int argc, char* argv[])
     const QtMessageHandler toolkitMessages = qInstallMessageHandler(stopWithoutDisplay);
     QApplication app(argc, argv);
     qInstallMessageHandler(toolkitMessages);
+    loadImagePluginsAhead();
     installTranslations(app, windowLocale());
     identifyApplication();
     installFontSubstitutions();
