@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "mapgrid/MapGrid.h"
+
 #include <QDialog>
+
+#include <functional>
+#include <string>
 
 class ChildRecord;
 class QLabel;
 class QPushButton;
-class QTableWidget;
 
 // A child's 九九 map: the 81 facts in a 9 × 9 grid (rows the 段, columns × 1 to × 9), each cell
 // coloured and named by its state from the child's last answers, a legend of the four colours,
@@ -29,19 +33,17 @@ signals:
     // The child was renamed or removed.
     void namesChanged();
 
-protected:
-    // The cells' text grows and shrinks with the grid.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void renameChild();
     void removeChild();
     void writeCsv();
-    void fitText();
+    // Writes what `text` makes of the child's answers and はなまる at path, beside the window.
+    bool writeOut(const QString& path, const std::function<std::string(const std::string& child, const std::vector<RecordedAnswer>& answers,
+                                                                       const std::vector<KenteiStamp>& stamps)>& text);
 
     ChildRecord& record_;
     QLabel* title_ = nullptr;
-    QTableWidget* grid_ = nullptr;
+    MapGrid* grid_ = nullptr;
     QLabel* status_ = nullptr;
     QPushButton* csv_ = nullptr;
 };
