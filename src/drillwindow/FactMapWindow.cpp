@@ -5,6 +5,7 @@
 #include "drillwindow/ChildRecord.h"
 #include "drillwindow/ReadingAloud.h"
 #include "mapgrid/MapGrid.h"
+#include "records/PupilFile.h"
 #include "records/RecordCsv.h"
 #include "output/SafeBytes.h"
 #include "qtsupport/Text.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QStandardPaths>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -56,6 +58,8 @@ FactMapWindow::FactMapWindow(ChildRecord& record, QWidget* parent) : QDialog(par
     auto* buttons = new QHBoxLayout;
     csv_ = new QPushButton(tr("きろくを書き出す…"), this);
     csv_->setObjectName(QStringLiteral("WriteRecordButton"));
+    forTeacher_ = new QPushButton(tr("せんせいに わたす…"), this);
+    forTeacher_->setObjectName(QStringLiteral("PupilFileButton"));
     auto* rename = new QPushButton(tr("なまえをかえる…"), this);
     rename->setObjectName(QStringLiteral("RenameChildButton"));
     auto* remove = new QPushButton(tr("なまえをけす…"), this);
@@ -63,10 +67,11 @@ FactMapWindow::FactMapWindow(ChildRecord& record, QWidget* parent) : QDialog(par
     auto* close = new QPushButton(tr("とじる"), this);
     close->setObjectName(QStringLiteral("CloseMapButton"));
     close->setDefault(true);
-    for (QPushButton* button : {csv_, rename, remove, close})
+    for (QPushButton* button : {csv_, forTeacher_, rename, remove, close})
         buttons->addWidget(button);
     column->addLayout(buttons);
     connect(csv_, &QPushButton::clicked, this, &FactMapWindow::writeCsv);
+    connect(forTeacher_, &QPushButton::clicked, this, &FactMapWindow::writeForTeacher);
     connect(rename, &QPushButton::clicked, this, &FactMapWindow::renameChild);
     connect(remove, &QPushButton::clicked, this, &FactMapWindow::removeChild);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
@@ -128,10 +133,27 @@ void FactMapWindow::writeCsv()
         writeRecord(path);
 }
 
+void FactMapWindow::writeForTeacher()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString proposed = QDir(documents.isEmpty() ? QDir::homePath() : documents)
+                                 .filePath(QString::fromStdString(pupilRecordFileName(record_.child().toStdString())));
+    const QString path = QFileDialog::getSaveFileName(this, tr("せんせいに わたす"), proposed, tr("CSV (*.csv)"));
+    if (!path.isEmpty())
+        writePupilFile(path);
+}
+
 bool FactMapWindow::writeRecord(const QString& path)
 {
     return writeOut(path, [](const std::string& child, const std::vector<RecordedAnswer>& answers, const std::vector<KenteiStamp>&) {
         return recordCsv(child, answers, translatedWord);
+    });
+}
+
+bool FactMapWindow::writePupilFile(const QString& path)
+{
+    return writeOut(path, [](const std::string& child, const std::vector<RecordedAnswer>& answers, const std::vector<KenteiStamp>& stamps) {
+        return pupilRecordFile(child, answers, stamps);
     });
 }
 
