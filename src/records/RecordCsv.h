@@ -4,6 +4,7 @@
 #include "common/Translatable.h"
 #include "records/Answers.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@
 // gets a leading apostrophe, so it is shown as the text it is.
 // The header words, the form and order words and the file name's word are given in the language
 // of `words` (as written, Japanese, unless given).
+// The columns in their order.
+enum class CsvColumn { Name, When, Table, Multiplier, Fact, Form, Order, FirstTry, Wrong, Seconds, Drill, Kind, Finished, Count };
+
 std::string recordCsv(const std::string& childName, const std::vector<RecordedAnswer>& answers,
                       const TranslatedWords& words = asWritten);
 
@@ -41,3 +45,23 @@ std::string recordCsv(const std::string& childName, const std::vector<RecordedAn
 // empty (「きろく.csv」 for a name with nothing left), and at most 100 bytes of UTF-8 (the name cut on
 // a character boundary).
 std::string recordCsvFileName(const std::string& childName, const TranslatedWords& words = asWritten);
+
+// The pieces recordCsv is made of, for files that carry the same columns (PupilFile.h): the
+// header's words, each answer's fields (oldest first, as recordCsv orders them), and one line of
+// fields quoted and guarded as above, with its CRLF.
+std::vector<std::string> recordCsvHeader(const TranslatedWords& words = asWritten);
+std::vector<std::vector<std::string>> recordCsvFields(const std::string& childName, const std::vector<RecordedAnswer>& answers,
+                                                      const TranslatedWords& words = asWritten);
+std::string csvLine(const std::vector<std::string>& fields);
+
+// A file name made of `prefix`, "-", the child's name made safe as recordCsvFileName says, and
+// `suffix`; prefix + suffix for a name with nothing left.
+std::string safeChildFileName(const std::string& prefix, const std::string& childName, const std::string& suffix);
+
+// The words a teacher reads for the record's own words of how a problem was asked and in which
+// order (「かける数」 for "factor", 「じゅんばん」 for "rising" …), marked for translation; null for a
+// word the record does not know.
+const char* shownRecordWord(const std::string& kept);
+// Back: the record's own word for a word the CSV shows in `words`' language (or as written).
+std::optional<std::string> keptRecordWord(const std::string& shown, const TranslatedWords& words = asWritten);
+
