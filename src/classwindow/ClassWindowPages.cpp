@@ -180,9 +180,11 @@ void ClassWindow::showPupils()
 void ClassWindow::showSkipped()
 {
     skipped_->clear();
-    for (const SkippedFile& file : reading_->result().skipped)
-        skipped_->addItem(tr("%1：%2").arg(QDir(folder_).relativeFilePath(QFile::decodeName(file.file.c_str())),
-                                          qText(translatedMessage(file.reason))));
+    for (const SkippedFile& file : reading_->result().skipped) {
+        const QString name = QDir(folder_).relativeFilePath(QFile::decodeName(file.file.c_str()));
+        const QString reason = qText(translatedMessage(file.reason));
+        skipped_->addItem(file.line > 0 ? tr("%1（%2行め）：%3").arg(name).arg(file.line).arg(reason) : tr("%1：%2").arg(name, reason));
+    }
     skippedHeading_->setText(tr("よめなかったファイル：%1").arg(reading_->result().skipped.size()));
 }
 

@@ -83,7 +83,9 @@ TEST_F(ClassWindowTest, ShowsEachPupilAndTheFilesPassedOver)
 
     auto* skipped = child<QListWidget>(*window, "SkippedFiles");
     ASSERT_EQ(skipped->count(), 2);
-    EXPECT_TRUE(skipped->item(0)->text().startsWith(QStringLiteral("broken.csv：")) && skipped->item(0)->text().size() > 12)
+    // The file, the line where it went wrong, and why, in the window's language.
+    const QString broken = QStringLiteral("broken.csv（1行め）：");
+    EXPECT_TRUE(skipped->item(0)->text().startsWith(broken) && skipped->item(0)->text().size() > broken.size() + 3)
         << skipped->item(0)->text().toStdString();
     EXPECT_TRUE(skipped->item(1)->text().startsWith(QStringLiteral("notes.txt："))) << skipped->item(1)->text().toStdString();
     EXPECT_TRUE(child<QLabel>(*window, "ClassStatus")->text().startsWith(QStringLiteral("2人")));
@@ -158,7 +160,7 @@ TEST_F(ClassWindowTest, TheKenteiChartShowsTheDayOfEachStepPassed)
     info.start(QStringLiteral("pdfinfo"), {pdf});
     ASSERT_TRUE(info.waitForFinished(20000));
     const QString size = QString::fromUtf8(info.readAllStandardOutput());
-    EXPECT_TRUE(size.contains(QStringLiteral("Page size:       1031.81 x 728.5"))) << size.toStdString();
+    EXPECT_TRUE(size.contains(QStringLiteral("Page size:       1032 x 729 pts"))) << size.toStdString();
     EXPECT_FALSE(window->saveChart(dir.filePath(QStringLiteral("no-such-folder/chart.pdf"))));
     EXPECT_TRUE(child<QLabel>(*window, "ClassStatus")->text().startsWith(QStringLiteral("ほぞんできませんでした")));
 }
