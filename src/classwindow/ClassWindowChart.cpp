@@ -41,7 +41,8 @@ void ClassWindow::askWhereToSave()
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString name = tr("九九検定表-%1.pdf").arg(className_).replace(QLatin1Char('/'), QLatin1Char('_'));
-    const QString proposed = QDir(documents.isEmpty() ? QDir::homePath() : documents).filePath(name);
+    // A documents folder that is not there would start the dialog somewhere else.
+    const QString proposed = QDir(QFileInfo(documents).isDir() ? documents : QDir::homePath()).filePath(name);
     const QString path = QFileDialog::getSaveFileName(this, tr("九九検定表を PDFに保存"), proposed, tr("PDF (*.pdf)"));
     if (!path.isEmpty())
         saveChart(path);

@@ -78,7 +78,9 @@ void drawTitle(PrintCanvas& canvas, const KenteiChartData& chart, const Printabl
     std::string title = canvas.word(QT_TRANSLATE_NOOP("velmora", "九九検定表"));
     if (!chart.className.empty())
         title += "　" + chart.className;
-    textInCell(canvas, 0, page.width * 3 / 4, 5 * u, 7 * u, title, false);
+    const std::int32_t em = chartFitted(title, 7 * u, page.width * 3 / 4);
+    canvas.setFontHeight(-em);
+    canvas.textOut(0, 5 * u - em * 11 / 20, title);
     if (pages > 1) {
         const std::string number = std::to_string(pageNumber) + " / " + std::to_string(pages);
         canvas.setFontHeight(-4 * u);

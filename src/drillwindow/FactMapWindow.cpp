@@ -136,7 +136,8 @@ void FactMapWindow::writeCsv()
 void FactMapWindow::writeForTeacher()
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString proposed = QDir(documents.isEmpty() ? QDir::homePath() : documents)
+    // A documents folder that is not there would start the dialog somewhere else.
+    const QString proposed = QDir(QFileInfo(documents).isDir() ? documents : QDir::homePath())
                                  .filePath(QString::fromStdString(pupilRecordFileName(record_.child().toStdString())));
     const QString path = QFileDialog::getSaveFileName(this, tr("せんせいに わたす"), proposed, tr("CSV (*.csv)"));
     if (!path.isEmpty())

@@ -95,6 +95,38 @@ TEST_F(SheetWindowUseTest, SaveDialogNamesTheFileAfterTheSheet)
                 });
 }
 
+// 「クラス…」 asks for a class's folder and opens the class window on it, a window of its own.
+TEST_F(SheetWindowUseTest, ClassButtonOpensTheClassWindowOnTheFolderChosen)
+{
+    const QString folder = path("3-2");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile file(folder + QStringLiteral("/はなこ.csv"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    RecordedAnswer answer;
+    answer.when = 1765800000000;
+    answer.factor = 7;
+    answer.multiplier = 8;
+    answer.form = "product";
+    answer.order = "shuffled";
+    file.write(QByteArray::fromStdString(pupilRecordFile("はなこ", {answer}, {})));
+    file.close();
+    answerModal([this] { withText<QPushButton>(QStringLiteral("クラス…"))->click(); },
+                [&folder](QWidget* dialog) {
+                    auto* files = qobject_cast<QFileDialog*>(dialog);
+                    ASSERT_NE(files, nullptr);
+                    files->selectFile(folder);
+                    files->accept();
+                });
+    auto* classWindow = window.findChild<ClassWindow*>();
+    ASSERT_NE(classWindow, nullptr);
+    EXPECT_TRUE(classWindow->isWindow() && classWindow->isVisible());
+    EXPECT_EQ(classWindow->windowTitle(), QStringLiteral("クラス：3-2"));
+    ASSERT_TRUE(QTest::qWaitFor([classWindow] { return !classWindow->reading(); }, 20000));
+    ASSERT_EQ(classWindow->classFolder().pupils.size(), 1u);
+    EXPECT_EQ(classWindow->classFolder().pupils.front().name, "はなこ");
+    classWindow->close();
+}
+
 // Another program keeps writing in the folder (holds its lock): the save waits beside the window,
 // which answers a key every 100 ms, says that it saves and offers to give up; given up, nothing is
 // written; once the folder is free, the save goes through.
