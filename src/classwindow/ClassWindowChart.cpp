@@ -35,7 +35,7 @@ void chartWorkBeside(Work&& work)
     thread->wait();
 }
 
-} // namespace
+}  // namespace
 
 void ClassWindow::askWhereToSave()
 {

@@ -22,7 +22,13 @@
 namespace {
 
 // The pupils' table's columns.
-enum class PupilColumn { Name, Answers, LastDay, Weak, Learnt, Kentei, Files };
+enum class PupilColumn { Name,
+                         Answers,
+                         LastDay,
+                         Weak,
+                         Learnt,
+                         Kentei,
+                         Files };
 struct PupilColumnRow {
     PupilColumn column;
     const char* caption;
@@ -60,7 +66,7 @@ QTableWidgetItem* cellOf(const QString& text, Qt::Alignment alignment = Qt::Alig
 
 QString inPupils(std::int32_t count) { return ClassWindow::tr("%1人").arg(count); }
 
-} // namespace
+}  // namespace
 
 QWidget* ClassWindow::makePupilsPage()
 {

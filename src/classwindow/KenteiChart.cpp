@@ -154,7 +154,7 @@ void drawPupils(PrintCanvas& canvas, const ChartGrid& g, const std::vector<Kente
     }
 }
 
-} // namespace
+}  // namespace
 
 KenteiChartData kenteiChartOf(const std::string& className, const std::vector<PupilSummary>& pupils)
 {

@@ -27,7 +27,7 @@ bool drawChartOnPdf(const KenteiChartData& chart, ChartPaper paper, QIODevice* d
     return false;
 }
 
-} // namespace
+}  // namespace
 
 QByteArray kenteiChartPdf(const KenteiChartData& chart, ChartPaper paper, std::string& error)
 {

@@ -12,7 +12,8 @@
 #include <string>
 
 // The paper the 九九検定表 is printed on, always landscape: A4, or B4 as Japanese schools cut it.
-enum class ChartPaper { A4, B4 };
+enum class ChartPaper { A4,
+                        B4 };
 struct ChartPaperRow {
     ChartPaper paper;
     const char* caption;  // marked for translation

@@ -23,7 +23,7 @@ QString pupilMapReading(std::int32_t factor, std::int32_t multiplier)
     return QString::fromUtf8(kukuReading(factor, multiplier));
 }
 
-} // namespace
+}  // namespace
 
 PupilMapWindow::PupilMapWindow(const PupilSummary& pupil, QWidget* parent) : QDialog(parent)
 {

@@ -143,7 +143,8 @@ TEST_F(ClassWindowTest, TheKenteiChartShowsTheDayOfEachStepPassed)
     const QString rising = QString::fromStdString(kenteiStampDate(morningOf(14)));
     const QString falling = QString::fromStdString(kenteiStampDate(morningOf(15)));
     for (int column = 0; column < 27; ++column) {
-        const QString expected = column == 6 ? rising : column == 7 ? falling : QString();
+        const QString expected = column == 6 ? rising : column == 7 ? falling
+                                                                    : QString();
         EXPECT_EQ(chart->item(1, column)->text(), expected) << "column " << column;
         EXPECT_EQ(chart->item(0, column)->text(), QString()) << "たろう passed nothing";
     }
@@ -209,4 +210,4 @@ TEST_F(ClassWindowTest, AFolderThatCannotBeReadIsSaid)
     EXPECT_EQ(child<QTableWidget>(*window, "PupilTable")->rowCount(), 0);
 }
 
-} // namespace
+}  // namespace

@@ -111,4 +111,4 @@ TEST(KenteiChart, MorePupilsGoOnTheNextPage)
     EXPECT_NE(wordOn(pages[1], QStringLiteral("なまえ")), nullptr) << "the header again";
 }
 
-} // namespace
+}  // namespace
