@@ -4,6 +4,9 @@
 // and the にがてプリント of each child of the record.
 #include "SheetWindowUseFixture.h"
 
+#include "classwindow/ClassWindow.h"
+#include "records/PupilFile.h"
+
 // The table boxes of a fixed sheet show the tables it holds; a sheet's choice says what it holds.
 TEST_F(SheetWindowUseTest, BoxesAndDescriptionsShowWhatTheSheetHolds)
 {
@@ -115,7 +118,7 @@ TEST_F(SheetWindowUseTest, ClassButtonOpensTheClassWindowOnTheFolderChosen)
                     auto* files = qobject_cast<QFileDialog*>(dialog);
                     ASSERT_NE(files, nullptr);
                     files->selectFile(folder);
-                    files->accept();
+                    static_cast<QDialog*>(files)->accept();
                 });
     auto* classWindow = window.findChild<ClassWindow*>();
     ASSERT_NE(classWindow, nullptr);
