@@ -34,7 +34,7 @@
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../src/classwindow/ClassWindowPages.cpp" line="+71"/>
+        <location filename="../src/classwindow/ClassWindowPages.cpp" line="+77"/>
         <source>せいと</source>
         <translation>Pupils</translation>
     </message>
@@ -81,7 +81,7 @@
         <translation>times-tables-test-chart-%1.pdf</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>九九検定表を PDFに保存</source>
         <translation>Save the Times Tables Test chart as PDF</translation>
     </message>
@@ -204,9 +204,14 @@
         <translation>Print…</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+47"/>
         <source>%1：%2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1（%2行め）：%3</source>
+        <translation>%1 (line %2): %3</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -478,7 +483,7 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>CSV (*.csv)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1491,7 +1496,7 @@
         <translation>Reversed</translation>
     </message>
     <message>
-        <location filename="../src/classwindow/KenteiChart.cpp" line="+18"/>
+        <location filename="../src/classwindow/KenteiChart.cpp" line="+20"/>
         <location filename="../src/records/RecordCsv.cpp" line="+63"/>
         <location filename="../src/worksheets/KenteiCard.cpp" line="+1"/>
         <source>なまえ</source>
@@ -2244,7 +2249,7 @@
         <translation>this child&apos;s record is gone</translation>
     </message>
     <message>
-        <location filename="../src/classwindow/KenteiChartPdf.h" line="+22"/>
+        <location filename="../src/classwindow/KenteiChartPdf.h" line="+23"/>
         <source>A4 よこ</source>
         <translation>A4 landscape</translation>
     </message>

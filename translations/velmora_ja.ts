@@ -34,7 +34,7 @@
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../src/classwindow/ClassWindowPages.cpp" line="+71"/>
+        <location filename="../src/classwindow/ClassWindowPages.cpp" line="+77"/>
         <source>せいと</source>
         <translation type="unfinished"></translation>
     </message>
@@ -81,7 +81,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>九九検定表を PDFに保存</source>
         <translation type="unfinished"></translation>
     </message>
@@ -204,9 +204,14 @@
         <translation type="unfinished">印刷…</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+47"/>
         <source>%1：%2</source>
         <translation type="unfinished">%1：%2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1（%2行め）：%3</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
@@ -478,7 +483,7 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>CSV (*.csv)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1777,7 +1782,7 @@
         <translation>ぎゃく</translation>
     </message>
     <message>
-        <location filename="../src/classwindow/KenteiChart.cpp" line="+18"/>
+        <location filename="../src/classwindow/KenteiChart.cpp" line="+20"/>
         <location filename="../src/records/RecordCsv.cpp" line="+63"/>
         <location filename="../src/worksheets/KenteiCard.cpp" line="+1"/>
         <source>なまえ</source>
@@ -2326,7 +2331,7 @@
         <translation>名前として読めない名前があります（空、長すぎる、または制御文字や見えない文字をふくむ）</translation>
     </message>
     <message>
-        <location filename="../src/classwindow/KenteiChartPdf.h" line="+22"/>
+        <location filename="../src/classwindow/KenteiChartPdf.h" line="+23"/>
         <source>A4 よこ</source>
         <translation type="unfinished"></translation>
     </message>
