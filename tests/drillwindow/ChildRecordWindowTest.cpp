@@ -291,8 +291,11 @@ TEST_F(WeakPracticeWindowTest, TheRecordIsWrittenOutAsCsv)
 TEST_F(WeakPracticeWindowTest, TheFileForTheTeacherReadsBackAsThePupil)
 {
     pickName(QStringLiteral("はなこ"));
+    // A はなまる of hers, once her record is read (as a passed step comes after a drill of hers).
+    ASSERT_TRUE(form->childRecord().stamps().empty());
     form->childRecord().addStamp({3, KenteiStep::Rising, QDateTime(QDate(2026, 12, 14), QTime(9, 0)).toMSecsSinceEpoch(), 5});
     form->childRecord().settle();
+    ASSERT_EQ(form->childRecord().stamps().size(), 1u);
     FactMapWindow* map = form->showFactMap();
     ASSERT_NE(map, nullptr);
     const QString name = QString::fromStdString(pupilRecordFileName("はなこ"));
@@ -314,7 +317,6 @@ TEST_F(WeakPracticeWindowTest, TheFileForTheTeacherReadsBackAsThePupil)
     EXPECT_EQ(weak, factsIn(form->childRecord().map(), FactState::Weak));
     EXPECT_EQ(weak, (std::vector<std::pair<std::int32_t, std::int32_t>>{{6, 7}, {7, 8}}));
     EXPECT_EQ(pupils[0].stamps, form->childRecord().stamps());
-    EXPECT_EQ(pupils[0].stamps.size(), 1u);
 }
 
 // An answer that cannot be kept (here the name was removed in another window) leaves the drill
