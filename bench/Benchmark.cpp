@@ -227,6 +227,8 @@ int parent()
 
     for (Row& r : recordRows(velmora, 15))
         rows.push_back(r);
+    for (Row& r : classRows(self))
+        rows.push_back(r);
     for (Row& r : pictures())
         rows.push_back(r);
     for (Row& r : presets())
@@ -252,5 +254,14 @@ int main(int argc, char* argv[])
     const QStringList args = QCoreApplication::arguments();
     if (args.size() == 3 && args[1] == QLatin1String("--child"))
         return runBenchChild(args[2]);
+    // Some rows alone, for a quick look: the reading of a class's folder, or start-up.
+    if (args.size() == 2 && args[1] == QLatin1String("--class")) {
+        printTable(classRows(QCoreApplication::applicationFilePath()));
+        return 0;
+    }
+    if (args.size() == 2 && args[1] == QLatin1String("--start-up")) {
+        printTable(startUpRows({QStringLiteral(VELMORA_BINARY), QStringLiteral(BARE_WINDOW_BINARY), QStringLiteral(LABEL_WINDOW_BINARY)}, 15));
+        return 0;
+    }
     return parent();
 }

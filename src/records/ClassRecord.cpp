@@ -141,7 +141,7 @@ FileHeader headerOf(const std::vector<std::string>& fields, const TranslatedWord
 
 }  // namespace
 
-ClassGathering::ClassGathering(const TranslatedWords& words) : words_(words) {}
+ClassGathering::ClassGathering(const TranslatedWords& words) : words_(words), keptWords_(keptRecordWords(words)) {}
 
 ClassGathering::~ClassGathering() = default;
 
@@ -166,6 +166,9 @@ bool ClassGathering::add(const std::string& file, std::string_view text)
     LocalDateTimes times;
     std::string lastName;
     Pupil* pupil = nullptr;
+    std::string lastDay;
+    const Pupil* dayOf = nullptr;
+    std::vector<Pupil::Stretch>* dayStretches = nullptr;
     const char* cutShort = QT_TRANSLATE_NOOP("velmora", "a line of the file is cut short or does not read");
     while (lines.next(fields)) {
         if (fields.size() == 1 && fields[0].empty())
@@ -188,8 +191,8 @@ bool ClassGathering::add(const std::string& file, std::string_view text)
         if (!when || !table || *table < 1 || *table > 9)
             return refuse(cutShort, lines.line());
         if (stamp) {
-            const std::optional<std::string> order = keptRecordWord(at(CsvColumn::Order));
-            const std::optional<KenteiStep> step = order ? kenteiStepOfKey(*order) : std::nullopt;
+            const auto order = keptWords_.find(at(CsvColumn::Order));
+            const std::optional<KenteiStep> step = order != keptWords_.end() ? kenteiStepOfKey(order->second) : std::nullopt;
             const std::optional<std::int32_t> seconds = wholeNumberOf(at(CsvColumn::Seconds));
             if (!step || !seconds || *seconds < KenteiSecondsLeast || *seconds > KenteiSecondsMost)
                 return refuse(cutShort, lines.line());
@@ -207,16 +210,24 @@ bool ClassGathering::add(const std::string& file, std::string_view text)
         answer.multiplier = *multiplier;
         answer.milliseconds = *milliseconds;
         answer.firstTry = firstTry == "1";
-        answer.form = keptRecordWord(at(CsvColumn::Form), words_).value_or(at(CsvColumn::Form));
-        answer.order = keptRecordWord(at(CsvColumn::Order), words_).value_or(at(CsvColumn::Order));
+        const auto form = keptWords_.find(at(CsvColumn::Form)), order = keptWords_.find(at(CsvColumn::Order));
+        answer.form = form != keptWords_.end() ? form->second : at(CsvColumn::Form);
+        answer.order = order != keptWords_.end() ? order->second : at(CsvColumn::Order);
         answer.wrongEntries = at(CsvColumn::Wrong);
         keepLatest(pupil->latest[static_cast<std::size_t>(factIndex(answer.factor, answer.multiplier))], answer);
+        // A file's lines come a day at a time: the day's stretch is looked up when the day or the
+        // pupil changes.
         const std::string_view day = std::string_view(at(CsvColumn::When)).substr(0, 10);
-        std::vector<Pupil::Stretch>& stretches = pupil->stretchesOfDay[*wholeNumberOf(day.substr(0, 4)) * 10000 +
-                                                                       *wholeNumberOf(day.substr(5, 2)) * 100 + *wholeNumberOf(day.substr(8, 2))];
-        if (stretches.empty())
-            stretches.push_back({answer.when, answer.when, 0});
-        Pupil::Stretch& stretch = stretches.front();  // one a day while a file is read
+        if (day != lastDay || pupil != dayOf) {
+            std::vector<Pupil::Stretch>& stretches = pupil->stretchesOfDay[*wholeNumberOf(day.substr(0, 4)) * 10000 +
+                                                                           *wholeNumberOf(day.substr(5, 2)) * 100 + *wholeNumberOf(day.substr(8, 2))];
+            if (stretches.empty())
+                stretches.push_back({answer.when, answer.when, 0});
+            dayStretches = &stretches;
+            lastDay.assign(day);
+            dayOf = pupil;
+        }
+        Pupil::Stretch& stretch = dayStretches->front();  // one a day while a file is read
         stretch.first = std::min(stretch.first, answer.when);
         stretch.last = std::max(stretch.last, answer.when);
         ++stretch.answers;

@@ -76,6 +76,7 @@ public:
 private:
     struct Pupil;
     TranslatedWords words_;
+    std::map<std::string, std::string> keptWords_;  // the CSV's words for how and in which order, back to the record's
     std::map<std::string, std::unique_ptr<Pupil>> byName_;
     std::vector<SkippedFile> skipped_;
 };

@@ -124,12 +124,14 @@ const char* shownRecordWord(const std::string& kept)
     return nullptr;
 }
 
-std::optional<std::string> keptRecordWord(const std::string& shown, const TranslatedWords& words)
+std::map<std::string, std::string> keptRecordWords(const TranslatedWords& words)
 {
-    for (const KeptWord& word : KeptWords)
-        if (shown == word.shown || shown == words(word.shown))
-            return std::string(word.kept);
-    return std::nullopt;
+    std::map<std::string, std::string> kept;
+    for (const KeptWord& word : KeptWords) {
+        kept.emplace(word.shown, word.kept);
+        kept.emplace(words(word.shown), word.kept);
+    }
+    return kept;
 }
 
 std::string csvLine(const std::vector<std::string>& fields)

@@ -4,9 +4,28 @@
 #include "common/Translatable.h"
 #include "records/Answers.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
+
+// The CSV's columns, left to right.
+enum class CsvColumn {
+    Name,
+    When,
+    Table,
+    Multiplier,
+    Fact,
+    Form,
+    Order,
+    FirstTry,
+    Wrong,
+    Seconds,
+    Drill,
+    Kind,
+    Finished,
+    Count,
+};
 
 // The child's answers as CSV for a spreadsheet: UTF-8 with a byte-order mark (so that a
 // spreadsheet reads the Japanese as Japanese), CRLF line ends, a header line, then one row per
@@ -33,9 +52,6 @@
 // gets a leading apostrophe, so it is shown as the text it is.
 // The header words, the form and order words and the file name's word are given in the language
 // of `words` (as written, Japanese, unless given).
-// The columns in their order.
-enum class CsvColumn { Name, When, Table, Multiplier, Fact, Form, Order, FirstTry, Wrong, Seconds, Drill, Kind, Finished, Count };
-
 std::string recordCsv(const std::string& childName, const std::vector<RecordedAnswer>& answers,
                       const TranslatedWords& words = asWritten);
 
@@ -62,6 +78,6 @@ std::string safeChildFileName(const std::string& prefix, const std::string& chil
 // order (「かける数」 for "factor", 「じゅんばん」 for "rising" …), marked for translation; null for a
 // word the record does not know.
 const char* shownRecordWord(const std::string& kept);
-// Back: the record's own word for a word the CSV shows in `words`' language (or as written).
-std::optional<std::string> keptRecordWord(const std::string& shown, const TranslatedWords& words = asWritten);
-
+// Back: each word the CSV may show, as written and in `words`' language, with the record's own
+// word for it.
+std::map<std::string, std::string> keptRecordWords(const TranslatedWords& words = asWritten);
