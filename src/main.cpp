@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The main routine: the drill window until it is closed, the worksheet window with --worksheets,
-// or, with other arguments of its own, a worksheet from the command line. What the program keeps
+// the class window with --class FOLDER, or, with other arguments of its own, a worksheet from the command line. What the program keeps
 // is a named child's record (only once a name is made) and the choices of the drill window.
 #include "commandline/WorksheetCommand.h"
 #include "qtsupport/DisplayCheck.h"
@@ -13,10 +13,12 @@
 #include "qtsupport/Translations.h"
 #include "qtsupport/WorkArea.h"
 #include "sheetwindow/WorksheetWindow.h"
+#include "classwindow/ClassWindow.h"
 #include "drillwindow/LayoutScale.h"
 #include "drillwindow/DrillWindow.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMessageBox>
@@ -121,6 +123,15 @@ int main(int argc, char* argv[])
         keepFrameInWorkArea(sheets);
         // As in the drill window, the faces are checked once the first frame is up.
         QObject::connect(&sheets, &WorksheetWindow::firstFramePainted, &sheets, [&sheets] { warnOfMissingFaces(sheets, true); });
+        return app.exec();
+    }
+
+    // 「--class server」 names a folder too, for now.
+    if (std::string folder; wantsClassWindow(argc, argv, folder)) {
+        ClassWindow classWindow(QFile::decodeName(QByteArray::fromStdString(folder)));
+        reportFirstFrameIfAsked(classWindow);
+        classWindow.show();
+        keepFrameInWorkArea(classWindow);
         return app.exec();
     }
 
