@@ -21,6 +21,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <functional>
 #include <cstdlib>
 
 namespace {
@@ -254,13 +255,19 @@ int main(int argc, char* argv[])
     const QStringList args = QCoreApplication::arguments();
     if (args.size() == 3 && args[1] == QLatin1String("--child"))
         return runBenchChild(args[2]);
-    // Some rows alone, for a quick look: the reading of a class's folder, or start-up.
-    if (args.size() == 2 && args[1] == QLatin1String("--class")) {
-        printTable(classRows(QCoreApplication::applicationFilePath()));
-        return 0;
-    }
-    if (args.size() == 2 && args[1] == QLatin1String("--start-up")) {
-        printTable(startUpRows({QStringLiteral(VELMORA_BINARY), QStringLiteral(BARE_WINDOW_BINARY), QStringLiteral(LABEL_WINDOW_BINARY)}, 15));
+    // Some rows alone, for a quick look: --only class (a class's folder read), start-up, days.
+    if (args.size() == 3 && args[1] == QLatin1String("--only")) {
+        const QString self = QCoreApplication::applicationFilePath();
+        const std::map<QString, std::function<std::vector<Row>()>> some{
+            {QStringLiteral("class"), [&] { return classRows(self); }},
+            {QStringLiteral("start-up"),
+             [] { return startUpRows({QStringLiteral(VELMORA_BINARY), QStringLiteral(BARE_WINDOW_BINARY), QStringLiteral(LABEL_WINDOW_BINARY)}, 15); }},
+            {QStringLiteral("days"), [] { return daysRows(); }},
+        };
+        const auto rows = some.find(args[2]);
+        if (rows == some.end())
+            return 2;
+        printTable(rows->second());
         return 0;
     }
     return parent();

@@ -27,14 +27,17 @@ namespace {
 constexpr int LongRecord = 10000;
 const QString Child = QStringLiteral("たろう");
 
-RecordedAnswer answerOf(int n)
+// The n-th answer: four seconds apart, or, for a record of daily practice, 137 a day (six seconds
+// apart from nine in the morning), which makes two years of 100,000 answers.
+RecordedAnswer answerOf(int n, bool daily = false)
 {
-    return {1765800000000 + 4000LL * n, n % 9 + 1, n / 9 % 9 + 1, "factor", "shuffled", n % 7 != 0, n % 7 ? "" : "5", 1500 + n % 5000, 0, "", false};
+    const std::int64_t when = daily ? 1765800000000 + (n / 137) * 86400000LL + (n % 137) * 6000LL : 1765800000000 + 4000LL * n;
+    return {when, n % 9 + 1, n / 9 % 9 + 1, "factor", "shuffled", n % 7 != 0, n % 7 ? "" : "5", 1500 + n % 5000, 0, "", false};
 }
 
 // A record at path with `count` answers for the child, made by the store and filled in one
 // transaction beside it (the store writes one answer a transaction, which would take minutes).
-bool makeRecord(const QString& path, int count)
+bool makeRecord(const QString& path, int count, bool daily = false)
 {
     QString notice, error;
     {
@@ -51,7 +54,7 @@ bool makeRecord(const QString& path, int count)
         filled = filled && insert.prepare(QStringLiteral("INSERT INTO answers (child, at, factor, multiplier, form, drill_order, first_try, wrong, "
                                                          "milliseconds) VALUES ((SELECT id FROM children WHERE name = ?), ?, ?, ?, ?, ?, ?, ?, ?)"));
         for (int n = 0; filled && n < count; ++n) {
-            const RecordedAnswer a = answerOf(n);
+            const RecordedAnswer a = answerOf(n, daily);
             for (const QVariant& v : QVariantList{Child, qint64(a.when), a.factor, a.multiplier, QString::fromStdString(a.form),
                                                   QString::fromStdString(a.order), a.firstTry ? 1 : 0,
                                                   QString::fromStdString(a.wrongEntries), a.milliseconds})
@@ -147,12 +150,49 @@ void twoYearsRows(std::vector<Row>& rows)
                     fixed(ss, 1) + " ms (a record of 100 answers)", fixed(sl / ss, 2), "< 300 ms", sl < 300});
 }
 
+// The days of the last five weeks, as 「がんばったひ」 reads them, from two years of daily practice
+// beside a first week of it: the record sums them up through its indexes.
+std::vector<Row> daysOfPracticeRows()
+{
+    std::vector<Row> rows;
+    QTemporaryDir dir;
+    const QString large = dir.filePath(QStringLiteral("large.sqlite")), small = dir.filePath(QStringLiteral("small.sqlite"));
+    if (!makeRecord(large, 100000, true) || !makeRecord(small, 100, true)) {
+        std::fprintf(stderr, "velmora-bench: the records of daily practice could not be made\n");
+        return rows;
+    }
+    std::vector<double> times[2];
+    std::size_t days[2]{};
+    for (int i = 0; i < 7; ++i)
+        for (int which = 0; which < 2; ++which) {
+            QString notice;
+            const auto start = Clock::now();
+            const auto store = RecordStore::open(which ? small : large, notice);
+            const std::int64_t child = store ? store->idOf(Child).value_or(0) : 0;
+            // The last answer's day is "today".
+            const std::int32_t last = which ? 99 : 99999;
+            const std::optional<CalendarDay> today = localDayOf(answerOf(last, true).when);
+            days[which] = store && today ? store->practiceDays(child, calendarStart(*today)).size() : 0;
+            times[which].push_back(millisecondsSince(start));
+        }
+    const double l = median(times[0]), s = median(times[1]);
+    rows.push_back({"the days of the last five weeks from two years of daily practice, 100,000 answers (" + std::to_string(days[0]) +
+                        " days; the record opened and read, median of 7)",
+                    fixed(l, 1) + " ms", fixed(s, 1) + " ms (a first week: 100 answers, " + std::to_string(days[1]) + " days)",
+                    fixed(l / s, 2), "< 100 ms", l < 100});
+    return rows;
+}
+
 } // namespace
+
+std::vector<Row> daysRows() { return daysOfPracticeRows(); }
 
 std::vector<Row> recordRows(const QString& velmora, int runs)
 {
     std::vector<Row> rows;
     twoYearsRows(rows);
+    for (Row& r : daysOfPracticeRows())
+        rows.push_back(r);
     QTemporaryDir longHome, emptyHome;
     const QString path = longHome.filePath(QStringLiteral("velmora/record.sqlite"));
     QDir().mkpath(QFileInfo(path).absolutePath());

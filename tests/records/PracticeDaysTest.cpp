@@ -18,7 +18,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST(Calendar, DaysDatesAndWeekdays)
 {
@@ -27,8 +27,14 @@ TEST(Calendar, DaysDatesAndWeekdays)
         CalendarDay day;
         std::int32_t weekday;  // 0 Sunday
     } rows[]{
-        {{1970, 1, 1}, 0, 4},     {{1969, 12, 31}, -1, 3}, {{1969, 12, 27}, -5, 6},  {{1969, 12, 21}, -11, 0},
-        {{2000, 2, 29}, 11016, 2}, {{2000, 3, 1}, 11017, 3}, {{2026, 12, 16}, 20803, 3}, {{2100, 3, 1}, 47541, 1},
+        {{1970, 1, 1}, 0, 4},
+        {{1969, 12, 31}, -1, 3},
+        {{1969, 12, 27}, -5, 6},
+        {{1969, 12, 21}, -11, 0},
+        {{2000, 2, 29}, 11016, 2},
+        {{2000, 3, 1}, 11017, 3},
+        {{2026, 12, 16}, 20803, 3},
+        {{2100, 3, 1}, 47541, 1},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(calendarDay(row.date), row.day) << row.date.year << "-" << row.date.month << "-" << row.date.day;
@@ -45,7 +51,7 @@ TEST(Calendar, DaysDatesAndWeekdays)
 // who walked away from a problem practised at most a minute on it.
 TEST_F(PracticeDays, EachAnswerCountsOnItsOwnDay)
 {
-    const std::int64_t tuesdayNoon = Morning + 3 * Hour - 305000;  // 12:25:00
+    const std::int64_t tuesdayNoon = Morning + 3 * Hour - 305000;          // 12:25:00
     const std::int64_t beforeMidnight = Morning + 14 * Hour + 29 * 60000;  // 23:59:05
     const std::vector<RecordedAnswer> answers{
         answer(tuesdayNoon, 2, 3, true, 1500),
@@ -72,8 +78,8 @@ TEST_F(PracticeDays, TheLearntFactsGrowDayByDay)
     const std::vector<RecordedAnswer> before{answer(Morning - 10 * Day, 9, 9, true, 900), answer(Morning - 10 * Day + 1000, 9, 9, true, 900),
                                              answer(Morning - 10 * Day + 2000, 9, 9, true, 900)};
     const std::vector<RecordedAnswer> answers{
-        answer(Morning, 7, 8, true, 2000),          answer(Morning + 1000, 7, 8, true, 2000),
-        answer(Morning + Day, 7, 8, true, 2000),    // learnt on Wednesday
+        answer(Morning, 7, 8, true, 2000), answer(Morning + 1000, 7, 8, true, 2000),
+        answer(Morning + Day, 7, 8, true, 2000),      // learnt on Wednesday
         answer(Morning + 2 * Day, 9, 9, false, 900),  // 9 × 9 is no longer sure on Thursday
     };
     const std::vector<PracticeDay> days = practiceDays(answers, before);
@@ -100,8 +106,8 @@ TEST_F(PracticeDays, DaysInARowEndToday)
         {{today}, 1},
         {{today - 2, today - 1, today}, 3},
         {{today - 5, today - 4, today - 2, today - 1, today}, 3},
-        {{today - 2, today - 1}, 0},                // not today yet
-        {{today - 1, today, today + 3}, 2},         // a day the clock put ahead is passed over
+        {{today - 2, today - 1}, 0},         // not today yet
+        {{today - 1, today, today + 3}, 2},  // a day the clock put ahead is passed over
     };
     for (const auto& row : rows)
         EXPECT_EQ(daysInARow(on(row.days), today), row.inARow) << row.days.size() << " days";

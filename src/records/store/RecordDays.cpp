@@ -36,7 +36,7 @@ RecordedAnswer answerOf(const QSqlQuery& query)
     return a;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<PracticeDay> RecordStore::practiceDays(std::int64_t child, CalendarDay from) const
 {
@@ -44,9 +44,11 @@ std::vector<PracticeDay> RecordStore::practiceDays(std::int64_t child, CalendarD
     if (!start)
         return {};
     QSqlQuery query(QSqlDatabase::database(connection_));
-    // Each fact's latest answers before the first day, through the index of each fact's answers.
+    // Each fact's latest answers before the first day, through the index of each fact's answers
+    // (named: a record that has never been analysed would have the moments' index taken, and the
+    // whole record sorted, for each fact).
     std::vector<RecordedAnswer> before;
-    if (!query.prepare(QStringLiteral("SELECT at, factor, multiplier, first_try, milliseconds FROM answers "
+    if (!query.prepare(QStringLiteral("SELECT at, factor, multiplier, first_try, milliseconds FROM answers INDEXED BY answers_of_fact "
                                       "WHERE child = ? AND factor = ? AND multiplier = ? AND at < ? ORDER BY rowid DESC LIMIT %1")
                            .arg(LatestAnswers)))
         return {};
