@@ -244,7 +244,7 @@ SheetChoice WorksheetWindow::choice() const
     // にがてプリント is one child's: the child's name takes the class list's place.
     if (ofChild(choice)) {
         if (const std::optional<ChildFacts> child = child_.chosen())
-            choice.child = *child;
+            choice.children = {*child};
     } else {
         choice.names = classList_->names();
     }
