@@ -43,8 +43,8 @@ constexpr OptionRow Options[]{
      QT_TRANSLATE_NOOP("velmora", "with weak: the child whose weak facts the sheet holds, a name in the record; the record is "
                                   "only read")},
     {CommandOption::Class, "class", QT_TRANSLATE_NOOP("velmora", "FOLDER"),
-     QT_TRANSLATE_NOOP("velmora", "with weak: a class set, one sheet for each pupil whose record file (written by 「せんせいに "
-                                  "わたす」, or a record's CSV) is in FOLDER, of that pupil's weak facts, by name or in the "
+     QT_TRANSLATE_NOOP("velmora", "with weak: a class set, one sheet for each pupil with a record file in FOLDER (written "
+                                  "by --export-record, or a record's CSV), of that pupil's weak facts, by name or in the "
                                   "order of --names")},
     {CommandOption::Names, "names", QT_TRANSLATE_NOOP("velmora", "FILE"),
      QT_TRANSLATE_NOOP("velmora", "a class set from a class list: one sheet for each name of FILE (UTF-8 text, a name a line, "
