@@ -3,6 +3,7 @@
 // such files: a sheet for each pupil of that pupil's own weak facts.
 #include "CommandFixture.h"
 #include "records/ClassRecord.h"
+#include "records/PupilFile.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -152,4 +153,38 @@ TEST_F(RecordTest, ClassSheetsHoldEachPupilsOwnWeakFacts)
         }
         ASSERT_TRUE(QFile::remove(path("class.pdf")) && QFile::remove(path("class-answers.pdf")));
     }
+}
+
+// A class set holds 50 sheets: a folder of 51 pupils with a sheet is refused with a line that
+// says how to choose, and a class list of 50 of them makes their 50 sheets.
+TEST_F(CommandTest, AFolderOfMoreThanFiftyPupilsIsChosenFromWithTheClassList)
+{
+    QTemporaryDir folder;
+    QByteArray classList;
+    for (int pupil = 1; pupil <= 51; ++pupil) {
+        const std::string name = "pupil" + std::to_string(pupil);
+        std::vector<RecordedAnswer> answers;
+        for (std::int64_t i = 0; i < 10; ++i)
+            answers.push_back({1700000000000 + i * 1000, 7, 8, "factor", "shuffled", i % 2 == 0, i % 2 == 0 ? "" : "3", 1500, 0, "", false});
+        QFile file(folder.filePath(QString::fromStdString(name) + ".csv"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(pupilRecordFile(name, answers, {})));
+        if (pupil > 1)
+            classList += name + "\n";
+    }
+    const Outcome all = run({"--worksheet", "weak", "--class", folder.path(), "--output", path("class.pdf")});
+    EXPECT_EQ(all.exitCode, ExitFailed);
+    EXPECT_EQ(all.err, "velmora: 51 pupils in " + folder.path().toStdString() +
+                           " get a sheet, more than the 50 of a class set; choose at most 50 of them with --names FILE\n");
+    EXPECT_TRUE(files().isEmpty()) << files().join(' ').toStdString();
+
+    QFile list(path("list.txt"));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly) && list.write(classList) > 0);
+    list.close();
+    const Outcome chosen = run({"--worksheet", "weak", "--class", folder.path(), "--names", list.fileName(), "--output", path("class.pdf")});
+    ASSERT_EQ(chosen.exitCode, ExitOk) << chosen.err;
+    const QStringList pages = textOf(path("class.pdf")).split('\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(pages.size(), 50);
+    EXPECT_TRUE(pages.front().contains("pupil2") && pages.front().contains(QStringLiteral("1／50"))) << pages.front().toStdString();
+    EXPECT_TRUE(pages.back().contains("pupil51") && pages.back().contains(QStringLiteral("50／50"))) << pages.back().toStdString();
 }
