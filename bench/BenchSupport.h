@@ -54,3 +54,7 @@ std::vector<Row> startUpRows(const StartUpPrograms& programs, int runs);
 
 // A child's record: writing an answer, the 九九 map over a long record, start-up beside it.
 std::vector<Row> recordRows(const QString& velmora, int runs);
+
+// A class's folder read: a class, a school, the memory it takes (in a child: childClassMemory).
+std::vector<Row> classRows(const QString& self);
+int childClassMemory();

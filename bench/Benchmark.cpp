@@ -227,6 +227,8 @@ int parent()
 
     for (Row& r : recordRows(velmora, 15))
         rows.push_back(r);
+    for (Row& r : classRows(self))
+        rows.push_back(r);
     for (Row& r : pictures())
         rows.push_back(r);
     for (Row& r : presets())
@@ -252,5 +254,10 @@ int main(int argc, char* argv[])
     const QStringList args = QCoreApplication::arguments();
     if (args.size() == 3 && args[1] == QLatin1String("--child"))
         return runBenchChild(args[2]);
+    // The class's rows alone, for a quick look at the reading of a class's folder.
+    if (args.size() == 2 && args[1] == QLatin1String("--class")) {
+        printTable(classRows(QCoreApplication::applicationFilePath()));
+        return 0;
+    }
     return parent();
 }

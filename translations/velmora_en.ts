@@ -1195,7 +1195,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/records/RecordCsv.cpp" line="+124"/>
+        <location filename="../src/records/RecordCsv.cpp" line="+104"/>
         <source>秒</source>
         <translation>s</translation>
     </message>
@@ -1332,13 +1332,13 @@
         <translation>All nine right at the first try, in time: a flower stamp!</translation>
     </message>
     <message>
-        <location filename="../src/records/RecordCsv.cpp" line="-97"/>
-        <location line="+88"/>
+        <location filename="../src/records/RecordCsv.cpp" line="-77"/>
+        <location line="+68"/>
         <source>かける数</source>
         <translation>Multiplier</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-67"/>
         <source>わり算の答え</source>
         <translation>Quotient</translation>
     </message>
@@ -1353,7 +1353,7 @@
         <translation>Reversed</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+63"/>
         <location filename="../src/worksheets/KenteiCard.cpp" line="+1"/>
         <source>なまえ</source>
         <translation>Name</translation>
@@ -1404,7 +1404,7 @@
         <translation>Finished</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+75"/>
         <source>きろく</source>
         <translation>record</translation>
     </message>
@@ -1419,7 +1419,7 @@
         <translation>Name field</translation>
     </message>
     <message>
-        <location filename="../src/records/RecordCsv.cpp" line="-142"/>
+        <location filename="../src/records/RecordCsv.cpp" line="-160"/>
         <location filename="../src/worksheets/WorksheetSetup.h" line="+1"/>
         <source>答え</source>
         <translation>Answers</translation>
@@ -1436,7 +1436,7 @@
     </message>
     <message>
         <location filename="../src/records/DrillPart.cpp" line="+15"/>
-        <location filename="../src/records/RecordCsv.cpp" line="+98"/>
+        <location filename="../src/records/RecordCsv.cpp" line="+78"/>
         <source>れんしゅう</source>
         <translation>Drill</translation>
     </message>
@@ -2004,7 +2004,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/records/RecordCsv.cpp" line="-97"/>
+        <location filename="../src/records/RecordCsv.cpp" line="-77"/>
         <location filename="../src/worksheets/KenteiCard.cpp" line="+1"/>
         <source>ばらばら</source>
         <translation>Shuffled</translation>
@@ -2103,6 +2103,87 @@
         <location filename="../src/records/store/RecordDrills.cpp" line="+26"/>
         <source>この子の きろくは もうありません</source>
         <translation>this child&apos;s record is gone</translation>
+    </message>
+    <message>
+        <location filename="../src/records/ClassFolder.cpp" line="+35"/>
+        <source>this folder cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>more files than a class folder is read for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+25"/>
+        <source>a link that leads nowhere or round in a loop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-20"/>
+        <source>a link to a folder is not followed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a folder too deep in the class folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>this is not a pupil&apos;s record (not a .csv file)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+4"/>
+        <location line="+13"/>
+        <source>this file cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>this is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>this file is larger than a pupil&apos;s record can be (64 MiB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>this is not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>this folder does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/records/ClassRecord.cpp" line="+129"/>
+        <location line="+5"/>
+        <location line="+5"/>
+        <location line="+20"/>
+        <source>this is not a pupil&apos;s record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-27"/>
+        <source>a pupil&apos;s record of a later version of Velmora; update Velmora to read it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>a line of the file is cut short or does not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>a name in the file is no name (empty, too long, or with a control or invisible character)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -1487,7 +1487,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/records/RecordCsv.cpp" line="+124"/>
+        <location filename="../src/records/RecordCsv.cpp" line="+104"/>
         <source>秒</source>
         <translation>秒</translation>
     </message>
@@ -1618,13 +1618,13 @@
         <translation>ぜんぶ １回で はやく こたえられたら、はなまるが もらえるよ</translation>
     </message>
     <message>
-        <location filename="../src/records/RecordCsv.cpp" line="-97"/>
-        <location line="+88"/>
+        <location filename="../src/records/RecordCsv.cpp" line="-77"/>
+        <location line="+68"/>
         <source>かける数</source>
         <translation>かける数</translation>
     </message>
     <message>
-        <location line="-87"/>
+        <location line="-67"/>
         <source>わり算の答え</source>
         <translation>わり算の答え</translation>
     </message>
@@ -1639,7 +1639,7 @@
         <translation>ぎゃく</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+63"/>
         <location filename="../src/worksheets/KenteiCard.cpp" line="+1"/>
         <source>なまえ</source>
         <translation>なまえ</translation>
@@ -1690,7 +1690,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+75"/>
         <source>きろく</source>
         <translation>きろく</translation>
     </message>
@@ -1705,7 +1705,7 @@
         <translation>名前欄</translation>
     </message>
     <message>
-        <location filename="../src/records/RecordCsv.cpp" line="-142"/>
+        <location filename="../src/records/RecordCsv.cpp" line="-160"/>
         <location filename="../src/worksheets/WorksheetSetup.h" line="+1"/>
         <source>答え</source>
         <translation>答え</translation>
@@ -1722,7 +1722,7 @@
     </message>
     <message>
         <location filename="../src/records/DrillPart.cpp" line="+15"/>
-        <location filename="../src/records/RecordCsv.cpp" line="+98"/>
+        <location filename="../src/records/RecordCsv.cpp" line="+78"/>
         <source>れんしゅう</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2005,7 +2005,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/records/RecordCsv.cpp" line="-97"/>
+        <location filename="../src/records/RecordCsv.cpp" line="-77"/>
         <location filename="../src/worksheets/KenteiCard.cpp" line="+1"/>
         <source>ばらばら</source>
         <translation>ばらばら</translation>
@@ -2104,6 +2104,87 @@
         <location filename="../src/records/store/RecordDrills.cpp" line="+26"/>
         <source>この子の きろくは もうありません</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/records/ClassFolder.cpp" line="+35"/>
+        <source>this folder cannot be read</source>
+        <translation>このフォルダーは読めません</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>more files than a class folder is read for</source>
+        <translation>クラスのフォルダーとして読むファイルの数をこえています</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+25"/>
+        <source>a link that leads nowhere or round in a loop</source>
+        <translation>リンクの先がないか、ループしています</translation>
+    </message>
+    <message>
+        <location line="-20"/>
+        <source>a link to a folder is not followed</source>
+        <translation>フォルダーへのリンクはたどりません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a folder too deep in the class folder</source>
+        <translation>クラスのフォルダーの中で深すぎるフォルダーです</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>this is not a pupil&apos;s record (not a .csv file)</source>
+        <translation>児童のきろくではありません（.csv ファイルではありません）</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+4"/>
+        <location line="+13"/>
+        <source>this file cannot be read</source>
+        <translation>このファイルは読めません</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>this is not a regular file</source>
+        <translation>ふつうのファイルではありません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>this file is larger than a pupil&apos;s record can be (64 MiB)</source>
+        <translation>児童のきろくとしては大きすぎます（64 MiB まで）</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>this is not a folder</source>
+        <translation>フォルダーではありません</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>this folder does not exist</source>
+        <translation>このフォルダーはありません</translation>
+    </message>
+    <message>
+        <location filename="../src/records/ClassRecord.cpp" line="+129"/>
+        <location line="+5"/>
+        <location line="+5"/>
+        <location line="+20"/>
+        <source>this is not a pupil&apos;s record</source>
+        <translation>児童のきろくではありません</translation>
+    </message>
+    <message>
+        <location line="-27"/>
+        <source>a pupil&apos;s record of a later version of Velmora; update Velmora to read it</source>
+        <translation>新しい版の Velmora で書かれたきろくです。読むには Velmora を新しくしてください</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>a line of the file is cut short or does not read</source>
+        <translation>とちゅうで切れているか、読めない行があります</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>a name in the file is no name (empty, too long, or with a control or invisible character)</source>
+        <translation>名前として読めない名前があります（空、長すぎる、または制御文字や見えない文字をふくむ）</translation>
     </message>
 </context>
 </TS>

@@ -22,17 +22,19 @@
 // A pupil is one name (the names compared as written); a name met in several files is one pupil.
 // The same answer in two files (two exports of one record, an export and the CSV of the same
 // child) counts once: for the map, each fact's latest answers are kept without duplicates (the
-// same moment to the second, fact, form, first try, wrong entries and seconds); the answers of a
-// day are counted from the file that holds most of that day's answers.
+// same moment to the second, fact, form, order, first try, wrong entries and seconds); a day's
+// answers in several files count once where the files' stretches of that day overlap in time
+// (two exports of one record, an export and the CSV), and add up where they lie apart (the
+// morning at one machine, the afternoon at another).
 
 // What the class window shows of one pupil.
 struct PupilSummary {
     std::string name;
-    std::vector<std::string> files;       // the files she was read from, in the order read
-    std::int64_t answers = 0;             // her answers, each counted once (see above)
-    std::int64_t lastAnswer = 0;          // ms since 1970 UTC of her latest answer; 0 for none
-    std::vector<RecordedAnswer> latest;   // each fact's latest answers (at most LatestAnswers), oldest first
-    std::vector<KenteiStamp> stamps;      // each passed step once, its earliest day; by table, then step
+    std::vector<std::string> files;      // the files she was read from, in the order read
+    std::int64_t answers = 0;            // her answers, each counted once (see above)
+    std::int64_t lastAnswer = 0;         // ms since 1970 UTC of her latest answer; 0 for none
+    std::vector<RecordedAnswer> latest;  // each fact's latest answers (at most LatestAnswers), oldest first
+    std::vector<KenteiStamp> stamps;     // each passed step once, its earliest day; by table, then step
 };
 
 // How many pupils have each fact in each state, fact by fact (factIndex), state by state (FactState).
@@ -41,11 +43,12 @@ using ClassMap = std::array<std::array<std::int32_t, FactStateCount>, FactCount>
 // The class map of the pupils: each pupil's map from her latest answers (factMap), counted.
 ClassMap classMapOf(const std::vector<PupilSummary>& pupils);
 
-// A file that was not read, and why (one line, English, marked for translation, with the details
-// filled in).
+// A file that was not read, and why: a fixed line (English, marked for translation, to be said in
+// the reader's language), and the line of the file where it went wrong (0 when it is not about one).
 struct SkippedFile {
     std::string file;
     std::string reason;
+    std::int64_t line = 0;
 };
 
 // Gathers pupils' files one by one.
@@ -64,7 +67,7 @@ public:
     bool add(const std::string& file, std::string_view text);
 
     // A file passed over before its text was read (too large, not a regular file, unreadable).
-    void skip(const std::string& file, const std::string& reason);
+    void skip(const std::string& file, const char* reason);
 
     // The pupils so far, by name (in the order of std::string).
     std::vector<PupilSummary> pupils() const;
@@ -73,6 +76,7 @@ public:
 private:
     struct Pupil;
     TranslatedWords words_;
+    std::map<std::string, std::string> keptWords_;  // the CSV's words for how and in which order, back to the record's
     std::map<std::string, std::unique_ptr<Pupil>> byName_;
     std::vector<SkippedFile> skipped_;
 };

@@ -31,20 +31,8 @@ constexpr KeptWord KeptWords[]{
 
 std::string shownWord(const std::string& kept, const TranslatedWords& words)
 {
-    for (const KeptWord& word : KeptWords)
-        if (kept == word.kept)
-            return words(word.shown);
-    return kept;
-}
-
-std::string localDateTime(std::int64_t milliseconds)
-{
-    const std::optional<std::tm> local = localTimeOf(milliseconds);
-    if (!local)
-        return {};
-    char text[32];
-    const std::size_t size = std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &*local);
-    return std::string(text, size);
+    const char* shown = shownRecordWord(kept);
+    return shown ? words(shown) : kept;
 }
 
 std::string tenths(std::int32_t milliseconds)
@@ -70,12 +58,6 @@ std::string field(const std::string& text)
     return quoted + "\"";
 }
 
-void row(std::string& csv, const std::vector<std::string>& fields)
-{
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        csv += (i ? "," : "") + field(fields[i]);
-    csv += "\r\n";
-}
 
 // Control characters (Cc), format characters (Cf) and the line and paragraph separators.
 bool isControlOrFormat(char32_t c)
@@ -98,8 +80,6 @@ struct CsvLine {
     std::size_t drill;
     const TranslatedWords& words;
 };
-
-enum class CsvColumn { Name, When, Table, Multiplier, Fact, Form, Order, FirstTry, Wrong, Seconds, Drill, Kind, Finished, Count };
 
 // The columns, left to right: the header's word and the field of a line.
 struct CsvColumnRow {
@@ -136,16 +116,46 @@ static_assert(oneRowPerValue(CsvColumns, &CsvColumnRow::column), "one row per co
 
 } // namespace
 
-std::string recordCsv(const std::string& childName, const std::vector<RecordedAnswer>& answers, const TranslatedWords& words)
+const char* shownRecordWord(const std::string& kept)
+{
+    for (const KeptWord& word : KeptWords)
+        if (kept == word.kept)
+            return word.shown;
+    return nullptr;
+}
+
+std::map<std::string, std::string> keptRecordWords(const TranslatedWords& words)
+{
+    std::map<std::string, std::string> kept;
+    for (const KeptWord& word : KeptWords) {
+        kept.emplace(word.shown, word.kept);
+        kept.emplace(words(word.shown), word.kept);
+    }
+    return kept;
+}
+
+std::string csvLine(const std::vector<std::string>& fields)
+{
+    std::string line;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        line += (i ? "," : "") + field(fields[i]);
+    return line + "\r\n";
+}
+
+std::vector<std::string> recordCsvHeader(const TranslatedWords& words)
+{
+    std::vector<std::string> header;
+    for (const CsvColumnRow& column : CsvColumns)
+        header.push_back(words(column.header));
+    return header;
+}
+
+std::vector<std::vector<std::string>> recordCsvFields(const std::string& childName, const std::vector<RecordedAnswer>& answers,
+                                                      const TranslatedWords& words)
 {
     std::vector<RecordedAnswer> oldestFirst = answers;
     std::stable_sort(oldestFirst.begin(), oldestFirst.end(),
                      [](const RecordedAnswer& a, const RecordedAnswer& b) { return a.when < b.when; });
-    std::string csv = "\xEF\xBB\xBF";
-    std::vector<std::string> header;
-    for (const CsvColumnRow& column : CsvColumns)
-        header.push_back(words(column.header));
-    row(csv, header);
     // The child's drills numbered in the order they began (the record numbers them in that order).
     std::map<std::int64_t, std::size_t> drillNumbers;
     for (const RecordedAnswer& a : oldestFirst)
@@ -154,19 +164,33 @@ std::string recordCsv(const std::string& childName, const std::vector<RecordedAn
     std::size_t next = 0;
     for (auto& [drill, number] : drillNumbers)
         number = ++next;
+    std::vector<std::vector<std::string>> lines;
+    lines.reserve(oldestFirst.size());
     for (const RecordedAnswer& a : oldestFirst) {
         const CsvLine line{childName, a, a.drill > 0 ? drillNumbers[a.drill] : 0, words};
         std::vector<std::string> fields;
         for (const CsvColumnRow& column : CsvColumns)
             fields.push_back(column.field(line));
-        row(csv, fields);
+        lines.push_back(std::move(fields));
     }
+    return lines;
+}
+
+std::string recordCsv(const std::string& childName, const std::vector<RecordedAnswer>& answers, const TranslatedWords& words)
+{
+    std::string csv = "\xEF\xBB\xBF" + csvLine(recordCsvHeader(words));
+    for (const std::vector<std::string>& fields : recordCsvFields(childName, answers, words))
+        csv += csvLine(fields);
     return csv;
 }
 
 std::string recordCsvFileName(const std::string& childName, const TranslatedWords& words)
 {
-    const std::string prefix = words(QT_TRANSLATE_NOOP("velmora", "きろく")), suffix = ".csv";
+    return safeChildFileName(words(QT_TRANSLATE_NOOP("velmora", "きろく")), childName, ".csv");
+}
+
+std::string safeChildFileName(const std::string& prefix, const std::string& childName, const std::string& suffix)
+{
     std::string name;
     for (std::size_t at = 0; at < childName.size();) {
         const auto c = codePointAt(childName, at);

@@ -4,8 +4,28 @@
 #include "common/Translatable.h"
 #include "records/Answers.h"
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
+
+// The CSV's columns, left to right.
+enum class CsvColumn {
+    Name,
+    When,
+    Table,
+    Multiplier,
+    Fact,
+    Form,
+    Order,
+    FirstTry,
+    Wrong,
+    Seconds,
+    Drill,
+    Kind,
+    Finished,
+    Count,
+};
 
 // The child's answers as CSV for a spreadsheet: UTF-8 with a byte-order mark (so that a
 // spreadsheet reads the Japanese as Japanese), CRLF line ends, a header line, then one row per
@@ -41,3 +61,23 @@ std::string recordCsv(const std::string& childName, const std::vector<RecordedAn
 // empty (「きろく.csv」 for a name with nothing left), and at most 100 bytes of UTF-8 (the name cut on
 // a character boundary).
 std::string recordCsvFileName(const std::string& childName, const TranslatedWords& words = asWritten);
+
+// The pieces recordCsv is made of, for files that carry the same columns (PupilFile.h): the
+// header's words, each answer's fields (oldest first, as recordCsv orders them), and one line of
+// fields quoted and guarded as above, with its CRLF.
+std::vector<std::string> recordCsvHeader(const TranslatedWords& words = asWritten);
+std::vector<std::vector<std::string>> recordCsvFields(const std::string& childName, const std::vector<RecordedAnswer>& answers,
+                                                      const TranslatedWords& words = asWritten);
+std::string csvLine(const std::vector<std::string>& fields);
+
+// A file name made of `prefix`, "-", the child's name made safe as recordCsvFileName says, and
+// `suffix`; prefix + suffix for a name with nothing left.
+std::string safeChildFileName(const std::string& prefix, const std::string& childName, const std::string& suffix);
+
+// The words a teacher reads for the record's own words of how a problem was asked and in which
+// order (「かける数」 for "factor", 「じゅんばん」 for "rising" …), marked for translation; null for a
+// word the record does not know.
+const char* shownRecordWord(const std::string& kept);
+// Back: each word the CSV may show, as written and in `words`' language, with the record's own
+// word for it.
+std::map<std::string, std::string> keptRecordWords(const TranslatedWords& words = asWritten);

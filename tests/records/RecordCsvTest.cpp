@@ -1,40 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "records/RecordCsv.h"
 
+#include "TokyoTime.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
-#include <optional>
 #include <string>
 
 namespace {
 
-// The test's clock is Japan's, whatever the machine's.
-class RecordCsv : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        const char* tz = std::getenv("TZ");
-        before_ = tz ? std::optional<std::string>(tz) : std::nullopt;
-        ::setenv("TZ", "Asia/Tokyo", 1);
-        ::tzset();
-    }
-    void TearDown() override
-    {
-        if (before_)
-            ::setenv("TZ", before_->c_str(), 1);
-        else
-            ::unsetenv("TZ");
-        ::tzset();
-    }
-
-private:
-    std::optional<std::string> before_;
-};
-
-// 2026-12-15 09:30:05 in Japan.
-constexpr std::int64_t Morning = 1797294605000;
+class RecordCsv : public TokyoTime {};
 
 } // namespace
 
