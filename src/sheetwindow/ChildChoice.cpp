@@ -44,7 +44,7 @@ QWidget* ChildChoice::buildRow(QWidget* parent)
     names_->setObjectName(QStringLiteral("ChildChoice"));
     names_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     QObject::connect(names_, &QComboBox::currentIndexChanged, window_, [this] { changed_(); });
-    folderButton_ = new QPushButton(tr("クラスのフォルダー…"));
+    folderButton_ = new QPushButton(tr("クラスのフォルダー…"), parent);
     folderButton_->setObjectName(QStringLiteral("ClassFolderButton"));
     folderButton_->setAccessibleDescription(tr("子どもたちが「せんせいに わたす」でつくったファイルのフォルダーから、ひとりに1まいずつつくります"));
     QObject::connect(folderButton_, &QPushButton::clicked, window_, [this] { chooseFolder(); });

@@ -31,9 +31,20 @@ std::vector<std::string> linesOf(const std::string& text)
 
 } // namespace
 
+// Under the C locale, whatever language an earlier test left: the messages in English, the sheets
+// in Japanese.
+class ClassCommandTest : public RecordTest {
+protected:
+    void SetUp() override
+    {
+        RecordTest::SetUp();
+        installTranslations(*QCoreApplication::instance(), QLocale::c());
+    }
+};
+
 // The file holds every answer of the child named and her stamps, and no other child's; the record
 // is only read. A name the record does not hold gets the names it does, and no file.
-TEST_F(RecordTest, ExportedRecordReadsBackWithEveryAnswerAndStamp)
+TEST_F(ClassCommandTest, ExportedRecordReadsBackWithEveryAnswerAndStamp)
 {
     keep("たろう", {{7, 8, "+-s"}, {6, 7, "++"}, {2, 2, "+++"}, {9, 9, "++"}});
     keep("はなこ", {{4, 6, "---"}});
@@ -74,7 +85,7 @@ TEST_F(RecordTest, ExportedRecordReadsBackWithEveryAnswerAndStamp)
 // makes a sheet for each pupil of her own weak facts, her name in the title and the name field,
 // the sheets numbered 1／N, by name or in the order of the class list; whoever is left out, and
 // why, gets a line.
-TEST_F(RecordTest, ClassSheetsHoldEachPupilsOwnWeakFacts)
+TEST_F(ClassCommandTest, ClassSheetsHoldEachPupilsOwnWeakFacts)
 {
     // たろう practises the 2 and 7 tables and finds 7 × 8 hard, はなこ the 4 and 5 tables and 4 × 6.
     keep("たろう", {{7, 8, "+-"}, {2, 2, "+++"}, {7, 7, "+++"}, {2, 3, "++"}});
@@ -130,14 +141,19 @@ TEST_F(RecordTest, ClassSheetsHoldEachPupilsOwnWeakFacts)
         ASSERT_EQ(o.exitCode, ExitOk) << o.err;
         const QStringList sheets = textOf(path("class.pdf")).split('\f', Qt::SkipEmptyParts);
         const QStringList answers = textOf(path("class-answers.pdf")).split('\f', Qt::SkipEmptyParts);
+        // In reading order, where the large place before the title does not part it from the name.
+        const QStringList sheetLines = pdfText(path("class.pdf"), {QStringLiteral("-raw")}).split('\f', Qt::SkipEmptyParts);
+        const QStringList answerLines = pdfText(path("class-answers.pdf"), {QStringLiteral("-raw")}).split('\f', Qt::SkipEmptyParts);
         ASSERT_EQ(sheets.size(), qsizetype(c.sheets.size()));
         ASSERT_EQ(answers.size(), qsizetype(c.sheets.size()));
+        ASSERT_EQ(sheetLines.size(), qsizetype(c.sheets.size()));
+        ASSERT_EQ(answerLines.size(), qsizetype(c.sheets.size()));
         for (std::size_t i = 0; i < c.sheets.size(); ++i) {
             const QString name = QString::fromStdString(c.sheets[i]);
             SCOPED_TRACE(c.sheets[i]);
             const QString place = QStringLiteral("%1／%2").arg(i + 1).arg(c.sheets.size());
-            for (const QString& page : {sheets[qsizetype(i)], answers[qsizetype(i)]}) {
-                EXPECT_TRUE(page.simplified().contains("にがてプリント " + name)) << page.toStdString();
+            for (const QString& page : {sheetLines[qsizetype(i)], answerLines[qsizetype(i)]}) {
+                EXPECT_TRUE(page.contains("にがてプリント " + name + "\n")) << page.toStdString();
                 EXPECT_EQ(page.count(name), 2) << "after the title and in the name field";
                 EXPECT_TRUE(page.contains(place)) << page.toStdString();
             }
@@ -157,7 +173,7 @@ TEST_F(RecordTest, ClassSheetsHoldEachPupilsOwnWeakFacts)
 
 // A class set holds 50 sheets: a folder of 51 pupils with a sheet is refused with a line that
 // says how to choose, and a class list of 50 of them makes their 50 sheets.
-TEST_F(CommandTest, AFolderOfMoreThanFiftyPupilsIsChosenFromWithTheClassList)
+TEST_F(ClassCommandTest, AFolderOfMoreThanFiftyPupilsIsChosenFromWithTheClassList)
 {
     QTemporaryDir folder;
     QByteArray classList;

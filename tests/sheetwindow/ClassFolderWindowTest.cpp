@@ -37,6 +37,12 @@ TEST_F(SheetWindowUseTest, ClassFolderMakesASheetForEachPupilAsTheCommandLineDoe
     auto* children = window.findChild<QComboBox*>(QStringLiteral("ChildChoice"));
     auto* button = window.findChild<QPushButton*>(QStringLiteral("ClassFolderButton"));
     ASSERT_TRUE(button && button->isVisible());
+    // Beside the names, in reach on a 1024 × 600 screen.
+    window.resize(1024 - 16, 600 - 48 - 32);
+    QApplication::processEvents();
+    auto* scroll = window.findChild<QScrollArea*>();
+    scroll->ensureWidgetVisible(button);
+    EXPECT_TRUE(scroll->viewport()->rect().contains(QRect(button->mapTo(scroll->viewport(), QPoint()), button->size())));
     answerModal([button] { button->click(); }, [&folder](QWidget* modal) {
         auto* files = qobject_cast<QFileDialog*>(modal);
         ASSERT_NE(files, nullptr);
@@ -50,7 +56,8 @@ TEST_F(SheetWindowUseTest, ClassFolderMakesASheetForEachPupilAsTheCommandLineDoe
     EXPECT_TRUE(window.canMakeSheet());
     EXPECT_EQ(sheetCount(window.choice()), 2);
     EXPECT_FALSE(window.findChild<QSpinBox*>(QStringLiteral("SheetCount"))->isEnabled()) << "the class says how many";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.preview()->pageCount() == 2; }));
+    // The preview shows the first pupil's sheet; the line above it says one more follows.
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Followers"))->text(), QStringLiteral("1まいめ（番号 77）。このあと 1まい、番号 78 まで"));
     ASSERT_TRUE(window.savePdf(path("window.pdf")));
     std::ostringstream out, err;
     ASSERT_EQ(runWorksheetCommand({"velmora", "--worksheet", "weak", "--class", folder.path().toStdString(), "--seed", "77",
