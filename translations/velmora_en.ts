@@ -1587,7 +1587,7 @@
     </message>
     <message>
         <location line="-1"/>
-        <source>one child&apos;s weak facts three times each, then the unsure and the other facts of the child&apos;s tables, up to 81 problems, from the record (with --child NAME)</source>
+        <source>one child&apos;s weak facts three times each, then the unsure and the other facts of the child&apos;s tables, up to 81 problems, from the record (with --child NAME; with --class FOLDER, a sheet for each pupil of a class)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -1386,8 +1386,8 @@
     </message>
     <message>
         <location line="-1"/>
-        <source>one child&apos;s weak facts three times each, then the unsure and the other facts of the child&apos;s tables, up to 81 problems, from the record (with --child NAME)</source>
-        <translation>ひとりの子のにがてな九九を3回ずつ、そのあとにあやふやな九九とその子の段のほかの九九、81題まで。きろくから（--child NAME で）</translation>
+        <source>one child&apos;s weak facts three times each, then the unsure and the other facts of the child&apos;s tables, up to 81 problems, from the record (with --child NAME; with --class FOLDER, a sheet for each pupil of a class)</source>
+        <translation>ひとりの子のにがてな九九を3回ずつ、そのあとにあやふやな九九とその子の段のほかの九九、81題まで。きろくから（--child NAME で。--class FOLDER なら、クラスの子ひとりに1まいずつ）</translation>
     </message>
     <message>
         <location line="+1"/>
