@@ -12,10 +12,10 @@
 // What the command line asks for, once it has been read and found sound.
 struct WorksheetRequest {
     SheetChoice choice;
-    std::optional<std::string> output;  // nothing: print
-    QString printer;                    // empty: the default printer
-    std::optional<std::string> names;   // the class list's file
-    std::optional<std::string> child;   // the child of a sheet of a child's にがて
+    std::optional<std::string> output;       // nothing: print
+    QString printer;                         // empty: the default printer
+    std::optional<std::string> names;        // the class list's file
+    std::optional<std::string> child;        // the child of a sheet of a child's にがて
     std::optional<std::string> classFolder;  // the folder of a class's にがてプリント
 };
 

@@ -22,7 +22,7 @@ namespace {
 // The item of the names that stands for the class; the others hold their child's place.
 constexpr int ClassItem = -1;
 
-} // namespace
+}  // namespace
 
 ChildChoice::ChildChoice(QWidget* window, std::function<void()> changed, std::function<QString()> dialogFolder)
     : window_(window), changed_(std::move(changed)), dialogFolder_(std::move(dialogFolder))
@@ -113,8 +113,9 @@ void ChildChoice::readClass(const QString& folder)
     if (classReading_ == Reading::Running) {
         // The folder being read is given up; the one chosen now is read once it has stopped.
         stopClass_ = true;
-        QObject::connect(classQuestion_.get(), &QThread::finished, window_, [this, folder] { readClass(folder); },
-                         Qt::SingleShotConnection);
+        QObject::connect(
+            classQuestion_.get(), &QThread::finished, window_, [this, folder] { readClass(folder); },
+            Qt::SingleShotConnection);
         return;
     }
     if (classQuestion_)

@@ -29,7 +29,7 @@ std::vector<std::string> linesOf(const std::string& text)
     return lines;
 }
 
-} // namespace
+}  // namespace
 
 // Under the C locale, whatever language an earlier test left: the messages in English, the sheets
 // in Japanese.
@@ -113,10 +113,8 @@ TEST_F(ClassCommandTest, ClassSheetsHoldEachPupilsOwnWeakFacts)
     };
     const Case cases[]{
         {"by name", nullptr, {"たろう", "はなこ"}, {passedOver, tooSmall, nothingHard}},
-        {"in the order of the class list", "はなこ\nさくら\nたろう\nじろう\n", {"はなこ", "たろう"},
-         {passedOver, "velmora: さくら is on the class list but has no record in " + folder.path().toStdString() + "; left out", tooSmall}},
-        {"none left", "じろう\nさくら\n", {},
-         {passedOver, "velmora: さくら is on the class list", tooSmall, "velmora: no pupil in " + folder.path().toStdString() + " gets a sheet"}},
+        {"in the order of the class list", "はなこ\nさくら\nたろう\nじろう\n", {"はなこ", "たろう"}, {passedOver, "velmora: さくら is on the class list but has no record in " + folder.path().toStdString() + "; left out", tooSmall}},
+        {"none left", "じろう\nさくら\n", {}, {passedOver, "velmora: さくら is on the class list", tooSmall, "velmora: no pupil in " + folder.path().toStdString() + " gets a sheet"}},
     };
     static const QRegularExpression fact(QStringLiteral("(\\d) *× *(\\d) *＝ *(\\d+)"));
     for (const Case& c : cases) {
@@ -132,7 +130,8 @@ TEST_F(ClassCommandTest, ClassSheetsHoldEachPupilsOwnWeakFacts)
         const std::vector<std::string> lines = linesOf(o.err);
         ASSERT_EQ(lines.size(), c.lines.size()) << o.err;
         for (std::size_t i = 0; i < lines.size(); ++i)
-            EXPECT_EQ(lines[i].rfind(c.lines[i], 0), 0u) << lines[i] << "\nis not\n" << c.lines[i];
+            EXPECT_EQ(lines[i].rfind(c.lines[i], 0), 0u) << lines[i] << "\nis not\n"
+                                                         << c.lines[i];
         if (c.sheets.empty()) {
             EXPECT_EQ(o.exitCode, ExitFailed);
             EXPECT_TRUE(files().isEmpty()) << files().join(' ').toStdString();

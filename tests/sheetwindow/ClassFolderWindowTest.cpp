@@ -21,7 +21,7 @@ void writePupil(const QString& folder, const char* name, const std::vector<std::
     file.write(QByteArray::fromStdString(pupilRecordFile(name, answers, {})));
 }
 
-} // namespace
+}  // namespace
 
 // The folder chosen in the dialog stands among the names with how many get a sheet; the preview,
 // the PDF saved and the sheet count are the class's, the same as the command line's; a folder of no
@@ -48,8 +48,7 @@ TEST_F(SheetWindowUseTest, ClassFolderMakesASheetForEachPupilAsTheCommandLineDoe
         ASSERT_NE(files, nullptr);
         files->setDirectory(folder.path());
         files->selectFile(folder.path());
-        QMetaObject::invokeMethod(files, &QDialog::accept);
-    });
+        QMetaObject::invokeMethod(files, &QDialog::accept); });
     const QString name = QFileInfo(folder.path()).fileName();
     ASSERT_TRUE(QTest::qWaitFor([&] { return children->currentText() == QStringLiteral("クラス：%1（2人、ほか1人はプリントなし）").arg(name); }))
         << children->currentText().toStdString();
@@ -61,7 +60,10 @@ TEST_F(SheetWindowUseTest, ClassFolderMakesASheetForEachPupilAsTheCommandLineDoe
     ASSERT_TRUE(window.savePdf(path("window.pdf")));
     std::ostringstream out, err;
     ASSERT_EQ(runWorksheetCommand({"velmora", "--worksheet", "weak", "--class", folder.path().toStdString(), "--seed", "77",
-                                   "--output", path("command.pdf").toStdString()}, out, err), ExitOk) << err.str();
+                                   "--output", path("command.pdf").toStdString()},
+                                  out, err),
+              ExitOk)
+        << err.str();
     EXPECT_EQ(pdfText(path("window.pdf"), QStringLiteral("-bbox")), pdfText(path("command.pdf"), QStringLiteral("-bbox")));
 
     window.readClassFolder(empty.path());

@@ -67,7 +67,7 @@ std::unique_ptr<RecordStore> openToRead(const QString& path, std::string& why)
     return store;
 }
 
-} // namespace
+}  // namespace
 
 bool readChildren(const QString& path, std::vector<ChildFacts>& children, std::string& why)
 {

@@ -45,8 +45,8 @@ bool readChildRecord(const QString& path, const std::string& name, std::optional
 // A class's にがてプリント: the pupils read from a class's folder who get a sheet, in the order of
 // the class list (its names found as childNamed finds them) where it holds names, else by name.
 struct ClassChildren {
-    std::vector<ChildFacts> children;       // a sheet each, in order
-    std::vector<std::string> notInFolder;   // the class list's names no pupil of the folder has
+    std::vector<ChildFacts> children;      // a sheet each, in order
+    std::vector<std::string> notInFolder;  // the class list's names no pupil of the folder has
     // The pupils whose record makes no sheet, in the same order, and why (whyNoSheetOf).
     std::vector<std::pair<std::string, const char*>> withoutSheet;
 };
