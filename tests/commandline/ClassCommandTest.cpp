@@ -8,7 +8,11 @@
 #include <QDateTime>
 #include <QRegularExpression>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <set>
 
@@ -74,6 +78,20 @@ TEST_F(ClassCommandTest, ExportedRecordReadsBackWithEveryAnswerAndStamp)
     EXPECT_EQ(read.seconds, stamp.seconds);
     const auto dayOf = [](std::int64_t ms) { return QDateTime::fromMSecsSinceEpoch(ms).date(); };
     EXPECT_EQ(dayOf(read.passedOn), dayOf(stamp.passedOn)) << "a stamp keeps the day it was passed";
+
+    // "-" writes the same file to standard output, and says nothing else.
+    std::fflush(stdout);
+    const int kept = ::dup(STDOUT_FILENO);
+    const int piped = ::open(QFile::encodeName(data.filePath(QStringLiteral("out.csv"))).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(piped, 0);
+    ::dup2(piped, STDOUT_FILENO);
+    const Outcome toOutput = run({"--export-record", "たろう", "--output", "-"});
+    ::dup2(kept, STDOUT_FILENO);
+    ::close(piped);
+    ::close(kept);
+    EXPECT_EQ(toOutput.exitCode, ExitOk) << toOutput.err;
+    EXPECT_EQ(toOutput.out + toOutput.err, "");
+    EXPECT_EQ(contentsOf(data.filePath(QStringLiteral("out.csv"))), contentsOf(path("taro.csv")));
 
     const Outcome unknown = run({"--export-record", "じろう", "--output", path("jiro.csv")});
     EXPECT_EQ(unknown.exitCode, ExitFailed);
