@@ -89,8 +89,13 @@ void ChildChoice::fillNames(bool chooseClass)
         names_->clear();
         for (std::size_t i = 0; i < children_.size(); ++i)
             names_->addItem(qText(children_[i].name), static_cast<int>(i));
-        if (!classFolder_.isEmpty())
+        if (!classFolder_.isEmpty()) {
             names_->addItem(classCaption(), ClassItem);
+            QStringList passedOver;
+            for (const auto& [what, why] : passedOver_)
+                passedOver << tr("%1：%2").arg(qText(what), qText(translatedMessage(why)));
+            names_->setItemData(names_->count() - 1, passedOver.join(QLatin1Char('\n')), Qt::ToolTipRole);
+        }
         const int named = names_->findText(chosen);
         names_->setCurrentIndex(classWasChosen ? names_->findData(ClassItem) : std::max(named, 0));
     }
@@ -131,6 +136,12 @@ void ChildChoice::readClass(const QString& folder)
         ClassChildren sheets = classChildrenOf(read.pupils, {});
         classRead_ = std::move(sheets.children);
         leftOutRead_ = sheets.withoutSheet.size();
+        passedOverRead_.clear();
+        for (const auto& [name, why] : sheets.withoutSheet)
+            passedOverRead_.emplace_back(name, why);
+        // A file by its path in the folder.
+        for (const SkippedFile& file : read.skipped)
+            passedOverRead_.emplace_back(file.file.rfind(path + "/", 0) == 0 ? file.file.substr(path.size() + 1) : file.file, file.reason);
         classTroubleRead_ = read.error;
     }));
     QObject::connect(classQuestion_.get(), &QThread::finished, window_, [this] { useClass(); });
@@ -142,6 +153,7 @@ void ChildChoice::useClass()
 {
     class_ = std::move(classRead_);
     leftOut_ = leftOutRead_;
+    passedOver_ = std::move(passedOverRead_);
     classTrouble_ = classTroubleRead_;
     classReading_ = Reading::Done;
     folderButton_->setEnabled(true);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QComboBox;
@@ -80,11 +81,15 @@ private:
     Reading classReading_ = Reading::NotYet;
     std::vector<ChildFacts> class_;
     std::size_t leftOut_ = 0;
+    // Who and what was passed over (a pupil's name or a file's path), and why (English, marked
+    // for translation): shown as the class's tip.
+    std::vector<std::pair<std::string, std::string>> passedOver_;
     std::string classTrouble_;
     // The folder's reading beside the window, and what it leaves here for useClass.
     std::unique_ptr<QThread> classQuestion_;
     std::atomic<bool> stopClass_{false};
     std::vector<ChildFacts> classRead_;
     std::size_t leftOutRead_ = 0;
+    std::vector<std::pair<std::string, std::string>> passedOverRead_;
     std::string classTroubleRead_;
 };
