@@ -158,7 +158,7 @@ TEST_F(ClassCommandTest, ClassSheetsHoldEachPupilsOwnWeakFacts)
         ASSERT_EQ(o.exitCode, ExitOk) << o.err;
         const QStringList sheets = textOf(path("class.pdf")).split('\f', Qt::SkipEmptyParts);
         const QStringList answers = textOf(path("class-answers.pdf")).split('\f', Qt::SkipEmptyParts);
-        // In reading order, where the large place before the title does not part it from the name.
+        // In reading order, where the large place before the title does not separate it from the name.
         const QStringList sheetLines = pdfText(path("class.pdf"), {QStringLiteral("-raw")}).split('\f', Qt::SkipEmptyParts);
         const QStringList answerLines = pdfText(path("class-answers.pdf"), {QStringLiteral("-raw")}).split('\f', Qt::SkipEmptyParts);
         ASSERT_EQ(sheets.size(), qsizetype(c.sheets.size()));
