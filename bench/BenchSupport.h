@@ -43,7 +43,10 @@ int runBenchChild(const QString& mode);
 
 // Milliseconds from starting the program to its first painted frame, as it reports it when env
 // holds VELMORA_REPORT_FIRST_FRAME; none when it reported none.
-std::optional<double> firstFrame(const QString& program, const QStringList& arguments, const QProcessEnvironment& env);
+// The processor time it took (every thread's, to the same moment) in cpuMs when asked: a figure
+// that a machine busy with other work disturbs far less than the time on the clock.
+std::optional<double> firstFrame(const QString& program, const QStringList& arguments, const QProcessEnvironment& env,
+                                 double* cpuMs = nullptr);
 
 // The start-up rows: each window against the bare window and the Japanese-label floor, all three
 // started alternately in the same run; then the floor itself against the bare window.

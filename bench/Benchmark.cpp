@@ -254,9 +254,13 @@ int main(int argc, char* argv[])
     const QStringList args = QCoreApplication::arguments();
     if (args.size() == 3 && args[1] == QLatin1String("--child"))
         return runBenchChild(args[2]);
-    // The class's rows alone, for a quick look at the reading of a class's folder.
+    // Some rows alone, for a quick look: the reading of a class's folder, or start-up.
     if (args.size() == 2 && args[1] == QLatin1String("--class")) {
         printTable(classRows(QCoreApplication::applicationFilePath()));
+        return 0;
+    }
+    if (args.size() == 2 && args[1] == QLatin1String("--start-up")) {
+        printTable(startUpRows({QStringLiteral(VELMORA_BINARY), QStringLiteral(BARE_WINDOW_BINARY), QStringLiteral(LABEL_WINDOW_BINARY)}, 15));
         return 0;
     }
     return parent();

@@ -5,7 +5,7 @@
 
 #include <QProcess>
 
-std::optional<double> firstFrame(const QString& program, const QStringList& arguments, const QProcessEnvironment& env)
+std::optional<double> firstFrame(const QString& program, const QStringList& arguments, const QProcessEnvironment& env, double* cpuMs)
 {
     QProcess child;
     child.setProcessEnvironment(env);
@@ -16,6 +16,8 @@ std::optional<double> firstFrame(const QString& program, const QStringList& argu
     const qsizetype at = out.indexOf("first-frame ");
     if (at < 0)
         return std::nullopt;
+    if (const qsizetype cpu = out.indexOf("first-frame-cpu-us "); cpu >= 0 && cpuMs)
+        *cpuMs = out.mid(cpu + 19, out.indexOf('\n', cpu) - cpu - 19).toLongLong() / 1000.0;
     const long long painted = out.mid(at + 12).trimmed().toLongLong();
     const long long started = std::chrono::duration_cast<std::chrono::nanoseconds>(start.time_since_epoch()).count();
     return static_cast<double>(painted - started) / 1e6;
@@ -25,6 +27,7 @@ namespace {
 
 struct Medians {
     double window, bare, label;
+    double windowCpu, labelCpu;  // processor time to the same frame
 };
 
 // The three programs started alternately, so that a noisy machine treats them alike.
@@ -33,15 +36,19 @@ Medians measure(const StartUpPrograms& programs, int runs, int scale, const QStr
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("VELMORA_REPORT_FIRST_FRAME"), QStringLiteral("1"));
     env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
-    std::vector<double> window, bare, label;
+    std::vector<double> window, bare, label, windowCpu, bareCpu, labelCpu;
     for (int i = 0; i < runs; ++i) {
-        for (auto [program, args, samples] : {std::tuple{&programs.velmora, arguments, &window},
-                                              std::tuple{&programs.bare, QStringList(), &bare},
-                                              std::tuple{&programs.label, QStringList(), &label}})
-            if (const std::optional<double> ms = firstFrame(*program, args, env))
+        for (auto [program, args, samples, cpuSamples] : {std::tuple{&programs.velmora, arguments, &window, &windowCpu},
+                                                          std::tuple{&programs.bare, QStringList(), &bare, &bareCpu},
+                                                          std::tuple{&programs.label, QStringList(), &label, &labelCpu}}) {
+            double cpu = 0;
+            if (const std::optional<double> ms = firstFrame(*program, args, env, &cpu)) {
                 samples->push_back(*ms);
+                cpuSamples->push_back(cpu);
+            }
+        }
     }
-    return {median(window), median(bare), median(label)};
+    return {median(window), median(bare), median(label), median(windowCpu), median(labelCpu)};
 }
 
 } // namespace
@@ -67,6 +74,9 @@ std::vector<Row> startUpRows(const StartUpPrograms& programs, int runs)
                         fixed(m.bare, 1) + " ms bare / " + fixed(m.label, 1) + " ms Japanese label",
                         fixed(m.window / m.bare, 2) + " / " + fixed(m.window / m.label, 2),
                         "≤ " + fixed(c.target, 1) + " × Japanese label", m.window <= c.target * m.label});
+        rows.push_back({"processor time to that frame" + std::string(c.which) + at, fixed(m.windowCpu, 1) + " ms",
+                        fixed(m.labelCpu, 1) + " ms Japanese label", fixed(m.windowCpu / m.labelCpu, 2),
+                        "— (the same frame, steadier on a busy machine)", std::nullopt});
         rows.push_back({"the floor: the bare window with one Japanese label in the windows' face" + at,
                         fixed(m.label, 1) + " ms", fixed(m.bare, 1) + " ms bare", fixed(m.label / m.bare, 2), "— (measured beside the row above)",
                         std::nullopt});

@@ -1,21 +1,24 @@
 // SPDX-License-Identifier: MIT
 // The main routine: the drill window until it is closed, the worksheet window with --worksheets,
-// or, with other arguments of its own, a worksheet from the command line. What the program keeps
+// the class window with --class FOLDER, or, with other arguments of its own, a worksheet from the command line. What the program keeps
 // is a named child's record (only once a name is made) and the choices of the drill window.
 #include "commandline/WorksheetCommand.h"
 #include "qtsupport/DisplayCheck.h"
 #include "qtsupport/FaceCheck.h"
 #include "qtsupport/FirstFrameReport.h"
+#include "qtsupport/ImagePluginsAhead.h"
 #include "qtsupport/FontSubstitutions.h"
 #include "qtsupport/AppIdentity.h"
 #include "qtsupport/Text.h"
 #include "qtsupport/Translations.h"
 #include "qtsupport/WorkArea.h"
 #include "sheetwindow/WorksheetWindow.h"
+#include "classwindow/ClassWindow.h"
 #include "drillwindow/LayoutScale.h"
 #include "drillwindow/DrillWindow.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMessageBox>
@@ -108,6 +111,7 @@ int main(int argc, char* argv[])
     const QtMessageHandler toolkitMessages = qInstallMessageHandler(stopWithoutDisplay);
     QApplication app(argc, argv);
     qInstallMessageHandler(toolkitMessages);
+    loadImagePluginsAhead();
     installTranslations(app, windowLocale());
     identifyApplication();
     installFontSubstitutions();
@@ -119,6 +123,15 @@ int main(int argc, char* argv[])
         keepFrameInWorkArea(sheets);
         // As in the drill window, the faces are checked once the first frame is up.
         QObject::connect(&sheets, &WorksheetWindow::firstFramePainted, &sheets, [&sheets] { warnOfMissingFaces(sheets, true); });
+        return app.exec();
+    }
+
+    // 「--class server」 names a folder too, for now.
+    if (std::string folder; wantsClassWindow(argc, argv, folder)) {
+        ClassWindow classWindow(QFile::decodeName(QByteArray::fromStdString(folder)));
+        reportFirstFrameIfAsked(classWindow);
+        classWindow.show();
+        keepFrameInWorkArea(classWindow);
         return app.exec();
     }
 

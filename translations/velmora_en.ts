@@ -15,6 +15,216 @@
     </message>
 </context>
 <context>
+    <name>ClassWindow</name>
+    <message>
+        <location filename="../src/classwindow/ClassWindow.cpp" line="+27"/>
+        <location line="+7"/>
+        <source>クラス：%1</source>
+        <translation>Class: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>よみこみ</source>
+        <translation>Reading</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>やめる</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location filename="../src/classwindow/ClassWindowPages.cpp" line="+77"/>
+        <source>せいと</source>
+        <translation>Pupils</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/classwindow/ClassWindowPages.cpp" line="+30"/>
+        <source>クラスマップ</source>
+        <translation>Class map</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/classwindow/ClassWindowPages.cpp" line="+19"/>
+        <source>九九検定表</source>
+        <translation>Times Tables Test chart</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>よんでいます…</source>
+        <translation>Reading…</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>よんでいます… %1 / %2</source>
+        <translation>Reading… %1 / %2</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>フォルダーを よめませんでした：%1</source>
+        <translation>The folder could not be read: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>とちゅうで やめました：%1人（よめなかったファイル %2）</source>
+        <translation>Stopped part way: %1 pupils (files not read: %2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1人（よめなかったファイル %2）</source>
+        <translation>%1 pupils (files not read: %2)</translation>
+    </message>
+    <message>
+        <location filename="../src/classwindow/ClassWindowChart.cpp" line="+43"/>
+        <source>九九検定表-%1.pdf</source>
+        <translation>times-tables-test-chart-%1.pdf</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>九九検定表を PDFに保存</source>
+        <translation>Save the Times Tables Test chart as PDF</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>PDF (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>ほぞんしています…</source>
+        <translation>Saving…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ほぞんしました：%1</source>
+        <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ほぞんできませんでした：%1</source>
+        <translation>Could not save: %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+10"/>
+        <location line="+18"/>
+        <source>印刷できませんでした：%1</source>
+        <translation>Could not print: %1</translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <source>プリンターを さがしています…</source>
+        <translation>Looking for printers…</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>印刷</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>プリンター：</source>
+        <translation>Printer:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>プリンターに送っています…</source>
+        <translation>Sending to the printer…</translation>
+    </message>
+    <message>
+        <location filename="../src/classwindow/ClassWindowPages.cpp" line="-89"/>
+        <source>なまえ</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>こたえ</source>
+        <translation>Answers</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>さいごに れんしゅうした日</source>
+        <translation>Last practised</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>にがて</source>
+        <translation>Weak</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>できた</source>
+        <translation>Known</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>けんてい</source>
+        <translation>Test steps</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ファイル</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>%1人</source>
+        <translation>%1 pupils</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location line="+4"/>
+        <source>よめなかったファイル</source>
+        <translation>Files not read</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>にがての人の わりあい：</source>
+        <translation>Share of pupils weak at a fact:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>ますの数字は その九九が にがての人の数。ほかの人数は ますに マウスを のせると でます。</source>
+        <translation>The number in a cell is how many pupils are weak at that fact; rest the mouse on a cell for the other counts.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>かみ：</source>
+        <translation>Paper:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>PDFに保存…</source>
+        <translation>Save as PDF…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>印刷…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>%1（%2行め）：%3</source>
+        <translation>%1 (line %2): %3</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>よめなかったファイル：%1</source>
+        <translation>Files not read: %1</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>まだ</source>
+        <translation>Not yet</translation>
+    </message>
+</context>
+<context>
     <name>DrillChoicePanel</name>
     <message>
         <location filename="../src/drill/DrillModes.cpp" line="+19"/>
@@ -211,7 +421,7 @@
 <context>
     <name>FactMapWindow</name>
     <message>
-        <location filename="../src/drillwindow/FactMapWindow.cpp" line="+82"/>
+        <location filename="../src/drillwindow/FactMapWindow.cpp" line="+47"/>
         <source>できた：さいごの３回、どれも１回で %1びょう いないに せいかい。にがて：さいごの３回に まちがいか %1びょう より おそい こたえ。</source>
         <translation>Known: right at the first try the last 3 times, each within %1 s. Weak: a slip or an answer slower than %1 s in the last 3.</translation>
     </message>
@@ -219,6 +429,11 @@
         <location line="+12"/>
         <source>きろくを書き出す…</source>
         <translation>Export record…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>せんせいに わたす…</source>
+        <translation>For the teacher…</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -236,13 +451,13 @@
         <translation>Close</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <location line="+1"/>
         <source>%1 の 九九マップ</source>
         <translation>%1&apos;s times-table map</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+7"/>
         <source>なまえをかえる</source>
         <translation>Rename</translation>
     </message>
@@ -268,11 +483,17 @@
     </message>
     <message>
         <location line="+0"/>
+        <location line="+11"/>
         <source>CSV (*.csv)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+0"/>
+        <source>せんせいに わたす</source>
+        <translation>For the teacher</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>書き出しています…</source>
         <translation>Exporting…</translation>
     </message>
@@ -282,7 +503,7 @@
         <translation>Writing out the record…</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>書き出しました：%1</source>
         <translation>Exported: %1</translation>
     </message>
@@ -422,6 +643,26 @@
     </message>
 </context>
 <context>
+    <name>PupilMapWindow</name>
+    <message>
+        <location filename="../src/classwindow/PupilMapWindow.cpp" line="+19"/>
+        <source>ja</source>
+        <comment>the window&apos;s language code; the readings of 九九 (ににんがし) are shown only where it is ja</comment>
+        <translation>en</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+3"/>
+        <source>%1 の 九九マップ</source>
+        <translation>%1&apos;s times-table map</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>とじる</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>Recital</name>
     <message>
         <location filename="../src/drillwindow/Recital.cpp" line="+29"/>
@@ -530,12 +771,17 @@
 <context>
     <name>WorksheetWindow</name>
     <message>
-        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="+40"/>
+        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="+41"/>
         <source> と </source>
         <translation> and </translation>
     </message>
     <message>
         <location line="+28"/>
+        <source>クラスの フォルダーを えらぶ</source>
+        <translation>Choose the class&apos;s folder</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>PDFに保存</source>
         <translation>Save as PDF</translation>
     </message>
@@ -551,7 +797,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+202"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+206"/>
         <source>やめる</source>
         <translation>Cancel</translation>
     </message>
@@ -635,7 +881,7 @@
         <translation>This sheet cannot be made: </translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="-157"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="-161"/>
         <source>Velmora&#x3000;プリントをつくる</source>
         <translation>Velmora – make worksheets</translation>
     </message>
@@ -695,7 +941,12 @@
         <translation>Save as PDF…</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+4"/>
+        <source>クラス…</source>
+        <translation>Class…</translation>
+    </message>
+    <message>
+        <location line="+99"/>
         <location line="+25"/>
         <source>%1の問題</source>
         <translation>Problems of %1</translation>
@@ -751,7 +1002,7 @@
         <translation>The class list is dropped</translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/WorksheetWindow.h" line="+144"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.h" line="+146"/>
         <source>印刷がおわりました</source>
         <translation>Printing has finished</translation>
     </message>
@@ -766,12 +1017,12 @@
         <translation>Makes a sheet for each pupil from a folder of the files the children wrote for their teacher</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+58"/>
         <source>クラスのフォルダーをえらぶ</source>
         <translation>Choose the class folder</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+64"/>
         <source>クラス：%1（読んでいます…）</source>
         <translation>Class: %1 (reading…)</translation>
     </message>
@@ -816,7 +1067,8 @@
         <translation>The record holds no name yet</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-114"/>
+        <location line="+118"/>
         <source>%1：%2</source>
         <translation>%1: %2</translation>
     </message>
@@ -1256,6 +1508,7 @@
         <translation>Problems</translation>
     </message>
     <message>
+        <location filename="../src/classwindow/ClassWindowChart.cpp" line="-14"/>
         <location filename="../src/drillwindow/KenteiWindow.cpp" line="-28"/>
         <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="-34"/>
         <source>no printer is installed; save a PDF instead</source>
@@ -1277,52 +1530,66 @@
         <translation>Score:&#x3000;&#x3000;／100</translation>
     </message>
     <message>
+        <location filename="../src/classwindow/KenteiChart.cpp" line="+17"/>
         <location filename="../src/worksheets/KenteiCard.cpp" line="+21"/>
         <source>１の段</source>
         <translation>Table 1</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../src/worksheets/KenteiCard.cpp" line="+0"/>
         <source>２の段</source>
         <translation>Table 2</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../src/worksheets/KenteiCard.cpp" line="+0"/>
         <source>３の段</source>
         <translation>Table 3</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../src/worksheets/KenteiCard.cpp" line="+1"/>
         <source>４の段</source>
         <translation>Table 4</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../src/worksheets/KenteiCard.cpp" line="+0"/>
         <source>５の段</source>
         <translation>Table 5</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../src/worksheets/KenteiCard.cpp" line="+0"/>
         <source>６の段</source>
         <translation>Table 6</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../src/worksheets/KenteiCard.cpp" line="+1"/>
         <source>７の段</source>
         <translation>Table 7</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../src/worksheets/KenteiCard.cpp" line="+0"/>
         <source>８の段</source>
         <translation>Table 8</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../src/worksheets/KenteiCard.cpp" line="+0"/>
         <source>９の段</source>
         <translation>Table 9</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+59"/>
+        <source>九九検定表</source>
+        <translation>Times Tables Test chart</translation>
+    </message>
+    <message>
+        <location filename="../src/worksheets/KenteiCard.cpp" line="+122"/>
         <source>九九けんてい</source>
         <translation>Times Tables Test</translation>
     </message>
@@ -1353,13 +1620,14 @@
         <translation>Reversed</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location filename="../src/classwindow/KenteiChart.cpp" line="+20"/>
+        <location filename="../src/records/RecordCsv.cpp" line="+63"/>
         <location filename="../src/worksheets/KenteiCard.cpp" line="+1"/>
         <source>なまえ</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/records/RecordCsv.cpp" line="+1"/>
         <source>日時</source>
         <translation>Date and time</translation>
     </message>
@@ -1404,7 +1672,7 @@
         <translation>Finished</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+77"/>
         <source>きろく</source>
         <translation>record</translation>
     </message>
@@ -1419,7 +1687,7 @@
         <translation>Name field</translation>
     </message>
     <message>
-        <location filename="../src/records/RecordCsv.cpp" line="-160"/>
+        <location filename="../src/records/RecordCsv.cpp" line="-162"/>
         <location filename="../src/worksheets/WorksheetSetup.h" line="+1"/>
         <source>答え</source>
         <translation>Answers</translation>
@@ -2176,7 +2444,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+40"/>
         <source>a line of the file is cut short or does not read</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2184,6 +2452,16 @@
         <location line="+12"/>
         <source>a name in the file is no name (empty, too long, or with a control or invisible character)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/classwindow/KenteiChartPdf.h" line="+23"/>
+        <source>A4 よこ</source>
+        <translation>A4 landscape</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>B4 よこ</source>
+        <translation>B4 landscape</translation>
     </message>
 </context>
 </TS>

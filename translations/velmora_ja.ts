@@ -15,6 +15,216 @@
     </message>
 </context>
 <context>
+    <name>ClassWindow</name>
+    <message>
+        <location filename="../src/classwindow/ClassWindow.cpp" line="+27"/>
+        <location line="+7"/>
+        <source>クラス：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>よみこみ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>やめる</source>
+        <translation type="unfinished">やめる</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location filename="../src/classwindow/ClassWindowPages.cpp" line="+77"/>
+        <source>せいと</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/classwindow/ClassWindowPages.cpp" line="+30"/>
+        <source>クラスマップ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../src/classwindow/ClassWindowPages.cpp" line="+19"/>
+        <source>九九検定表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>よんでいます…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>よんでいます… %1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>フォルダーを よめませんでした：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>とちゅうで やめました：%1人（よめなかったファイル %2）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1人（よめなかったファイル %2）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/classwindow/ClassWindowChart.cpp" line="+43"/>
+        <source>九九検定表-%1.pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>九九検定表を PDFに保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>PDF (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>ほぞんしています…</source>
+        <translation type="unfinished">ほぞんしています…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ほぞんしました：%1</source>
+        <translation type="unfinished">ほぞんしました：%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ほぞんできませんでした：%1</source>
+        <translation type="unfinished">ほぞんできませんでした：%1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+10"/>
+        <location line="+18"/>
+        <source>印刷できませんでした：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <source>プリンターを さがしています…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>印刷</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>プリンター：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>プリンターに送っています…</source>
+        <translation type="unfinished">プリンターに送っています…</translation>
+    </message>
+    <message>
+        <location filename="../src/classwindow/ClassWindowPages.cpp" line="-89"/>
+        <source>なまえ</source>
+        <translation type="unfinished">なまえ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>こたえ</source>
+        <translation type="unfinished">こたえ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>さいごに れんしゅうした日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>にがて</source>
+        <translation type="unfinished">にがて</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>できた</source>
+        <translation type="unfinished">できた</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>けんてい</source>
+        <translation type="unfinished">けんてい</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ファイル</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>%1人</source>
+        <translation type="unfinished">%1人</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location line="+4"/>
+        <source>よめなかったファイル</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>にがての人の わりあい：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>ますの数字は その九九が にがての人の数。ほかの人数は ますに マウスを のせると でます。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>かみ：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>PDFに保存…</source>
+        <translation type="unfinished">PDFに保存…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>印刷…</source>
+        <translation type="unfinished">印刷…</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>%1（%2行め）：%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1：%2</source>
+        <translation type="unfinished">%1：%2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>よめなかったファイル：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>まだ</source>
+        <translation type="unfinished">まだ</translation>
+    </message>
+</context>
+<context>
     <name>DrillChoicePanel</name>
     <message>
         <location filename="../src/drill/DrillModes.cpp" line="+19"/>
@@ -211,7 +421,7 @@
 <context>
     <name>FactMapWindow</name>
     <message>
-        <location filename="../src/drillwindow/FactMapWindow.cpp" line="+82"/>
+        <location filename="../src/drillwindow/FactMapWindow.cpp" line="+47"/>
         <source>できた：さいごの３回、どれも１回で %1びょう いないに せいかい。にがて：さいごの３回に まちがいか %1びょう より おそい こたえ。</source>
         <translation>できた：さいごの３回、どれも１回で %1びょう いないに せいかい。にがて：さいごの３回に まちがいか %1びょう より おそい こたえ。</translation>
     </message>
@@ -219,6 +429,11 @@
         <location line="+12"/>
         <source>きろくを書き出す…</source>
         <translation>きろくを書き出す…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>せんせいに わたす…</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+2"/>
@@ -236,13 +451,13 @@
         <translation>とじる</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <location line="+1"/>
         <source>%1 の 九九マップ</source>
         <translation>%1 の 九九マップ</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+7"/>
         <source>なまえをかえる</source>
         <translation>なまえをかえる</translation>
     </message>
@@ -268,11 +483,17 @@
     </message>
     <message>
         <location line="+0"/>
+        <location line="+11"/>
         <source>CSV (*.csv)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+0"/>
+        <source>せんせいに わたす</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>書き出しています…</source>
         <translation>書き出しています…</translation>
     </message>
@@ -282,7 +503,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>書き出しました：%1</source>
         <translation>書き出しました：%1</translation>
     </message>
@@ -422,6 +643,26 @@
     </message>
 </context>
 <context>
+    <name>PupilMapWindow</name>
+    <message>
+        <location filename="../src/classwindow/PupilMapWindow.cpp" line="+19"/>
+        <source>ja</source>
+        <comment>the window&apos;s language code; the readings of 九九 (ににんがし) are shown only where it is ja</comment>
+        <translation type="unfinished">ja</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+3"/>
+        <source>%1 の 九九マップ</source>
+        <translation type="unfinished">%1 の 九九マップ</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>とじる</source>
+        <translation type="unfinished">とじる</translation>
+    </message>
+</context>
+<context>
     <name>Recital</name>
     <message>
         <location filename="../src/drillwindow/Recital.cpp" line="+29"/>
@@ -530,12 +771,17 @@
 <context>
     <name>WorksheetWindow</name>
     <message>
-        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="+40"/>
+        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="+41"/>
         <source> と </source>
         <translation> と </translation>
     </message>
     <message>
         <location line="+28"/>
+        <source>クラスの フォルダーを えらぶ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>PDFに保存</source>
         <translation>PDFに保存</translation>
     </message>
@@ -551,7 +797,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+202"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+206"/>
         <source>やめる</source>
         <translation>やめる</translation>
     </message>
@@ -635,7 +881,7 @@
         <translation>このプリントはつくれません：</translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="-157"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="-161"/>
         <source>Velmora&#x3000;プリントをつくる</source>
         <translation>Velmora&#x3000;プリントをつくる</translation>
     </message>
@@ -695,7 +941,12 @@
         <translation>PDFに保存…</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+4"/>
+        <source>クラス…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+99"/>
         <location line="+25"/>
         <source>%1の問題</source>
         <translation>%1の問題</translation>
@@ -751,7 +1002,7 @@
         <translation>名簿をはずしました</translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/WorksheetWindow.h" line="+144"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.h" line="+146"/>
         <source>印刷がおわりました</source>
         <translation>印刷がおわりました</translation>
     </message>
@@ -766,12 +1017,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+58"/>
         <source>クラスのフォルダーをえらぶ</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+64"/>
         <source>クラス：%1（読んでいます…）</source>
         <translation type="unfinished"></translation>
     </message>
@@ -816,7 +1067,8 @@
         <translation>きろくに、まだ名前がありません</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-114"/>
+        <location line="+118"/>
         <source>%1：%2</source>
         <translation>%1：%2</translation>
     </message>
@@ -1400,6 +1652,7 @@
         <translation>--sheets には 1 から 50 までのまい数を書きます</translation>
     </message>
     <message>
+        <location filename="../src/classwindow/ClassWindowChart.cpp" line="-14"/>
         <location filename="../src/drillwindow/KenteiWindow.cpp" line="-28"/>
         <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="-34"/>
         <source>no printer is installed; save a PDF instead</source>
@@ -1563,52 +1816,66 @@
         <translation>&#x3000;&#x3000;&#x3000;／100</translation>
     </message>
     <message>
+        <location filename="../src/classwindow/KenteiChart.cpp" line="+17"/>
         <location filename="../src/worksheets/KenteiCard.cpp" line="+21"/>
         <source>１の段</source>
         <translation>１の段</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../src/worksheets/KenteiCard.cpp" line="+0"/>
         <source>２の段</source>
         <translation>２の段</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../src/worksheets/KenteiCard.cpp" line="+0"/>
         <source>３の段</source>
         <translation>３の段</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../src/worksheets/KenteiCard.cpp" line="+1"/>
         <source>４の段</source>
         <translation>４の段</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../src/worksheets/KenteiCard.cpp" line="+0"/>
         <source>５の段</source>
         <translation>５の段</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../src/worksheets/KenteiCard.cpp" line="+0"/>
         <source>６の段</source>
         <translation>６の段</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../src/worksheets/KenteiCard.cpp" line="+1"/>
         <source>７の段</source>
         <translation>７の段</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../src/worksheets/KenteiCard.cpp" line="+0"/>
         <source>８の段</source>
         <translation>８の段</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../src/worksheets/KenteiCard.cpp" line="+0"/>
         <source>９の段</source>
         <translation>９の段</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+59"/>
+        <source>九九検定表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/worksheets/KenteiCard.cpp" line="+122"/>
         <source>九九けんてい</source>
         <translation>九九けんてい</translation>
     </message>
@@ -1639,13 +1906,14 @@
         <translation>ぎゃく</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location filename="../src/classwindow/KenteiChart.cpp" line="+20"/>
+        <location filename="../src/records/RecordCsv.cpp" line="+63"/>
         <location filename="../src/worksheets/KenteiCard.cpp" line="+1"/>
         <source>なまえ</source>
         <translation>なまえ</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/records/RecordCsv.cpp" line="+1"/>
         <source>日時</source>
         <translation>日時</translation>
     </message>
@@ -1690,7 +1958,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+77"/>
         <source>きろく</source>
         <translation>きろく</translation>
     </message>
@@ -1705,7 +1973,7 @@
         <translation>名前欄</translation>
     </message>
     <message>
-        <location filename="../src/records/RecordCsv.cpp" line="-160"/>
+        <location filename="../src/records/RecordCsv.cpp" line="-162"/>
         <location filename="../src/worksheets/WorksheetSetup.h" line="+1"/>
         <source>答え</source>
         <translation>答え</translation>
@@ -2177,7 +2445,7 @@
         <translation>新しい版の Velmora で書かれたきろくです。読むには Velmora を新しくしてください</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+40"/>
         <source>a line of the file is cut short or does not read</source>
         <translation>とちゅうで切れているか、読めない行があります</translation>
     </message>
@@ -2185,6 +2453,16 @@
         <location line="+12"/>
         <source>a name in the file is no name (empty, too long, or with a control or invisible character)</source>
         <translation>名前として読めない名前があります（空、長すぎる、または制御文字や見えない文字をふくむ）</translation>
+    </message>
+    <message>
+        <location filename="../src/classwindow/KenteiChartPdf.h" line="+23"/>
+        <source>A4 よこ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>B4 よこ</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -30,17 +31,19 @@ const WindowOption* windowOptionNamed(std::string_view name)
 
 // The windows an argument alone (beside the toolkit's window options) opens instead of the drill
 // window in its usual size.
-enum class WindowChoice { WorksheetWindow, FullScreen };
-inline constexpr std::size_t WindowChoiceCount = static_cast<std::size_t>(WindowChoice::FullScreen) + 1;
+enum class WindowChoice { WorksheetWindow, FullScreen, ClassWindow };
+inline constexpr std::size_t WindowChoiceCount = static_cast<std::size_t>(WindowChoice::ClassWindow) + 1;
 
 struct WindowChoiceRow {
     WindowChoice choice;
     std::string_view argument;
+    bool takesValue;  // the argument after it is its value (--class FOLDER)
 };
 
 constexpr WindowChoiceRow WindowChoices[]{
-    {WindowChoice::WorksheetWindow, "--worksheets"},
-    {WindowChoice::FullScreen, "--fullscreen"},
+    {WindowChoice::WorksheetWindow, "--worksheets", false},
+    {WindowChoice::FullScreen, "--fullscreen", false},
+    {WindowChoice::ClassWindow, "--class", true},
 };
 static_assert(std::size(WindowChoices) == WindowChoiceCount &&
                   [] {
@@ -56,6 +59,7 @@ static_assert(std::size(WindowChoices) == WindowChoiceCount &&
 struct ProgramArguments {
     bool any = false;
     std::array<bool, WindowChoiceCount> chosen{};
+    std::string value;  // the chosen window's value, for one that takes one
 };
 
 ProgramArguments programArguments(int argc, char* argv[])
@@ -67,8 +71,12 @@ ProgramArguments programArguments(int argc, char* argv[])
         if (!option) {
             ++own;
             for (const WindowChoiceRow& row : WindowChoices)
-                if (row.argument == argv[i])
+                if (row.argument == argv[i] && (!row.takesValue || i + 1 < argc)) {
                     found.chosen[static_cast<std::size_t>(row.choice)] = true;
+                    // The value is the choice's own, whatever it looks like (a folder named -x).
+                    if (row.takesValue)
+                        found.value = argv[++i];
+                }
         } else if (option->takesValue) {
             ++i;
         }
@@ -99,3 +107,12 @@ bool wantsCommandLine(int argc, char* argv[])
 bool wantsWorksheetWindow(int argc, char* argv[]) { return chose(argc, argv, WindowChoice::WorksheetWindow); }
 
 bool wantsFullScreen(int argc, char* argv[]) { return chose(argc, argv, WindowChoice::FullScreen); }
+
+bool wantsClassWindow(int argc, char* argv[], std::string& folder)
+{
+    const ProgramArguments arguments = programArguments(argc, argv);
+    if (!arguments.chosen[static_cast<std::size_t>(WindowChoice::ClassWindow)])
+        return false;
+    folder = arguments.value;
+    return true;
+}

@@ -13,9 +13,13 @@
 //   velmora --worksheet PRESET [--tables N,N,...] [--answers] [--no-name] [--output FILE.pdf]
 //           [--printer NAME] [--seed N] [--sheets N | --names FILE]
 //   velmora --worksheet weak --child NAME [the options above but --tables and --names]
+//   velmora --worksheet weak --class FOLDER [--names FILE] [--answers] [--no-name] [--output FILE.pdf]
+//           [--printer NAME] [--seed N]     a sheet for each pupil of a class's folder (ClassFolder.h)
+//   velmora --export-record NAME --output FILE   a child's record as a file for the teacher
 //   velmora --help | --version
 //   velmora --worksheets      opens the worksheet window instead
 //   velmora --fullscreen      opens the drill window full screen
+//   velmora --class FOLDER    opens the class window on a folder of pupils' files
 //
 // PRESET is times-tables, exact-division, remainder-division, hard-division, hundred-grid or weak
 // (a child's にがて from the record, which the command only reads).
@@ -28,6 +32,9 @@ bool wantsCommandLine(int argc, char* argv[]);
 bool wantsWorksheetWindow(int argc, char* argv[]);
 // True for --fullscreen alone (beside the toolkit's window options): the drill window full screen.
 bool wantsFullScreen(int argc, char* argv[]);
+// True for --class FOLDER alone (beside the toolkit's window options): the class window on that
+// folder, given as its bytes.
+bool wantsClassWindow(int argc, char* argv[], std::string& folder);
 
 inline constexpr int ExitOk = 0;
 inline constexpr int ExitFailed = 1;  // the printer, the output file or the system let us down

@@ -4,6 +4,8 @@
 #include "drillwindow/BesideTheWindow.h"
 #include "drillwindow/ChildRecord.h"
 #include "drillwindow/ReadingAloud.h"
+#include "mapgrid/MapGrid.h"
+#include "records/PupilFile.h"
 #include "records/RecordCsv.h"
 #include "output/SafeBytes.h"
 #include "qtsupport/Text.h"
@@ -13,28 +15,18 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QStandardPaths>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <array>
 #include <memory>
-
-namespace {
-
-QColor colourOf(FactState state) { return QColor::fromRgb(factStateRow(state).colour); }
-
-QString factText(int factor, int multiplier) { return QStringLiteral("%1×%2").arg(factor).arg(multiplier); }
-
-} // namespace
 
 FactMapWindow::FactMapWindow(ChildRecord& record, QWidget* parent) : QDialog(parent), record_(record)
 {
@@ -45,39 +37,12 @@ FactMapWindow::FactMapWindow(ChildRecord& record, QWidget* parent) : QDialog(par
     title_->setObjectName(QStringLiteral("FactMapTitle"));
     column->addWidget(title_);
 
-    grid_ = new QTableWidget(9, 9, this);
+    grid_ = new MapGrid(this);
     grid_->setObjectName(QStringLiteral("FactMap"));
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    grid_->horizontalHeader()->setMinimumSectionSize(8);
-    grid_->verticalHeader()->setMinimumSectionSize(8);
-    for (int t = 1; t <= 9; ++t) {
-        grid_->setHorizontalHeaderItem(t - 1, new QTableWidgetItem(QStringLiteral("×%1").arg(t)));
-        grid_->setVerticalHeaderItem(t - 1, new QTableWidgetItem(tableWord(t)));
-        for (int m = 1; m <= 9; ++m) {
-            auto* cell = new QTableWidgetItem;
-            cell->setTextAlignment(Qt::AlignCenter);
-            cell->setForeground(Qt::black);
-            grid_->setItem(t - 1, m - 1, cell);
-        }
-    }
     column->addWidget(grid_, 1);
-    grid_->viewport()->installEventFilter(this);
 
     auto* legend = new QHBoxLayout;
-    for (const FactStateRow& look : FactStates) {
-        auto* chip = new QLabel(translatedText(look.word), this);
-        chip->setAlignment(Qt::AlignCenter);
-        chip->setAutoFillBackground(true);
-        QPalette palette = chip->palette();
-        palette.setColor(QPalette::Window, QColor::fromRgb(look.colour));
-        palette.setColor(QPalette::WindowText, Qt::black);
-        chip->setPalette(palette);
-        chip->setMargin(4);
-        legend->addWidget(chip);
-    }
+    addFactStateLegend(*legend, this);
     column->addLayout(legend);
     auto* rule = new QLabel(tr("できた：さいごの３回、どれも１回で %1びょう いないに せいかい。にがて：さいごの３回に まちがいか %1びょう より おそい こたえ。")
                                 .arg(SureWithinMilliseconds / 1000),
@@ -93,6 +58,8 @@ FactMapWindow::FactMapWindow(ChildRecord& record, QWidget* parent) : QDialog(par
     auto* buttons = new QHBoxLayout;
     csv_ = new QPushButton(tr("きろくを書き出す…"), this);
     csv_->setObjectName(QStringLiteral("WriteRecordButton"));
+    forTeacher_ = new QPushButton(tr("せんせいに わたす…"), this);
+    forTeacher_->setObjectName(QStringLiteral("PupilFileButton"));
     auto* rename = new QPushButton(tr("なまえをかえる…"), this);
     rename->setObjectName(QStringLiteral("RenameChildButton"));
     auto* remove = new QPushButton(tr("なまえをけす…"), this);
@@ -100,10 +67,11 @@ FactMapWindow::FactMapWindow(ChildRecord& record, QWidget* parent) : QDialog(par
     auto* close = new QPushButton(tr("とじる"), this);
     close->setObjectName(QStringLiteral("CloseMapButton"));
     close->setDefault(true);
-    for (QPushButton* button : {csv_, rename, remove, close})
+    for (QPushButton* button : {csv_, forTeacher_, rename, remove, close})
         buttons->addWidget(button);
     column->addLayout(buttons);
     connect(csv_, &QPushButton::clicked, this, &FactMapWindow::writeCsv);
+    connect(forTeacher_, &QPushButton::clicked, this, &FactMapWindow::writeForTeacher);
     connect(rename, &QPushButton::clicked, this, &FactMapWindow::renameChild);
     connect(remove, &QPushButton::clicked, this, &FactMapWindow::removeChild);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
@@ -117,54 +85,7 @@ void FactMapWindow::showRecord()
     const QString& child = record_.child();
     setWindowTitle(tr("%1 の 九九マップ").arg(child));
     title_->setText(tr("%1 の 九九マップ").arg(child));
-    const std::array<FactState, FactCount> map = record_.map();
-    for (int t = 1; t <= 9; ++t) {
-        for (int m = 1; m <= 9; ++m) {
-            const FactState state = map[static_cast<std::size_t>(factIndex(t, m))];
-            const QString word = translatedText(factStateWord(state));
-            QTableWidgetItem* cell = grid_->item(t - 1, m - 1);
-            cell->setText(factText(t, m) + QLatin1Char('\n') + word);
-            cell->setBackground(colourOf(state));
-            // The fact's reading, in a Japanese window, in the tip and for a screen reader:
-            // 「7×8 しちはごじゅうろく にがて」.
-            const QString reading = ReadingAloud::readingOf(t, m).remove(QLatin1Char(' '));
-            const QString read = factText(t, m) + QLatin1Char(' ') + (reading.isEmpty() ? QString() : reading + QLatin1Char(' ')) + word;
-            cell->setData(Qt::AccessibleTextRole, read);
-            cell->setToolTip(reading.isEmpty() ? QString() : read);
-        }
-    }
-}
-
-bool FactMapWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == grid_->viewport() && event->type() == QEvent::Resize)
-        fitText();
-    return QDialog::eventFilter(watched, event);
-}
-
-// The largest text whose two lines (the fact and the longest state word) fit every cell.
-void FactMapWindow::fitText()
-{
-    const int height = grid_->viewport()->height() / 9;
-    const int width = grid_->viewport()->width() / 9 - 6;
-    QString widest = QStringLiteral("9×9");
-    for (const FactStateRow& look : FactStates) {
-        const QString word = translatedText(look.word);
-        if (word.size() > widest.size())
-            widest = word;
-    }
-    QFont font = grid_->font();
-    int pixels = std::max(8, height * 2 / 5);
-    for (; pixels > 8; --pixels) {
-        font.setPixelSize(pixels);
-        const QFontMetrics metrics(font);
-        if (metrics.horizontalAdvance(widest) <= width && 2 * metrics.height() <= height)
-            break;
-    }
-    font.setPixelSize(pixels);
-    for (int t = 0; t < 9; ++t)
-        for (int m = 0; m < 9; ++m)
-            grid_->item(t, m)->setFont(font);
+    showFactStates(*grid_, record_.map(), &ReadingAloud::readingOf);
 }
 
 void FactMapWindow::renameChild()
@@ -212,7 +133,34 @@ void FactMapWindow::writeCsv()
         writeRecord(path);
 }
 
+void FactMapWindow::writeForTeacher()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // A documents folder that is not there would start the dialog somewhere else.
+    const QString proposed = QDir(QFileInfo(documents).isDir() ? documents : QDir::homePath())
+                                 .filePath(QString::fromStdString(pupilRecordFileName(record_.child().toStdString())));
+    const QString path = QFileDialog::getSaveFileName(this, tr("せんせいに わたす"), proposed, tr("CSV (*.csv)"));
+    if (!path.isEmpty())
+        writePupilFile(path);
+}
+
 bool FactMapWindow::writeRecord(const QString& path)
+{
+    return writeOut(path, [](const std::string& child, const std::vector<RecordedAnswer>& answers, const std::vector<KenteiStamp>&) {
+        return recordCsv(child, answers, translatedWord);
+    });
+}
+
+bool FactMapWindow::writePupilFile(const QString& path)
+{
+    return writeOut(path, [](const std::string& child, const std::vector<RecordedAnswer>& answers, const std::vector<KenteiStamp>& stamps) {
+        return pupilRecordFile(child, answers, stamps);
+    });
+}
+
+bool FactMapWindow::writeOut(const QString& path,
+                             const std::function<std::string(const std::string& child, const std::vector<RecordedAnswer>& answers,
+                                                             const std::vector<KenteiStamp>& stamps)>& text)
 {
     const QString child = record_.child();
     const std::string target = QFile::encodeName(path).toStdString();
@@ -226,9 +174,10 @@ bool FactMapWindow::writeRecord(const QString& path)
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(400);
     const std::vector<RecordedAnswer> answers = record_.answers();
+    const std::vector<KenteiStamp> stamps = record_.stamps();
     runBesideTheWindow([&] {
-        const std::string csv = recordCsv(child.toStdString(), answers, translatedWord);
-        written = writeBytesSafely(target, QByteArray::fromStdString(csv), error);
+        const std::string bytes = text(child.toStdString(), answers, stamps);
+        written = writeBytesSafely(target, QByteArray::fromStdString(bytes), error);
     });
     progress.reset();
     status_->setText(written ? tr("書き出しました：%1").arg(QFileInfo(path).fileName())

@@ -6,20 +6,15 @@
 
 #include <QPainter>
 
-ResultSurface::ResultSurface(std::function<QImage(Control)> picture) : picture_(std::move(picture))
-{
-    setScale(LayoutScale{}, 1);
-}
+ResultSurface::ResultSurface(std::function<QImage(Control)> picture) : picture_(std::move(picture)) {}
 
 QRect ResultSurface::windowArea() const { return scale_.rect(resultRect()); }
 
 void ResultSurface::setScale(const LayoutScale& scale, qreal deviceRatio)
 {
     scale_ = scale;
-    // Kept at the screen's own resolution, so that the result list is as sharp as the rest.
-    image_ = QImage(windowArea().size() * deviceRatio, QImage::Format_RGB32);
-    image_.setDevicePixelRatio(deviceRatio);
-    image_.fill(qColor(GreenColor));
+    deviceRatio_ = deviceRatio;
+    image_ = QImage();
     for (const Drawing& drawing : drawings_)
         draw(drawing);
 }
@@ -48,6 +43,12 @@ QRect ResultSurface::picture(std::int32_t x, std::int32_t y, Control source)
 
 QRect ResultSurface::draw(const Drawing& drawing)
 {
+    if (image_.isNull()) {
+        // Kept at the screen's own resolution, so that the result list is as sharp as the rest.
+        image_ = QImage(windowArea().size() * deviceRatio_, QImage::Format_RGB32);
+        image_.setDevicePixelRatio(deviceRatio_);
+        image_.fill(qColor(GreenColor));
+    }
     QPainter painter(&image_);
     painter.translate(-windowArea().topLeft());
     if (const auto* r = std::get_if<Rectangle>(&drawing)) {
@@ -85,7 +86,7 @@ QRect ResultSurface::draw(const Drawing& drawing)
 void ResultSurface::paint(QPainter& painter, const QRect& area) const
 {
     const QRect shown = area & windowArea();
-    if (shown.isEmpty())
+    if (shown.isEmpty() || image_.isNull())
         return;
     const qreal ratio = image_.devicePixelRatio();
     const QRectF source = shown.translated(-windowArea().topLeft());

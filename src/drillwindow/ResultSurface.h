@@ -61,5 +61,8 @@ private:
     std::function<QImage(Control)> picture_;
     std::vector<Drawing> drawings_;
     LayoutScale scale_;
+    qreal deviceRatio_ = 1;
+    // Made at the first drawing: until then the window's own green shows through, pixel for
+    // pixel the same, and the window's first frame waits for no image of its size.
     QImage image_;
 };

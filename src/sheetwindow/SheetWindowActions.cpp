@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The worksheet window's printing and saving, and how it says that one failed.
 #include "sheetwindow/WorksheetWindow.h"
+#include "classwindow/ClassWindow.h"
 
 #include "qtsupport/Text.h"
 #include "qtsupport/Translations.h"
@@ -61,6 +62,16 @@ QString WorksheetWindow::dialogFolder() const
         return saveFolder_;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+void WorksheetWindow::openClassWindow()
+{
+    const QString folder = QFileDialog::getExistingDirectory(this, tr("クラスの フォルダーを えらぶ"), dialogFolder());
+    if (folder.isEmpty())
+        return;
+    auto* window = new ClassWindow(folder, this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
 }
 
 void WorksheetWindow::saveWithDialog()

@@ -196,6 +196,10 @@ QWidget* WorksheetWindow::buildActions()
     saveButton_ = new QPushButton(tr("PDFに保存…"), actions);
     saveButton_->setToolTip(QStringLiteral("Ctrl+S"));
     connect(saveButton_, &QPushButton::clicked, this, &WorksheetWindow::saveWithDialog);
+    // A teacher's class, from the folder of her pupils' files, in a window of its own.
+    auto* classButton = new QPushButton(tr("クラス…"), actions);
+    classButton->setObjectName(QStringLiteral("ClassWindowButton"));
+    connect(classButton, &QPushButton::clicked, this, &WorksheetWindow::openClassWindow);
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("Status"));
     status_->setWordWrap(true);
@@ -205,6 +209,8 @@ QWidget* WorksheetWindow::buildActions()
     row->addWidget(printButton_);
     row->addWidget(saveButton_);
     row->addWidget(cancelButton_);
+    row->addStretch(1);
+    row->addWidget(classButton);
     return actions;
 }
 

@@ -108,6 +108,8 @@ private:
     // Says in a message box and in the status line what failed, and why.
     void fail(const QString& what, const std::string& why);
     void saveWithDialog();
+    // Asks for a class's folder and opens the class window on it.
+    void openClassWindow();
     // Where the save and class list dialogs start: the folder last saved to while it is there,
     // else the user's documents folder, or home when there is none.
     QString dialogFolder() const;

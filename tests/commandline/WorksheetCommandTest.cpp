@@ -282,6 +282,20 @@ TEST(CommandLine, HelpVersionAndWhenToUseIt)
     EXPECT_TRUE(wantsCommandLine(3, fullScreenAndMore));
     EXPECT_FALSE(wantsFullScreen(3, fullScreenAndMore));
     EXPECT_NE(help.out.find("--fullscreen"), std::string::npos);
+    // --class FOLDER alone opens the class window on that folder; without its folder, or beside
+    // anything else, it is the command line's to refuse.
+    char classOption[] = "--class", folder[] = "/school/3-2";
+    char* classWindow[] = {program, platform, offscreen, classOption, folder};
+    char* classWithoutFolder[] = {program, classOption};
+    char* classAndMore[] = {program, classOption, folder, file};
+    std::string opened;
+    EXPECT_FALSE(wantsCommandLine(5, classWindow));
+    EXPECT_TRUE(wantsClassWindow(5, classWindow, opened));
+    EXPECT_EQ(opened, "/school/3-2");
+    for (auto [argc, argv] : {std::pair{2, classWithoutFolder}, {4, classAndMore}}) {
+        EXPECT_TRUE(wantsCommandLine(argc, argv));
+        EXPECT_FALSE(wantsClassWindow(argc, argv, opened));
+    }
     EXPECT_EQ(answerSheetPath("/t/week 3.pdf"), "/t/week 3-answers.pdf");
     EXPECT_EQ(answerSheetPath("Week.PDF"), "Week-answers.PDF");
     EXPECT_EQ(answerSheetPath("sheet"), "sheet-answers.pdf");

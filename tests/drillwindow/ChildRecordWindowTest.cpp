@@ -3,6 +3,8 @@
 // drill played by keyboard and kept, the 九九 map after it (as a screen reader reads it), a drill
 // of the child's にがて, and a record that cannot be kept leaving the drill as it was.
 #include "ChildRecordFixture.h"
+#include "records/ClassRecord.h"
+#include "records/PupilFile.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -282,6 +284,39 @@ TEST_F(WeakPracticeWindowTest, TheRecordIsWrittenOutAsCsv)
     EXPECT_FALSE(map->writeRecord(data.filePath(QStringLiteral("no-such-folder/x.csv"))));
     EXPECT_TRUE(map->findChild<QLabel*>(QStringLiteral("FactMapStatus"))->text().startsWith(QStringLiteral("書き出せませんでした")));
     EXPECT_FALSE(QFileInfo::exists(data.filePath(QStringLiteral("no-such-folder"))));
+}
+
+// 「せんせいに わたす」: the file the child's machine writes for the teacher reads back in the class
+// window's gathering as the same child, with her answers, her map and her はなまる.
+TEST_F(WeakPracticeWindowTest, TheFileForTheTeacherReadsBackAsThePupil)
+{
+    pickName(QStringLiteral("はなこ"));
+    // A はなまる of hers, once her record is read (as a passed step comes after a drill of hers).
+    ASSERT_TRUE(form->childRecord().stamps().empty());
+    form->childRecord().addStamp({3, KenteiStep::Rising, QDateTime(QDate(2026, 12, 14), QTime(9, 0)).toMSecsSinceEpoch(), 5});
+    form->childRecord().settle();
+    ASSERT_EQ(form->childRecord().stamps().size(), 1u);
+    FactMapWindow* map = form->showFactMap();
+    ASSERT_NE(map, nullptr);
+    const QString name = QString::fromStdString(pupilRecordFileName("はなこ"));
+    ASSERT_TRUE(map->writePupilFile(data.filePath(name)));
+    EXPECT_EQ(map->findChild<QLabel*>(QStringLiteral("FactMapStatus"))->text(), QStringLiteral("書き出しました：") + name);
+    QFile file(data.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+
+    ClassGathering gathering;
+    ASSERT_TRUE(gathering.add(name.toStdString(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
+    const std::vector<PupilSummary> pupils = gathering.pupils();
+    ASSERT_EQ(pupils.size(), 1u);
+    EXPECT_EQ(pupils[0].name, "はなこ");
+    EXPECT_EQ(pupils[0].answers, 54);
+    // Her answers here share one moment, which the gathering takes for copies of one answer per
+    // fact: her にがて stand out all the same, the missed and the slow one.
+    const auto weak = factsIn(factMap(pupils[0].latest), FactState::Weak);
+    EXPECT_EQ(weak, factsIn(form->childRecord().map(), FactState::Weak));
+    EXPECT_EQ(weak, (std::vector<std::pair<std::int32_t, std::int32_t>>{{6, 7}, {7, 8}}));
+    EXPECT_EQ(pupils[0].stamps, form->childRecord().stamps());
 }
 
 // An answer that cannot be kept (here the name was removed in another window) leaves the drill

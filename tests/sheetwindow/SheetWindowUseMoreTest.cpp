@@ -4,6 +4,9 @@
 // and the にがてプリント of each child of the record.
 #include "SheetWindowUseFixture.h"
 
+#include "classwindow/ClassWindow.h"
+#include "records/PupilFile.h"
+
 // The table boxes of a fixed sheet show the tables it holds; a sheet's choice says what it holds.
 TEST_F(SheetWindowUseTest, BoxesAndDescriptionsShowWhatTheSheetHolds)
 {
@@ -93,6 +96,38 @@ TEST_F(SheetWindowUseTest, SaveDialogNamesTheFileAfterTheSheet)
                     EXPECT_EQ(name->text(), QStringLiteral("100マス計算 6・7の段.pdf"));
                     qobject_cast<QDialog*>(dialog)->reject();
                 });
+}
+
+// 「クラス…」 asks for a class's folder and opens the class window on it, a window of its own.
+TEST_F(SheetWindowUseTest, ClassButtonOpensTheClassWindowOnTheFolderChosen)
+{
+    const QString folder = path("3-2");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile file(folder + QStringLiteral("/はなこ.csv"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    RecordedAnswer answer;
+    answer.when = 1765800000000;
+    answer.factor = 7;
+    answer.multiplier = 8;
+    answer.form = "product";
+    answer.order = "shuffled";
+    file.write(QByteArray::fromStdString(pupilRecordFile("はなこ", {answer}, {})));
+    file.close();
+    answerModal([this] { withText<QPushButton>(QStringLiteral("クラス…"))->click(); },
+                [&folder](QWidget* dialog) {
+                    auto* files = qobject_cast<QFileDialog*>(dialog);
+                    ASSERT_NE(files, nullptr);
+                    files->selectFile(folder);
+                    static_cast<QDialog*>(files)->accept();
+                });
+    auto* classWindow = window.findChild<ClassWindow*>();
+    ASSERT_NE(classWindow, nullptr);
+    EXPECT_TRUE(classWindow->isWindow() && classWindow->isVisible());
+    EXPECT_EQ(classWindow->windowTitle(), QStringLiteral("クラス：3-2"));
+    ASSERT_TRUE(QTest::qWaitFor([classWindow] { return !classWindow->reading(); }, 20000));
+    ASSERT_EQ(classWindow->classFolder().pupils.size(), 1u);
+    EXPECT_EQ(classWindow->classFolder().pupils.front().name, "はなこ");
+    classWindow->close();
 }
 
 // Another program keeps writing in the folder (holds its lock): the save waits beside the window,

@@ -3,6 +3,7 @@
 
 #include "records/Answers.h"
 #include "records/Kentei.h"
+#include "records/PracticeDays.h"
 
 #include <QString>
 #include <QStringList>
@@ -74,6 +75,11 @@ public:
     // fact's oldest first (its drill left out: the drill of that number is passed over, for the
     // map before it). Read through an index, however long the record.
     std::vector<RecordedAnswer> latestAnswers(std::int64_t child, std::int64_t leavingOutDrill = 0) const;
+
+    // The child's days of practice from the local day `from` on, oldest first (see PracticeDays.h),
+    // the できた count carried on from the answers before it. Read through the indexes of the
+    // answers' moments and facts: a long record costs no more than the days asked for.
+    std::vector<PracticeDay> practiceDays(std::int64_t child, CalendarDay from) const;
 
     // A drill of the named child begins: what it is (drillPartKey) and when; its number in the
     // record for its answers, or nothing, with error set, when it cannot be kept.

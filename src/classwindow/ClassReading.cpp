@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: MIT
+#include "classwindow/ClassReading.h"
+
+#include "qtsupport/Text.h"
+
+#include <QFile>
+
+#include <utility>
+
+ClassReading::ClassReading(QObject* parent) : QObject(parent) {}
+
+ClassReading::~ClassReading() { stopAndWait(); }
+
+void ClassReading::stopAndWait()
+{
+    if (cancel_)
+        cancel_->store(true);
+    if (thread_.joinable())
+        thread_.join();
+    running_ = false;
+}
+
+void ClassReading::cancel()
+{
+    if (cancel_)
+        cancel_->store(true);
+}
+
+void ClassReading::start(const QString& folder)
+{
+    stopAndWait();
+    const std::int64_t reading = ++reading_;
+    cancel_ = std::make_unique<std::atomic<bool>>(false);
+    running_ = true;
+    const std::atomic<bool>* cancel = cancel_.get();
+    const std::string path = QFile::encodeName(folder).toStdString();
+    // Whatever the thread posts goes through this object: posted events die with it, and the
+    // thread is joined before it goes.
+    thread_ = std::thread([this, reading, cancel, path] {
+        const auto progress = [this, reading](std::int32_t done, std::int32_t total) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, reading, done, total] {
+                    if (reading == reading_)
+                        emit progressed(done, total);
+                },
+                Qt::QueuedConnection);
+        };
+        auto read = std::make_shared<ClassFolder>(readClassFolder(path, translatedWord, progress, cancel));
+        QMetaObject::invokeMethod(
+            this,
+            [this, reading, read] {
+                if (reading != reading_)
+                    return;
+                if (thread_.joinable())
+                    thread_.join();
+                running_ = false;
+                result_ = std::move(*read);
+                emit finished();
+            },
+            Qt::QueuedConnection);
+    });
+}
