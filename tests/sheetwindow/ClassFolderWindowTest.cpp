@@ -53,7 +53,8 @@ TEST_F(SheetWindowUseTest, ClassFolderMakesASheetForEachPupilAsTheCommandLineDoe
     ASSERT_TRUE(QTest::qWaitFor([&] { return children->currentText() == QStringLiteral("クラス：%1（2人、ほか1人はプリントなし）").arg(name); }))
         << children->currentText().toStdString();
     EXPECT_EQ(children->itemData(children->currentIndex(), Qt::ToolTipRole).toString(),
-              QStringLiteral("じろう：きろくがまだ少ないので、にがてがわかりません（こたえが10こより少ない）")) << "who has no sheet, and why";
+              QStringLiteral("じろう：きろくがまだ少ないので、にがてがわかりません（こたえが10こより少ない）"))
+        << "who has no sheet, and why";
     EXPECT_TRUE(window.canMakeSheet());
     EXPECT_EQ(sheetCount(window.choice()), 2);
     EXPECT_FALSE(window.findChild<QSpinBox*>(QStringLiteral("SheetCount"))->isEnabled()) << "the class says how many";
