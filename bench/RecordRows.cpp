@@ -89,7 +89,7 @@ double weakSheet(const QString& path, const QString& pdf)
     if (readChildren(path, children, why) && !children.empty()) {
         SheetChoice choice;
         choice.sheet = &WeakFactsSheet;
-        choice.child = children.front();
+        choice.children = {children.front()};
         choice.answers = true;
         choice.seed = 1;
         writeSheetPdfs(choice, pdf.toStdString(), error);

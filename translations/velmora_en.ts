@@ -205,13 +205,13 @@
     </message>
     <message>
         <location line="+47"/>
-        <source>%1：%2</source>
-        <translation>%1: %2</translation>
+        <source>%1（%2行め）：%3</source>
+        <translation>%1 (line %2): %3</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>%1（%2行め）：%3</source>
-        <translation>%1 (line %2): %3</translation>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -911,7 +911,7 @@
         <translation>The same number gives the same problems (0 to 4294967295)</translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/ChildChoice.cpp" line="+29"/>
+        <location filename="../src/sheetwindow/ChildChoice.cpp" line="+51"/>
         <source>だれのプリント</source>
         <translation>Whose sheet</translation>
     </message>
@@ -946,7 +946,7 @@
         <translation>Class…</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+99"/>
         <location line="+25"/>
         <source>%1の問題</source>
         <translation>Problems of %1</translation>
@@ -1002,12 +1002,62 @@
         <translation>The class list is dropped</translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/WorksheetWindow.h" line="+142"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.h" line="+146"/>
         <source>印刷がおわりました</source>
         <translation>Printing has finished</translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/ChildChoice.cpp" line="+51"/>
+        <location filename="../src/sheetwindow/ChildChoice.cpp" line="-4"/>
+        <source>クラスのフォルダー…</source>
+        <translation>Class folder…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>子どもたちが「せんせいに わたす」でつくったファイルのフォルダーから、ひとりに1まいずつつくります</source>
+        <translation>Makes a sheet for each pupil from a folder of the files the children wrote for their teacher</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>クラスのフォルダーをえらぶ</source>
+        <translation>Choose the class folder</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>クラス：%1（読んでいます…）</source>
+        <translation>Class: %1 (reading…)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>クラス：%1（%2人、ほか%3人はプリントなし）</source>
+        <translation>Class: %1 (%2 pupils; %3 more without a sheet)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>クラス：%1（%2人）</source>
+        <translation>Class: %1 (%2 pupils)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>クラスのフォルダーを読んでいます…</source>
+        <translation>Reading the class folder…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>クラスのフォルダーを読めませんでした：%1</source>
+        <translation>The class folder could not be read: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>このフォルダーには、にがてプリントをつくれる子のファイルがありません</source>
+        <translation>No pupil in this folder has a record that makes a weak-facts sheet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>プリントをつくれる子が%1人います。いちどにつくれるのは%2人までです</source>
+        <translation>%1 pupils have a sheet; at most %2 can be made at once</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>きろくを読んでいます…</source>
         <translation>Reading the record…</translation>
     </message>
@@ -1017,7 +1067,8 @@
         <translation>The record holds no name yet</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-114"/>
+        <location line="+118"/>
         <source>%1：%2</source>
         <translation>%1: %2</translation>
     </message>
@@ -1050,7 +1101,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/commandline/CommandOptions.cpp" line="+105"/>
+        <location filename="../src/commandline/CommandOptions.cpp" line="+116"/>
         <source>Lays out a one-page worksheet, and its answer sheet when asked, without opening the window.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1090,7 +1141,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/commandline/WorksheetRequest.cpp" line="+57"/>
+        <location filename="../src/commandline/WorksheetRequest.cpp" line="+78"/>
         <source>say which worksheet with --worksheet PRESET</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1100,7 +1151,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/commandline/CommandOptions.cpp" line="-127"/>
+        <location filename="../src/commandline/CommandOptions.cpp" line="-138"/>
         <source>PRESET</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1132,11 +1183,12 @@
     <message>
         <location line="+2"/>
         <location line="+5"/>
+        <location line="+10"/>
         <source>NAME</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-15"/>
         <source>print on this printer instead of the default one</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1157,17 +1209,38 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>FILE</source>
+        <source>FOLDER</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>with weak: a class set, one sheet for each pupil with a record file in FOLDER (written by --export-record, or a record&apos;s CSV), of that pupil&apos;s weak facts, by name or in the order of --names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+54"/>
+        <source>FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-53"/>
         <source>a class set from a class list: one sheet for each name of FILE (UTF-8 text, a name a line, at most 50), the name printed on the sheet and its answer sheet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+3"/>
+        <source>with --output FILE only: write this child&apos;s record, from the record on this computer (only read), as a file for the teacher&apos;s class folder; --output - writes it to standard output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+51"/>
         <source>usage: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>       %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1197,8 +1270,43 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="-53"/>
+        <source>--export-record goes with --output only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--export-record needs a child&apos;s name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+2"/>
-        <source>%1 is one child&apos;s sheet: name the child with --child NAME</source>
+        <source>--export-record needs the file to write with --output FILE (- for standard output)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>--class goes with --worksheet %1 only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--child and --class cannot be used together; a class folder makes a sheet for each pupil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--class needs a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--sheets does not go with --class, which makes a sheet for each pupil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is one child&apos;s sheet: name the child with --child NAME, or a class&apos;s folder with --class FOLDER</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1212,7 +1320,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>--output and --printer cannot be used together</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1252,7 +1360,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/commandline/WorksheetCommand.cpp" line="+55"/>
+        <location filename="../src/commandline/WorksheetCommand.cpp" line="+58"/>
         <source>no printer is installed; write a PDF with --output FILE.pdf instead</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1262,7 +1370,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+16"/>
         <source>there is no %1 in the record; it holds no name yet</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1272,17 +1380,32 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+47"/>
+        <source>%1 is on the class list but has no record in %2; left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>no pupil in %1 gets a sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 pupils in %2 get a sheet, more than the 50 of a class set; choose at most 50 of them with --names FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>cannot write to standard output</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+59"/>
         <source>the faces for worksheets are missing; install %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-71"/>
         <source>standard output is closed</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1292,12 +1415,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+92"/>
         <source>wrote %1 and %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-62"/>
+        <location line="+64"/>
         <source>wrote %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1548,7 +1672,7 @@
         <translation>Finished</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+77"/>
         <source>きろく</source>
         <translation>record</translation>
     </message>
@@ -1563,7 +1687,7 @@
         <translation>Name field</translation>
     </message>
     <message>
-        <location filename="../src/records/RecordCsv.cpp" line="-160"/>
+        <location filename="../src/records/RecordCsv.cpp" line="-162"/>
         <location filename="../src/worksheets/WorksheetSetup.h" line="+1"/>
         <source>答え</source>
         <translation>Answers</translation>
@@ -1606,7 +1730,7 @@
         <translation>tables %1</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/SheetJob.cpp" line="+8"/>
+        <location filename="../src/worksheets/SheetJob.cpp" line="+11"/>
         <source>&#x3000;</source>
         <translation> </translation>
     </message>
@@ -1731,7 +1855,7 @@
     </message>
     <message>
         <location line="-1"/>
-        <source>one child&apos;s weak facts three times each, then the unsure and the other facts of the child&apos;s tables, up to 81 problems, from the record (with --child NAME)</source>
+        <source>one child&apos;s weak facts three times each, then the unsure and the other facts of the child&apos;s tables, up to 81 problems, from the record (with --child NAME; with --class FOLDER, a sheet for each pupil of a class)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1760,7 +1884,7 @@
         <translation>No. </translation>
     </message>
     <message>
-        <location filename="../src/worksheets/SheetJob.cpp" line="+7"/>
+        <location filename="../src/worksheets/SheetJob.cpp" line="+14"/>
         <location filename="../src/worksheets/WorksheetPrinter.cpp" line="+11"/>
         <source>こたえ</source>
         <translation>Answers</translation>
@@ -2249,16 +2373,6 @@
         <translation>this child&apos;s record is gone</translation>
     </message>
     <message>
-        <location filename="../src/classwindow/KenteiChartPdf.h" line="+23"/>
-        <source>A4 よこ</source>
-        <translation>A4 landscape</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>B4 よこ</source>
-        <translation>B4 landscape</translation>
-    </message>
-    <message>
         <location filename="../src/records/ClassFolder.cpp" line="+35"/>
         <source>this folder cannot be read</source>
         <translation type="unfinished"></translation>
@@ -2330,7 +2444,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+40"/>
         <source>a line of the file is cut short or does not read</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2338,6 +2452,16 @@
         <location line="+12"/>
         <source>a name in the file is no name (empty, too long, or with a control or invisible character)</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/classwindow/KenteiChartPdf.h" line="+23"/>
+        <source>A4 よこ</source>
+        <translation>A4 landscape</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>B4 よこ</source>
+        <translation>B4 landscape</translation>
     </message>
 </context>
 </TS>

@@ -205,13 +205,13 @@
     </message>
     <message>
         <location line="+47"/>
-        <source>%1：%2</source>
-        <translation type="unfinished">%1：%2</translation>
+        <source>%1（%2行め）：%3</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>%1（%2行め）：%3</source>
-        <translation type="unfinished"></translation>
+        <source>%1：%2</source>
+        <translation type="unfinished">%1：%2</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -911,7 +911,7 @@
         <translation>同じ番号なら同じ問題になります（0〜4294967295）</translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/ChildChoice.cpp" line="+29"/>
+        <location filename="../src/sheetwindow/ChildChoice.cpp" line="+51"/>
         <source>だれのプリント</source>
         <translation>だれのプリント</translation>
     </message>
@@ -946,7 +946,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+99"/>
         <location line="+25"/>
         <source>%1の問題</source>
         <translation>%1の問題</translation>
@@ -1002,12 +1002,62 @@
         <translation>名簿をはずしました</translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/WorksheetWindow.h" line="+142"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.h" line="+146"/>
         <source>印刷がおわりました</source>
         <translation>印刷がおわりました</translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/ChildChoice.cpp" line="+51"/>
+        <location filename="../src/sheetwindow/ChildChoice.cpp" line="-4"/>
+        <source>クラスのフォルダー…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>子どもたちが「せんせいに わたす」でつくったファイルのフォルダーから、ひとりに1まいずつつくります</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>クラスのフォルダーをえらぶ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>クラス：%1（読んでいます…）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>クラス：%1（%2人、ほか%3人はプリントなし）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>クラス：%1（%2人）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>クラスのフォルダーを読んでいます…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>クラスのフォルダーを読めませんでした：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>このフォルダーには、にがてプリントをつくれる子のファイルがありません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>プリントをつくれる子が%1人います。いちどにつくれるのは%2人までです</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>きろくを読んでいます…</source>
         <translation>きろくを読んでいます…</translation>
     </message>
@@ -1017,7 +1067,8 @@
         <translation>きろくに、まだ名前がありません</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-114"/>
+        <location line="+118"/>
         <source>%1：%2</source>
         <translation>%1：%2</translation>
     </message>
@@ -1107,7 +1158,7 @@
         <translation>１の段から９の段のうち、ひとつ以上えらんでください</translation>
     </message>
     <message>
-        <location filename="../src/commandline/CommandOptions.cpp" line="+105"/>
+        <location filename="../src/commandline/CommandOptions.cpp" line="+116"/>
         <source>Lays out a one-page worksheet, and its answer sheet when asked, without opening the window.</source>
         <translation>ウィンドウを開かずに、１枚のプリントと、たのまれたときは答えのプリントをつくります。</translation>
     </message>
@@ -1147,7 +1198,7 @@
         <translation>--%1 には値が要ります</translation>
     </message>
     <message>
-        <location filename="../src/commandline/WorksheetRequest.cpp" line="+57"/>
+        <location filename="../src/commandline/WorksheetRequest.cpp" line="+78"/>
         <source>say which worksheet with --worksheet PRESET</source>
         <translation>どのプリントか --worksheet プリント でえらんでください</translation>
     </message>
@@ -1157,7 +1208,7 @@
         <translation>「%1」というプリントはありません。%2 からえらんでください</translation>
     </message>
     <message>
-        <location filename="../src/commandline/CommandOptions.cpp" line="-127"/>
+        <location filename="../src/commandline/CommandOptions.cpp" line="-138"/>
         <source>PRESET</source>
         <translation>プリント</translation>
     </message>
@@ -1189,11 +1240,12 @@
     <message>
         <location line="+2"/>
         <location line="+5"/>
+        <location line="+10"/>
         <source>NAME</source>
         <translation>名前</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-15"/>
         <source>print on this printer instead of the default one</source>
         <translation>いつものプリンターのかわりに、このプリンターで印刷します</translation>
     </message>
@@ -1214,18 +1266,39 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>FOLDER</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>with weak: a class set, one sheet for each pupil with a record file in FOLDER (written by --export-record, or a record&apos;s CSV), of that pupil&apos;s weak facts, by name or in the order of --names</source>
+        <translation>weak のとき：クラスの分。フォルダーにきろくのファイル（--export-record で書いたもの、またはきろくの CSV）がある子ひとりに1まい、その子のにがての九九で。名前の順、または --names の順</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+54"/>
         <source>FILE</source>
         <translation>ファイル</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-53"/>
         <source>a class set from a class list: one sheet for each name of FILE (UTF-8 text, a name a line, at most 50), the name printed on the sheet and its answer sheet</source>
         <translation>名簿からクラス分のプリント: ファイル（UTF-8 のテキスト、1行に名前1つ、50人まで）の名前ごとに1まい、名前はプリントと答えに印刷</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+3"/>
+        <source>with --output FILE only: write this child&apos;s record, from the record on this computer (only read), as a file for the teacher&apos;s class folder; --output - writes it to standard output</source>
+        <translation>--output ファイル とだけ: このコンピューターのきろく（読むだけ）から、この子のきろくを先生のクラスのフォルダー用のファイルに書きます。--output - なら標準出力へ</translation>
+    </message>
+    <message>
+        <location line="+51"/>
         <source>usage: %1</source>
         <translation>使いかた: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>       %1</source>
+        <translation>          %1</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -1255,9 +1328,44 @@
         <translation>--child は %1 といっしょにだけ使えます</translation>
     </message>
     <message>
+        <location line="-53"/>
+        <source>--export-record goes with --output only</source>
+        <translation>--export-record は --output とだけ使えます</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--export-record needs a child&apos;s name</source>
+        <translation>--export-record には子の名前が要ります</translation>
+    </message>
+    <message>
         <location line="+2"/>
-        <source>%1 is one child&apos;s sheet: name the child with --child NAME</source>
-        <translation>%1 はひとりの子のプリントです。--child 名前 で子をえらんでください</translation>
+        <source>--export-record needs the file to write with --output FILE (- for standard output)</source>
+        <translation>--export-record には、書くファイルを --output ファイル で（標準出力なら -）</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>--class goes with --worksheet %1 only</source>
+        <translation>--class は --worksheet %1 とだけ使えます</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--child and --class cannot be used together; a class folder makes a sheet for each pupil</source>
+        <translation>--child と --class はいっしょに使えません。クラスのフォルダーからは子ごとに1まいつくります</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--class needs a folder</source>
+        <translation>--class にはフォルダーが要ります</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--sheets does not go with --class, which makes a sheet for each pupil</source>
+        <translation>--sheets は --class とはいっしょに使えません。--class は子ごとに1まいつくります</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is one child&apos;s sheet: name the child with --child NAME, or a class&apos;s folder with --class FOLDER</source>
+        <translation>%1 はひとりの子のプリントです。--child 名前 で子を、または --class フォルダー でクラスのフォルダーをえらんでください</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1270,7 +1378,7 @@
         <translation>--names は %1 とはいっしょに使えません。%1 はひとりの子のプリントです</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>--output and --printer cannot be used together</source>
         <translation>--output と --printer はいっしょに使えません</translation>
     </message>
@@ -1300,7 +1408,7 @@
         <translation>--names にはファイル名が要ります</translation>
     </message>
     <message>
-        <location filename="../src/commandline/WorksheetCommand.cpp" line="+55"/>
+        <location filename="../src/commandline/WorksheetCommand.cpp" line="+58"/>
         <source>no printer is installed; write a PDF with --output FILE.pdf instead</source>
         <translation>プリンターがありません。かわりに --output ファイル.pdf で PDF をつくってください</translation>
     </message>
@@ -1310,7 +1418,7 @@
         <translation>いつものプリンターが決まっていません。--printer でえらんでください (%1)</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+16"/>
         <source>there is no %1 in the record; it holds no name yet</source>
         <translation>きろくに「%1」という名前はありません。きろくには、まだ名前がありません</translation>
     </message>
@@ -1320,17 +1428,32 @@
         <translation>きろくに「%1」という名前はありません。きろくにある名前：%2</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+47"/>
+        <source>%1 is on the class list but has no record in %2; left out</source>
+        <translation>「%1」は名簿にありますが、%2 にきろくがありません。とばします</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>no pupil in %1 gets a sheet</source>
+        <translation>%1 には、プリントをつくれる子がいません</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 pupils in %2 get a sheet, more than the 50 of a class set; choose at most 50 of them with --names FILE</source>
+        <translation>%2 にはプリントをつくれる子が%1人います。クラスの分は50まいまでです。--names ファイル で50人までえらんでください</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>cannot write to standard output</source>
         <translation>標準出力に書けません</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+59"/>
         <source>the faces for worksheets are missing; install %1</source>
         <translation>プリントの書体がありません。%1 をインストールしてください</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-71"/>
         <source>standard output is closed</source>
         <translation>標準出力が閉じています</translation>
     </message>
@@ -1340,12 +1463,13 @@
         <translation>標準出力が端末です。ファイルにリダイレクトしてください</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+92"/>
         <source>wrote %1 and %2</source>
         <translation>%1 と %2 を書きました</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-62"/>
+        <location line="+64"/>
         <source>wrote %1</source>
         <translation>%1 を書きました</translation>
     </message>
@@ -1514,8 +1638,8 @@
     </message>
     <message>
         <location line="-1"/>
-        <source>one child&apos;s weak facts three times each, then the unsure and the other facts of the child&apos;s tables, up to 81 problems, from the record (with --child NAME)</source>
-        <translation>ひとりの子のにがてな九九を3回ずつ、そのあとにあやふやな九九とその子の段のほかの九九、81題まで。きろくから（--child NAME で）</translation>
+        <source>one child&apos;s weak facts three times each, then the unsure and the other facts of the child&apos;s tables, up to 81 problems, from the record (with --child NAME; with --class FOLDER, a sheet for each pupil of a class)</source>
+        <translation>ひとりの子のにがてな九九を3回ずつ、そのあとにあやふやな九九とその子の段のほかの九九、81題まで。きろくから（--child NAME で。--class FOLDER なら、クラスの子ひとりに1まいずつ）</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1834,7 +1958,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+77"/>
         <source>きろく</source>
         <translation>きろく</translation>
     </message>
@@ -1849,7 +1973,7 @@
         <translation>名前欄</translation>
     </message>
     <message>
-        <location filename="../src/records/RecordCsv.cpp" line="-160"/>
+        <location filename="../src/records/RecordCsv.cpp" line="-162"/>
         <location filename="../src/worksheets/WorksheetSetup.h" line="+1"/>
         <source>答え</source>
         <translation>答え</translation>
@@ -1892,7 +2016,7 @@
         <translation>%1の段</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/SheetJob.cpp" line="+8"/>
+        <location filename="../src/worksheets/SheetJob.cpp" line="+11"/>
         <source>&#x3000;</source>
         <translation>&#x3000;</translation>
     </message>
@@ -1917,7 +2041,7 @@
         <translation>番号 </translation>
     </message>
     <message>
-        <location filename="../src/worksheets/SheetJob.cpp" line="+7"/>
+        <location filename="../src/worksheets/SheetJob.cpp" line="+14"/>
         <location filename="../src/worksheets/WorksheetPrinter.cpp" line="+11"/>
         <source>こたえ</source>
         <translation>こたえ</translation>
@@ -2321,7 +2445,7 @@
         <translation>新しい版の Velmora で書かれたきろくです。読むには Velmora を新しくしてください</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+40"/>
         <source>a line of the file is cut short or does not read</source>
         <translation>とちゅうで切れているか、読めない行があります</translation>
     </message>

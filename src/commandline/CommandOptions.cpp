@@ -42,9 +42,16 @@ constexpr OptionRow Options[]{
     {CommandOption::Child, "child", QT_TRANSLATE_NOOP("velmora", "NAME"),
      QT_TRANSLATE_NOOP("velmora", "with weak: the child whose weak facts the sheet holds, a name in the record; the record is "
                                   "only read")},
+    {CommandOption::Class, "class", QT_TRANSLATE_NOOP("velmora", "FOLDER"),
+     QT_TRANSLATE_NOOP("velmora", "with weak: a class set, one sheet for each pupil with a record file in FOLDER (written "
+                                  "by --export-record, or a record's CSV), of that pupil's weak facts, by name or in the "
+                                  "order of --names")},
     {CommandOption::Names, "names", QT_TRANSLATE_NOOP("velmora", "FILE"),
      QT_TRANSLATE_NOOP("velmora", "a class set from a class list: one sheet for each name of FILE (UTF-8 text, a name a line, "
                                   "at most 50), the name printed on the sheet and its answer sheet")},
+    {CommandOption::ExportRecord, "export-record", QT_TRANSLATE_NOOP("velmora", "NAME"),
+     QT_TRANSLATE_NOOP("velmora", "with --output FILE only: write this child's record, from the record on this computer (only "
+                                  "read), as a file for the teacher's class folder; --output - writes it to standard output")},
     {CommandOption::Help, "help", nullptr, nullptr},
     {CommandOption::Version, "version", nullptr, nullptr},
 };
@@ -89,9 +96,13 @@ std::string usage()
 {
     std::string line = "velmora " + spelled(rowOf(CommandOption::Worksheet));
     for (const OptionRow& row : Options)
-        if (row.help)
+        if (row.help && row.option != CommandOption::ExportRecord)
             line += " [" + spelled(row) + "]";
-    return say(QT_TRANSLATE_NOOP("velmora", "usage: %1"), line);
+    // Writing a child's record out is a command of its own, with one file to write.
+    const std::string exportLine = "velmora " + spelled(rowOf(CommandOption::ExportRecord)) + " --output " +
+                                   say(QT_TRANSLATE_NOOP("velmora", "FILE"));
+    return say(QT_TRANSLATE_NOOP("velmora", "usage: %1"), line) + "\n" +
+           say(QT_TRANSLATE_NOOP("velmora", "       %1"), exportLine);
 }
 
 void printHelp(std::ostream& out)

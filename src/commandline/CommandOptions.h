@@ -10,7 +10,9 @@
 
 // The worksheet command's options, each once; the table in CommandOptions.cpp has a row for each,
 // in this order: its name, its value's name and what --help says of it.
-enum class CommandOption { Worksheet, Tables, Answers, NoName, Output, Printer, Seed, Sheets, Child, Names, Help, Version };
+enum class CommandOption {
+    Worksheet, Tables, Answers, NoName, Output, Printer, Seed, Sheets, Child, Class, Names, ExportRecord, Help, Version
+};
 inline constexpr std::size_t CommandOptionCount = static_cast<std::size_t>(CommandOption::Version) + 1;
 
 // What the arguments gave for each option: its value, an empty one for a switch; nothing for an
@@ -40,7 +42,7 @@ bool readOptions(const std::vector<std::string>& arguments, GivenOptions& given,
 // The presets a choice of tables goes with: "times-tables, exact-division, hundred-grid".
 std::string presetsWithTables();
 
-// The usage line, in the user's language.
+// The usage: the worksheet's line and the record's export's, in the user's language.
 std::string usage();
 // The help: the usage line, the presets and the options, in the user's language.
 void printHelp(std::ostream& out);

@@ -13,6 +13,9 @@
 //   velmora --worksheet PRESET [--tables N,N,...] [--answers] [--no-name] [--output FILE.pdf]
 //           [--printer NAME] [--seed N] [--sheets N | --names FILE]
 //   velmora --worksheet weak --child NAME [the options above but --tables and --names]
+//   velmora --worksheet weak --class FOLDER [--names FILE] [--answers] [--no-name] [--output FILE.pdf]
+//           [--printer NAME] [--seed N]     a sheet for each pupil of a class's folder (ClassFolder.h)
+//   velmora --export-record NAME --output FILE   a child's record as a file for the teacher
 //   velmora --help | --version
 //   velmora --worksheets      opens the worksheet window instead
 //   velmora --fullscreen      opens the drill window full screen

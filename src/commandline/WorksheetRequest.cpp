@@ -37,6 +37,25 @@ std::optional<TableChoice> tablesOf(const std::string& list)
     return tables;
 }
 
+// --export-record NAME --output FILE, and nothing else.
+ParsedArguments& readExport(const GivenOptions& given, ParsedArguments& parsed)
+{
+    for (std::size_t option = 0; option < CommandOptionCount; ++option) {
+        const auto other = static_cast<CommandOption>(option);
+        if (other != O::ExportRecord && other != O::Output && given.has(other)) {
+            parsed.error = say(QT_TRANSLATE_NOOP("velmora", "--export-record goes with --output only"));
+            return parsed;
+        }
+    }
+    if (given[O::ExportRecord].empty())
+        parsed.error = say(QT_TRANSLATE_NOOP("velmora", "--export-record needs a child's name"));
+    else if (!given.has(O::Output) || given[O::Output].empty())
+        parsed.error = say(QT_TRANSLATE_NOOP("velmora", "--export-record needs the file to write with --output FILE (- for standard output)"));
+    else
+        parsed.recordExport = RecordExport{given[O::ExportRecord], given[O::Output]};
+    return parsed;
+}
+
 } // namespace
 
 ParsedArguments parseArguments(const std::vector<std::string>& arguments)
@@ -53,6 +72,8 @@ ParsedArguments parseArguments(const std::vector<std::string>& arguments)
     parsed.version = given.has(O::Version);
     if (parsed.help || parsed.version)
         return parsed;
+    if (given.has(O::ExportRecord))
+        return readExport(given, parsed);
     if (!given.has(O::Worksheet))
         return fail(say(QT_TRANSLATE_NOOP("velmora", "say which worksheet with --worksheet PRESET")));
 
@@ -76,14 +97,24 @@ ParsedArguments parseArguments(const std::vector<std::string>& arguments)
     }
     if (given.has(O::Child) && !ofChild(choice))
         return fail(say(QT_TRANSLATE_NOOP("velmora", "--child goes with %1 only"), WeakFactsSheet.name));
-    if (ofChild(choice) && !given.has(O::Child))
-        return fail(say(QT_TRANSLATE_NOOP("velmora", "%1 is one child's sheet: name the child with --child NAME"), WeakFactsSheet.name));
-    if (ofChild(choice) && given[O::Child].empty())
+    if (given.has(O::Class) && !ofChild(choice))
+        return fail(say(QT_TRANSLATE_NOOP("velmora", "--class goes with --worksheet %1 only"), WeakFactsSheet.name));
+    if (given.has(O::Class) && given.has(O::Child))
+        return fail(say(QT_TRANSLATE_NOOP("velmora", "--child and --class cannot be used together; a class folder makes a sheet for each pupil")));
+    if (given.has(O::Class) && given[O::Class].empty())
+        return fail(say(QT_TRANSLATE_NOOP("velmora", "--class needs a folder")));
+    if (given.has(O::Class) && given.has(O::Sheets))
+        return fail(say(QT_TRANSLATE_NOOP("velmora", "--sheets does not go with --class, which makes a sheet for each pupil")));
+    if (ofChild(choice) && !given.has(O::Child) && !given.has(O::Class))
+        return fail(say(QT_TRANSLATE_NOOP("velmora", "%1 is one child's sheet: name the child with --child NAME, or a class's folder with --class FOLDER"), WeakFactsSheet.name));
+    if (ofChild(choice) && given.has(O::Child) && given[O::Child].empty())
         return fail(say(QT_TRANSLATE_NOOP("velmora", "--child needs a child's name")));
-    if (ofChild(choice) && given.has(O::Names))
+    if (ofChild(choice) && given.has(O::Child) && given.has(O::Names))
         return fail(say(QT_TRANSLATE_NOOP("velmora", "--names does not go with %1, which is one child's sheet"), WeakFactsSheet.name));
     if (given.has(O::Child))
         request.child = given[O::Child];
+    if (given.has(O::Class))
+        request.classFolder = given[O::Class];
     if (given.has(O::Output) && given.has(O::Printer))
         return fail(say(QT_TRANSLATE_NOOP("velmora", "--output and --printer cannot be used together")));
     if (given.has(O::Output) && given[O::Output].empty())

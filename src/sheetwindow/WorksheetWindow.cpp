@@ -247,10 +247,11 @@ SheetChoice WorksheetWindow::choice() const
     choice.answers = setup_.options().answerSheet;
     choice.seed = seed_;
     choice.sheets = sheetCount_ ? sheetCount_->value() : 1;
-    // にがてプリント is one child's: the child's name takes the class list's place.
+    // にがてプリント is one child's, or a class's a sheet each: the names take the class list's place.
     if (ofChild(choice)) {
-        if (const std::optional<ChildFacts> child = child_.chosen())
-            choice.child = *child;
+        choice.children = child_.chosen();
+        if (child_.classChosen())
+            choice.sheets = 1;
     } else {
         choice.names = classList_->names();
     }
@@ -289,7 +290,8 @@ void WorksheetWindow::choiceChanged()
     child_.setShown(child);
     // A class list is for the other sheets.
     classList_->widget()->setEnabled(!child);
-    sheetCount_->setEnabled(classList_->names().empty() || child);
+    // A class list and a class's folder say how many sheets: one for each child.
+    sheetCount_->setEnabled(child ? !child_.classChosen() : classList_->names().empty());
     const QString whyNoChildSheet = child && !makeable ? child_.whyNoSheet() : QString();
     sheetPreview_->setWhyNoChildSheet(whyNoChildSheet);
     const QString holds = child && !makeable ? whyNoChildSheet

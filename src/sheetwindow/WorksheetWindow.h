@@ -30,7 +30,7 @@ class QSpinBox;
 class TableBoxes;
 
 // The worksheet window for parents and teachers: the choice of sheet on the left (the presets,
-// にがてプリント with its choice of child from the record, and the two sheets of chosen tables), the table boxes with "全部" and "クリア" kept by
+// にがてプリント with its choice of child from the record or of a class's folder, and the two sheets of chosen tables), the table boxes with "全部" and "クリア" kept by
 // the worksheet set-up's rules, the name field and answer sheet options, the number that makes
 // a sheet again; on the right a live preview of the sheet and its answer sheet. Printing goes
 // through the system's print dialog, saving writes the PDF pair as the command line does.
@@ -65,6 +65,10 @@ public:
     // Reads a class list as "名簿…" does after its file dialog: a sheet for each name from then on.
     // A list that cannot be read is said in a message box and changes nothing.
     bool readClassListFile(const QString& path);
+
+    // Reads a class's folder beside the window as 「クラスのフォルダー…」 does after its dialog, and
+    // chooses it for にがてプリント: a sheet for each pupil whose record makes one, by name.
+    void readClassFolder(const QString& folder) { child_.readClass(folder); }
 
     // The preview, made once the window's first frame is painted (null until then); see makePreview.
     QPrintPreviewWidget* preview() const { return sheetPreview_ ? sheetPreview_->preview() : nullptr; }
@@ -133,7 +137,7 @@ private:
     std::unique_ptr<ClassListRow> classList_;
 
     // にがてプリント's child, from the record read beside the window.
-    ChildChoice child_{this, [this] { choiceChanged(); }};
+    ChildChoice child_{this, [this] { choiceChanged(); }, [this] { return dialogFolder(); }};
     // The preview, or in its place why there is no sheet; made after the choices.
     std::unique_ptr<SheetPreview> sheetPreview_;
     bool firstFramePainted_ = false;

@@ -45,14 +45,24 @@ std::string chosenTablesText(const TableChoice& tables, const TranslatedWords& w
     return count == 9 ? word(AllTablesText) : replaceNumbers(word(QT_TRANSLATE_NOOP("velmora", "%1の段")), numbers);
 }
 
-std::string sheetTitle(const SheetChoice& choice, const TranslatedWords& word)
+namespace {
+
+// The title of a sheet that holds the facts of `child` (null: of no one child).
+std::string titleOf(const SheetChoice& choice, const ChildFacts* child, const TranslatedWords& word)
 {
     // Every table from 1 to 9 is the full sheet: its title says enough.
     const std::string title = word(choice.sheet->title);
-    if (ofChild(choice) && !choice.child.name.empty())
-        return title + word(QT_TRANSLATE_NOOP("velmora", "　")) + choice.child.name;
+    if (ofChild(choice) && child && !child->name.empty())
+        return title + word(QT_TRANSLATE_NOOP("velmora", "　")) + child->name;
     const std::string tables = ofChosenTables(choice) ? chosenTablesText(choice.tables, word) : std::string();
     return tables.empty() || tables == word(AllTablesText) ? title : title + " " + tables;
+}
+
+} // namespace
+
+std::string sheetTitle(const SheetChoice& choice, const TranslatedWords& word)
+{
+    return titleOf(choice, choice.children.size() == 1 ? &choice.children.front() : nullptr, word);
 }
 
 std::string answerSheetTitle(const SheetChoice& choice, const TranslatedWords& word)
@@ -67,15 +77,16 @@ bool makeSheetAt(const SheetChoice& choice, std::uint32_t seed, std::int32_t pla
                  std::string& error)
 {
     const SheetKind& sheet = *choice.sheet;
+    const ChildFacts* child = childOfSheet(choice, place);
     ProblemStores stores;
     WorksheetLayout layout;
     RandomSource random(seed);
-    if (!sheet.generate(stores, random, {tablesOfSheet(sheet, choice.tables), &choice.child}, error)
+    if (!sheet.generate(stores, random, {tablesOfSheet(sheet, choice.tables), child}, error)
         || !layOutPage(layout, gridOf(sheet), canvas, error))
         return false;
     WorksheetPrinter printer(stores, layout, random, canvas);
     SheetBand band;
-    band.title = sheetTitle(choice, [&canvas](const char* text) { return canvas.word(text); });
+    band.title = titleOf(choice, child, [&canvas](const char* text) { return canvas.word(text); });
     band.number = seed;
     if (sheetCount(choice) > 1) {
         band.place = place + 1;
@@ -83,8 +94,8 @@ bool makeSheetAt(const SheetChoice& choice, std::uint32_t seed, std::int32_t pla
     }
     if (static_cast<std::size_t>(place) < choice.names.size())
         band.name = choice.names[static_cast<std::size_t>(place)];
-    else if (ofChild(choice))
-        band.name = choice.child.name;
+    else if (ofChild(choice) && child)
+        band.name = child->name;
     printer.setBand(band);
     // A child of few 段 gets fewer problems than the sheet has room for: no fact stands on it
     // more than a few times.

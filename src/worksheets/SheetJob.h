@@ -26,8 +26,10 @@ struct SheetChoice {
     // A class list: a sheet for each name, in order, the name printed in its name field and on
     // its answer sheet; when there are names, there are as many sheets whatever `sheets` says.
     std::vector<std::string> names;
-    // The child of a sheet of a child's にがて (see WeakFactsSheet), as the record shows the child.
-    ChildFacts child;
+    // The children of a sheet of a child's にがて (see WeakFactsSheet), as the record shows them:
+    // one child stands on every sheet of the set; several make a class's set, the child at place i
+    // on sheet i, whatever `sheets` says.
+    std::vector<ChildFacts> children;
 };
 
 inline constexpr std::int32_t MaxSheets = 50;
@@ -36,10 +38,22 @@ inline constexpr std::int32_t MaxSheets = 50;
 // only (no sign, no spaces); nothing for anything else.
 std::optional<std::uint32_t> seedOf(std::string_view text);
 
-// How many different sheets the choice makes: one for each name of a class list, else `sheets`.
+// How many different sheets the choice makes: one for each name of a class list, one for each
+// child of a class's set of にがてプリント, else `sheets`.
 inline std::int32_t sheetCount(const SheetChoice& choice)
 {
-    return choice.names.empty() ? choice.sheets : static_cast<std::int32_t>(choice.names.size());
+    if (!choice.names.empty())
+        return static_cast<std::int32_t>(choice.names.size());
+    return choice.children.size() > 1 ? static_cast<std::int32_t>(choice.children.size()) : choice.sheets;
+}
+
+// The child whose facts sheet `place` (from 0) of the set holds: the one child of every sheet, or
+// the child at that place of a class's set; null where the choice has none.
+inline const ChildFacts* childOfSheet(const SheetChoice& choice, std::int32_t place)
+{
+    if (choice.children.empty())
+        return nullptr;
+    return &choice.children[choice.children.size() == 1 ? 0 : static_cast<std::size_t>(place)];
 }
 
 // True when the sheet is one of chosen tables.
@@ -54,8 +68,9 @@ inline bool ofChild(const SheetChoice& choice) { return choice.sheet->tables == 
 std::string chosenTablesText(const TableChoice& tables, const TranslatedWords& word = asWritten);
 
 // The sheet's short title, printed above its problems and naming its print job: "かけ算 2・5・7の段"
-// for a sheet of chosen tables, "にがてプリント　たろう" for a child's sheet, the sheet's title alone
-// otherwise. UTF-8.
+// for a sheet of chosen tables, "にがてプリント　たろう" for one child's sheets, the sheet's title
+// alone otherwise (and for a class's set of にがてプリント, whose sheets each carry their own child's
+// name). UTF-8.
 std::string sheetTitle(const SheetChoice& choice, const TranslatedWords& word = asWritten);
 
 // The answer sheet's title, naming its print job: the sheet's title and "こたえ". UTF-8.
@@ -65,8 +80,8 @@ std::string answerSheetTitle(const SheetChoice& choice, const TranslatedWords& w
 // the canvas: the steps of the sheet's row on stores and a random source of their own, seeded
 // with the sheet's number, its title and number above the problems and, in a set of more than
 // one sheet, its place in the set ("1／30") and the first name of a class list; a child's sheet
-// carries the child's name where a class list's sheet carries one. False, with error
-// set, when a step fails.
+// carries the child's name where a class list's sheet carries one, and in its title. False, with
+// error set, when a step fails.
 bool makeSheet(const SheetChoice& choice, PrintCanvas& canvas, std::string& error);
 
 // Makes sheetCount(choice) different sheets from the numbers seed, seed + 1, …: all of them as the

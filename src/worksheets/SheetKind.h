@@ -70,7 +70,7 @@ inline constexpr SheetKind HundredGridSheet{
 // にがてプリント: one child's weak facts, then the unsure ones and the rest of the child's 段, from
 // the child's record (see BuildWeakFactsSet), on the times-tables sheet's grid; titled with the child's name, which also goes in the name field.
 inline constexpr SheetKind WeakFactsSheet{
-    "weak", QT_TRANSLATE_NOOP("velmora", "にがてプリント"), QT_TRANSLATE_NOOP("velmora", "one child's weak facts three times each, then the unsure and the other facts of the child's tables, up to 81 problems, from the record (with --child NAME)"),
+    "weak", QT_TRANSLATE_NOOP("velmora", "にがてプリント"), QT_TRANSLATE_NOOP("velmora", "one child's weak facts three times each, then the unsure and the other facts of the child's tables, up to 81 problems, from the record (with --child NAME; with --class FOLDER, a sheet for each pupil of a class)"),
     QT_TRANSLATE_NOOP("velmora", "にがてプリント"), QT_TRANSLATE_NOOP("velmora", "きろくで、にがてな九九を3回ずつ、あやふやな九九とほかの九九をそのあとに（81題まで）"), 81, 21, 6, SheetTables::OfChild, sheetsteps::weakFacts, sheetsteps::printMultiplications};
 
 // The grid a sheet prints on: its rows of four columns, one glyph line a row.

@@ -69,10 +69,11 @@ protected:
         if (!store->names().contains(QString::fromUtf8(name))) {
             ASSERT_TRUE(store->addName(QString::fromUtf8(name), error)) << error.toStdString();
         }
+        // A second apart: a file for the teacher keeps an answer's moment to the second.
         std::int64_t when = 1700000000000;
         for (const FactAnswers& fact : facts)
-            for (const char* mark = fact.marks; *mark; ++mark) {
-                const RecordedAnswer answer{when++, fact.factor, fact.multiplier, "factor", "shuffled", *mark != '-',
+            for (const char* mark = fact.marks; *mark; ++mark, when += 1000) {
+                const RecordedAnswer answer{when, fact.factor, fact.multiplier, "factor", "shuffled", *mark != '-',
                                             *mark == '-' ? "3" : "", *mark == 's' ? 9000 : 1500, 0, "", false};
                 ASSERT_TRUE(store->add(QString::fromUtf8(name), answer, error)) << error.toStdString();
             }

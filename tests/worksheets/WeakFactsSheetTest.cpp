@@ -187,7 +187,7 @@ TEST(WeakFactsSheet, SheetAndAnswerSheetCarryTheChildsName)
 {
     SheetChoice choice;
     choice.sheet = &WeakFactsSheet;
-    choice.child = childOf({{7, 8, "-"}, {6, 7, "-"}, {2, 2, "+++"}, {3, 3, "+++"}, {4, 4, "+++"}});
+    choice.children = {childOf({{7, 8, "-"}, {6, 7, "-"}, {2, 2, "+++"}, {3, 3, "+++"}, {4, 4, "+++"}})};
     choice.answers = true;
     choice.seed = 5;
     EXPECT_EQ(sheetTitle(choice), "にがてプリント　たろう");

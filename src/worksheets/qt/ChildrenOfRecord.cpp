@@ -47,11 +47,13 @@ ChildFacts childFactsOf(const std::string& name, std::int64_t answers, const std
             std::move(facts.notSure), std::move(facts.others)};
 }
 
-bool readChildren(const QString& path, std::vector<ChildFacts>& children, std::string& why)
+namespace {
+
+// The record at path opened to be read, only where there is one; null, with why set, otherwise.
+std::unique_ptr<RecordStore> openToRead(const QString& path, std::string& why)
 {
-    children.clear();
     if (!isThere(path, why))
-        return false;
+        return nullptr;
     QString notice;
     std::unique_ptr<RecordStore> store;
     {
@@ -60,10 +62,19 @@ bool readChildren(const QString& path, std::vector<ChildFacts>& children, std::s
         const EnglishWhereNoCatalogue english;
         store = RecordStore::open(path, notice);
     }
-    if (!store) {
+    if (!store)
         why = notice.toStdString();
+    return store;
+}
+
+}  // namespace
+
+bool readChildren(const QString& path, std::vector<ChildFacts>& children, std::string& why)
+{
+    children.clear();
+    const std::unique_ptr<RecordStore> store = openToRead(path, why);
+    if (!store)
         return false;
-    }
     for (const QString& name : store->names())
         children.push_back(childFactsOf(name.toStdString(), store->answerCount(name), store->latestAnswers(store->idOf(name).value_or(0))));
     return true;
@@ -83,4 +94,52 @@ const ChildFacts* childNamed(const std::vector<ChildFacts>& children, const std:
         names << qText(child.name);
     const std::optional<qsizetype> at = RecordStore::nameAmong(names, typed);
     return at ? &children[static_cast<std::size_t>(*at)] : nullptr;
+}
+
+bool readChildRecord(const QString& path, const std::string& name, std::optional<ChildRecordCopy>& copy,
+                     std::vector<std::string>& names, std::string& why)
+{
+    copy.reset();
+    names.clear();
+    const std::unique_ptr<RecordStore> store = openToRead(path, why);
+    if (!store)
+        return false;
+    const QStringList kept = store->names();
+    const QString typed = qText(name);
+    // Bytes that are not UTF-8 name no child of the record, whose names are all text.
+    const std::optional<qsizetype> at = typed.toStdString() == name ? RecordStore::nameAmong(kept, typed) : std::nullopt;
+    if (!at) {
+        for (const QString& n : kept)
+            names.push_back(n.toStdString());
+        return true;
+    }
+    const QString& child = kept[*at];
+    copy = ChildRecordCopy{child.toStdString(), store->answers(child), store->stamps(child)};
+    return true;
+}
+
+ClassChildren classChildrenOf(const std::vector<PupilSummary>& pupils, const std::vector<std::string>& classList)
+{
+    ClassChildren sheets;
+    std::vector<ChildFacts> everyone;
+    for (const PupilSummary& pupil : pupils)
+        everyone.push_back(childFactsOf(pupil.name, pupil.answers, pupil.latest));
+    std::vector<const ChildFacts*> chosen;
+    if (classList.empty()) {
+        for (const ChildFacts& child : everyone)
+            chosen.push_back(&child);
+    }
+    for (const std::string& name : classList) {
+        if (const ChildFacts* child = childNamed(everyone, name))
+            chosen.push_back(child);
+        else
+            sheets.notInFolder.push_back(name);
+    }
+    for (const ChildFacts* child : chosen) {
+        if (const char* why = whyNoSheetOf(*child))
+            sheets.withoutSheet.emplace_back(child->name, why);
+        else
+            sheets.children.push_back(*child);
+    }
+    return sheets;
 }
