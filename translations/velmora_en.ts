@@ -1111,7 +1111,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>unknown option %1; options start with two dashes</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1151,7 +1151,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/commandline/CommandOptions.cpp" line="-138"/>
+        <location filename="../src/commandline/CommandOptions.cpp" line="-139"/>
         <source>PRESET</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1251,7 +1251,8 @@
     <message>
         <location line="+6"/>
         <source>Without arguments velmora opens its window (F11 shows it full screen, Esc leaves); with
---fullscreen, full screen; with --worksheets, the worksheet window.</source>
+--fullscreen, full screen; with --worksheets, the worksheet window; with --class FOLDER,
+the class window of the pupils&apos; files in FOLDER.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -1168,7 +1168,7 @@
         <translation>プリント:</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>unknown option %1; options start with two dashes</source>
         <translation>%1 というオプションはありません。オプションはダッシュ２つではじまります</translation>
     </message>
@@ -1208,7 +1208,7 @@
         <translation>「%1」というプリントはありません。%2 からえらんでください</translation>
     </message>
     <message>
-        <location filename="../src/commandline/CommandOptions.cpp" line="-138"/>
+        <location filename="../src/commandline/CommandOptions.cpp" line="-139"/>
         <source>PRESET</source>
         <translation>プリント</translation>
     </message>
@@ -1308,9 +1308,11 @@
     <message>
         <location line="+6"/>
         <source>Without arguments velmora opens its window (F11 shows it full screen, Esc leaves); with
---fullscreen, full screen; with --worksheets, the worksheet window.</source>
+--fullscreen, full screen; with --worksheets, the worksheet window; with --class FOLDER,
+the class window of the pupils&apos; files in FOLDER.</source>
         <translation>引数なしで velmora を起動すると九九れんしゅうのウィンドウが開きます (F11 で全画面、Esc でもどります)。
---fullscreen では全画面で、--worksheets ではプリントのウィンドウが開きます。</translation>
+--fullscreen では全画面で、--worksheets ではプリントのウィンドウが、--class フォルダー では
+フォルダーの子どもたちのファイルを読んで クラスのウィンドウが開きます。</translation>
     </message>
     <message>
         <location filename="../src/commandline/WorksheetRequest.cpp" line="+5"/>

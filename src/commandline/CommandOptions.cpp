@@ -127,7 +127,8 @@ void printHelp(std::ostream& out)
     out << "  --help, --version\n\n"
         << say(QT_TRANSLATE_NOOP("velmora",
                                  "Without arguments velmora opens its window (F11 shows it full screen, Esc leaves); with\n"
-                                 "--fullscreen, full screen; with --worksheets, the worksheet window."))
+                                 "--fullscreen, full screen; with --worksheets, the worksheet window; with --class FOLDER,\n"
+                                 "the class window of the pupils' files in FOLDER."))
         << "\n";
 }
 
