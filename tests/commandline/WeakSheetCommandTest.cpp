@@ -58,6 +58,7 @@ TEST_F(RecordTest, RecordThatCannotMakeTheSheetSaysWhyAndIsLeftAlone)
         const char* child;
         const char *message, *japanese;
     };
+    // clang-format off
     const Case cases[]{
         {"no record file", {}, "たろう", "there is no record yet (", "きろくがまだありません（"},
         {"nine answers", {{7, 8, "---"}, {2, 2, "+++"}, {3, 3, "+++"}}, "たろう",
@@ -69,6 +70,7 @@ TEST_F(RecordTest, RecordThatCannotMakeTheSheetSaysWhyAndIsLeftAlone)
         {"an unknown name", {{7, 8, "---"}, {2, 2, "+++"}, {3, 3, "+++"}, {4, 4, "+"}}, "じろう",
          "there is no じろう in the record; the names in it: たろう", "きろくに「じろう」という名前はありません。きろくにある名前：たろう"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QDir(data.path()).removeRecursively();
