@@ -2,10 +2,12 @@
 // A class's folder read as the class window reads it: a class of 40, a school of 1,000, beside one
 // pupil; and the memory it takes, which grows with the pupils, not with their answers.
 #include "BenchSupport.h"
+#include "classwindow/ClassWindow.h"
 #include "records/ClassFolder.h"
 #include "records/PupilFile.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -57,6 +59,19 @@ double medianOf(int runs, const QString& folder, std::size_t pupils)
     return median(times);
 }
 
+// The class window opened on the folder, from its making to its pages filled (the folder read
+// beside it, the pupils, the map and the chart shown).
+double openWindow(const QString& folder)
+{
+    const auto start = Clock::now();
+    ClassWindow window(folder);
+    QEventLoop shown;
+    QObject::connect(&window, &ClassWindow::folderShown, &shown, &QEventLoop::quit);
+    window.show();
+    shown.exec();
+    return millisecondsSince(start);
+}
+
 // What reading the folder adds to the memory of a process that has read nothing yet, in MiB.
 double memoryGrowth(const QString& self, const QString& folder)
 {
@@ -91,6 +106,17 @@ std::vector<Row> classRows(const QString& self)
                     fixed(o, 1) + " ms (one pupil of 10,000 answers)", fixed(f / o, 1), "< 1000 ms", f < 1000});
     rows.push_back({"reading a school folder of 1,000 pupils, 10,000 answers each (10 million answers, once)", fixed(s / 1000, 2) + " s",
                     fixed(o, 1) + " ms (one pupil of 10,000 answers)", fixed(s / o, 0), "< 15 s", s < 15000});
+    std::vector<double> windowForty, windowOne;
+    for (int i = 0; i < 5; ++i) {
+        windowForty.push_back(openWindow(forty));
+        windowOne.push_back(openWindow(one));
+    }
+    const double wf = median(windowForty), wo = median(windowOne);
+    rows.push_back({"the class window opened on 40 pupils of 10,000 answers each, to its pages filled (median of 5)", fixed(wf, 1) + " ms",
+                    fixed(wo, 1) + " ms (on one pupil of 10,000 answers)", fixed(wf / wo, 1), "< 1000 ms", wf < 1000});
+    const double ws = openWindow(school);
+    rows.push_back({"the class window opened on the school folder of 1,000 pupils, to its pages filled (once)", fixed(ws / 1000, 2) + " s",
+                    fixed(s / 1000, 2) + " s (the folder read alone, the row above)", fixed(ws / s, 2), "< 15 s", ws < 15000});
     const double longer = memoryGrowth(self, forty), shorter = memoryGrowth(self, fortyShort);
     rows.push_back({"memory added by reading 40 pupils of 10,000 answers each", fixed(longer, 1) + " MiB",
                     fixed(shorter, 1) + " MiB (40 pupils of 1,000 answers each)", fixed(longer / std::max(shorter, 0.1), 2),
