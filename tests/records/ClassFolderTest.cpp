@@ -110,3 +110,16 @@ TEST_F(ClassFolderRead, PupilsAreReadAndEverythingElseIsPassedOverWithItsLine)
     EXPECT_EQ(readClassFolder((folder_ / "none").string()).error, "this folder does not exist");
     EXPECT_EQ(readClassFolder((folder_ / "note.txt").string()).error, "this is not a folder");
 }
+
+// A folder of 10,000 files that are no records, and a pupil's file among them: each is named once,
+// and the pupil is read.
+TEST_F(ClassFolderRead, AFolderOfTenThousandFilesIsReadThrough)
+{
+    for (int n = 0; n < 10000; ++n)
+        std::ofstream(folder_ / ("f" + std::to_string(n) + ".csv")) << "id,score\r\n";
+    write("あおい.csv", pupil("あおい", 2));
+    const ClassFolder read = readClassFolder(folder_.string());
+    ASSERT_EQ(read.pupils.size(), 1u);
+    EXPECT_EQ(read.skipped.size(), 10000u);
+    EXPECT_EQ(read.skipped.front().reason, "this is not a pupil's record");
+}
