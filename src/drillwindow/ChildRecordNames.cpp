@@ -14,6 +14,17 @@ using Child = ChildRecord::Child;
 
 namespace {
 
+// Puts a stamp among a child's stamps, by table then step; a step already stamped keeps its first
+// date, as the record does.
+void keepStamp(std::vector<KenteiStamp>& stamps, const KenteiStamp& stamp)
+{
+    if (std::any_of(stamps.begin(), stamps.end(), [&](const KenteiStamp& s) { return s.table == stamp.table && s.step == stamp.step; }))
+        return;
+    stamps.push_back(stamp);
+    std::sort(stamps.begin(), stamps.end(),
+              [](const KenteiStamp& a, const KenteiStamp& b) { return std::pair(a.table, a.step) < std::pair(b.table, b.step); });
+}
+
 // What became of a name the parent made, renamed or removed, with the names as they are now.
 struct NameChange {
     Names names;
@@ -121,7 +132,12 @@ void ChildRecord::takeChild(std::int64_t id, const Child& read)
     childOnItsWay_ = false;
     latest_ = read.latest;
     answerCount_ = read.count;
-    stamps_ = read.stamps;
+    // A はなまる given while the read was on its way is written after it, so the read knows nothing
+    // of it: it stays. A child's stamps only ever grow.
+    std::vector<KenteiStamp> stamps = read.stamps;
+    for (const KenteiStamp& given : stamps_)
+        keepStamp(stamps, given);
+    stamps_ = std::move(stamps);
     emit childRecordRead();
 }
 
@@ -232,16 +248,7 @@ void ChildRecord::addStamp(const KenteiStamp& stamp)
 {
     if (!open_ || childId_ == 0)
         return;
-    // A step already stamped keeps its first date, as the record does.
-    const bool stamped = std::any_of(stamps_.begin(), stamps_.end(), [&](const KenteiStamp& s) {
-        return s.table == stamp.table && s.step == stamp.step;
-    });
-    if (!stamped) {
-        stamps_.push_back(stamp);
-        std::sort(stamps_.begin(), stamps_.end(), [](const KenteiStamp& a, const KenteiStamp& b) {
-            return std::pair(a.table, a.step) < std::pair(b.table, b.step);
-        });
-    }
+    keepStamp(stamps_, stamp);
     thread_->ask<QString>(
         [id = childId_, stamp](RecordOnItsThread& record) {
             QString error;

@@ -286,6 +286,17 @@ TEST_F(WeakPracticeWindowTest, TheRecordIsWrittenOutAsCsv)
     EXPECT_FALSE(QFileInfo::exists(data.filePath(QStringLiteral("no-such-folder"))));
 }
 
+// A はなまる given while the child's record is still being read stays on her card when the read
+// comes back (the read was asked before the stamp was written, and knows nothing of it).
+TEST_F(WeakPracticeWindowTest, AStampGivenWhileHerRecordIsReadStays)
+{
+    pickName(QStringLiteral("はなこ"));
+    form->childRecord().addStamp({4, KenteiStep::Falling, QDateTime(QDate(2026, 12, 14), QTime(9, 0)).toMSecsSinceEpoch(), 5});
+    form->childRecord().settle();
+    ASSERT_EQ(form->childRecord().stamps().size(), 1u);
+    EXPECT_EQ(form->childRecord().stamps().front().table, 4);
+}
+
 // 「せんせいに わたす」: the file the child's machine writes for the teacher reads back in the class
 // window's gathering as the same child, with her answers, her map and her はなまる.
 TEST_F(WeakPracticeWindowTest, TheFileForTheTeacherReadsBackAsThePupil)
