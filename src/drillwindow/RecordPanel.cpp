@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -46,8 +47,18 @@ RecordPanel::RecordPanel(QWidget* parent) : QGroupBox(tr("だれがやる？"), 
     change_->setObjectName(QStringLiteral("MapChange"));
     change_->setWordWrap(true);
     change_->hide();
+    inARow_ = new QLabel(this);
+    inARow_->setObjectName(QStringLiteral("DaysInARow"));
+    inARow_->setWordWrap(true);
+    inARow_->hide();
+    // The drill's two lines for the child, one under the other in the same place.
+    auto* lines = new QVBoxLayout;
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(grid->verticalSpacing());
+    lines->addWidget(change_);
+    lines->addWidget(inARow_);
     grid->addWidget(names_, 0, 0, 1, 2);
-    grid->addWidget(change_, 1, 0, 1, 2);
+    grid->addLayout(lines, 1, 0, 1, 2);
     grid->addWidget(map_, 2, 0);
     grid->addWidget(kentei_, 2, 1);
     grid->addWidget(weak_, 3, 0, 1, 2);
@@ -123,6 +134,16 @@ void RecordPanel::showChange(const QString& change)
 }
 
 QString RecordPanel::change() const { return change_->text(); }
+
+void RecordPanel::showDaysInARow(const QString& line)
+{
+    inARow_->setText(line);
+    inARow_->setAccessibleName(line);
+    inARow_->setVisible(!line.isEmpty());
+    layout()->activate();
+}
+
+QString RecordPanel::daysInARow() const { return inARow_->text(); }
 
 // Broken into lines where the column ends, anywhere in a word (a file's name has no spaces), so
 // that a moved-aside file's name can be read whole; past MostNoticeLines the rest is cut short.
