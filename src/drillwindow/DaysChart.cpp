@@ -12,10 +12,10 @@
 namespace {
 
 // The picture's three colours: the bars a quiet blue, the first-try line green, and the できた
-// line in the map's own colour of a learnt fact.
+// line in the map's own colour of a learnt fact, deeper, to stand out as a thin line.
 QColor minutesColour() { return QColor(0x9c, 0xc3, 0xe6); }
 QColor shareColour() { return QColor(0x2e, 0x8b, 0x3e); }
-QColor learntColour() { return factStateColour(FactState::Learnt); }
+QColor learntColour() { return factStateColour(FactState::Learnt).darker(150); }
 
 // The top of the minutes' axis: ten minutes at the least, else the longest day up to a whole ten.
 double minutesTop(const std::vector<ChartDay>& days)
@@ -148,12 +148,12 @@ void DaysChart::paintEvent(QPaintEvent*)
                          Qt::AlignLeft | Qt::AlignVCenter, QString::number(FactCount * step / 3));
     }
     painter.setPen(Qt::black);
-    painter.drawText(QRectF(0, plot.top() - line * 1.2, left + line * 2, line), Qt::AlignLeft | Qt::AlignVCenter, tr("ふん"));
+    painter.drawText(QRectF(0, plot.top() - line * 1.7, left + line * 2, line), Qt::AlignLeft | Qt::AlignVCenter, tr("ふん"));
     painter.setPen(shareColour());
-    painter.drawText(QRectF(plot.right() + line * 0.2, plot.top() - line * 1.2, shareColumn, line), Qt::AlignLeft | Qt::AlignVCenter,
+    painter.drawText(QRectF(plot.right() + line * 0.2, plot.top() - line * 1.7, shareColumn, line), Qt::AlignLeft | Qt::AlignVCenter,
                      tr("%"));
     painter.setPen(learntColour());
-    painter.drawText(QRectF(plot.right() + shareColumn + line * 0.2, plot.top() - line * 1.2, learntColumn + line, line),
+    painter.drawText(QRectF(plot.right() + shareColumn + line * 0.2, plot.top() - line * 1.7, learntColumn + line, line),
                      Qt::AlignLeft | Qt::AlignVCenter, tr("こ"));
 
     // The dates under each Sunday, and the axis' name beneath them.
