@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -51,18 +50,14 @@ RecordPanel::RecordPanel(QWidget* parent) : QGroupBox(tr("だれがやる？"), 
     inARow_->setObjectName(QStringLiteral("DaysInARow"));
     inARow_->setWordWrap(true);
     inARow_->hide();
-    // The drill's two lines for the child, one under the other in the same place.
-    auto* lines = new QVBoxLayout;
-    lines->setContentsMargins(0, 0, 0, 0);
-    lines->setSpacing(grid->verticalSpacing());
-    lines->addWidget(change_);
-    lines->addWidget(inARow_);
     grid->addWidget(names_, 0, 0, 1, 2);
-    grid->addLayout(lines, 1, 0, 1, 2);
-    grid->addWidget(map_, 2, 0);
-    grid->addWidget(kentei_, 2, 1);
-    grid->addWidget(weak_, 3, 0, 1, 2);
-    grid->addWidget(notice_, 4, 0, 1, 2);
+    // The drill's two lines for the child, one under the other; a hidden one takes no room.
+    grid->addWidget(change_, 1, 0, 1, 2);
+    grid->addWidget(inARow_, 2, 0, 1, 2);
+    grid->addWidget(map_, 3, 0);
+    grid->addWidget(kentei_, 3, 1);
+    grid->addWidget(weak_, 4, 0, 1, 2);
+    grid->addWidget(notice_, 5, 0, 1, 2);
 
     connect(names_, &QComboBox::activated, this, &RecordPanel::itemChosen);
     connect(map_, &QPushButton::clicked, this, &RecordPanel::mapAsked);

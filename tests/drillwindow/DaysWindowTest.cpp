@@ -215,6 +215,10 @@ TEST_F(DaysWindowTest, ADrillSaysTheDaysPractisedInARow)
         EXPECT_EQ(line->isVisible(), !c.line.isEmpty());
         if (!c.line.isEmpty()) {
             EXPECT_TRUE(child("MapChange")->isVisible()) << "beside the map's line";
+            const QRect place(line->mapTo(form.get(), QPoint(0, 0)), line->size());
+            EXPECT_TRUE(form->rect().contains(place));
+            EXPECT_FALSE(place.intersects(child("PraiseText")->geometry())) << "clear of the praise";
+            keepDaysShot(form.get(), "days-in-a-row.png");
         }
     }
     clickStart();
