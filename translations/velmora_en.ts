@@ -866,7 +866,7 @@
     <name>RecordPanel</name>
     <message>
         <location filename="../src/drillwindow/DrillWindow.cpp" line="-98"/>
-        <location filename="../src/drillwindow/RecordPanel.cpp" line="+26"/>
+        <location filename="../src/drillwindow/RecordPanel.cpp" line="+25"/>
         <location line="+6"/>
         <source>だれがやる？</source>
         <translation>Who&apos;s playing?</translation>
@@ -887,7 +887,7 @@
         <translation>Practise weak facts</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+37"/>
         <source>なまえなし</source>
         <translation>No name</translation>
     </message>

@@ -84,7 +84,7 @@ protected:
         WeakPracticeWindowTest::prepare();
         auto store = openRecord();
         QString error;
-        for (const char* name : {"たろう", "じろう", "さぶろう"})
+        for (const char* name : {"たろう", "じろう", "さぶろう", "しろう"})
             ASSERT_TRUE(store->addName(QString::fromUtf8(name), error));
         const QString taro = QStringLiteral("たろう");
         // Nine days ago: 3×1 … 3×5 learnt (three quick first tries each), five 4の段 misses; 20
@@ -104,6 +104,9 @@ protected:
         keep(*store, QStringLiteral("じろう"), today - 1, 2, 3, true, 3000);
         keep(*store, QStringLiteral("さぶろう"), today - 3, 2, 2, true, 3000);
         keep(*store, QStringLiteral("さぶろう"), today - 2, 2, 3, true, 3000);
+        // Every day of the last ten weeks: longer than the few weeks first read back.
+        for (CalendarDay day = today - 70; day < today; ++day)
+            keep(*store, QStringLiteral("しろう"), day, 2, 2, true, 3000);
     }
 
 private:
@@ -159,9 +162,9 @@ TEST_F(DaysWindowTest, TheCalendarAndThePictureShowTheChildsDays)
         {today, monthDay(today) + QStringLiteral(" きょう れんしゅう 2もん 1ぷん")},
     };
     for (const auto& [day, words] : heard)
-        EXPECT_EQ(read[day], words) << "day " << day - today;
+        EXPECT_EQ(read[day].toStdString(), words.toStdString()) << "day " << day - today;
     if (weekdayOf(today) != 6) {
-        EXPECT_EQ(read[today + 1], monthDay(today + 1)) << "a day still to come is neither practised nor off";
+        EXPECT_EQ(read[today + 1].toStdString(), monthDay(today + 1).toStdString()) << "a day still to come is neither practised nor off";
     }
 
     // The picture: minutes, first-try share and できた facts, the count carried over days off from
@@ -201,6 +204,7 @@ TEST_F(DaysWindowTest, ADrillSaysTheDaysPractisedInARow)
         {"じろう", QStringLiteral("3日 つづけて れんしゅうしたね！")},
         {"さぶろう", QString()},  // yesterday off
         {"はなこ", QString()},    // only today
+        {"しろう", QStringLiteral("71日 つづけて れんしゅうしたね！")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -211,7 +215,7 @@ TEST_F(DaysWindowTest, ADrillSaysTheDaysPractisedInARow)
         ASSERT_TRUE(child("StartButton")->isEnabled()) << "the drill ended";
         form->childRecord().settle();
         auto* line = child<QLabel>("DaysInARow");
-        EXPECT_EQ(line->text(), c.line);
+        EXPECT_EQ(line->text().toStdString(), c.line.toStdString());
         EXPECT_EQ(line->isVisible(), !c.line.isEmpty());
         if (!c.line.isEmpty()) {
             EXPECT_TRUE(child("MapChange")->isVisible()) << "beside the map's line";
