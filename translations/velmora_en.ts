@@ -232,7 +232,17 @@
         <translation>Practice day by day, as a chart</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+15"/>
+        <source>%1月%2日 １回で せいかい %3% できた %4こ</source>
+        <translation>%1/%2: %3% right at the first try, %4 known</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>、</source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>れんしゅうした じかん（ふん）</source>
         <translation>Time practised (minutes)</translation>
     </message>

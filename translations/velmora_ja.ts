@@ -232,7 +232,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+15"/>
+        <source>%1月%2日 １回で せいかい %3% できた %4こ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>、</source>
+        <translation type="unfinished">、</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>れんしゅうした じかん（ふん）</source>
         <translation type="unfinished"></translation>
     </message>

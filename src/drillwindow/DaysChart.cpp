@@ -80,6 +80,20 @@ DaysChart::DaysChart(QWidget* parent) : QWidget(parent)
 void DaysChart::setDays(std::vector<ChartDay> days)
 {
     days_ = std::move(days);
+    // What the lines show, for whoever cannot see them: each day of practice's share and count
+    // (the calendar's cells read its answers and minutes).
+    QStringList said;
+    for (const ChartDay& d : days_) {
+        if (!d.firstTryShare)
+            continue;
+        const CalendarDate date = calendarDate(d.day);
+        said << tr("%1月%2日 １回で せいかい %3% できた %4こ")
+                    .arg(date.month)
+                    .arg(date.day)
+                    .arg(std::lround(*d.firstTryShare))
+                    .arg(d.learnt.value_or(0));
+    }
+    setAccessibleDescription(said.join(tr("、")));
     update();
 }
 

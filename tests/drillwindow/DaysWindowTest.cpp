@@ -188,6 +188,11 @@ TEST_F(DaysWindowTest, TheCalendarAndThePictureShowTheChildsDays)
         expected.push_back(c);
     }
     EXPECT_EQ(days->chart()->series(), expected);
+    EXPECT_EQ(days->chart()->accessibleDescription().toStdString(),
+              (monthDay(today - 9) + QStringLiteral(" １回で せいかい 75% できた 5こ、") + monthDay(today - 1) +
+               QStringLiteral(" １回で せいかい 90% できた 7こ、") + monthDay(today) + QStringLiteral(" １回で せいかい 100% できた 7こ"))
+                  .toStdString())
+        << "the lines in words";
     keepDaysShot(days, "days-window.png");
 }
 
