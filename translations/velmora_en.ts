@@ -225,6 +225,158 @@
     </message>
 </context>
 <context>
+    <name>DaysChart</name>
+    <message>
+        <location filename="../src/drillwindow/DaysChart.cpp" line="+75"/>
+        <source>まいにちの れんしゅうの グラフ</source>
+        <translation>Practice day by day, as a chart</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1月%2日 １回で せいかい %3% できた %4こ</source>
+        <translation>%1/%2: %3% right at the first try, %4 known</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>、</source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>れんしゅうした じかん（ふん）</source>
+        <translation>Time practised (minutes)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>１回で せいかい（%）</source>
+        <translation>Right at the first try (%)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>できた（こ）</source>
+        <translation>Known (facts)</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>ふん</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>こ</source>
+        <translation>facts</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1/%2</source>
+        <translation>%1/%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>ひにち</source>
+        <translation>Day</translation>
+    </message>
+</context>
+<context>
+    <name>DaysWindow</name>
+    <message>
+        <location filename="../src/drillwindow/DaysWindow.cpp" line="+128"/>
+        <source>%1ふん</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1ぷん</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1月%2日</source>
+        <translation>%1/%2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>きょう</source>
+        <translation>today</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>れんしゅう %1もん %2</source>
+        <translation>practised %1 problems %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>おやすみ</source>
+        <translation>day off</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>よんでいます…</source>
+        <translation>Reading…</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>がんばったひの カレンダー</source>
+        <translation>Calendar of the days practised</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>日</source>
+        <translation>Sun</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>月</source>
+        <translation>Mon</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>火</source>
+        <translation>Tue</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>水</source>
+        <translation>Wed</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>木</source>
+        <translation>Thu</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>金</source>
+        <translation>Fri</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>土</source>
+        <translation>Sat</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>とじる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <location line="+1"/>
+        <source>%1 の がんばったひ</source>
+        <translation>%1&apos;s days of practice</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>%1/%2</source>
+        <translation>%1/%2</translation>
+    </message>
+</context>
+<context>
     <name>DrillChoicePanel</name>
     <message>
         <location filename="../src/drill/DrillModes.cpp" line="+19"/>
@@ -346,7 +498,12 @@
         <translation>The drill was stopped</translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+66"/>
+        <source>%1日 つづけて れんしゅうしたね！</source>
+        <translation>%1 days in a row of practice!</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>%1 ごうかく</source>
         <translation>%1: passed</translation>
     </message>
@@ -376,7 +533,7 @@
         <translation>remainder</translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/DrillEnding.cpp" line="-12"/>
+        <location filename="../src/drillwindow/DrillEnding.cpp" line="-14"/>
         <location filename="../src/drillwindow/WindowView.cpp" line="+109"/>
         <source>、</source>
         <translation>, </translation>
@@ -421,12 +578,17 @@
 <context>
     <name>FactMapWindow</name>
     <message>
-        <location filename="../src/drillwindow/FactMapWindow.cpp" line="+47"/>
+        <location filename="../src/drillwindow/FactMapWindow.cpp" line="+48"/>
         <source>できた：さいごの３回、どれも１回で %1びょう いないに せいかい。にがて：さいごの３回に まちがいか %1びょう より おそい こたえ。</source>
         <translation>Known: right at the first try the last 3 times, each within %1 s. Weak: a slip or an answer slower than %1 s in the last 3.</translation>
     </message>
     <message>
         <location line="+12"/>
+        <source>がんばったひ</source>
+        <translation>Days of practice</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>きろくを書き出す…</source>
         <translation>Export record…</translation>
     </message>
@@ -451,13 +613,13 @@
         <translation>Close</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <location line="+1"/>
         <source>%1 の 九九マップ</source>
         <translation>%1&apos;s times-table map</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+22"/>
         <source>なまえをかえる</source>
         <translation>Rename</translation>
     </message>
@@ -735,7 +897,7 @@
         <translation>Practise weak facts</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+37"/>
         <source>なまえなし</source>
         <translation>No name</translation>
     </message>

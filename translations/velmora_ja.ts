@@ -225,6 +225,158 @@
     </message>
 </context>
 <context>
+    <name>DaysChart</name>
+    <message>
+        <location filename="../src/drillwindow/DaysChart.cpp" line="+75"/>
+        <source>まいにちの れんしゅうの グラフ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1月%2日 １回で せいかい %3% できた %4こ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>、</source>
+        <translation type="unfinished">、</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>れんしゅうした じかん（ふん）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>１回で せいかい（%）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>できた（こ）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>ふん</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>こ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1/%2</source>
+        <translation type="unfinished">%1/%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>ひにち</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DaysWindow</name>
+    <message>
+        <location filename="../src/drillwindow/DaysWindow.cpp" line="+128"/>
+        <source>%1ふん</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1ぷん</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1月%2日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>きょう</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>れんしゅう %1もん %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>おやすみ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>よんでいます…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>がんばったひの カレンダー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>月</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>火</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>水</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>木</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>金</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>土</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>とじる</source>
+        <translation type="unfinished">とじる</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <location line="+1"/>
+        <source>%1 の がんばったひ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>%1/%2</source>
+        <translation type="unfinished">%1/%2</translation>
+    </message>
+</context>
+<context>
     <name>DrillChoicePanel</name>
     <message>
         <location filename="../src/drill/DrillModes.cpp" line="+19"/>
@@ -346,7 +498,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+76"/>
+        <location line="+66"/>
+        <source>%1日 つづけて れんしゅうしたね！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>%1 ごうかく</source>
         <translation type="unfinished"></translation>
     </message>
@@ -376,7 +533,7 @@
         <translation>あまり</translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/DrillEnding.cpp" line="-12"/>
+        <location filename="../src/drillwindow/DrillEnding.cpp" line="-14"/>
         <location filename="../src/drillwindow/WindowView.cpp" line="+109"/>
         <source>、</source>
         <translation>、</translation>
@@ -421,12 +578,17 @@
 <context>
     <name>FactMapWindow</name>
     <message>
-        <location filename="../src/drillwindow/FactMapWindow.cpp" line="+47"/>
+        <location filename="../src/drillwindow/FactMapWindow.cpp" line="+48"/>
         <source>できた：さいごの３回、どれも１回で %1びょう いないに せいかい。にがて：さいごの３回に まちがいか %1びょう より おそい こたえ。</source>
         <translation>できた：さいごの３回、どれも１回で %1びょう いないに せいかい。にがて：さいごの３回に まちがいか %1びょう より おそい こたえ。</translation>
     </message>
     <message>
         <location line="+12"/>
+        <source>がんばったひ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>きろくを書き出す…</source>
         <translation>きろくを書き出す…</translation>
     </message>
@@ -451,13 +613,13 @@
         <translation>とじる</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <location line="+1"/>
         <source>%1 の 九九マップ</source>
         <translation>%1 の 九九マップ</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+22"/>
         <source>なまえをかえる</source>
         <translation>なまえをかえる</translation>
     </message>
@@ -735,7 +897,7 @@
         <translation>にがてれんしゅう</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+37"/>
         <source>なまえなし</source>
         <translation>なまえなし</translation>
     </message>

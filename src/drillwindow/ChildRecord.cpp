@@ -19,6 +19,26 @@ QString notKeptLine(const QString& error)
     return QCoreApplication::translate("ChildRecord", "きろくを のこせませんでした（%1）。れんしゅうは つづけられます").arg(error);
 }
 
+// Today on the child's calendar; the day of UTC where the system cannot say.
+CalendarDay todayOnTheCalendar()
+{
+    const std::int64_t now = QDateTime::currentMSecsSinceEpoch();
+    return localDayOf(now).value_or(static_cast<CalendarDay>(now / 86400000));
+}
+
+// The days in a row the child practised up to and with `today`, on the record's thread. The
+// days are read from a few weeks back, and further back only while every one of them was a day
+// of practice: a long run costs a longer read, a usual one a short one.
+std::int32_t daysInARowUpTo(const RecordStore& store, std::int64_t child, CalendarDay today)
+{
+    for (std::int32_t back = 63;; back *= 2) {
+        const CalendarDay from = today - back;
+        const std::int32_t inARow = daysInARow(store.practiceDays(child, from), today);
+        if (inARow <= back || back > 200 * 366)
+            return inARow;
+    }
+}
+
 } // namespace
 
 ChildRecord::ChildRecord(QString path, QObject* parent)
@@ -46,6 +66,7 @@ void ChildRecord::problemShown()
     if (newDrill_) {
         drillAnswers_.clear();
         change_.clear();
+        daysInARow_ = 0;
         newDrill_ = false;
         part_ = nextPart_;
         nextPart_ = DrillPart();
@@ -121,13 +142,16 @@ void ChildRecord::drillFinished()
         std::vector<RecordedAnswer> before;
         Child after;
         bool kept = false;
+        std::int32_t inARow = 0;
     };
     thread_->ask<Finished>(
-        [id = childId_](RecordOnItsThread& record) {
+        [id = childId_, today = todayOnTheCalendar()](RecordOnItsThread& record) {
             Finished f;
             f.kept = record.drill != 0;
-            if (f.kept)
+            if (f.kept) {
                 record.store->finishDrill(record.drill, f.error);
+                f.inARow = daysInARowUpTo(*record.store, id, today);
+            }
             namesOn(record, f.names);
             // The map before the drill is the map of every answer but the drill's own.
             if (f.kept)
@@ -141,6 +165,7 @@ void ChildRecord::drillFinished()
             takeNames(f.names);
             takeChild(id, f.after);
             change_ = f.kept && id == childId_ ? QString::fromStdString(mapChangeLine(factMap(f.before), map(), translatedWord)) : QString();
+            daysInARow_ = f.kept && id == childId_ ? f.inARow : 0;
             emit drillEnded();
         });
 }
@@ -156,6 +181,35 @@ void ChildRecord::endDrill()
 {
     newDrill_ = true;
     nextPart_ = DrillPart();
+}
+
+void ChildRecord::readDays()
+{
+    const CalendarDay today = todayOnTheCalendar();
+    if (!open_ || childId_ == 0) {
+        daysToday_ = today;
+        days_.clear();
+        emit daysRead();
+        return;
+    }
+    struct Days {
+        std::vector<PracticeDay> days;
+    };
+    thread_->ask<Days>(
+        [id = childId_, today](RecordOnItsThread& record) {
+            Days d;
+            if (record.store)
+                d.days = record.store->practiceDays(id, calendarStart(today));
+            return d;
+        },
+        this, [this, id = childId_, today](const Days& d) {
+            // Another child chosen meanwhile reads her own.
+            if (id != childId_)
+                return;
+            daysToday_ = today;
+            days_ = d.days;
+            emit daysRead();
+        });
 }
 
 void ChildRecord::keepListened(const DrillPart& part)

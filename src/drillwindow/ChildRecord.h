@@ -6,6 +6,7 @@
 #include "records/DrillPart.h"
 #include "records/FactMap.h"
 #include "records/Kentei.h"
+#include "records/PracticeDays.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -85,6 +86,17 @@ public:
     // What the last drill changed in the chosen child's map, as one line for the child (see
     // mapChangeLine); empty when none of its answers was kept.
     const QString& lastDrillChange() const { return change_; }
+    // How many days in a row the chosen child has practised up to and with today, as read once
+    // the last drill was kept (0 when none of its answers was).
+    std::int32_t lastDrillDaysInARow() const { return daysInARow_; }
+
+    // Reads the chosen child's days of practice over the calendar's five weeks on the record's
+    // thread; daysRead follows, also for nobody (no days).
+    void readDays();
+    // As last read: today on the child's calendar, and her days of practice from the calendar's
+    // first day on, oldest first.
+    CalendarDay daysToday() const { return daysToday_; }
+    const std::vector<PracticeDay>& days() const { return days_; }
 
     // AnswerListener.
     void problemShown() override;
@@ -106,6 +118,8 @@ signals:
     void problemStarted();
     // What was read of the chosen child changed: the map, the count, the はなまる.
     void childRecordRead();
+    // The days asked for by readDays() are read.
+    void daysRead();
 
 public:
     // What the record's thread reads back: the names, each with the child's number, with whether
@@ -152,6 +166,9 @@ private:
     // The chosen child's first read has not come back yet.
     bool childOnItsWay_ = false;
     QString change_;
+    std::int32_t daysInARow_ = 0;
+    CalendarDay daysToday_ = 0;
+    std::vector<PracticeDay> days_;
     QString notice_;
     QElapsedTimer shown_;
     std::vector<RecordedAnswer> drillAnswers_;

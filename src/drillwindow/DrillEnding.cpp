@@ -65,8 +65,10 @@ void DrillWindow::drillStopped()
 void DrillWindow::showStopFor(bool running)
 {
     foot_->showRunning(running, kenteiCheck_.has_value());
-    if (running)
+    if (running) {
         recordPanel_->showChange({});
+        recordPanel_->showDaysInARow({});
+    }
 }
 
 // A けんてい step's time per problem empties while the problem waits for its answer, and stands
@@ -113,9 +115,17 @@ void DrillWindow::drillEnded()
     if (!kenteiCheck_) {
         const QString change = record_->lastDrillChange();
         recordPanel_->showChange(change);
+        // Two days or more in a row, today with them, earn a word; one day is every day.
+        const std::int32_t inARow = record_->lastDrillDaysInARow();
+        const QString days = inARow >= 2 ? tr("%1日 つづけて れんしゅうしたね！").arg(inARow) : QString();
+        recordPanel_->showDaysInARow(days);
         keepPraiseClear();
-        if (!change.isEmpty())
-            announce(widget(PraiseText), widget(PraiseText)->accessibleName() + tr("、") + change);
+        QString said = widget(PraiseText)->accessibleName();
+        for (const QString& line : {change, days})
+            if (!line.isEmpty())
+                said += tr("、") + line;
+        if (said != widget(PraiseText)->accessibleName())
+            announce(widget(PraiseText), said);
         return;
     }
     const KenteiCheck check = *kenteiCheck_;

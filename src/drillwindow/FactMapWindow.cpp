@@ -3,6 +3,7 @@
 
 #include "drillwindow/BesideTheWindow.h"
 #include "drillwindow/ChildRecord.h"
+#include "drillwindow/DaysWindow.h"
 #include "drillwindow/ReadingAloud.h"
 #include "mapgrid/MapGrid.h"
 #include "records/PupilFile.h"
@@ -56,6 +57,8 @@ FactMapWindow::FactMapWindow(ChildRecord& record, QWidget* parent) : QDialog(par
     column->addWidget(status_);
 
     auto* buttons = new QHBoxLayout;
+    auto* days = new QPushButton(tr("がんばったひ"), this);
+    days->setObjectName(QStringLiteral("DaysButton"));
     csv_ = new QPushButton(tr("きろくを書き出す…"), this);
     csv_->setObjectName(QStringLiteral("WriteRecordButton"));
     forTeacher_ = new QPushButton(tr("せんせいに わたす…"), this);
@@ -67,9 +70,10 @@ FactMapWindow::FactMapWindow(ChildRecord& record, QWidget* parent) : QDialog(par
     auto* close = new QPushButton(tr("とじる"), this);
     close->setObjectName(QStringLiteral("CloseMapButton"));
     close->setDefault(true);
-    for (QPushButton* button : {csv_, forTeacher_, rename, remove, close})
+    for (QPushButton* button : {days, csv_, forTeacher_, rename, remove, close})
         buttons->addWidget(button);
     column->addLayout(buttons);
+    connect(days, &QPushButton::clicked, this, &FactMapWindow::showDays);
     connect(csv_, &QPushButton::clicked, this, &FactMapWindow::writeCsv);
     connect(forTeacher_, &QPushButton::clicked, this, &FactMapWindow::writeForTeacher);
     connect(rename, &QPushButton::clicked, this, &FactMapWindow::renameChild);
@@ -86,6 +90,21 @@ void FactMapWindow::showRecord()
     setWindowTitle(tr("%1 の 九九マップ").arg(child));
     title_->setText(tr("%1 の 九九マップ").arg(child));
     showFactStates(*grid_, record_.map(), &ReadingAloud::readingOf);
+}
+
+DaysWindow* FactMapWindow::showDays()
+{
+    // Made only when asked for: the days are read then, never at the program's start.
+    if (!days_) {
+        days_ = new DaysWindow(record_, this);
+        days_->setAttribute(Qt::WA_DeleteOnClose);
+    } else {
+        days_->readDays();
+    }
+    days_->show();
+    days_->raise();
+    days_->activateWindow();
+    return days_;
 }
 
 void FactMapWindow::renameChild()

@@ -4,11 +4,13 @@
 #include "mapgrid/MapGrid.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <functional>
 #include <string>
 
 class ChildRecord;
+class DaysWindow;
 class QLabel;
 class QPushButton;
 
@@ -32,6 +34,8 @@ public:
     // Writes the child's record as her file for the teacher (records/PupilFile.h) at path, in the
     // same way.
     bool writePupilFile(const QString& path);
+    // Opens 「がんばったひ」 of the chosen child (or brings it to the front), which reads her days.
+    DaysWindow* showDays();
 
 signals:
     // The child was renamed or removed.
@@ -52,4 +56,5 @@ private:
     QLabel* status_ = nullptr;
     QPushButton* csv_ = nullptr;
     QPushButton* forTeacher_ = nullptr;
+    QPointer<DaysWindow> days_;
 };

@@ -46,12 +46,18 @@ RecordPanel::RecordPanel(QWidget* parent) : QGroupBox(tr("だれがやる？"), 
     change_->setObjectName(QStringLiteral("MapChange"));
     change_->setWordWrap(true);
     change_->hide();
+    inARow_ = new QLabel(this);
+    inARow_->setObjectName(QStringLiteral("DaysInARow"));
+    inARow_->setWordWrap(true);
+    inARow_->hide();
     grid->addWidget(names_, 0, 0, 1, 2);
+    // The drill's two lines for the child, one under the other; a hidden one takes no room.
     grid->addWidget(change_, 1, 0, 1, 2);
-    grid->addWidget(map_, 2, 0);
-    grid->addWidget(kentei_, 2, 1);
-    grid->addWidget(weak_, 3, 0, 1, 2);
-    grid->addWidget(notice_, 4, 0, 1, 2);
+    grid->addWidget(inARow_, 2, 0, 1, 2);
+    grid->addWidget(map_, 3, 0);
+    grid->addWidget(kentei_, 3, 1);
+    grid->addWidget(weak_, 4, 0, 1, 2);
+    grid->addWidget(notice_, 5, 0, 1, 2);
 
     connect(names_, &QComboBox::activated, this, &RecordPanel::itemChosen);
     connect(map_, &QPushButton::clicked, this, &RecordPanel::mapAsked);
@@ -123,6 +129,16 @@ void RecordPanel::showChange(const QString& change)
 }
 
 QString RecordPanel::change() const { return change_->text(); }
+
+void RecordPanel::showDaysInARow(const QString& line)
+{
+    inARow_->setText(line);
+    inARow_->setAccessibleName(line);
+    inARow_->setVisible(!line.isEmpty());
+    layout()->activate();
+}
+
+QString RecordPanel::daysInARow() const { return inARow_->text(); }
 
 // Broken into lines where the column ends, anywhere in a word (a file's name has no spaces), so
 // that a moved-aside file's name can be read whole; past MostNoticeLines the rest is cut short.

@@ -25,6 +25,9 @@ public:
     // to the column; empty: none.
     void showChange(const QString& change);
     QString change() const;
+    // Beside it, the line on the child's days of practice in a row; empty: none.
+    void showDaysInARow(const QString& line);
+    QString daysInARow() const;
     QString notice() const;
     // Its controls in the order Tab reaches them.
     QList<QWidget*> focusOrder() const;
@@ -50,5 +53,6 @@ private:
     QPushButton* kentei_ = nullptr;
     QLabel* notice_ = nullptr;
     QLabel* change_ = nullptr;
+    QLabel* inARow_ = nullptr;
     int shown_ = 0;  // the item chosen before 「なまえをつくる…」
 };
