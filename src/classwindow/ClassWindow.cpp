@@ -5,6 +5,7 @@
 #include "classwindow/PupilMapWindow.h"
 #include "qtsupport/Text.h"
 #include "qtsupport/Translations.h"
+#include "qtsupport/WorkArea.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScreen>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -25,7 +27,12 @@ ClassWindow::ClassWindow(const QString& folder, QWidget* parent)
     if (className_.isEmpty())
         className_ = QDir::cleanPath(folder);
     setWindowTitle(tr("クラス：%1").arg(className_));
-    resize(960, 680);
+    // As large as the pages want where the screen has room; on a small screen (1024×600) no
+    // larger than it, with the window manager's frame around it.
+    QSize size(960, 680);
+    if (const QScreen* shownOn = screen())
+        size = size.boundedTo(shownOn->availableGeometry().size() - FrameAllowance);
+    resize(size);
     reading_ = new ClassReading(this);
 
     auto* column = new QVBoxLayout(this);

@@ -4,6 +4,7 @@
 #include "ClassFiles.h"
 #include "../support/PdfText.h"
 #include "classwindow/ClassWindow.h"
+#include "qtsupport/WorkArea.h"
 #include "classwindow/PupilMapWindow.h"
 #include "mapgrid/MapGrid.h"
 #include "records/PupilFile.h"
@@ -11,6 +12,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QScreen>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
@@ -208,6 +210,17 @@ TEST_F(ClassWindowTest, AFolderThatCannotBeReadIsSaid)
     const auto window = openClass(dir.filePath(QStringLiteral("no-such-class")));
     EXPECT_TRUE(child<QLabel>(*window, "ClassStatus")->text().startsWith(QStringLiteral("フォルダーを よめませんでした：")));
     EXPECT_EQ(child<QTableWidget>(*window, "PupilTable")->rowCount(), 0);
+}
+
+// On a screen smaller than its pages want (the tests' netbook, 1024 × 600), the window opens
+// within the screen, its frame's allowance around it.
+TEST_F(ClassWindowTest, OpensWithinASmallScreen)
+{
+    const auto window = openClass(dir.filePath(QStringLiteral("no-such-class")));
+    const QSize screen = window->screen()->availableGeometry().size();
+    ASSERT_LT(screen.height(), 680) << "the test needs a screen smaller than the window's own size";
+    EXPECT_LE(window->width() + FrameAllowance.width(), screen.width());
+    EXPECT_LE(window->height() + FrameAllowance.height(), screen.height());
 }
 
 }  // namespace
