@@ -43,7 +43,7 @@ void drawSeries(QPainter& painter, const std::vector<QPointF>& points, const QCo
     }
 }
 
-} // namespace
+}  // namespace
 
 std::vector<ChartDay> chartDays(const std::vector<PracticeDay>& days, CalendarDay first, std::int32_t count, CalendarDay today)
 {

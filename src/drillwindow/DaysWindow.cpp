@@ -81,7 +81,11 @@ public:
         font.setPixelSize(std::max(9, static_cast<int>(std::min(cell.height(), cell.width()) * 0.24)));
         painter->setFont(font);
         const int column = index.column();
-        painter->setPen(toCome ? QColor(0xa0, 0xa0, 0xa0) : column == 0 ? sundayColour() : column == 6 ? saturdayColour() : QColor(Qt::black));
+        const QColor pen = toCome        ? QColor(0xa0, 0xa0, 0xa0)
+                           : column == 0 ? sundayColour()
+                           : column == 6 ? saturdayColour()
+                                         : QColor(Qt::black);
+        painter->setPen(pen);
         const qreal pad = font.pixelSize() * 0.3;
         painter->drawText(cell.adjusted(pad, pad * 0.5, -pad, -pad), Qt::AlignLeft | Qt::AlignTop, index.data(Qt::DisplayRole).toString());
 
@@ -143,7 +147,7 @@ QString dayReading(CalendarDay day, const PracticeDay* practised, CalendarDay to
     return words.join(QLatin1Char(' '));
 }
 
-} // namespace
+}  // namespace
 
 DaysWindow::DaysWindow(ChildRecord& record, QWidget* parent) : QDialog(parent), record_(record)
 {

@@ -41,7 +41,7 @@ QString monthDay(CalendarDay day)
     return QStringLiteral("%1月%2日").arg(date.month).arg(date.day);
 }
 
-} // namespace
+}  // namespace
 
 class DaysWindowTest : public DrillEndingWindowTest {
 protected:
