@@ -9,7 +9,7 @@
         <translation>The record could not be kept (%1). Practice goes on.</translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/ChildRecordNames.cpp" line="+256"/>
+        <location filename="../src/drillwindow/ChildRecordNames.cpp" line="+263"/>
         <source>はなまるを のこせませんでした（%1）</source>
         <translation>The stamp could not be kept (%1)</translation>
     </message>
@@ -17,8 +17,8 @@
 <context>
     <name>ClassWindow</name>
     <message>
-        <location filename="../src/classwindow/ClassWindow.cpp" line="+27"/>
-        <location line="+7"/>
+        <location filename="../src/classwindow/ClassWindow.cpp" line="+29"/>
+        <location line="+12"/>
         <source>クラス：%1</source>
         <translation>Class: %1</translation>
     </message>
@@ -76,7 +76,7 @@
         <translation>%1 pupils (files not read: %2)</translation>
     </message>
     <message>
-        <location filename="../src/classwindow/ClassWindowChart.cpp" line="+43"/>
+        <location filename="../src/classwindow/ClassWindowChart.cpp" line="+23"/>
         <source>九九検定表-%1.pdf</source>
         <translation>times-tables-test-chart-%1.pdf</translation>
     </message>
@@ -285,7 +285,7 @@
 <context>
     <name>DaysWindow</name>
     <message>
-        <location filename="../src/drillwindow/DaysWindow.cpp" line="+128"/>
+        <location filename="../src/drillwindow/DaysWindow.cpp" line="+132"/>
         <source>%1ふん</source>
         <translation>%1 min</translation>
     </message>
@@ -1893,6 +1893,7 @@ the class window of the pupils&apos; files in FOLDER.</source>
         <translation>tables %1</translation>
     </message>
     <message>
+        <location filename="../src/classwindow/KenteiChart.cpp" line="-18"/>
         <location filename="../src/worksheets/SheetJob.cpp" line="+11"/>
         <source>&#x3000;</source>
         <translation> </translation>
@@ -2625,6 +2626,11 @@ the class window of the pupils&apos; files in FOLDER.</source>
         <location line="+1"/>
         <source>B4 よこ</source>
         <translation>B4 landscape</translation>
+    </message>
+    <message>
+        <location filename="../src/records/PupilFile.cpp" line="+47"/>
+        <source>せんせいへ</source>
+        <translation>for-teacher</translation>
     </message>
 </context>
 </TS>

@@ -4,38 +4,18 @@
 
 #include "classwindow/ClassReading.h"
 #include "output/PrintService.h"
+#include "qtsupport/BesideTheWindow.h"
 #include "qtsupport/Text.h"
 #include "qtsupport/Translations.h"
 
 #include <QComboBox>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QStandardPaths>
-#include <QThread>
-
-#include <memory>
-
-namespace {
-
-// Runs work that may wait (the disk, the print service) on a thread of its own while the window
-// goes on painting, and returns when it is done. Work that touches no widget.
-template <typename Work>
-void chartWorkBeside(Work&& work)
-{
-    QEventLoop loop;
-    std::unique_ptr<QThread> thread(QThread::create(std::forward<Work>(work)));
-    QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
-    thread->start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    thread->wait();
-}
-
-}  // namespace
 
 void ClassWindow::askWhereToSave()
 {
@@ -56,7 +36,7 @@ bool ClassWindow::saveChart(const QString& path)
     std::string error;
     bool written = false;
     status_->setText(tr("ほぞんしています…"));
-    chartWorkBeside([&] { written = writeKenteiChartPdf(chart, paper, target, error); });
+    runBesideTheWindow([&] { written = writeKenteiChartPdf(chart, paper, target, error); });
     status_->setText(written ? tr("ほぞんしました：%1").arg(QFileInfo(path).fileName())
                              : tr("ほぞんできませんでした：%1").arg(qText(translatedMessage(error))));
     return written;
@@ -73,7 +53,7 @@ void ClassWindow::printChart()
     status_->setText(tr("プリンターを さがしています…"));
     PrintQueues queues;
     bool asked = false;
-    chartWorkBeside([&] { asked = askPrintQueues(queues, error); });
+    runBesideTheWindow([&] { asked = askPrintQueues(queues, error); });
     if (asked && queues.names.isEmpty())
         error = QT_TRANSLATE_NOOP("velmora", "no printer is installed; save a PDF instead");
     if (!asked || queues.names.isEmpty()) {
@@ -93,7 +73,7 @@ void ClassWindow::printChart()
     PrintJob job;
     bool sent = false;
     const QString title = windowTitle();
-    chartWorkBeside([&] { sent = printPdf(queue, pdf, title, 1, false, job, error); });
+    runBesideTheWindow([&] { sent = printPdf(queue, pdf, title, 1, false, job, error); });
     if (!sent) {
         status_->setText(tr("印刷できませんでした：%1").arg(translatedText(error.c_str())));
         return;

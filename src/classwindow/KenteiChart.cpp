@@ -77,7 +77,7 @@ void drawTitle(PrintCanvas& canvas, const KenteiChartData& chart, const Printabl
     canvas.setFontName(SheetSignFace);
     std::string title = canvas.word(QT_TRANSLATE_NOOP("velmora", "九九検定表"));
     if (!chart.className.empty())
-        title += "　" + chart.className;
+        title += canvas.word(QT_TRANSLATE_NOOP("velmora", "　")) + chart.className;
     const std::int32_t em = chartFitted(title, 7 * u, page.width * 3 / 4);
     canvas.setFontHeight(-em);
     canvas.textOut(0, 5 * u - em * 11 / 20, title);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "drillwindow/FactMapWindow.h"
 
-#include "drillwindow/BesideTheWindow.h"
+#include "qtsupport/BesideTheWindow.h"
 #include "drillwindow/ChildRecord.h"
 #include "drillwindow/DaysWindow.h"
 #include "drillwindow/ReadingAloud.h"
@@ -157,7 +157,7 @@ void FactMapWindow::writeForTeacher()
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     // A documents folder that is not there would start the dialog somewhere else.
     const QString proposed = QDir(QFileInfo(documents).isDir() ? documents : QDir::homePath())
-                                 .filePath(QString::fromStdString(pupilRecordFileName(record_.child().toStdString())));
+                                 .filePath(QString::fromStdString(pupilRecordFileName(record_.child().toStdString(), translatedWord)));
     const QString path = QFileDialog::getSaveFileName(this, tr("せんせいに わたす"), proposed, tr("CSV (*.csv)"));
     if (!path.isEmpty())
         writePupilFile(path);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "drillwindow/KenteiWindow.h"
 
-#include "drillwindow/BesideTheWindow.h"
+#include "qtsupport/BesideTheWindow.h"
 #include "drillwindow/ChildRecord.h"
 #include "qtsupport/Text.h"
 #include "qtsupport/Translations.h"

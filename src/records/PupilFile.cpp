@@ -42,4 +42,7 @@ std::string pupilRecordFile(const std::string& childName, const std::vector<Reco
     return text;
 }
 
-std::string pupilRecordFileName(const std::string& childName) { return safeChildFileName("せんせいへ", childName, ".csv"); }
+std::string pupilRecordFileName(const std::string& childName, const TranslatedWords& words)
+{
+    return safeChildFileName(words(QT_TRANSLATE_NOOP("velmora", "せんせいへ")), childName, ".csv");
+}

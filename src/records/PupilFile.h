@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "common/Translatable.h"
 #include "records/Answers.h"
 #include "records/Kentei.h"
 
@@ -31,6 +32,6 @@ inline constexpr int PupilFileVersion = 1;
 std::string pupilRecordFile(const std::string& childName, const std::vector<RecordedAnswer>& answers,
                             const std::vector<KenteiStamp>& stamps);
 
-// The proposed file name: 「せんせいへ-<name>.csv」, the name made safe as recordCsvFileName does
-// (RecordCsv.h), 「せんせいへ.csv」 for a name with nothing left.
-std::string pupilRecordFileName(const std::string& childName);
+// The proposed file name: 「せんせいへ-<name>.csv」 (its first word in the language of `words`), the
+// name made safe as recordCsvFileName does (RecordCsv.h), 「せんせいへ.csv」 for a name with nothing left.
+std::string pupilRecordFileName(const std::string& childName, const TranslatedWords& words = asWritten);

@@ -2,27 +2,33 @@
 // The days of practice the record sums up from a day on are those of every answer: the same
 // counts, times and できた facts as the whole record's answers give for those days.
 #include "records/PracticeDays.h"
-#include "records/store/RecordStore.h"
-
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
+#include "TwoChildrenRecord.h"
 
 #include <cstdlib>
 #include <random>
 
-TEST(RecordDays, TheDaysFromADayOnAreThoseOfTheWholeRecord)
+namespace {
+
+// The days fall on Japan's calendar, whatever the machine's.
+class RecordDays : public TwoChildrenRecord {
+protected:
+    void SetUp() override
+    {
+        ::setenv("TZ", "Asia/Tokyo", 1);
+        ::tzset();
+        TwoChildrenRecord::SetUp();
+    }
+    void TearDown() override
+    {
+        ::unsetenv("TZ");
+        ::tzset();
+    }
+};
+
+}  // namespace
+
+TEST_F(RecordDays, TheDaysFromADayOnAreThoseOfTheWholeRecord)
 {
-    ::setenv("TZ", "Asia/Tokyo", 1);
-    ::tzset();
-    QTemporaryDir dir;
-    QString notice, error;
-    auto store = RecordStore::open(dir.filePath(QStringLiteral("velmora/record.sqlite")), notice);
-    ASSERT_TRUE(store) << notice.toStdString();
-    const QString taro = QStringLiteral("たろう"), hanako = QStringLiteral("はなこ");
-    ASSERT_TRUE(store->addName(taro, error));
-    ASSERT_TRUE(store->addName(hanako, error));
-    const std::int64_t child = store->idOf(taro).value_or(0), other = store->idOf(hanako).value_or(0);
     // Sixty days from 2026-10-01 09:00 in Japan, practice on most of them, late in the evening on
     // some (so that a drill runs past midnight), slips and slow answers among them, another
     // child's answers in between.
@@ -54,6 +60,4 @@ TEST(RecordDays, TheDaysFromADayOnAreThoseOfTheWholeRecord)
                 tail.push_back(day);
         EXPECT_EQ(store->practiceDays(child, from), tail) << "from day " << from;
     }
-    ::unsetenv("TZ");
-    ::tzset();
 }

@@ -2,24 +2,14 @@
 // The 九九 map read from each fact's last answers through the record's index is the map of every
 // answer, also with one drill left out (the map before that drill).
 #include "records/FactMap.h"
-#include "records/store/RecordStore.h"
-
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
+#include "TwoChildrenRecord.h"
 
 #include <random>
 
-TEST(RecordMap, EachFactsLastAnswersMakeTheMapOfTheWholeRecord)
+using RecordMap = TwoChildrenRecord;
+
+TEST_F(RecordMap, EachFactsLastAnswersMakeTheMapOfTheWholeRecord)
 {
-    QTemporaryDir dir;
-    QString notice, error;
-    auto store = RecordStore::open(dir.filePath(QStringLiteral("velmora/record.sqlite")), notice);
-    ASSERT_TRUE(store) << notice.toStdString();
-    const QString taro = QStringLiteral("たろう"), hanako = QStringLiteral("はなこ");
-    ASSERT_TRUE(store->addName(taro, error));
-    ASSERT_TRUE(store->addName(hanako, error));
-    const std::int64_t child = store->idOf(taro).value_or(0), other = store->idOf(hanako).value_or(0);
     // 600 answers in drills of 20 on facts of a few tables (so that facts come round often), slips
     // and slow answers among them, and another child's answers in between.
     std::mt19937 random(7);
