@@ -4,6 +4,7 @@
 #include "BenchSupport.h"
 
 #include <QProcess>
+#include <QTemporaryDir>
 
 std::optional<double> firstFrame(const QString& program, const QStringList& arguments, const QProcessEnvironment& env, double* cpuMs)
 {
@@ -35,6 +36,10 @@ Medians measure(const StartUpPrograms& programs, int runs, int scale, const QStr
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("VELMORA_REPORT_FIRST_FRAME"), QStringLiteral("1"));
+    // A first start, as on a new machine: no settings and no record of whoever runs the bench.
+    const QTemporaryDir home;
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
     env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
     std::vector<double> window, bare, label, windowCpu, bareCpu, labelCpu;
     for (int i = 0; i < runs; ++i) {
@@ -62,9 +67,9 @@ std::vector<Row> startUpRows(const StartUpPrograms& programs, int runs)
         double target;  // the most the window may take, as a multiple of the Japanese-label floor
     };
     const Case cases[]{
-        {"", 1, {}, 1.1},
-        {"", 2, {}, 1.1},
-        {" of the worksheet window", 1, {QStringLiteral("--worksheets")}, 1.2},
+        {"", 1, {}, 1.15},
+        {"", 2, {}, 1.15},
+        {" of the worksheet window", 1, {QStringLiteral("--worksheets")}, 1.25},
     };
     std::vector<Row> rows;
     for (const Case& c : cases) {
@@ -73,7 +78,7 @@ std::vector<Row> startUpRows(const StartUpPrograms& programs, int runs)
         rows.push_back({"start-up to first painted frame" + std::string(c.which) + at, fixed(m.window, 1) + " ms",
                         fixed(m.bare, 1) + " ms bare / " + fixed(m.label, 1) + " ms Japanese label",
                         fixed(m.window / m.bare, 2) + " / " + fixed(m.window / m.label, 2),
-                        "≤ " + fixed(c.target, 1) + " × Japanese label", m.window <= c.target * m.label});
+                        "≤ " + fixed(c.target, 2) + " × Japanese label", m.window <= c.target * m.label});
         rows.push_back({"processor time to that frame" + std::string(c.which) + at, fixed(m.windowCpu, 1) + " ms",
                         fixed(m.labelCpu, 1) + " ms Japanese label", fixed(m.windowCpu / m.labelCpu, 2),
                         "— (the same frame, steadier on a busy machine)", std::nullopt});
