@@ -58,6 +58,9 @@ DrillWindow::DrillWindow(std::optional<std::uint32_t> seed)
     makeAccessible(controls_.widgets());
 
     choices_ = new DrillChoicePanel(this);
+    // The column of choices (and who plays, 「こえ」 and 「きく」 in it) follows the first frame: it
+    // is shown right after it, so that the drill stands on the screen first.
+    choices_->hide();
     choices_->place(choiceColumn(), controls_.scale().factor);
     connect(choices_, &DrillChoicePanel::changed, this, &DrillWindow::chooseDrill);
     record_ = new ChildRecord(RecordStore::defaultPath(), this);
@@ -119,6 +122,10 @@ DrillWindow::DrillWindow(std::optional<std::uint32_t> seed)
 // rest here. The window's icon is made here too.
 void DrillWindow::finishStartUp()
 {
+    choices_->show();
+    // What stands under the column (やめる, the praise, a right answer's reading) is placed now that
+    // the column has its height; all of it rests hidden until a drill.
+    keepPraiseClear();
     controls_.decodeAll();
     // Decoding the icon's sizes can wait until the window is on the screen.
     setWindowIcon(programIcon());

@@ -175,5 +175,6 @@ private:
     std::optional<KenteiCheck> kenteiCheck_;
     KeyInput* keys_ = nullptr;
     DrillTimers* timers_ = nullptr;
+    // Set when the first frame is painted: what it does not show is placed only after it.
     bool startUpFinished_ = false;
 };

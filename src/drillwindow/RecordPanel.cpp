@@ -144,6 +144,11 @@ QString RecordPanel::daysInARow() const { return inARow_->text(); }
 // that a moved-aside file's name can be read whole; past MostNoticeLines the rest is cut short.
 void RecordPanel::fitNotice()
 {
+    // Without a notice there is nothing to fit (and no smaller face to load for it).
+    if (notice_->toolTip().isEmpty()) {
+        notice_->clear();
+        return;
+    }
     // A little smaller than the panel's words: two lines take hardly more room than one did.
     QFont small = font();
     small.setPixelSize(std::max(8, QFontInfo(font()).pixelSize() * 4 / 5));

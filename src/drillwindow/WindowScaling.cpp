@@ -37,7 +37,8 @@ void DrillWindow::resizeEvent(QResizeEvent* event)
 // window, where controls keep their least height, or a line on the record), it moves down.
 void DrillWindow::keepPraiseClear()
 {
-    if (!choices_ || !recordPanel_ || !foot_ || !reading_)
+    // Before the first frame the column is not shown yet: it is placed right after it.
+    if (!choices_ || !recordPanel_ || !foot_ || !reading_ || !startUpFinished_)
         return;
     const auto rows = windowControls();
     const auto row = std::find_if(rows.begin(), rows.end(), [](const ControlRow& r) { return r.name == PraiseText; });
