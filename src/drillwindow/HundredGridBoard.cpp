@@ -6,6 +6,7 @@
 #include "drillwindow/Accessibility.h"
 #include "qtsupport/Text.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -42,6 +43,17 @@ void HundredGridBoard::showRun(const HundredGridRun* run)
     update();
 }
 
+void HundredGridBoard::showCellsFrom(std::int32_t from)
+{
+    if (!run_)
+        return;
+    setAccessibleDescription(cellToFillInWords());
+    // With the bold frame's width around them, which reaches into the cells beside.
+    const int frame = cellSide() / 7 + 2;
+    for (std::int32_t cell = std::max(0, from); cell <= std::min(run_->cellToFill(), HundredGridCells - 1); ++cell)
+        update(cellRect(cell % HundredGridSize + 1, cell / HundredGridSize + 1).adjusted(-frame, -frame, frame, frame));
+}
+
 QString HundredGridBoard::cellToFillInWords() const
 {
     if (!run_ || run_->finished())
@@ -66,7 +78,7 @@ QRect HundredGridBoard::cellRect(int column, int row) const
 
 int HundredGridBoard::digitPixels() const { return std::max(1, cellSide() * DigitPercent / 100); }
 
-void HundredGridBoard::paintEvent(QPaintEvent*)
+void HundredGridBoard::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -92,6 +104,9 @@ void HundredGridBoard::paintEvent(QPaintEvent*)
         for (std::int32_t cell = 0; cell < HundredGridCells; ++cell) {
             const int column = cell % HundredGridSize + 1, row = cell / HundredGridSize + 1;
             const QRect place = cellRect(column, row);
+            // A key redraws a cell or two: the others are left as they stand.
+            if (!event->rect().intersects(place))
+                continue;
             const GridCellMark mark = run_->mark(cell);
             if (mark == GridCellMark::ToFill || mark == GridCellMark::Wrong)
                 painter.fillRect(place, mark == GridCellMark::Wrong ? wrongColour() : toFillColour());

@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+#include <cstdint>
+
 class HundredGridRun;
 
 // The grid of 100マス as a child fills it: the numbers along the top and down the left, the
@@ -17,6 +19,9 @@ public:
 
     // The run it shows (or none), drawn anew and read anew.
     void showRun(const HundredGridRun* run);
+    // The run's cells from `from` to the one to fill (0 to 99, in reading order) drawn anew, and the
+    // cell to fill read anew: what a key changes.
+    void showCellsFrom(std::int32_t from);
     // A cell of the grid where it stands on the board: column and row 0 are the numbers', the
     // cells 1 to 10 follow; and the pixel height of the digits in it.
     QRect cellRect(int column, int row) const;

@@ -159,14 +159,14 @@ void HundredGridWindow::clearDigit()
     run_.clearDigit();
     if (run_.mark(run_.cellToFill()) != GridCellMark::Wrong)
         showHint(fillHint(), false);
-    board_->showRun(&run_);
+    board_->showCellsFrom(run_.cellToFill());
 }
 
 void HundredGridWindow::stepTaken(GridStep step, std::int32_t cell)
 {
     if (step == GridStep::Ignored)
         return;
-    board_->showRun(&run_);
+    board_->showCellsFrom(cell);
     showClock();
     if (step == GridStep::Wrong) {
         const QString hint = QCoreApplication::translate("DrillWindow", "C で けして、もういちど");
