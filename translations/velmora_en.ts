@@ -709,7 +709,7 @@
 <context>
     <name>HundredGridBoard</name>
     <message>
-        <location filename="../src/drillwindow/HundredGridBoard.cpp" line="+34"/>
+        <location filename="../src/drillwindow/HundredGridBoard.cpp" line="+35"/>
         <source>100マス</source>
         <translation>100 squares</translation>
     </message>
@@ -718,8 +718,10 @@
     <name>HundredGridWindow</name>
     <message>
         <location filename="../src/drillwindow/HundredGridWindow.cpp" line="-135"/>
-        <source>ひだりうえから じゅんに、こたえを うちこもう。けすときは C、やめるときは Esc。</source>
-        <translation>Fill in the squares in order from the top left. C clears, Esc stops.</translation>
+        <source>ひだりうえから じゅんに、こたえを うちこもう。
+けすときは C、やめるときは Esc。</source>
+        <translation>Fill in the squares in order from the top left.
+C clears, Esc stops.</translation>
     </message>
     <message>
         <location line="+10"/>

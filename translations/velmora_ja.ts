@@ -709,7 +709,7 @@
 <context>
     <name>HundredGridBoard</name>
     <message>
-        <location filename="../src/drillwindow/HundredGridBoard.cpp" line="+34"/>
+        <location filename="../src/drillwindow/HundredGridBoard.cpp" line="+35"/>
         <source>100マス</source>
         <translation type="unfinished"></translation>
     </message>
@@ -718,7 +718,8 @@
     <name>HundredGridWindow</name>
     <message>
         <location filename="../src/drillwindow/HundredGridWindow.cpp" line="-135"/>
-        <source>ひだりうえから じゅんに、こたえを うちこもう。けすときは C、やめるときは Esc。</source>
+        <source>ひだりうえから じゅんに、こたえを うちこもう。
+けすときは C、やめるときは Esc。</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -26,7 +26,7 @@ namespace {
 
 // The grid's side at which the window's measures are their own: a 1024×600 screen's.
 constexpr double GridOwnSide = 540;
-constexpr int ClockPixels = 40, HintPixels = 21, EndPixels = 24, ListPixels = 20;
+constexpr int ClockPixels = 40, HintPixels = 25, EndPixels = 24, ListPixels = 20;
 // The keypad's top-left key (7) in the drill window's layout: the keypad keeps its shape here.
 constexpr int KeypadLeft = 560, KeypadTop = 152, KeyWidth = 73;
 
@@ -34,7 +34,7 @@ std::size_t keyIndex(const KeypadKey& key) { return key.digit == ClearKey ? 10 :
 
 QString fillHint()
 {
-    return QCoreApplication::translate("HundredGridWindow", "ひだりうえから じゅんに、こたえを うちこもう。けすときは C、やめるときは Esc。");
+    return QCoreApplication::translate("HundredGridWindow", "ひだりうえから じゅんに、こたえを うちこもう。\nけすときは C、やめるときは Esc。");
 }
 
 }  // namespace
@@ -170,7 +170,7 @@ void HundredGridWindow::stepTaken(GridStep step, std::int32_t cell)
     showClock();
     if (step == GridStep::Wrong) {
         const QString hint = QCoreApplication::translate("DrillWindow", "C で けして、もういちど");
-        showHint(hint, true);
+        showHint(translatedText(MissWord) + QLatin1Char('\n') + hint, true);
         announce(spoken_, translatedText(MissWord) + QLatin1Char(' ') + hint);
         return;
     }
@@ -296,7 +296,7 @@ void HundredGridWindow::place()
     clockText_->setGeometry(left, y, columnWidth, scaled(ClockPixels * 1.4));
     y += clockText_->height() + margin;
     hint_->setFont(windowFont(scaled(HintPixels)));
-    hint_->setGeometry(left, y, columnWidth, scaled(HintPixels * 4.2));
+    hint_->setGeometry(left, y, columnWidth, scaled(HintPixels * 3.6));
     y += hint_->height() + margin;
     const double keyScale = std::min(factor, columnWidth / (3.0 * KeyWidth + 16));
     keypad_->setGeometry(left, y, columnWidth, std::max(1, height() - y - margin));
@@ -309,5 +309,7 @@ void HundredGridWindow::place()
     for (QLabel* label : {time_, firstTry_, best_})
         label->setFont(windowFont(scaled(EndPixels)));
     lastFive_->setFont(windowFont(scaled(ListPixels)));
-    again_->setFont(windowFont(scaled(ListPixels)));
+    again_->setFont(windowFont(scaled(EndPixels)));
+    // A key a child finds at a glance, as large as two of the keypad's.
+    again_->setMinimumSize(scaled(2 * KeyWidth + 8), scaled(KeyWidth * 0.6));
 }
