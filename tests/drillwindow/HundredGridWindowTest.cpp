@@ -194,6 +194,36 @@ TEST_F(HundredGridWindowTest, ANamedRunIsKeptAndCountedInTheMap)
     }
 }
 
+// The picture keypad under the mouse does what the keys do: a slip, C, the product; each key
+// looks pressed while the button holds it.
+TEST_F(HundredGridWindowTest, ThePictureKeypadFillsTheCells)
+{
+    openByKeyboard();
+    const auto click = [this](const char* name) {
+        auto* box = grid->findChild<PictureBox*>(QString::fromLatin1(name));
+        ASSERT_NE(box, nullptr) << name;
+        QTest::mouseClick(grid->windowHandle(), Qt::LeftButton, {}, box->mapTo(grid, box->rect().center()));
+    };
+    for (std::int32_t n = 0; n < 3; ++n) {
+        const std::string product = std::to_string(grid->run().productOf(n));
+        const std::string slip = std::to_string((product[0] - '0' + 1) % 10);
+        click(("GridKey" + slip).c_str());
+        ASSERT_EQ(grid->run().mark(n), GridCellMark::Wrong);
+        click("GridKeyClear");
+        for (char digit : product)
+            click(("GridKey" + std::string(1, digit)).c_str());
+        EXPECT_EQ(grid->run().cellToFill(), n + 1);
+    }
+    EXPECT_EQ(grid->run().mistakes(), 3);
+    auto* seven = grid->findChild<PictureBox*>(QStringLiteral("GridKey7"));
+    const QImage look = seven->picture();
+    const QPoint centre = seven->mapTo(grid, seven->rect().center());
+    QTest::mousePress(grid->windowHandle(), Qt::LeftButton, {}, centre);
+    EXPECT_NE(seven->picture(), look) << "pressed";
+    QTest::mouseRelease(grid->windowHandle(), Qt::LeftButton, {}, centre);
+    EXPECT_EQ(seven->picture(), look) << "let go";
+}
+
 // The cell to fill reads as its problem, and each new one is said as it comes.
 TEST_F(HundredGridWindowTest, AScreenReaderHearsTheCellToFill)
 {
@@ -224,7 +254,9 @@ TEST_F(HundredGridWindowTest, TheGridFitsASmallScreenAndGrowsFullScreen)
         int leastDigitPixels;
     };
     int smallCell = 0;
-    for (const Size& size : {Size{"1024x600", QSize(1024, 600) - FrameAllowance, 24}, Size{"1920x1080", QSize(1920, 1080), 50}}) {
+    // The last is narrow for its height: the grid gives the keypad its room.
+    for (const Size& size : {Size{"1024x600", QSize(1024, 600) - FrameAllowance, 24}, Size{"1920x1080", QSize(1920, 1080), 50},
+                             Size{"640x700", QSize(640, 700), 16}}) {
         SCOPED_TRACE(size.name);
         grid->resize(size.client);
         ASSERT_TRUE(QTest::qWaitFor([&] { return grid->size() == size.client; }));
@@ -243,10 +275,13 @@ TEST_F(HundredGridWindowTest, TheGridFitsASmallScreenAndGrowsFullScreen)
         }
         EXPECT_TRUE(window.contains(keypad));
         EXPECT_FALSE(keypad.intersects(cells));
-        if (smallCell == 0)
+        // The keys no smaller than half the drill's: a child's finger finds them.
+        EXPECT_GE(grid->findChild<PictureBox*>(QStringLiteral("GridKey5"))->width(), 73 / 2);
+        if (smallCell == 0) {
             smallCell = board()->cellRect(1, 1).width();
-        else
+        } else if (size.client.width() == 1920) {
             EXPECT_GT(board()->cellRect(1, 1).width(), smallCell * 17 / 10);
+        }
     }
     // F11: full screen, as large as the screen; F11 again: back.
     fill(31);
