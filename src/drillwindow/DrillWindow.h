@@ -171,7 +171,6 @@ private:
     QPointer<FactMapWindow> factMap_;
     QPointer<KenteiWindow> kentei_;
     QPointer<HundredGridWindow> grid_;
-    QWidget* gridButton_ = nullptr;
     std::unique_ptr<ColumnFoot> foot_;
     // The check that the running drill is, if it is one.
     struct KenteiCheck {

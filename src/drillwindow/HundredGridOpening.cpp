@@ -6,6 +6,7 @@
 #include "drillwindow/DrillChoicePanel.h"
 #include "drillwindow/HundredGridWindow.h"
 #include "drillwindow/PictureBox.h"
+#include "drillwindow/Recital.h"
 #include "qtsupport/WorkArea.h"
 
 #include <QPushButton>
@@ -18,13 +19,15 @@ void DrillWindow::makeHundredGridChoice()
     button->setToolTip(tr("えらんだ段の 100マス計算を、タイムを はかって します"));
     choices_->addBesideAll(button);
     connect(button, &QPushButton::clicked, this, &DrillWindow::showHundredGrid);
-    gridButton_ = button;
 }
 
 HundredGridWindow* DrillWindow::showHundredGrid()
 {
     if (run_.drill.running())
         return nullptr;
+    // 「きく」 would go on reciting behind the grid.
+    if (recital_->running())
+        recital_->stop();
     if (!grid_) {
         grid_ = new HundredGridWindow(
             *record_, drillChoice().tables, run_.random,
