@@ -325,7 +325,7 @@ int runBenchChild(const QString& mode)
         {"voice-latency", [] { return voiceLatency(true); }}, {"quiet-latency", [] { return voiceLatency(false); }},
         {"product-latency", childProductLatency},
         {"bare-latency", childBareLatency}, {"clock", childClock}, {"stalled-print-service", childStalledPrintService},
-        {"held-record-latency", childHeldRecordLatency}, {"class-memory", childClassMemory}};
+        {"held-record-latency", childHeldRecordLatency}, {"class-memory", childClassMemory}, {"grid-latency", childGridLatency}};
     const auto child = children.find(mode);
     return child == children.end() ? 2 : child->second();
 }

@@ -40,6 +40,8 @@ std::map<std::string, double> runChild(const QString& program, const QStringList
 
 // The measurements run in a child process ("--child MODE"); 2 for an unknown mode.
 int runBenchChild(const QString& mode);
+// Keys into 100マス to the end of their repaint (in a child: "grid-latency").
+int childGridLatency();
 
 // Milliseconds from starting the program to its first painted frame, as it reports it when env
 // holds VELMORA_REPORT_FIRST_FRAME; none when it reported none.

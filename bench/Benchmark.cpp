@@ -199,6 +199,11 @@ int parent()
     rows.push_back({"key to end of repaint with the product to find (こたえをもとめる), median of 1000", fixed(product["median-ms"], 3) + " ms",
                     fixed(latency["median-ms"], 3) + " ms (a factor to find, the row above)",
                     fixed(product["median-ms"] / latency["median-ms"], 1), "< 2 ms", product["median-ms"] < 2});
+    // 100マス: the same keys into the grid's cells, against the drill's in the same run.
+    auto grid = runChild(self, {"--child", "grid-latency"});
+    rows.push_back({"key to end of repaint in 100マス, median of 1000", fixed(grid["median-ms"], 3) + " ms",
+                    fixed(latency["median-ms"], 3) + " ms (the drill, the row above)", fixed(grid["median-ms"] / latency["median-ms"], 1),
+                    "< 2 ms", grid["median-ms"] < 2});
     // 「こえ」 ticked: each right answer's reading asked of the voice, which never holds the keys.
     auto voiced = runChild(self, {"--child", "voice-latency"});
     auto quiet = runChild(self, {"--child", "quiet-latency"});

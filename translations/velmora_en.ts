@@ -227,17 +227,27 @@
 <context>
     <name>DaysChart</name>
     <message>
-        <location filename="../src/drillwindow/DaysChart.cpp" line="+75"/>
+        <location filename="../src/drillwindow/DaysChart.cpp" line="+89"/>
         <source>まいにちの れんしゅうの グラフ</source>
         <translation>Practice day by day, as a chart</translation>
     </message>
     <message>
         <location line="+15"/>
-        <source>%1月%2日 １回で せいかい %3% できた %4こ</source>
-        <translation>%1/%2: %3% right at the first try, %4 known</translation>
+        <source>%1月%2日</source>
+        <translation>%1/%2:</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
+        <source>１回で せいかい %1% できた %2こ</source>
+        <translation>%1% right at the first try, %2 known</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>100マス %1びょう</source>
+        <translation>100 squares %1 s</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>、</source>
         <translation>; </translation>
     </message>
@@ -257,7 +267,12 @@
         <translation>Known (facts)</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+1"/>
+        <source>100マス（びょう）</source>
+        <translation>100 squares (seconds)</translation>
+    </message>
+    <message>
+        <location line="+59"/>
         <source>ふん</source>
         <translation>min</translation>
     </message>
@@ -270,6 +285,11 @@
         <location line="+3"/>
         <source>こ</source>
         <translation>facts</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>びょう</source>
+        <translation>s</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -443,7 +463,7 @@
 <context>
     <name>DrillWindow</name>
     <message>
-        <location filename="../src/drillwindow/DrillWindow.cpp" line="+170"/>
+        <location filename="../src/drillwindow/DrillWindow.cpp" line="+171"/>
         <source>%1題</source>
         <translation>%1</translation>
     </message>
@@ -484,6 +504,7 @@
     </message>
     <message>
         <location line="-7"/>
+        <location filename="../src/drillwindow/HundredGridWindow.cpp" line="+172"/>
         <source>C で けして、もういちど</source>
         <translation>Press C to clear, and try again</translation>
     </message>
@@ -573,6 +594,16 @@
         <source>ja</source>
         <comment>the window&apos;s language code; the readings of 九九 (ににんがし) are shown and said only where it is ja</comment>
         <translation>en</translation>
+    </message>
+    <message>
+        <location filename="../src/drillwindow/HundredGridOpening.cpp" line="+16"/>
+        <source>100マス</source>
+        <translation>100 squares</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>えらんだ段の 100マス計算を、タイムを はかって します</source>
+        <translation>The chosen tables as a grid of 100 squares, against the clock</translation>
     </message>
 </context>
 <context>
@@ -673,6 +704,87 @@
         <location line="+1"/>
         <source>書き出せませんでした：%1</source>
         <translation>Could not export: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HundredGridBoard</name>
+    <message>
+        <location filename="../src/drillwindow/HundredGridBoard.cpp" line="+35"/>
+        <source>100マス</source>
+        <translation>100 squares</translation>
+    </message>
+</context>
+<context>
+    <name>HundredGridWindow</name>
+    <message>
+        <location filename="../src/drillwindow/HundredGridWindow.cpp" line="-135"/>
+        <source>ひだりうえから じゅんに、こたえを うちこもう。
+けすときは C、やめるときは Esc。</source>
+        <translation>Fill in the squares in order from the top left.
+C clears, Esc stops.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>もういちど</source>
+        <translation>Again</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>100マス</source>
+        <translation>100 squares</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>タイム</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Enter でも はじめられます</source>
+        <translation>Enter starts it too</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>クリア</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1.%2秒</source>
+        <translation>%1.%2 s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1分 %2</source>
+        <translation>%1 min %2</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>タイム %1</source>
+        <translation>Time %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1回で せいかい %1マス
+まちがい %2かい</source>
+        <translation>Right at the first try: %1 squares
+Mistakes: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+4"/>
+        <source>おわり！</source>
+        <translation>Done!</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>いちばん はやい %1</source>
+        <translation>Best %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>さいきんの 5かい</source>
+        <translation>The last five</translation>
     </message>
 </context>
 <context>
@@ -1887,6 +1999,11 @@ the class window of the pupils&apos; files in FOLDER.</source>
         <translation>Listen</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>100マス</source>
+        <translation>100 squares</translation>
+    </message>
+    <message>
         <location line="+46"/>
         <location filename="../src/worksheets/SheetJob.cpp" line="+6"/>
         <source>%1の段</source>
@@ -2236,7 +2353,7 @@ the class window of the pupils&apos; files in FOLDER.</source>
         <translation>Table %1</translation>
     </message>
     <message>
-        <location filename="../src/records/store/RecordStore.cpp" line="+45"/>
+        <location filename="../src/records/store/RecordStore.cpp" line="+46"/>
         <source>ディスクがいっぱいです</source>
         <translation>the disk is full</translation>
     </message>
@@ -2533,6 +2650,7 @@ the class window of the pupils&apos; files in FOLDER.</source>
     </message>
     <message>
         <location filename="../src/records/store/RecordDrills.cpp" line="+26"/>
+        <location filename="../src/records/store/RecordGridRuns.cpp" line="+54"/>
         <source>この子の きろくは もうありません</source>
         <translation>this child&apos;s record is gone</translation>
     </message>

@@ -227,17 +227,27 @@
 <context>
     <name>DaysChart</name>
     <message>
-        <location filename="../src/drillwindow/DaysChart.cpp" line="+75"/>
+        <location filename="../src/drillwindow/DaysChart.cpp" line="+89"/>
         <source>まいにちの れんしゅうの グラフ</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+15"/>
-        <source>%1月%2日 １回で せいかい %3% できた %4こ</source>
+        <source>%1月%2日</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+2"/>
+        <source>１回で せいかい %1% できた %2こ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>100マス %1びょう</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>、</source>
         <translation type="unfinished">、</translation>
     </message>
@@ -257,7 +267,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+1"/>
+        <source>100マス（びょう）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+59"/>
         <source>ふん</source>
         <translation type="unfinished"></translation>
     </message>
@@ -269,6 +284,11 @@
     <message>
         <location line="+3"/>
         <source>こ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>びょう</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -443,7 +463,7 @@
 <context>
     <name>DrillWindow</name>
     <message>
-        <location filename="../src/drillwindow/DrillWindow.cpp" line="+170"/>
+        <location filename="../src/drillwindow/DrillWindow.cpp" line="+171"/>
         <source>%1題</source>
         <translation>%1題</translation>
     </message>
@@ -484,6 +504,7 @@
     </message>
     <message>
         <location line="-7"/>
+        <location filename="../src/drillwindow/HundredGridWindow.cpp" line="+172"/>
         <source>C で けして、もういちど</source>
         <translation type="unfinished"></translation>
     </message>
@@ -573,6 +594,16 @@
         <source>ja</source>
         <comment>the window&apos;s language code; the readings of 九九 (ににんがし) are shown and said only where it is ja</comment>
         <translation>ja</translation>
+    </message>
+    <message>
+        <location filename="../src/drillwindow/HundredGridOpening.cpp" line="+16"/>
+        <source>100マス</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>えらんだ段の 100マス計算を、タイムを はかって します</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -673,6 +704,85 @@
         <location line="+1"/>
         <source>書き出せませんでした：%1</source>
         <translation>書き出せませんでした：%1</translation>
+    </message>
+</context>
+<context>
+    <name>HundredGridBoard</name>
+    <message>
+        <location filename="../src/drillwindow/HundredGridBoard.cpp" line="+35"/>
+        <source>100マス</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HundredGridWindow</name>
+    <message>
+        <location filename="../src/drillwindow/HundredGridWindow.cpp" line="-135"/>
+        <source>ひだりうえから じゅんに、こたえを うちこもう。
+けすときは C、やめるときは Esc。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>もういちど</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>100マス</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>タイム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Enter でも はじめられます</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>クリア</source>
+        <translation type="unfinished">クリア</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1.%2秒</source>
+        <translation type="unfinished">%1.%2秒</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1分 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>タイム %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1回で せいかい %1マス
+まちがい %2かい</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+4"/>
+        <source>おわり！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>いちばん はやい %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>さいきんの 5かい</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2174,6 +2284,11 @@ the class window of the pupils&apos; files in FOLDER.</source>
         <translation>きく</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>100マス</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+46"/>
         <location filename="../src/worksheets/SheetJob.cpp" line="+6"/>
         <source>%1の段</source>
@@ -2238,7 +2353,7 @@ the class window of the pupils&apos; files in FOLDER.</source>
         <translation>%1の段</translation>
     </message>
     <message>
-        <location filename="../src/records/store/RecordStore.cpp" line="+45"/>
+        <location filename="../src/records/store/RecordStore.cpp" line="+46"/>
         <source>ディスクがいっぱいです</source>
         <translation>ディスクがいっぱいです</translation>
     </message>
@@ -2535,6 +2650,7 @@ the class window of the pupils&apos; files in FOLDER.</source>
     </message>
     <message>
         <location filename="../src/records/store/RecordDrills.cpp" line="+26"/>
+        <location filename="../src/records/store/RecordGridRuns.cpp" line="+54"/>
         <source>この子の きろくは もうありません</source>
         <translation type="unfinished"></translation>
     </message>

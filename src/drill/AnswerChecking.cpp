@@ -9,6 +9,7 @@
 #include "drill/ControlRoles.h"
 #include "drill/DrillLengths.h"
 #include "drill/DrillModes.h"
+#include "drill/ProductDigits.h"
 
 #include <string>
 
@@ -20,21 +21,16 @@ constexpr std::int32_t FeedbackPeriodTicks = 6;
 
 std::int32_t Drill::productDigitsTyped() const { return s_.EntryStage - EntryFirstDigit; }
 
-// The digits typed so far begin the product: its tens, then its ones; a one-digit product is its
-// own first digit.
+// The digits typed so far begin the product (drill/ProductDigits.h, the rule 100マス keeps too).
 bool Drill::productPrefixRight() const
 {
-    const Problem& p = current();
-    const std::int32_t typed = productDigitsTyped();
-    if (p.Product < 10)
-        return typed == 0 || (typed == 1 && s_.FirstDigit == p.Product);
-    return (typed < 1 || s_.FirstDigit == p.Product / 10) && (typed < 2 || s_.SecondDigit == p.Product % 10);
+    return productDigitsBegin(current().Product, productDigitsTyped(), s_.FirstDigit, s_.SecondDigit);
 }
 
 bool Drill::entryComplete() const
 {
     if (running_.form == AnswerForm::Product)
-        return productDigitsTyped() == (current().Product < 10 ? 1 : 2);
+        return productDigitsTyped() == productDigitCount(current().Product);
     return s_.EntryStage == EntryBothDigits || (s_.EntryStage == EntrySecondDigit && current().Remainder == 0);
 }
 
@@ -79,7 +75,7 @@ void Drill::enterProductDigit(std::int32_t digit)
     if (s_.EntryStage == EntryFirstDigit) {
         s_.FirstDigit = digit;
         view_.copyPicture(form.firstDigitSlot, digitPicture(digit));
-    } else if (s_.EntryStage == EntrySecondDigit && !entryComplete() && productPrefixRight()) {
+    } else if (s_.EntryStage == EntrySecondDigit && productTakesDigit(current().Product, 1, s_.FirstDigit, 0)) {
         s_.SecondDigit = digit;
         view_.copyPicture(form.secondDigitSlot, digitPicture(digit));
     } else {

@@ -5,6 +5,7 @@
 #include "records/Answers.h"
 #include "records/DrillPart.h"
 #include "records/FactMap.h"
+#include "records/HundredGridRuns.h"
 #include "records/Kentei.h"
 #include "records/PracticeDays.h"
 
@@ -98,6 +99,13 @@ public:
     CalendarDay daysToday() const { return daysToday_; }
     const std::vector<PracticeDay>& days() const { return days_; }
 
+    // 100マス: a run played to its end is kept for a named child (its answers, told as a drill's
+    // are, belong to it) and then the child's best time and last runs are read back; for
+    // 「なまえなし」 they are this session's runs. gridTimesRead follows either way. A run stopped
+    // keeps the answers told so far, and no run.
+    void keepGridRun(const GridRunRecord& run);
+    void gridRunStopped() { endDrill(); }
+
     // AnswerListener.
     void problemShown() override;
     void problemAnswered(const AnsweredProblem& answered) override;
@@ -120,6 +128,8 @@ signals:
     void childRecordRead();
     // The days asked for by readDays() are read.
     void daysRead();
+    // The times of 100マス after keepGridRun.
+    void gridTimesRead(const GridTimes& times);
 
 public:
     // What the record's thread reads back: the names, each with the child's number, with whether
@@ -169,6 +179,8 @@ private:
     std::int32_t daysInARow_ = 0;
     CalendarDay daysToday_ = 0;
     std::vector<PracticeDay> days_;
+    // 「なまえなし」's runs of 100マス in this session, in the order played.
+    std::vector<GridRunRecord> unnamedRuns_;
     QString notice_;
     QElapsedTimer shown_;
     std::vector<RecordedAnswer> drillAnswers_;

@@ -16,6 +16,8 @@ namespace {
 QColor minutesColour() { return QColor(0x9c, 0xc3, 0xe6); }
 QColor shareColour() { return QColor(0x2e, 0x8b, 0x3e); }
 QColor learntColour() { return factStateColour(FactState::Learnt).darker(150); }
+// The 100マス line in the orange that frames the cell to fill.
+QColor gridColour() { return QColor(0xe6, 0x7e, 0x00); }
 
 // The top of the minutes' axis: ten minutes at the least, else the longest day up to a whole ten.
 double minutesTop(const std::vector<ChartDay>& days)
@@ -24,6 +26,16 @@ double minutesTop(const std::vector<ChartDay>& days)
     for (const ChartDay& d : days)
         most = std::max(most, d.minutes);
     return std::max(10.0, std::ceil(most / 10.0) * 10.0);
+}
+
+// The top of the 100マス times' axis: a minute at the least, else the slowest best up to a whole
+// half minute.
+double secondsTop(const std::vector<ChartDay>& days)
+{
+    double most = 0;
+    for (const ChartDay& d : days)
+        most = std::max(most, d.gridSeconds.value_or(0));
+    return std::max(60.0, std::ceil(most / 30.0) * 30.0);
 }
 
 // A line through the days that have a value, with a dot (or a small square) at each.
@@ -61,6 +73,8 @@ std::vector<ChartDay> chartDays(const std::vector<PracticeDay>& days, CalendarDa
             if (practised->answers > 0)
                 c.firstTryShare = 100.0 * practised->firstTries / practised->answers;
             learnt = practised->learnt;
+            if (practised->gridBest > 0)
+                c.gridSeconds = practised->gridBest / 1000.0;
         }
         if (day <= today)
             c.learnt = learnt;
@@ -84,14 +98,15 @@ void DaysChart::setDays(std::vector<ChartDay> days)
     // (the calendar's cells read its answers and minutes).
     QStringList said;
     for (const ChartDay& d : days_) {
-        if (!d.firstTryShare)
+        if (!d.firstTryShare && !d.gridSeconds)
             continue;
         const CalendarDate date = calendarDate(d.day);
-        said << tr("%1月%2日 １回で せいかい %3% できた %4こ")
-                    .arg(date.month)
-                    .arg(date.day)
-                    .arg(std::lround(*d.firstTryShare))
-                    .arg(d.learnt.value_or(0));
+        QString day = tr("%1月%2日").arg(date.month).arg(date.day);
+        if (d.firstTryShare)
+            day += QLatin1Char(' ') + tr("１回で せいかい %1% できた %2こ").arg(std::lround(*d.firstTryShare)).arg(d.learnt.value_or(0));
+        if (d.gridSeconds)
+            day += QLatin1Char(' ') + tr("100マス %1びょう").arg(std::lround(*d.gridSeconds));
+        said << day;
     }
     setAccessibleDescription(said.join(tr("、")));
     update();
@@ -112,6 +127,7 @@ void DaysChart::paintEvent(QPaintEvent*)
     const QString minutesWord = tr("れんしゅうした じかん（ふん）");
     const QString shareWord = tr("１回で せいかい（%）");
     const QString learntWord = tr("できた（こ）");
+    const QString gridWord = tr("100マス（びょう）");
     qreal x = line / 2;
     const qreal legendY = line * 0.2;
     const auto legendEntry = [&](const QString& word, const QColor& colour, int kind) {
@@ -130,16 +146,21 @@ void DaysChart::paintEvent(QPaintEvent*)
     legendEntry(minutesWord, minutesColour(), 0);
     legendEntry(shareWord, shareColour(), 1);
     legendEntry(learntWord, learntColour(), 2);
+    legendEntry(gridWord, gridColour(), 1);
 
     // The plot, with room for the axes' numbers and names around it.
     const qreal left = metrics.horizontalAdvance(QStringLiteral("000")) + line;
     const qreal shareColumn = metrics.horizontalAdvance(QStringLiteral("100")) + line * 0.4;
     const qreal learntColumn = metrics.horizontalAdvance(QStringLiteral("81")) + line * 0.4;
-    const QRectF plot(left, line * 3, width() - left - shareColumn - learntColumn - line * 0.5, height() - line * 3 - line * 2.6);
+    const qreal gridColumn = metrics.horizontalAdvance(QStringLiteral("000")) + line * 0.4;
+    const QRectF plot(left, line * 3, width() - left - shareColumn - learntColumn - gridColumn - line * 0.5,
+                      height() - line * 3 - line * 2.6);
     if (plot.width() <= 0 || plot.height() <= 0 || days_.empty())
         return;
     const qreal slot = plot.width() / static_cast<qreal>(days_.size());
     const double top = minutesTop(days_);
+    const double gridTop = secondsTop(days_);
+    const qreal gridLeft = plot.right() + shareColumn + learntColumn + line * 0.2;
     const auto xOf = [&](std::size_t i) { return plot.left() + slot * (static_cast<qreal>(i) + 0.5); };
 
     // The grid of the minutes, and the three axes' numbers.
@@ -154,6 +175,9 @@ void DaysChart::paintEvent(QPaintEvent*)
         painter.setPen(shareColour());
         painter.drawText(QRectF(plot.right() + line * 0.2, y - line / 2, shareColumn, line), Qt::AlignLeft | Qt::AlignVCenter,
                          QString::number(50 * step));
+        painter.setPen(gridColour());
+        painter.drawText(QRectF(gridLeft, y - line / 2, gridColumn, line), Qt::AlignLeft | Qt::AlignVCenter,
+                         QString::number(gridTop * step / 2, 'f', 0));
     }
     for (int step = 0; step <= 3; ++step) {
         const qreal y = plot.bottom() - plot.height() * step / 3;
@@ -169,6 +193,9 @@ void DaysChart::paintEvent(QPaintEvent*)
     painter.setPen(learntColour());
     painter.drawText(QRectF(plot.right() + shareColumn + line * 0.2, plot.top() - line * 1.7, learntColumn + line, line),
                      Qt::AlignLeft | Qt::AlignVCenter, tr("こ"));
+    painter.setPen(gridColour());
+    painter.drawText(QRectF(gridLeft, plot.top() - line * 1.7, gridColumn + line, line), Qt::AlignLeft | Qt::AlignVCenter,
+                     tr("びょう"));
 
     // The dates under each Sunday, and the axis' name beneath them.
     painter.setPen(Qt::black);
@@ -196,8 +223,10 @@ void DaysChart::paintEvent(QPaintEvent*)
     painter.drawLine(plot.bottomRight(), plot.topRight());
 
     // The two lines.
-    std::vector<QPointF> share, learnt;
+    std::vector<QPointF> share, learnt, grid;
     for (std::size_t i = 0; i < days_.size(); ++i) {
+        if (days_[i].gridSeconds)
+            grid.emplace_back(xOf(i), plot.bottom() - plot.height() * std::min(1.0, *days_[i].gridSeconds / gridTop));
         if (days_[i].firstTryShare)
             share.emplace_back(xOf(i), plot.bottom() - plot.height() * *days_[i].firstTryShare / 100.0);
         if (days_[i].learnt)
@@ -205,4 +234,5 @@ void DaysChart::paintEvent(QPaintEvent*)
     }
     drawSeries(painter, learnt, learntColour(), pen, true);
     drawSeries(painter, share, shareColour(), pen, false);
+    drawSeries(painter, grid, gridColour(), pen, false);
 }

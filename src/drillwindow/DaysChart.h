@@ -18,6 +18,8 @@ struct ChartDay {
     // できた facts at the day's end, from the first day of practice on up to today (a day off
     // keeps the day before's count); nothing before it and after today.
     std::optional<std::int32_t> learnt;
+    // The day's best time of 100マス in seconds; only on a day with a run played to its end.
+    std::optional<double> gridSeconds;
     bool operator==(const ChartDay&) const = default;
 };
 
@@ -26,8 +28,9 @@ struct ChartDay {
 std::vector<ChartDay> chartDays(const std::vector<PracticeDay>& days, CalendarDay first, std::int32_t count, CalendarDay today);
 
 // The picture of a child's days: minutes practised as bars (the axis on the left, in ふん), the
-// share right at the first try as a line (0 to 100 %, on the right) and the できた facts as a
-// second line (0 to 81, furthest right), a legend on top and the dates beneath.
+// share right at the first try as a line (0 to 100 %, on the right), the できた facts as a
+// second line (0 to 81, further right) and the day's best time of 100マス as a third (in びょう,
+// furthest right), a legend on top and the dates beneath.
 //
 // Drawn with QPainter rather than with a charting module: the program needs no further package,
 // and the picture scales with the window and prints as sharply as the rest of it.

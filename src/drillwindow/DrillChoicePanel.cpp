@@ -52,7 +52,7 @@ DrillChoicePanel::DrillChoicePanel(QWidget* parent) : QWidget(parent)
 
     // The 段: 「ぜんぶ」 on top, then 1 to 9 in three columns, as a 段 table reads.
     groups_[0] = new QGroupBox(tr("れんしゅうする段"), this);
-    auto* grid = new QGridLayout(groups_[0]);
+    auto* grid = tablesGrid_ = new QGridLayout(groups_[0]);
     tableBoxes_[0] = new QCheckBox(tr("ぜんぶ"), groups_[0]);
     tableBoxes_[0]->setObjectName(QStringLiteral("TableAll"));
     grid->addWidget(tableBoxes_[0], 0, 0, 1, 3);
@@ -117,6 +117,8 @@ void DrillChoicePanel::showChoice()
 QList<QWidget*> DrillChoicePanel::focusOrder() const
 {
     QList<QWidget*> order(tableBoxes_.begin(), tableBoxes_.end());
+    if (besideAll_)
+        order << besideAll_;
     for (const QButtonGroup* group : {forms_, orders_})
         for (QAbstractButton* item : group->buttons())
             order << item;
@@ -135,6 +137,16 @@ void DrillChoicePanel::addBesideOrders(QWidget* part)
 {
     part->setParent(this);
     ordersRow_->addWidget(part, 1, Qt::AlignTop);
+    useChoiceStyle(part);
+}
+
+void DrillChoicePanel::addBesideAll(QWidget* part)
+{
+    part->setParent(groups_[0]);
+    tablesGrid_->removeWidget(tableBoxes_[0]);
+    tablesGrid_->addWidget(tableBoxes_[0], 0, 0);
+    tablesGrid_->addWidget(part, 0, 1, 1, 2);
+    besideAll_ = part;
     useChoiceStyle(part);
 }
 

@@ -25,12 +25,16 @@ public:
     DrillChoice choice() const { return choice_; }
     // Shows the choice; emits nothing.
     void setChoice(const DrillChoice& choice);
-    // Its controls in the order Tab reaches them: the 段, then the answer forms, then the orders.
+    // Its controls in the order Tab reaches them: the 段 (and the part beside 「ぜんぶ」), then the
+    // answer forms, then the orders.
     QList<QWidget*> focusOrder() const;
     // Puts a part under the choices, in the same column; it rests while a drill runs as they do.
     void addBelow(QWidget* part);
     // Puts a part beside the orders, at their top; it rests while a drill runs as they do.
     void addBesideOrders(QWidget* part);
+    // Puts a part on the row of 「ぜんぶ」, over the 段's second and third columns: a choice made of
+    // the 段.
+    void addBesideAll(QWidget* part);
     // Places the panel and scales its fonts and spacing by the layout's factor.
     void place(const QRect& geometry, double factor);
 
@@ -48,4 +52,6 @@ private:
     QButtonGroup* orders_ = nullptr;
     std::array<QGroupBox*, 3> groups_{};
     QHBoxLayout* ordersRow_ = nullptr;
+    QGridLayout* tablesGrid_ = nullptr;
+    QWidget* besideAll_ = nullptr;
 };

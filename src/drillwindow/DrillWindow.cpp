@@ -77,6 +77,7 @@ DrillWindow::DrillWindow(std::optional<std::uint32_t> seed)
     besideColumn->addWidget(reading_->toggle());
     besideColumn->addWidget(recital_->part());
     choices_->addBesideOrders(beside);
+    makeHundredGridChoice();
     connect(recital_, &Recital::paceChosen, this, [this](bool slow) {
         if (settings_)
             settings_->setValue(QStringLiteral("drill/listenSlow"), slow);

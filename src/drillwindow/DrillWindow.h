@@ -19,6 +19,7 @@ class ColumnFoot;
 class DrillChoicePanel;
 class DrillTimers;
 class FactMapWindow;
+class HundredGridWindow;
 class KenteiWindow;
 class KeyInput;
 class ReadingAloud;
@@ -108,6 +109,9 @@ public:
     KenteiWindow* showKentei(const QString& verdict = {});
     // A check of the card: the step's nine products of the 段, judged at the end and stamped.
     void startKentei(std::int32_t table, KenteiStep step, std::int32_t secondsPerProblem);
+    // 「100マス」: a grid of the chosen 段 to fill against the clock, in a window of its own over
+    // this one, as large as this one (full screen when it is); none while a drill runs.
+    HundredGridWindow* showHundredGrid();
 
 signals:
     // Start-up is complete: the first frame is painted and what it did not need is made.
@@ -136,6 +140,7 @@ private:
     void chooseChild(const QString& name);
     void rememberChild(const QString& name);
     void makeDrillEnding();
+    void makeHundredGridChoice();
     void drillEnded();
     void drillStopped();
     void showStopFor(bool running);
@@ -165,6 +170,7 @@ private:
     bool signsShownBeforeRecital_ = false;
     QPointer<FactMapWindow> factMap_;
     QPointer<KenteiWindow> kentei_;
+    QPointer<HundredGridWindow> grid_;
     std::unique_ptr<ColumnFoot> foot_;
     // The check that the running drill is, if it is one.
     struct KenteiCheck {

@@ -11,13 +11,14 @@ struct PartRow {
     const char* caption;
 };
 
-constexpr std::array<PartRow, 4> Parts{{
+constexpr std::array<PartRow, 5> Parts{{
     {DrillPartKind::Drill, "drill", QT_TRANSLATE_NOOP("velmora", "れんしゅう")},
     {DrillPartKind::WeakPractice, "weak", QT_TRANSLATE_NOOP("velmora", "にがてれんしゅう")},
     {DrillPartKind::Kentei, "kentei", QT_TRANSLATE_NOOP("velmora", "けんてい")},
     {DrillPartKind::Listen, "listen", QT_TRANSLATE_NOOP("velmora", "きく")},
+    {DrillPartKind::HundredGrid, "hundred-grid", QT_TRANSLATE_NOOP("velmora", "100マス")},
 }};
-static_assert(Parts.size() == static_cast<std::size_t>(DrillPartKind::Listen) + 1, "a row for every kind of drill");
+static_assert(Parts.size() == static_cast<std::size_t>(DrillPartKind::HundredGrid) + 1, "a row for every kind of drill");
 
 const PartRow& rowOf(DrillPartKind kind) { return Parts[static_cast<std::size_t>(kind)]; }
 

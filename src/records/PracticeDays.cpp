@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <map>
 
 // Days from civil dates and back after Howard Hinnant's algorithms (public domain): eras of
@@ -78,6 +79,19 @@ std::vector<PracticeDay> practiceDays(const std::vector<RecordedAnswer>& answers
     for (const auto& [day, practised] : days)
         result.push_back(practised);
     return result;
+}
+
+void addGridBests(std::vector<PracticeDay>& days, const std::vector<GridRunRecord>& runs)
+{
+    for (const GridRunRecord& run : runs) {
+        const std::optional<CalendarDay> day = localDayOf(run.started);
+        if (!day || run.milliseconds <= 0)
+            continue;
+        auto at = std::lower_bound(days.begin(), days.end(), *day, [](const PracticeDay& d, CalendarDay c) { return d.day < c; });
+        if (at == days.end() || at->day != *day)
+            at = days.insert(at, PracticeDay{*day, 0, 0, 0, at == days.begin() ? 0 : std::prev(at)->learnt, 0});
+        at->gridBest = at->gridBest == 0 ? run.milliseconds : std::min(at->gridBest, run.milliseconds);
+    }
 }
 
 std::int32_t daysInARow(const std::vector<PracticeDay>& days, CalendarDay today)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "records/Answers.h"
+#include "records/HundredGridRuns.h"
 
 #include <cstdint>
 #include <optional>
@@ -37,6 +38,7 @@ struct PracticeDay {
     std::int32_t firstTries = 0;    // of them, right at the first try
     std::int64_t milliseconds = 0;  // time answering: each answer's time, at most MostMillisecondsPerAnswer
     std::int32_t learnt = 0;        // できた facts at the day's end (see FactMap.h)
+    std::int32_t gridBest = 0;      // the day's best time of 100マス in ms; 0 when no run ended that day
     bool operator==(const PracticeDay&) const = default;
 };
 
@@ -47,6 +49,10 @@ struct PracticeDay {
 // were given (the record's order), which decides a fact's latest answers where moments disagree.
 std::vector<PracticeDay> practiceDays(const std::vector<RecordedAnswer>& answers,
                                       const std::vector<RecordedAnswer>& before = {});
+
+// The days with each run's day given its best time of 100マス (a run on the local day it
+// started); a day of runs alone (no answers counted: a clock set back) joins the days in order.
+void addGridBests(std::vector<PracticeDay>& days, const std::vector<GridRunRecord>& runs);
 
 // How many days in a row the child has practised, up to and with `today`; 0 when not today.
 std::int32_t daysInARow(const std::vector<PracticeDay>& days, CalendarDay today);

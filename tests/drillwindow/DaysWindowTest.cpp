@@ -21,7 +21,8 @@
 void PrintTo(const ChartDay& d, std::ostream* out)
 {
     *out << "{day " << d.day << ", " << d.minutes << " min, share " << (d.firstTryShare ? std::to_string(*d.firstTryShare) : "-")
-         << ", できた " << (d.learnt ? std::to_string(*d.learnt) : "-") << "}";
+         << ", できた " << (d.learnt ? std::to_string(*d.learnt) : "-") << ", 100マス " << (d.gridSeconds ? std::to_string(*d.gridSeconds) : "-")
+         << "}";
 }
 
 namespace {
@@ -99,6 +100,9 @@ protected:
             keep(*store, taro, today - 1, 4, m, true, 4000, 3);
         // Today: 6×6 twice, quick.
         keep(*store, taro, today, 6, 6, true, 3000, 2);
+        // Yesterday too, two runs of 100マス, the second the faster.
+        for (const std::int32_t ms : {150400, 119600})
+            ASSERT_TRUE(store->addGridRun(*store->idOf(taro), {tokyoMorningOf(today - 1) + ms, ms, 2, 98, 0}, error)) << error.toStdString();
         // Two days in a row before today, and two days before today after a day off.
         keep(*store, QStringLiteral("じろう"), today - 2, 2, 2, true, 3000);
         keep(*store, QStringLiteral("じろう"), today - 1, 2, 3, true, 3000);
@@ -179,6 +183,7 @@ TEST_F(DaysWindowTest, TheCalendarAndThePictureShowTheChildsDays)
         } else if (day == today - 1) {
             c.minutes = 40000 / 60000.0;
             c.firstTryShare = 90.0;
+            c.gridSeconds = 119.6;
         } else if (day == today) {
             c.minutes = 6000 / 60000.0;
             c.firstTryShare = 100.0;
@@ -190,7 +195,7 @@ TEST_F(DaysWindowTest, TheCalendarAndThePictureShowTheChildsDays)
     EXPECT_EQ(days->chart()->series(), expected);
     EXPECT_EQ(days->chart()->accessibleDescription().toStdString(),
               (monthDay(today - 9) + QStringLiteral(" １回で せいかい 75% できた 5こ、") + monthDay(today - 1) +
-               QStringLiteral(" １回で せいかい 90% できた 7こ、") + monthDay(today) + QStringLiteral(" １回で せいかい 100% できた 7こ"))
+               QStringLiteral(" １回で せいかい 90% できた 7こ 100マス 120びょう、") + monthDay(today) + QStringLiteral(" １回で せいかい 100% できた 7こ"))
                   .toStdString())
         << "the lines in words";
     keepDaysShot(days, "days-window.png");

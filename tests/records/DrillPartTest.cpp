@@ -18,6 +18,7 @@ TEST(DrillPart, EachKindKeepsItsWordAndIsReadBack)
         {{DrillPartKind::Kentei, 9, KenteiStep::Shuffled}, "kentei-9-shuffled", "けんてい 9の段 ばらばら"},
         {{DrillPartKind::Listen, 3, KenteiStep::Falling}, "listen-3-falling", "きく 3の段 下がり"},
         {{DrillPartKind::Listen, 1, KenteiStep::Rising}, "listen-1-rising", "きく 1の段 上がり"},
+        {{DrillPartKind::HundredGrid, 0, KenteiStep::Rising}, "hundred-grid", "100マス"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
@@ -25,6 +26,6 @@ TEST(DrillPart, EachKindKeepsItsWordAndIsReadBack)
         EXPECT_EQ(drillPartOfKey(c.key), c.part);
         EXPECT_EQ(drillPartWords(c.part), c.words);
     }
-    for (const char* unknown : {"", "listen", "listen-0-rising", "listen-3-sideways", "listen-3", "kentei-x-rising", "sing"})
+    for (const char* unknown : {"", "listen", "listen-0-rising", "listen-3-sideways", "listen-3", "kentei-x-rising", "sing", "hundred"})
         EXPECT_FALSE(drillPartOfKey(unknown).has_value()) << unknown;
 }

@@ -112,3 +112,65 @@ TEST_F(PracticeDays, DaysInARowEndToday)
     for (const auto& row : rows)
         EXPECT_EQ(daysInARow(on(row.days), today), row.inARow) << row.days.size() << " days";
 }
+
+// Each day's best 100マス time: the shortest run that started that day (a run past midnight counts
+// on the day it started); a day of runs without answers joins the days in order, carrying the
+// できた count of the day before.
+TEST_F(PracticeDays, EachDayKeepsItsBest100MasuTime)
+{
+    std::vector<PracticeDay> days = practiceDays({answer(Morning, 2, 3, true, 1500), answer(Morning + 2 * Day, 2, 4, true, 1500)});
+    days[0].learnt = 4;
+    const auto run = [](std::int64_t started, std::int32_t ms) { return GridRunRecord{started, ms, 0, 100, 0}; };
+    addGridBests(days, {
+                           run(Morning + Hour, 95000),
+                           run(Morning + 2 * Hour, 80000),
+                           run(Morning + 3 * Hour, 88000),
+                           run(Morning + 14 * Hour + 29 * 60000, 70000),  // Tuesday 23:59:05, over on Wednesday
+                           run(Morning + 2 * Day, 120000),
+                           run(Morning + 4 * Day, 0),  // no time: never a best
+                       });
+    const std::vector<std::pair<CalendarDay, std::int32_t>> expected{{tuesday(), 70000}, {tuesday() + 2, 120000}};
+    std::vector<std::pair<CalendarDay, std::int32_t>> bests;
+    for (const PracticeDay& d : days)
+        bests.emplace_back(d.day, d.gridBest);
+    EXPECT_EQ(bests, expected);
+
+    addGridBests(days, {run(Morning + Day, 99000)});
+    ASSERT_EQ(days.size(), 3u);
+    EXPECT_EQ(days[1], (PracticeDay{tuesday() + 1, 0, 0, 0, 4, 99000})) << "Wednesday: runs alone, the count of Tuesday";
+    EXPECT_EQ(days[2].day, tuesday() + 2);
+}
+
+TEST(GridTimes, BestAndLastFiveNewestFirst)
+{
+    const auto runs = [](std::initializer_list<std::int32_t> times) {
+        std::vector<GridRunRecord> made;
+        std::int64_t started = 1000;
+        for (std::int32_t ms : times)
+            made.push_back({started += 600000, ms, 1, 99, 0});
+        return made;
+    };
+    const auto timesOfLastFive = [](const GridTimes& t) {
+        std::vector<std::int32_t> times;
+        for (const GridRunRecord& r : t.lastFive)
+            times.push_back(r.milliseconds);
+        return times;
+    };
+    const struct {
+        const char* name;
+        std::vector<GridRunRecord> runs;
+        std::optional<std::int32_t> best;
+        std::vector<std::int32_t> lastFive;
+    } cases[]{
+        {"no run", {}, std::nullopt, {}},
+        {"one run", runs({91000}), 91000, {91000}},
+        {"best in the middle", runs({91000, 72000, 88000}), 72000, {88000, 72000, 91000}},
+        {"best older than the last five", runs({60000, 91000, 72000, 88000, 99000, 101000, 95000}), 60000, {95000, 101000, 99000, 88000, 72000}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const GridTimes times = gridTimesOf(c.runs);
+        EXPECT_EQ(times.best, c.best);
+        EXPECT_EQ(timesOfLastFive(times), c.lastFive);
+    }
+}

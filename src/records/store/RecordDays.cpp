@@ -74,5 +74,8 @@ std::vector<PracticeDay> RecordStore::practiceDays(std::int64_t child, CalendarD
         return {};
     while (query.next())
         answers.push_back(answerOf(query));
-    return ::practiceDays(answers, before);
+    std::vector<PracticeDay> days = ::practiceDays(answers, before);
+    // Each day's best time of 100マス, through the runs' index by child and moment.
+    addGridBests(days, gridRuns(child, *start));
+    return days;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "records/store/RecordStore.h"
 #include "records/store/RecordFile.h"
+#include "records/store/RecordSchema.h"
 #include "records/store/SqliteReason.h"
 
 #include <QCoreApplication>
@@ -122,10 +123,10 @@ Found whatIsThere(const QSqlDatabase& db)
     }
     if (version < 1)
         return Found::NotOurs;
-    // The tables each version has.
-    const int tables = version == 1 ? 2 : version == 2 ? 3 : 4;
+    // The tables each version has: every step so far added one.
+    const int tables = version + 1;
     if (!run(query, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('children', 'answers', "
-                                   "'stamps', 'drills')")) ||
+                                   "'stamps', 'drills', 'grid_runs')")) ||
         !query.next())
         return failureOf(query);
     if (query.value(0).toInt() != tables)
@@ -187,7 +188,7 @@ const QStringList& upgradeTo(int version)
         QStringLiteral("CREATE INDEX answers_of_fact ON answers(child, factor, multiplier)"),
     };
     static const QStringList none;
-    return version == 2 ? toTwo : version == 3 ? toThree : none;
+    return version == 2 ? toTwo : version == 3 ? toThree : version == 4 ? gridRunTables() : none;
 }
 
 // Brings a record of ours up to this program's version, one version at a time, all in one

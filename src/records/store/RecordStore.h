@@ -2,6 +2,7 @@
 #pragma once
 
 #include "records/Answers.h"
+#include "records/HundredGridRuns.h"
 #include "records/Kentei.h"
 #include "records/PracticeDays.h"
 
@@ -25,9 +26,9 @@ class RecordStore {
 public:
     // The schema this program writes; a record of an older version is brought up to it when it is
     // opened (1: names and answers; 2: also the けんてい stamps; 3: also the drills, each answer
-    // with the drill it was part of). A record of a newer version is left as it is, untouched,
-    // and not kept this time (see open).
-    static constexpr int SchemaVersion = 3;
+    // with the drill it was part of; 4: also the runs of 100マス). A record of a newer version is
+    // left as it is, untouched, and not kept this time (see open).
+    static constexpr int SchemaVersion = 4;
 
     // The record's file: $XDG_DATA_HOME/velmora/record.sqlite, else ~/.local/share/velmora/….
     static QString defaultPath();
@@ -86,6 +87,14 @@ public:
     std::optional<std::int64_t> beginDrill(std::int64_t child, const std::string& part, std::int64_t when, QString& error);
     // The drill was played to its end. False, with error set, when that cannot be kept.
     bool finishDrill(std::int64_t drill, QString& error);
+
+    // Keeps a run of 100マス played to its end by the child (its answers are kept as answers, of a
+    // drill of its own); false, with error set, when it cannot be written or the child is not kept.
+    bool addGridRun(std::int64_t child, const GridRunRecord& run, QString& error);
+    // The child's runs of 100マス that started from `from` (ms since 1970) on, in the order played.
+    std::vector<GridRunRecord> gridRuns(std::int64_t child, std::int64_t from = 0) const;
+    // The child's best time and last runs (see gridTimesOf), read through the runs' index.
+    GridTimes gridTimes(std::int64_t child) const;
 
     // Keeps a stamp; a step already stamped keeps its first date (the later pass changes nothing).
     // False, with error, when it cannot be written (also for a name that is not kept, a table
