@@ -43,6 +43,7 @@ struct WorksheetState {
 struct SheetOptions {
     bool nameField = true;     // "名前欄"
     bool answerSheet = false;  // "答え"
+    bool blank = false;        // the 九九ひょう without its products, for a child to fill in
 };
 
 // What tells printed sheets apart, in the band above the problems of a sheet and of its answer
