@@ -47,6 +47,24 @@ GeometryResult ComputePageGeometry(WorksheetLayout& l, const GridValues& grid, P
     return GeometryResult::Computed;
 }
 
+void keepGlyphsNearA4(WorksheetLayout& l, std::int32_t horizontalDpi)
+{
+    // A4's printable width: the paper's 210 mm less the 8 mm margins.
+    constexpr double A4PrintableMm = 210.0 - 2 * 8.0;
+    if (horizontalDpi <= 0 || l.PageWidth <= 0)
+        return;
+    const double widthMm = l.PageWidth * 25.4 / horizontalDpi;
+    const double share = LargestGlyphGrowth * A4PrintableMm / widthMm;
+    if (share >= 1.0)
+        return;
+    const auto held = [share](std::int32_t length) { return static_cast<std::int32_t>(length * share); };
+    const std::int32_t across = l.GlyphsAcross * l.GlyphWidth;
+    l.GlyphWidth = held(l.GlyphWidth);
+    l.GlyphHeight = held(l.GlyphHeight);
+    l.GlyphSize = held(l.GlyphSize);
+    l.ColumnIndent = (across - l.GlyphsAcross * l.GlyphWidth) / 2;
+}
+
 bool layOutPage(WorksheetLayout& layout, const GridValues& grid, PrintCanvas& canvas, std::string& error)
 {
     switch (ComputePageGeometry(layout, grid, canvas)) {

@@ -87,6 +87,8 @@ bool makeSheetAt(const SheetChoice& choice, std::uint32_t seed, std::int32_t pla
     if (!sheet.generate(stores, random, {tablesOfSheet(sheet, choice.tables), child, choice.order}, error)
         || !layOutPage(layout, gridOf(sheet), canvas, error))
         return false;
+    // The page's resolution is the same across and down on every printer the sheets go to.
+    keepGlyphsNearA4(layout, canvas.printablePage()->verticalDpi);
     WorksheetPrinter printer(stores, layout, random, canvas);
     SheetBand band;
     band.title = titleOf(choice, child, [&canvas](const char* text) { return canvas.word(text); });

@@ -19,6 +19,7 @@ struct WorksheetLayout {
     std::int32_t RowPitch = 0;
     std::int32_t ColumnPitch = 0;
     std::int32_t GlyphSize = 0;     // font height of the problems
+    std::int32_t ColumnIndent = 0;  // room before each column's problems, on paper larger than A4
     std::int32_t PenX = 0;          // running print position
     std::int32_t PenY = 0;
 };
