@@ -5,6 +5,7 @@
 #include "qtsupport/Text.h"
 #include "qtsupport/Translations.h"
 #include "sheetwindow/ClassListRow.h"
+#include "sheetwindow/KukuChoices.h"
 #include "sheetwindow/LabelledRow.h"
 #include "sheetwindow/SeedValidator.h"
 #include "sheetwindow/TableBoxes.h"
@@ -128,6 +129,10 @@ QWidget* WorksheetWindow::buildChoices()
     column->addWidget(addOptionBox(choices, NameFieldCaption, setup_.options().nameField, &WorksheetSetup::setNameField));
     column->addWidget(addOptionBox(choices, AnswerSheetCaption, setup_.options().answerSheet,
                                    &WorksheetSetup::setAnswerSheet));
+    kuku_ = new KukuChoices(choices);
+    connect(kuku_, &KukuChoices::changed, this, &WorksheetWindow::choiceChanged);
+    column->addWidget(kuku_->sheetWays());
+    column->addWidget(kuku_->paperRow());
     column->addStretch();
 
     tables_ = new TableBoxes(setup_, choices);
@@ -247,6 +252,7 @@ SheetChoice WorksheetWindow::choice() const
     choice.answers = setup_.options().answerSheet;
     choice.seed = seed_;
     choice.sheets = sheetCount_ ? sheetCount_->value() : 1;
+    kuku_->fill(choice);
     // にがてプリント is one child's, or a class's a sheet each: the names take the class list's place.
     if (ofChild(choice)) {
         choice.children = child_.chosen();
@@ -283,6 +289,8 @@ void WorksheetWindow::choiceChanged()
     const SheetChoice chosen = choice();
     const bool tablesCount = ofChosenTables(chosen);
     tables_->showSheet(chosen);
+    kuku_->showSheet(chosen);
+    sheetPreview_->setPaper(chosen.paper);
     describeSheets(chosen);
 
     const bool makeable = canMakeSheet();
@@ -312,31 +320,6 @@ void WorksheetWindow::choiceChanged()
     followers_->setVisible(sheets > 1);
     describePreview();
     sheetPreview_->update();
-}
-
-// Each sheet's choice carries what that sheet holds as its description.
-void WorksheetWindow::describeSheets(const SheetChoice& chosen)
-{
-    const QString tables = qText(chosenTablesText(chosen.tables, translatedWord));
-    for (const auto& [button, kind] : sheets_)
-        button->setAccessibleDescription(kind->holds ? translatedText(kind->holds)
-                                         : tables.isEmpty() ? sheetPreview_->noTablesText()
-                                                            : tr("%1の問題").arg(tables));
-}
-
-// A change the user should hear of: shown in the status line, and given for the while to the
-// push button or box that has the focus as its description, which a screen reader speaks when it
-// changes (the status line itself is not where the reader is).
-void WorksheetWindow::announce(const QString& status)
-{
-    status_->setText(status);
-    sayStatus();
-    if (announcedOn_)
-        announcedOn_->setAccessibleDescription(QString());
-    // A sheet's choice keeps its own description, what that sheet holds.
-    announcedOn_ = qobject_cast<QRadioButton*>(focusWidget()) ? nullptr : qobject_cast<QAbstractButton*>(focusWidget());
-    if (announcedOn_)
-        announcedOn_->setAccessibleDescription(status);
 }
 
 // Coming back to the window (from the drill window, where a name may have been made) reads the

@@ -90,7 +90,11 @@ public:
     // False, with errorMessage() set, when one is refused (or none more is sent, the wait given up).
     void holdJobs(bool hold) { holdJobs_ = hold; }
     bool sendHeldJobs();
-    void forgetPrintJobs() { printJobs_.clear(); }
+    void forgetPrintJobs()
+    {
+        printJobs_.clear();
+        oneSidedNote_.clear();
+    }
 
     void setFontName(std::string_view name) override;
     void setFontHeight(std::int32_t height) override;
