@@ -16,15 +16,19 @@ namespace {
 constexpr std::int32_t CardsAcross = 3;
 constexpr std::int32_t CardsDown = 4;
 constexpr std::int32_t CardsOnPage = CardsAcross * CardsDown;
+constexpr double CutLineMm = 0.3;  // the canvas's own line
 
 }  // namespace
 
 bool WorksheetPrinter::PrintKukuCards(const SheetOptions&)
 {
     const std::int32_t count = std::min(stores_.ProblemCount, ProblemStores::ProblemSlots);
+    // The cut lines keep inside the printable area, where the printer's margins begin.
+    const std::int32_t pen = std::max(1, dotsOfMm(CutLineMm, verticalDpi()));
     const std::int32_t top = l_.TopMargin;
-    const std::int32_t width = l_.PageWidth / CardsAcross;
-    const std::int32_t height = (l_.PageHeight - top) / CardsDown;
+    const std::int32_t width = (l_.PageWidth - 2 * pen) / CardsAcross;
+    const std::int32_t height = (l_.PageHeight - top - pen) / CardsDown;
+    const std::int32_t left = (l_.PageWidth - CardsAcross * width) / 2;
     const std::int32_t fact = std::min(height * 30 / 100, width * 32 / 100);
     const std::int32_t product = std::min(height * 36 / 100, width * 40 / 100);
     const std::int32_t kana = std::min(height * 11 / 100, width * 85 / 100 / 7);
@@ -41,21 +45,21 @@ bool WorksheetPrinter::PrintKukuCards(const SheetOptions&)
             const std::int32_t rows = (last - first) / CardsAcross + 1;
             // The cut lines: every card's edges, across the page's width on every row.
             for (std::int32_t row = 0; row <= rows; ++row) {
-                canvas_.moveTo(0, top + row * height);
-                canvas_.lineTo(CardsAcross * width, top + row * height);
+                canvas_.moveTo(left, top + row * height);
+                canvas_.lineTo(left + CardsAcross * width, top + row * height);
             }
             for (std::int32_t column = 0; column <= CardsAcross; ++column) {
-                canvas_.moveTo(column * width, top);
-                canvas_.lineTo(column * width, top + rows * height);
+                canvas_.moveTo(left + column * width, top);
+                canvas_.lineTo(left + column * width, top + rows * height);
             }
             for (std::int32_t i = first; i <= last; ++i) {
                 const Problem& p = stores_.ProblemStore(i);
                 const std::int32_t place = i - first;
                 // Turned over on the long edge, the card's column comes out on the other side.
                 const std::int32_t column = back ? CardsAcross - 1 - place % CardsAcross : place % CardsAcross;
-                const std::int32_t left = column * width, cardTop = top + place / CardsAcross * height;
+                const std::int32_t cardLeft = left + column * width, cardTop = top + place / CardsAcross * height;
                 if (!back) {
-                    const std::int32_t x = left + (width - fact * 5 / 2) / 2, y = cardTop + (height - fact) / 2;
+                    const std::int32_t x = cardLeft + (width - fact * 5 / 2) / 2, y = cardTop + (height - fact) / 2;
                     canvas_.setFontHeight(fact);
                     canvas_.setFontName(SheetDigitFace);
                     canvas_.textOut(x, y, std::to_string(p.Factor));
@@ -67,14 +71,14 @@ bool WorksheetPrinter::PrintKukuCards(const SheetOptions&)
                 const std::string digits = std::to_string(p.Product);
                 canvas_.setFontHeight(product);
                 canvas_.setFontName(SheetDigitFace);
-                canvas_.textOut(left + (width - digitsWidth(product, digits)) / 2, cardTop + height * 18 / 100, digits);
+                canvas_.textOut(cardLeft + (width - digitsWidth(product, digits)) / 2, cardTop + height * 18 / 100, digits);
                 const auto [line1, line2] = readingLines(kukuReading(p.Factor, p.Multiplier));
                 canvas_.setFontHeight(-kana);
                 canvas_.setFontName(SheetSignFace);
                 const std::int32_t readingTop = cardTop + height * 64 / 100;
                 for (const auto& [line, y] : {std::pair{line1, readingTop}, std::pair{line2, readingTop + kana * 13 / 10}})
                     if (!line.empty())
-                        canvas_.textOut(left + (width - columnsOf(line) * kana / 2) / 2, y, line);
+                        canvas_.textOut(cardLeft + (width - columnsOf(line) * kana / 2) / 2, y, line);
             }
         }
     }

@@ -29,14 +29,15 @@ struct ChartCell {
 bool WorksheetPrinter::PrintKukuChart(const SheetOptions& options)
 {
     const std::int32_t dpi = verticalDpi();
+    const std::int32_t outline = std::max(1, dotsOfMm(ChartOutlineMm, dpi));
+    // The bold outline keeps inside the printable area, where the printer's margins begin.
     const std::int32_t top = l_.TopMargin + l_.HalfTopMargin / 2;
-    const std::int32_t width = l_.PageWidth / ChartSide;
-    const std::int32_t height = (l_.PageHeight - top) / ChartSide;
+    const std::int32_t width = (l_.PageWidth - 2 * outline) / ChartSide;
+    const std::int32_t height = (l_.PageHeight - top - outline) / ChartSide;
     const std::int32_t left = (l_.PageWidth - ChartSide * width) / 2;
     const std::int32_t fact = std::min(height / 5, width * 4 / 10);
     const std::int32_t product = std::min(height * 36 / 100, width * 55 / 100);
     const std::int32_t kana = std::min(height * 12 / 100, width * 9 / (10 * LongestReadingLine));
-    const std::int32_t outline = std::max(1, dotsOfMm(ChartOutlineMm, dpi));
     for (const bool answers : {false, true}) {
         if (answers && !options.answerSheet)
             break;
