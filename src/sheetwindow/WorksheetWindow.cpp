@@ -31,6 +31,8 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // The size the window opens at where the screen has room: a 1366 × 768 screen with the desktop's
@@ -106,12 +108,18 @@ QWidget* WorksheetWindow::buildChoices()
     auto* sheets = new QGroupBox(tr("プリント"), choices);
     auto* sheetColumn = new QVBoxLayout(sheets);
     std::vector<const SheetKind*> kinds;
-    // The presets, then the sheets of chosen tables that are sheets of their own.
+    // The presets, then the sheets of chosen tables that are sheets of their own, then the sheets
+    // of 九九 as taught.
+    const auto ofKuku = [](const SheetKind* sheet) {
+        return std::find(std::begin(KukuSheets), std::end(KukuSheets), sheet) != std::end(KukuSheets);
+    };
     for (const Preset& p : Presets)
-        kinds.push_back(p.sheet);
+        if (!ofKuku(p.sheet))
+            kinds.push_back(p.sheet);
     for (const Preset& p : Presets)
         if (p.ofChosenTables && p.ofChosenTables != p.sheet)
             kinds.push_back(p.ofChosenTables);
+    kinds.insert(kinds.end(), std::begin(KukuSheets), std::end(KukuSheets));
     for (const SheetKind* kind : kinds) {
         auto* choice = new QRadioButton(translatedText(kind->caption), sheets);
         sheetColumn->addWidget(choice);
@@ -129,10 +137,6 @@ QWidget* WorksheetWindow::buildChoices()
     column->addWidget(addOptionBox(choices, NameFieldCaption, setup_.options().nameField, &WorksheetSetup::setNameField));
     column->addWidget(addOptionBox(choices, AnswerSheetCaption, setup_.options().answerSheet,
                                    &WorksheetSetup::setAnswerSheet));
-    kuku_ = new KukuChoices(choices);
-    connect(kuku_, &KukuChoices::changed, this, &WorksheetWindow::choiceChanged);
-    column->addWidget(kuku_->sheetWays());
-    column->addWidget(kuku_->paperRow());
     column->addStretch();
 
     tables_ = new TableBoxes(setup_, choices);
@@ -142,6 +146,10 @@ QWidget* WorksheetWindow::buildChoices()
     right->addWidget(buildSheetCountRow(choices));
     classList_ = std::make_unique<ClassListRow>(choices, [this] { chooseClassList(); }, [this] { useClassList({}, {}); });
     right->addWidget(classList_->widget());
+    kuku_ = new KukuChoices(choices);
+    connect(kuku_, &KukuChoices::changed, this, &WorksheetWindow::choiceChanged);
+    right->addWidget(kuku_->sheetWays());
+    right->addWidget(kuku_->paperRow());
     right->addStretch();
     return choices;
 }

@@ -87,6 +87,9 @@ inline constexpr SheetKind KukuCardsSheet{
     "kuku-cards", QT_TRANSLATE_NOOP("velmora", "九九カード"), QT_TRANSLATE_NOOP("velmora", "cards to cut out for the chosen tables: the fact on the front, the product and its reading on the back; print two-sided, flipped on the long edge"),
     QT_TRANSLATE_NOOP("velmora", "九九カード"), nullptr, 81, 21, 6, SheetTables::Ticked, sheetsteps::kukuCardFacts, sheetsteps::printKukuCards};
 
+// The sheets of 九九 as taught, as the worksheet window lists them after the others.
+inline constexpr const SheetKind* KukuSheets[]{&KukuSheet, &KukuChartSheet, &KukuCardsSheet};
+
 // The grid a sheet prints on: its rows of four columns, one glyph line a row.
 constexpr GridValues gridOf(const SheetKind& sheet) { return {sheet.rows, 4, 1, sheet.glyphsAcross}; }
 
