@@ -29,7 +29,7 @@ bool WorksheetPrinter::PrintKukuCards(const SheetOptions&)
     const std::int32_t width = (l_.PageWidth - 2 * pen) / CardsAcross;
     const std::int32_t height = (l_.PageHeight - top - pen) / CardsDown;
     const std::int32_t left = (l_.PageWidth - CardsAcross * width) / 2;
-    const std::int32_t fact = std::min(height * 30 / 100, width * 32 / 100);
+    const std::int32_t fact = std::min(height * 30 / 100, width * 26 / 100);
     const std::int32_t product = std::min(height * 36 / 100, width * 40 / 100);
     const std::int32_t kana = std::min(height * 11 / 100, width * 85 / 100 / 7);
     if (!beginDoc())
