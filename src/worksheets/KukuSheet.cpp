@@ -4,6 +4,7 @@
 
 #include "common/Faces.h"
 #include "worksheets/KukuLayout.h"
+#include "worksheets/PageGeometry.h"
 
 #include <algorithm>
 #include <string>
@@ -36,8 +37,11 @@ FactColumns factColumnsOf(const WorksheetLayout& l, std::int32_t count, std::int
     place.top = l.TopMargin;
     place.columnWidth = l.PageWidth / across;
     place.rowPitch = (l.PageHeight - l.TopMargin - l.HalfTopMargin) / rows;
-    // The box of one fact keeps clear of the next one's.
-    place.glyph = std::min({place.rowPitch * 5 / 8, place.columnWidth / FactCells, dotsOfMm(KukuLargestGlyphMm, dpi)});
+    // The box of one fact keeps clear of the next one's; on larger paper the facts grow less than
+    // the page, and the room between them grows.
+    const auto fromPage = static_cast<std::int32_t>(std::min(place.rowPitch * 5 / 8, place.columnWidth / FactCells) *
+                                                    shareNearA4(l.PageWidth, dpi));
+    place.glyph = std::min(fromPage, dotsOfMm(KukuLargestGlyphMm, dpi));
     return place;
 }
 

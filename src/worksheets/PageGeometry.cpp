@@ -3,6 +3,7 @@
 
 #include "common/Translatable.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -47,14 +48,19 @@ GeometryResult ComputePageGeometry(WorksheetLayout& l, const GridValues& grid, P
     return GeometryResult::Computed;
 }
 
-void keepGlyphsNearA4(WorksheetLayout& l, std::int32_t horizontalDpi)
+double shareNearA4(std::int32_t pageWidth, std::int32_t horizontalDpi)
 {
     // A4's printable width: the paper's 210 mm less the 8 mm margins.
     constexpr double A4PrintableMm = 210.0 - 2 * 8.0;
-    if (horizontalDpi <= 0 || l.PageWidth <= 0)
-        return;
-    const double widthMm = l.PageWidth * 25.4 / horizontalDpi;
-    const double share = LargestGlyphGrowth * A4PrintableMm / widthMm;
+    if (horizontalDpi <= 0 || pageWidth <= 0)
+        return 1.0;
+    const double widthMm = pageWidth * 25.4 / horizontalDpi;
+    return std::min(1.0, LargestGlyphGrowth * A4PrintableMm / widthMm);
+}
+
+void keepGlyphsNearA4(WorksheetLayout& l, std::int32_t horizontalDpi)
+{
+    const double share = shareNearA4(l.PageWidth, horizontalDpi);
     if (share >= 1.0)
         return;
     const auto held = [share](std::int32_t length) { return static_cast<std::int32_t>(length * share); };

@@ -23,6 +23,9 @@ GeometryResult ComputePageGeometry(WorksheetLayout& layout, const GridValues& gr
 // after them (ColumnIndent). On A4 and narrower nothing changes.
 inline constexpr double LargestGlyphGrowth = 1.15;
 void keepGlyphsNearA4(WorksheetLayout& layout, std::int32_t horizontalDpi);
+// The share of a length laid out from the page that keeps it within LargestGlyphGrowth times
+// what A4's printable width gives it: 1 on A4 and narrower paper, less on wider.
+double shareNearA4(std::int32_t pageWidth, std::int32_t horizontalDpi);
 
 // ComputePageGeometry, with what went wrong as a message for the person who asked for the sheet:
 // false, with error set, unless the page was laid out.

@@ -218,3 +218,33 @@ TEST(KukuSheet, NoTableTickedMakesNoSheet)
         EXPECT_TRUE(canvas.jobs.empty());
     }
 }
+
+// On B4 and A3 the facts grow at most 1.15 times their size on A4, and the room between the
+// columns grows more. Printable areas at 600 dpi, 8 mm margins.
+TEST(KukuSheet, LargerPaperGivesTheFactsMoreRoom)
+{
+    struct Page {
+        std::int32_t width, height;
+    };
+    const auto laidOut = [](const Page& page, std::initializer_list<std::int32_t> tables) {
+        RecordingCanvas canvas;
+        canvas.page = {page.width, page.height, 600};
+        std::string error;
+        EXPECT_TRUE(makeSheets(kukuChoice(KukuSheet, tables, DrillOrder::Rising), canvas, error)) << error;
+        const std::vector<DrawnFact> facts = factsOf(canvas.texts(0));
+        // The font height of the facts, and the room from the end of a fact's box to the next
+        // column's first fact.
+        const Item box = canvas.shapes(0, Item::Rectangle).front();
+        return std::pair{facts.front().at.fontHeight, facts[9].at.x - box.x2};
+    };
+    for (const auto& tables : {std::initializer_list<std::int32_t>{2, 3, 4}, {1, 2, 3, 4, 5, 6, 7, 8, 9}}) {
+        const auto [a4Glyph, a4Room] = laidOut({4582, 6637}, tables);
+        for (const Page larger : {Page{5692, 8220}, Page{6637, 9543}}) {
+            SCOPED_TRACE(::testing::Message() << larger.width << " dots wide, " << tables.size() << " tables");
+            const auto [glyph, room] = laidOut(larger, tables);
+            EXPECT_GE(glyph, a4Glyph);
+            EXPECT_LE(glyph * 100, a4Glyph * 116);
+            EXPECT_GT(room * a4Glyph * 10, a4Room * glyph * 11) << "the room grows more than the facts";
+        }
+    }
+}
