@@ -135,8 +135,8 @@ QWidget* WorksheetWindow::buildChoices()
     sheetColumn->addWidget(child_.buildRow(sheets));
     column->addWidget(sheets);
     column->addWidget(addOptionBox(choices, NameFieldCaption, setup_.options().nameField, &WorksheetSetup::setNameField));
-    column->addWidget(addOptionBox(choices, AnswerSheetCaption, setup_.options().answerSheet,
-                                   &WorksheetSetup::setAnswerSheet));
+    answersBox_ = addOptionBox(choices, AnswerSheetCaption, setup_.options().answerSheet, &WorksheetSetup::setAnswerSheet);
+    column->addWidget(answersBox_);
     column->addStretch();
 
     tables_ = new TableBoxes(setup_, choices);
@@ -298,6 +298,8 @@ void WorksheetWindow::choiceChanged()
     const bool tablesCount = ofChosenTables(chosen);
     tables_->showSheet(chosen);
     kuku_->showSheet(chosen);
+    // The cards carry their answers on their backs.
+    answersBox_->setEnabled(!printsTwoSided(chosen));
     sheetPreview_->setPaper(chosen.paper);
     describeSheets(chosen);
 

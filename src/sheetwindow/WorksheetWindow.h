@@ -124,6 +124,7 @@ private:
     WorksheetSetup setup_{state_};
     TableBoxes* tables_ = nullptr;
     KukuChoices* kuku_ = nullptr;  // the order, the blank chart and the paper
+    QCheckBox* answersBox_ = nullptr;
     QtPrintCanvas printCanvas_;
     std::uint32_t seed_ = 0;
     QString saveFolder_;  // the folder last saved to from the save dialog; empty until then

@@ -45,6 +45,7 @@ TEST_F(SheetWindowTest, KukuSheetsSaveAsTheCommandLineMakesThem)
         paper->setCurrentIndex(c.paper);
         setSeed("31");
         EXPECT_EQ(window.choice().answers, c.answers) << "the cards' answers are on their backs";
+        EXPECT_EQ(withText<QCheckBox>(QStringLiteral("答え"))->isEnabled(), c.answers);
 
         const QString ours = path("window.pdf"), theirs = path("command.pdf");
         ASSERT_TRUE(window.savePdf(ours));
