@@ -917,6 +917,29 @@ Mistakes: %2</translation>
     </message>
 </context>
 <context>
+    <name>KukuChoices</name>
+    <message>
+        <location filename="../src/sheetwindow/KukuChoices.cpp" line="+17"/>
+        <source>九九のならべかた</source>
+        <translation>Order of the facts</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>九九ひょうのこたえをかかない</source>
+        <translation>Leave the chart&apos;s products blank</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>用紙</source>
+        <translation>Paper</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>大きい用紙では、問題のあいだが広くなります</source>
+        <translation>On larger paper the problems get more room between them</translation>
+    </message>
+</context>
+<context>
     <name>PupilMapWindow</name>
     <message>
         <location filename="../src/classwindow/PupilMapWindow.cpp" line="+19"/>
@@ -1071,18 +1094,18 @@ Mistakes: %2</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+206"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+211"/>
         <source>やめる</source>
         <translation>Cancel</translation>
     </message>
     <message>
         <location line="+33"/>
-        <location line="+82"/>
+        <location line="+89"/>
         <source>やめました</source>
         <translation>Cancelled</translation>
     </message>
     <message>
-        <location line="-71"/>
+        <location line="-78"/>
         <source>保存しています…</source>
         <translation>Saving…</translation>
     </message>
@@ -1104,7 +1127,7 @@ Mistakes: %2</translation>
     <message>
         <location line="+3"/>
         <location line="+4"/>
-        <location line="+31"/>
+        <location line="+36"/>
         <location line="+6"/>
         <source>印刷できませんでした。</source>
         <translation>Could not print.</translation>
@@ -1155,7 +1178,7 @@ Mistakes: %2</translation>
         <translation>This sheet cannot be made: </translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="-161"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="-165"/>
         <source>Velmora&#x3000;プリントをつくる</source>
         <translation>Velmora – make worksheets</translation>
     </message>
@@ -1170,7 +1193,7 @@ Mistakes: %2</translation>
         <translation>Tables</translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+66"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+70"/>
         <source>べつの問題</source>
         <translation>New problems</translation>
     </message>
@@ -1220,13 +1243,13 @@ Mistakes: %2</translation>
         <translation>Class…</translation>
     </message>
     <message>
-        <location line="+99"/>
-        <location line="+25"/>
+        <location filename="../src/sheetwindow/SheetWindowAccessibility.cpp" line="+79"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+102"/>
         <source>%1の問題</source>
         <translation>Problems of %1</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+8"/>
         <source>1まいめ（番号 %1）。このあと %2まい、番号 %3 まで</source>
         <translation>Sheet 1 (number %1), then %2 more, up to number %3</translation>
     </message>
@@ -1276,7 +1299,7 @@ Mistakes: %2</translation>
         <translation>The class list is dropped</translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/WorksheetWindow.h" line="+146"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.h" line="+148"/>
         <source>印刷がおわりました</source>
         <translation>Printing has finished</translation>
     </message>
@@ -1350,7 +1373,7 @@ Mistakes: %2</translation>
 <context>
     <name>velmora</name>
     <message>
-        <location filename="../src/worksheets/PageGeometry.cpp" line="+59"/>
+        <location filename="../src/worksheets/PageGeometry.cpp" line="+77"/>
         <source>the worksheet grid needs rows, columns and glyphs</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1360,7 +1383,7 @@ Mistakes: %2</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/worksheets/SheetSteps.cpp" line="+15"/>
+        <location filename="../src/worksheets/SheetSteps.cpp" line="+17"/>
         <source>the record is still too small to tell what this child finds hard (fewer than 10 answers)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1375,7 +1398,7 @@ Mistakes: %2</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/commandline/CommandOptions.cpp" line="+116"/>
+        <location filename="../src/commandline/CommandOptions.cpp" line="+123"/>
         <source>Lays out a one-page worksheet, and its answer sheet when asked, without opening the window.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1415,7 +1438,7 @@ Mistakes: %2</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/commandline/WorksheetRequest.cpp" line="+78"/>
+        <location filename="../src/commandline/WorksheetRequest.cpp" line="+134"/>
         <source>say which worksheet with --worksheet PRESET</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1425,7 +1448,7 @@ Mistakes: %2</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/commandline/CommandOptions.cpp" line="-139"/>
+        <location filename="../src/commandline/CommandOptions.cpp" line="-146"/>
         <source>PRESET</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1435,7 +1458,22 @@ Mistakes: %2</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>with kuku: each table in order (rising, the default), backwards (falling), or shuffled rounds of the chosen facts (shuffled), as the drill orders them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>with kuku-chart: leave the products empty for a child to fill in; the answer sheet is the full chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>the paper the sheet is laid out for (A4 unless given)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>also print the answer sheet, as a second job</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1451,7 +1489,7 @@ Mistakes: %2</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>write PDFs on A4 instead of printing; the answer sheet goes to FILE-answers.pdf; --output - writes one sheet to standard output</source>
+        <source>write PDFs instead of printing; the answer sheet goes to FILE-answers.pdf; --output - writes one sheet to standard output</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1540,17 +1578,42 @@ the class window of the pupils&apos; files in FOLDER.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>--child goes with %1 only</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-53"/>
+        <location line="-55"/>
         <source>--export-record goes with --output only</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="-55"/>
+        <source>--order goes with %1 only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location line="+5"/>
+        <source>--order takes %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>--blank goes with %1 only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 has no answer sheet: each card&apos;s answer is on its back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>--paper takes %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>--export-record needs a child&apos;s name</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1560,7 +1623,7 @@ the class window of the pupils&apos; files in FOLDER.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+50"/>
         <source>--class goes with --worksheet %1 only</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1785,7 +1848,7 @@ the class window of the pupils&apos; files in FOLDER.</source>
     <message>
         <location filename="../src/classwindow/ClassWindowChart.cpp" line="-14"/>
         <location filename="../src/drillwindow/KenteiWindow.cpp" line="-28"/>
-        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="-34"/>
+        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="-39"/>
         <source>no printer is installed; save a PDF instead</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1968,7 +2031,7 @@ the class window of the pupils&apos; files in FOLDER.</source>
         <translation>Answers</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/SheetJob.cpp" line="+12"/>
+        <location filename="../src/worksheets/SheetJob.cpp" line="+14"/>
         <source>1〜9の段</source>
         <translation>tables 1 to 9</translation>
     </message>
@@ -2145,6 +2208,44 @@ the class window of the pupils&apos; files in FOLDER.</source>
         <translation>The child&apos;s weak facts from the record three times each, then the unsure and the other facts (up to 81 problems)</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <location line="+1"/>
+        <source>九九プリント</source>
+        <translation>Times-table facts</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>the facts of the chosen tables as 2 x 3 = [ ], a column of nine for each table in order (--order rising or falling) or in shuffled rounds (--order shuffled)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+1"/>
+        <source>九九ひょう</source>
+        <translation>Times-table chart</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>the 9 x 9 chart for the wall, each fact with its product and its reading, on the whole paper; with --blank the products are left for a child to fill in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>１〜９の段の81のしきと、こたえと、よみかた</source>
+        <translation>the 81 facts of the tables 1 to 9 with their products and readings</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+1"/>
+        <source>九九カード</source>
+        <translation>Times-table cards</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>cards to cut out for the chosen tables: the fact on the front, the product and its reading on the back; print two-sided, flipped on the long edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/worksheets/WorksheetPrinter.cpp" line="+16"/>
         <source>名前（</source>
         <translation>Name (</translation>
@@ -2165,7 +2266,7 @@ the class window of the pupils&apos; files in FOLDER.</source>
         <translation>No. </translation>
     </message>
     <message>
-        <location filename="../src/worksheets/SheetJob.cpp" line="+14"/>
+        <location filename="../src/worksheets/SheetJob.cpp" line="+15"/>
         <location filename="../src/worksheets/WorksheetPrinter.cpp" line="+11"/>
         <source>こたえ</source>
         <translation>Answers</translation>
@@ -2254,7 +2355,7 @@ the class window of the pupils&apos; files in FOLDER.</source>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+160"/>
+        <location line="+178"/>
         <source>the print service (CUPS) does not answer</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2279,7 +2380,7 @@ the class window of the pupils&apos; files in FOLDER.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/worksheets/qt/QtPrintCanvas.cpp" line="+48"/>
+        <location filename="../src/worksheets/qt/QtPrintCanvas.cpp" line="+50"/>
         <source>there is no printer named &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2292,12 +2393,12 @@ the class window of the pupils&apos; files in FOLDER.</source>
         <location line="+19"/>
         <location line="+9"/>
         <location line="+18"/>
-        <location line="+102"/>
+        <location line="+109"/>
         <source>cannot draw the sheet</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-93"/>
         <source>cannot print on &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2307,7 +2408,12 @@ the class window of the pupils&apos; files in FOLDER.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+41"/>
+        <source>the printer &quot;%1&quot; prints on one side only: each page of backs comes out on a sheet of its own; put it back in turned over on the long edge, or glue the backs on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>the printer &quot;%1&quot; is gone: its queue was removed while the sheets were sent</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2736,7 +2842,7 @@ the class window of the pupils&apos; files in FOLDER.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/classwindow/KenteiChartPdf.h" line="+23"/>
+        <location filename="../src/classwindow/KenteiChartPdf.h" line="+22"/>
         <source>A4 よこ</source>
         <translation>A4 landscape</translation>
     </message>

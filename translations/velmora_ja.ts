@@ -915,6 +915,29 @@
     </message>
 </context>
 <context>
+    <name>KukuChoices</name>
+    <message>
+        <location filename="../src/sheetwindow/KukuChoices.cpp" line="+17"/>
+        <source>九九のならべかた</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>九九ひょうのこたえをかかない</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>用紙</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>大きい用紙では、問題のあいだが広くなります</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PupilMapWindow</name>
     <message>
         <location filename="../src/classwindow/PupilMapWindow.cpp" line="+19"/>
@@ -1069,18 +1092,18 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+206"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+211"/>
         <source>やめる</source>
         <translation>やめる</translation>
     </message>
     <message>
         <location line="+33"/>
-        <location line="+82"/>
+        <location line="+89"/>
         <source>やめました</source>
         <translation>やめました</translation>
     </message>
     <message>
-        <location line="-71"/>
+        <location line="-78"/>
         <source>保存しています…</source>
         <translation>保存しています…</translation>
     </message>
@@ -1102,7 +1125,7 @@
     <message>
         <location line="+3"/>
         <location line="+4"/>
-        <location line="+31"/>
+        <location line="+36"/>
         <location line="+6"/>
         <source>印刷できませんでした。</source>
         <translation>印刷できませんでした。</translation>
@@ -1153,7 +1176,7 @@
         <translation>このプリントはつくれません：</translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="-161"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="-165"/>
         <source>Velmora&#x3000;プリントをつくる</source>
         <translation>Velmora&#x3000;プリントをつくる</translation>
     </message>
@@ -1168,7 +1191,7 @@
         <translation>段</translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+66"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+70"/>
         <source>べつの問題</source>
         <translation>べつの問題</translation>
     </message>
@@ -1218,13 +1241,13 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+99"/>
-        <location line="+25"/>
+        <location filename="../src/sheetwindow/SheetWindowAccessibility.cpp" line="+79"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+102"/>
         <source>%1の問題</source>
         <translation>%1の問題</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+8"/>
         <source>1まいめ（番号 %1）。このあと %2まい、番号 %3 まで</source>
         <translation>1まいめ（番号 %1）。このあと %2まい、番号 %3 まで</translation>
     </message>
@@ -1274,7 +1297,7 @@
         <translation>名簿をはずしました</translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/WorksheetWindow.h" line="+146"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.h" line="+148"/>
         <source>印刷がおわりました</source>
         <translation>印刷がおわりました</translation>
     </message>
@@ -1405,7 +1428,7 @@
         <translation>%1 を置きかえられません: 拡張属性 %2 をコピーできませんでした (%3)。ファイルはそのままです</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/PageGeometry.cpp" line="+59"/>
+        <location filename="../src/worksheets/PageGeometry.cpp" line="+77"/>
         <source>the worksheet grid needs rows, columns and glyphs</source>
         <translation>プリントのます目には、行数・列数・文字数が要ります</translation>
     </message>
@@ -1415,7 +1438,7 @@
         <translation>問題をならべる列がありません</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/SheetSteps.cpp" line="+15"/>
+        <location filename="../src/worksheets/SheetSteps.cpp" line="+17"/>
         <source>the record is still too small to tell what this child finds hard (fewer than 10 answers)</source>
         <translation>きろくがまだ少ないので、にがてがわかりません（こたえが10こより少ない）</translation>
     </message>
@@ -1430,7 +1453,7 @@
         <translation>１の段から９の段のうち、ひとつ以上えらんでください</translation>
     </message>
     <message>
-        <location filename="../src/commandline/CommandOptions.cpp" line="+116"/>
+        <location filename="../src/commandline/CommandOptions.cpp" line="+123"/>
         <source>Lays out a one-page worksheet, and its answer sheet when asked, without opening the window.</source>
         <translation>ウィンドウを開かずに、１枚のプリントと、たのまれたときは答えのプリントをつくります。</translation>
     </message>
@@ -1470,7 +1493,7 @@
         <translation>--%1 には値が要ります</translation>
     </message>
     <message>
-        <location filename="../src/commandline/WorksheetRequest.cpp" line="+78"/>
+        <location filename="../src/commandline/WorksheetRequest.cpp" line="+134"/>
         <source>say which worksheet with --worksheet PRESET</source>
         <translation>どのプリントか --worksheet プリント でえらんでください</translation>
     </message>
@@ -1480,7 +1503,7 @@
         <translation>「%1」というプリントはありません。%2 からえらんでください</translation>
     </message>
     <message>
-        <location filename="../src/commandline/CommandOptions.cpp" line="-139"/>
+        <location filename="../src/commandline/CommandOptions.cpp" line="-146"/>
         <source>PRESET</source>
         <translation>プリント</translation>
     </message>
@@ -1490,7 +1513,22 @@
         <translation>１から９のうち、この段だけ (%1 のどれかと)。問題の数は同じで、えらんだ問題をくりかえします</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>with kuku: each table in order (rising, the default), backwards (falling), or shuffled rounds of the chosen facts (shuffled), as the drill orders them</source>
+        <translation>kuku で：段ごとにじゅんばん (rising、ふだんはこれ)、ぎゃく (falling)、えらんだ九九をばらばらにくりかえす (shuffled)。ドリルのならべかたと同じです</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>with kuku-chart: leave the products empty for a child to fill in; the answer sheet is the full chart</source>
+        <translation>kuku-chart で：こたえを書かずに、子どもが書きこめるようにします。答えのプリントはこたえの入った九九ひょうです</translation>
+    </message>
+    <message>
         <location line="+2"/>
+        <source>the paper the sheet is laid out for (A4 unless given)</source>
+        <translation>プリントの用紙 (書かなければ A4)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>also print the answer sheet, as a second job</source>
         <translation>答えのプリントも、２つめの印刷としてつくります</translation>
     </message>
@@ -1506,8 +1544,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>write PDFs on A4 instead of printing; the answer sheet goes to FILE-answers.pdf; --output - writes one sheet to standard output</source>
-        <translation>印刷するかわりに A4 の PDF を書きます。答えのプリントは ファイル-answers.pdf になります。--output - では１まいを標準出力に書きます</translation>
+        <source>write PDFs instead of printing; the answer sheet goes to FILE-answers.pdf; --output - writes one sheet to standard output</source>
+        <translation>印刷するかわりに PDF を書きます。答えのプリントは FILE-answers.pdf に。--output - なら１まいを標準出力に書きます</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1597,17 +1635,42 @@ the class window of the pupils&apos; files in FOLDER.</source>
         <translation>--tables には 2,5,7 のように、１から９の段をコンマで区切って書きます</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>--child goes with %1 only</source>
         <translation>--child は %1 といっしょにだけ使えます</translation>
     </message>
     <message>
-        <location line="-53"/>
+        <location line="-55"/>
         <source>--export-record goes with --output only</source>
         <translation>--export-record は --output とだけ使えます</translation>
     </message>
     <message>
+        <location line="-55"/>
+        <source>--order goes with %1 only</source>
+        <translation>--order は %1 といっしょにだけ使えます</translation>
+    </message>
+    <message>
         <location line="+5"/>
+        <source>--order takes %1</source>
+        <translation>--order には %1 のどれかを書きます</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>--blank goes with %1 only</source>
+        <translation>--blank は %1 といっしょにだけ使えます</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 has no answer sheet: each card&apos;s answer is on its back</source>
+        <translation>%1 には答えのプリントがありません。こたえはカードのうらにあります</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>--paper takes %1</source>
+        <translation>--paper には %1 のどれかを書きます</translation>
+    </message>
+    <message>
+        <location line="+37"/>
         <source>--export-record needs a child&apos;s name</source>
         <translation>--export-record には子の名前が要ります</translation>
     </message>
@@ -1617,7 +1680,7 @@ the class window of the pupils&apos; files in FOLDER.</source>
         <translation>--export-record には、書くファイルを --output ファイル で（標準出力なら -）</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+50"/>
         <source>--class goes with --worksheet %1 only</source>
         <translation>--class は --worksheet %1 とだけ使えます</translation>
     </message>
@@ -1754,12 +1817,12 @@ the class window of the pupils&apos; files in FOLDER.</source>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+160"/>
+        <location line="+178"/>
         <source>the print service (CUPS) does not answer</source>
         <translation>印刷サービス (CUPS) が答えません</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/qt/QtPrintCanvas.cpp" line="+48"/>
+        <location filename="../src/worksheets/qt/QtPrintCanvas.cpp" line="+50"/>
         <source>there is no printer named &quot;%1&quot;</source>
         <translation>「%1」というプリンターはありません</translation>
     </message>
@@ -1772,12 +1835,12 @@ the class window of the pupils&apos; files in FOLDER.</source>
         <location line="+19"/>
         <location line="+9"/>
         <location line="+18"/>
-        <location line="+102"/>
+        <location line="+109"/>
         <source>cannot draw the sheet</source>
         <translation>プリントをかけません</translation>
     </message>
     <message>
-        <location line="-86"/>
+        <location line="-93"/>
         <source>cannot print on &quot;%1&quot;</source>
         <translation>「%1」で印刷できません</translation>
     </message>
@@ -1787,7 +1850,12 @@ the class window of the pupils&apos; files in FOLDER.</source>
         <translation>プリントを最後までつくれません</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+41"/>
+        <source>the printer &quot;%1&quot; prints on one side only: each page of backs comes out on a sheet of its own; put it back in turned over on the long edge, or glue the backs on</source>
+        <translation>プリンター「%1」は片面だけ印刷します。うらのページは べつの紙に出ます。長い辺でうらがえして もういちど入れるか、うらをはりつけてください</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>the printer &quot;%1&quot; is gone: its queue was removed while the sheets were sent</source>
         <translation>「%1」のプリンターはもうありません: プリントを送っているあいだにキューが消されました</translation>
     </message>
@@ -1921,6 +1989,44 @@ the class window of the pupils&apos; files in FOLDER.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location line="+7"/>
+        <location line="+1"/>
+        <source>九九プリント</source>
+        <translation>九九プリント</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>the facts of the chosen tables as 2 x 3 = [ ], a column of nine for each table in order (--order rising or falling) or in shuffled rounds (--order shuffled)</source>
+        <translation>えらんだ段の九九を 2×3＝□ で。段ごとに９問のたての列 (--order rising か falling)、またはばらばらにくりかえし (--order shuffled)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+1"/>
+        <source>九九ひょう</source>
+        <translation>九九ひょう</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>the 9 x 9 chart for the wall, each fact with its product and its reading, on the whole paper; with --blank the products are left for a child to fill in</source>
+        <translation>かべにはる９×９の九九ひょう。しき、こたえ、よみかたを用紙いっぱいに。--blank ならこたえを子どもが書きこみます</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>１〜９の段の81のしきと、こたえと、よみかた</source>
+        <translation>１〜９の段の81のしきと、こたえと、よみかた</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+1"/>
+        <source>九九カード</source>
+        <translation>九九カード</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>cards to cut out for the chosen tables: the fact on the front, the product and its reading on the back; print two-sided, flipped on the long edge</source>
+        <translation>えらんだ段の切りとるカード。おもてにしき、うらにこたえとよみかた。両面印刷 (長い辺でとじる) でつくります</translation>
+    </message>
+    <message>
         <location filename="../src/commandline/WorksheetRequest.cpp" line="-7"/>
         <source>--sheets takes a number of sheets from 1 to 50</source>
         <translation>--sheets には 1 から 50 までのまい数を書きます</translation>
@@ -1928,17 +2034,17 @@ the class window of the pupils&apos; files in FOLDER.</source>
     <message>
         <location filename="../src/classwindow/ClassWindowChart.cpp" line="-14"/>
         <location filename="../src/drillwindow/KenteiWindow.cpp" line="-28"/>
-        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="-34"/>
+        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="-39"/>
         <source>no printer is installed; save a PDF instead</source>
         <translation>プリンターがありません。かわりに PDF に保存してください</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/SheetKind.h" line="-7"/>
+        <location filename="../src/worksheets/SheetKind.h" line="-20"/>
         <source>100マス計算: a 10 x 10 grid of products against the clock</source>
         <translation>100マス計算: a 10 x 10 grid of products against the clock</translation>
     </message>
     <message>
-        <location filename="../src/output/PrintService.cpp" line="-178"/>
+        <location filename="../src/output/PrintService.cpp" line="-196"/>
         <source>the print service&apos;s library is missing; install libcups2</source>
         <translation>印刷サービスのライブラリーがありません。libcups2 をインストールしてください</translation>
     </message>
@@ -1973,7 +2079,7 @@ the class window of the pupils&apos; files in FOLDER.</source>
         <translation>プリンター「%1」はプリントをジョブ %2 として受けつけましたが、答えのプリントは受けつけませんでした: %3</translation>
     </message>
     <message>
-        <location filename="../src/output/PrintService.cpp" line="+201"/>
+        <location filename="../src/output/PrintService.cpp" line="+219"/>
         <source>sent the worksheet to %1 as job %2</source>
         <translation>プリントを %1 にジョブ %2 として送りました</translation>
     </message>
@@ -2253,7 +2359,7 @@ the class window of the pupils&apos; files in FOLDER.</source>
         <translation>答え</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/SheetJob.cpp" line="+12"/>
+        <location filename="../src/worksheets/SheetJob.cpp" line="+14"/>
         <source>1〜9の段</source>
         <translation>1〜9の段</translation>
     </message>
@@ -2321,7 +2427,7 @@ the class window of the pupils&apos; files in FOLDER.</source>
         <translation>番号 </translation>
     </message>
     <message>
-        <location filename="../src/worksheets/SheetJob.cpp" line="+14"/>
+        <location filename="../src/worksheets/SheetJob.cpp" line="+15"/>
         <location filename="../src/worksheets/WorksheetPrinter.cpp" line="+11"/>
         <source>こたえ</source>
         <translation>こたえ</translation>
@@ -2736,7 +2842,7 @@ the class window of the pupils&apos; files in FOLDER.</source>
         <translation>名前として読めない名前があります（空、長すぎる、または制御文字や見えない文字をふくむ）</translation>
     </message>
     <message>
-        <location filename="../src/classwindow/KenteiChartPdf.h" line="+23"/>
+        <location filename="../src/classwindow/KenteiChartPdf.h" line="+22"/>
         <source>A4 よこ</source>
         <translation type="unfinished"></translation>
     </message>

@@ -7,14 +7,16 @@
 #include <QBuffer>
 #include <QMarginsF>
 #include <QPageLayout>
+#include <QPageSize>
 
 namespace {
 
 // Landscape, with the margins most printers can print within.
 QPageLayout chartPage(ChartPaper paper)
 {
-    return QPageLayout(QPageSize(ChartPapers[static_cast<std::size_t>(paper)].size), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
-                       QPageLayout::Millimeter);
+    const PaperRow& row = paperRow(paper);
+    return QPageLayout(QPageSize(QSizeF(row.widthMm, row.heightMm), QPageSize::Millimeter), QPageLayout::Landscape,
+                       QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
 }
 
 bool drawChartOnPdf(const KenteiChartData& chart, ChartPaper paper, QIODevice* device, std::string& error)

@@ -29,10 +29,17 @@ constexpr OptionRow Options[]{
     {CommandOption::Tables, "tables", "N,N,...",
      QT_TRANSLATE_NOOP("velmora", "only these tables, 1 to 9, with one of %1; the sheet holds as many problems, "
                                   "in rounds of the chosen facts")},
+    {CommandOption::Order, "order", "rising|falling|shuffled",
+     QT_TRANSLATE_NOOP("velmora", "with kuku: each table in order (rising, the default), backwards (falling), or shuffled "
+                                  "rounds of the chosen facts (shuffled), as the drill orders them")},
+    {CommandOption::Blank, "blank", nullptr,
+     QT_TRANSLATE_NOOP("velmora", "with kuku-chart: leave the products empty for a child to fill in; the answer sheet is the "
+                                  "full chart")},
+    {CommandOption::Paper, "paper", "A4|B4|A3", QT_TRANSLATE_NOOP("velmora", "the paper the sheet is laid out for (A4 unless given)")},
     {CommandOption::Answers, "answers", nullptr, QT_TRANSLATE_NOOP("velmora", "also print the answer sheet, as a second job")},
     {CommandOption::NoName, "no-name", nullptr, QT_TRANSLATE_NOOP("velmora", "leave out the name field")},
     {CommandOption::Output, "output", QT_TRANSLATE_NOOP("velmora", "FILE.pdf"),
-     QT_TRANSLATE_NOOP("velmora", "write PDFs on A4 instead of printing; the answer sheet goes to FILE-answers.pdf; "
+     QT_TRANSLATE_NOOP("velmora", "write PDFs instead of printing; the answer sheet goes to FILE-answers.pdf; "
                                   "--output - writes one sheet to standard output")},
     {CommandOption::Printer, "printer", QT_TRANSLATE_NOOP("velmora", "NAME"), QT_TRANSLATE_NOOP("velmora", "print on this printer instead of the default one")},
     {CommandOption::Seed, "seed", "N", QT_TRANSLATE_NOOP("velmora", "the same N gives the same sheet again; printed on the sheet as its number")},

@@ -11,7 +11,23 @@
 // The worksheet command's options, each once; the table in CommandOptions.cpp has a row for each,
 // in this order: its name, its value's name and what --help says of it.
 enum class CommandOption {
-    Worksheet, Tables, Answers, NoName, Output, Printer, Seed, Sheets, Child, Class, Names, ExportRecord, Help, Version
+    Worksheet,
+    Tables,
+    Order,
+    Blank,
+    Paper,
+    Answers,
+    NoName,
+    Output,
+    Printer,
+    Seed,
+    Sheets,
+    Child,
+    Class,
+    Names,
+    ExportRecord,
+    Help,
+    Version,
 };
 inline constexpr std::size_t CommandOptionCount = static_cast<std::size_t>(CommandOption::Version) + 1;
 

@@ -248,11 +248,15 @@ int runWorksheetCommand(const std::vector<std::string>& arguments, std::ostream&
         return printed(out, err);
     }
     QtPrintCanvas canvas;
+    canvas.usePaper(request.choice.paper);
+    canvas.printTwoSided(printsTwoSided(request.choice));
     // The queue names the jobs as the worksheet window does: by what they hold.
     canvas.nameJobs({qText(sheetTitle(request.choice, translatedWord)), qText(answerSheetTitle(request.choice, translatedWord))});
     if (!choosePrinter(canvas, request.printer, error) || !makeSheets(request.choice, canvas, error))
         return failure(err, error);
     for (const std::string& line : describeJobs(canvas.printJobs()))
         out << "velmora: " << line << "\n";
+    if (!canvas.oneSidedNote().empty())
+        out << "velmora: " << canvas.oneSidedNote() << "\n";
     return printed(out, err);
 }

@@ -5,6 +5,7 @@
 
 #include "commandline/CommandOptions.h"
 #include "common/Translatable.h"
+#include "drill/DrillModes.h"
 #include "qtsupport/Text.h"
 #include "worksheets/SheetKind.h"
 
@@ -18,6 +19,61 @@ std::string presetNames()
     for (std::size_t i = 0; i < std::size(Presets); ++i)
         names += std::string(i == 0 ? "" : ", ") + Presets[i].sheet->name;
     return names;
+}
+
+// The choices of a table, named as the command line takes them: "rising, falling, shuffled".
+template <typename Rows, typename Name>
+std::string choicesOf(const Rows& rows, Name name)
+{
+    std::string words;
+    for (std::size_t i = 0; i < std::size(rows); ++i)
+        words += std::string(i == 0 ? "" : ", ") + name(rows[i]);
+    return words;
+}
+
+std::optional<DrillOrder> orderNamed(const std::string& word)
+{
+    for (const DrillOrderRow& row : drillOrders())
+        if (word == row.recorded)
+            return row.order;
+    return std::nullopt;
+}
+
+// --order, --blank and --paper, each where the sheet takes it; false, with the error set.
+bool readSheetWays(const GivenOptions& given, SheetChoice& choice, std::string& error)
+{
+    if (given.has(O::Order)) {
+        if (!takesOrder(choice)) {
+            error = say(QT_TRANSLATE_NOOP("velmora", "--order goes with %1 only"), KukuSheet.name);
+            return false;
+        }
+        const std::optional<DrillOrder> order = orderNamed(given[O::Order]);
+        if (!order) {
+            error = say(QT_TRANSLATE_NOOP("velmora", "--order takes %1"),
+                        choicesOf(drillOrders(), [](const DrillOrderRow& row) { return std::string(row.recorded); }));
+            return false;
+        }
+        choice.order = *order;
+    }
+    if (given.has(O::Blank) && !takesBlank(choice)) {
+        error = say(QT_TRANSLATE_NOOP("velmora", "--blank goes with %1 only"), KukuChartSheet.name);
+        return false;
+    }
+    choice.blank = given.has(O::Blank);
+    if (given.has(O::Answers) && choice.sheet == &KukuCardsSheet) {
+        error = say(QT_TRANSLATE_NOOP("velmora", "%1 has no answer sheet: each card's answer is on its back"), KukuCardsSheet.name);
+        return false;
+    }
+    if (given.has(O::Paper)) {
+        const std::optional<Paper> paper = paperNamed(given[O::Paper]);
+        if (!paper) {
+            error = say(QT_TRANSLATE_NOOP("velmora", "--paper takes %1"),
+                        choicesOf(Papers, [](const PaperRow& row) { return std::string(row.name); }));
+            return false;
+        }
+        choice.paper = *paper;
+    }
+    return true;
 }
 
 // "2,5,7": tables 1 to 9, each once, separated by commas.
@@ -95,6 +151,8 @@ ParsedArguments parseArguments(const std::vector<std::string>& arguments)
         choice.tables = *tables;
         choice.sheet = preset->ofChosenTables;
     }
+    if (!readSheetWays(given, choice, parsed.error))
+        return parsed;
     if (given.has(O::Child) && !ofChild(choice))
         return fail(say(QT_TRANSLATE_NOOP("velmora", "--child goes with %1 only"), WeakFactsSheet.name));
     if (given.has(O::Class) && !ofChild(choice))

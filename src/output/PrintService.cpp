@@ -209,6 +209,24 @@ bool askPrintQueues(PrintQueues& queues, std::string& error)
     return error.empty();
 }
 
+bool askTwoSided(const QString& queue, bool& twoSided, std::string& error)
+{
+    twoSided = false;
+    const CupsLibrary* c = nullptr;
+    http_t* connection = connectBounded(c, error);
+    if (!connection)
+        return false;
+    ipp_t* request = c->newRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    const std::string printerUri = "ipp://localhost/printers/" + QUrl::toPercentEncoding(queue).toStdString();
+    c->addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri.c_str());
+    c->addString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "sides-supported");
+    ipp_t* response = ask(c, connection, request, error);
+    twoSided = stringOf(c, response, "sides-supported").find("two-sided-long-edge") != std::string::npos;
+    c->deleteIpp(response);
+    c->close(connection);
+    return error.empty();
+}
+
 bool printPdf(const QString& queue, const QByteArray& pdf, const QString& title, int copies, bool twoSided, PrintJob& job,
               std::string& error)
 {

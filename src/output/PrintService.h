@@ -33,6 +33,10 @@ struct PrintQueues {
 // False, with a one-line reason, when the service does not run or answer in a few seconds.
 bool askPrintQueues(PrintQueues& queues, std::string& error);
 
+// Whether the queue prints on both sides, flipped on the long edge, as its printer tells the print
+// service (sides-supported). False, with a one-line reason, when the service does not answer.
+bool askTwoSided(const QString& queue, bool& twoSided, std::string& error);
+
 // A job of our own, as the print service knows it.
 struct PrintJob {
     QString queue;

@@ -51,7 +51,7 @@ void SheetPreview::makePreview()
 {
     const auto makePrinter = [this] {
         canvas_.printer().setOutputFormat(QPrinter::PdfFormat);
-        canvas_.printer().setPageSize(QPageSize(QPageSize::A4));
+        canvas_.printer().setPageLayout(QtPrintCanvas::pageOf(paper_));
         canvas_.keepMinimumMargins();
     };
     withoutPrintService(makePrinter);
@@ -69,6 +69,16 @@ void SheetPreview::makePreview()
     QObject::connect(preview_, &QPrintPreviewWidget::paintRequested, window_,
                      [this](QPrinter* printer) { paint_(canvas_, printer); });
     area_->addWidget(preview_);
+}
+
+void SheetPreview::setPaper(Paper paper)
+{
+    if (paper == paper_)
+        return;
+    paper_ = paper;
+    // The preview's printer is a PDF printer, made already: setting its page asks no print service.
+    if (preview_)
+        canvas_.printer().setPageLayout(QtPrintCanvas::pageOf(paper_));
 }
 
 void SheetPreview::setWhyNoChildSheet(const QString& why) { noChildSheet_->setText(why); }

@@ -44,6 +44,8 @@ public:
     QString noTablesText() const;
     // What a screen reader hears of the preview, once there is one.
     void describe(const QString& description);
+    // The paper the preview shows the sheet on (A4 at first); takes effect when it is drawn again.
+    void setPaper(Paper paper);
     // Draws the preview again; a hidden preview is laid out when it is first shown.
     void update();
 
@@ -60,4 +62,5 @@ private:
     // The question beside the window; Qt's printer would ask the service without a time limit.
     std::unique_ptr<QThread> question_;
     std::atomic<bool> answered_ = false;
+    Paper paper_ = Paper::A4;
 };

@@ -3,9 +3,14 @@
 // line that says each change (saved, printed, waiting) as it comes.
 #include "sheetwindow/WorksheetWindow.h"
 
+#include "qtsupport/Text.h"
+#include "qtsupport/Translations.h"
+#include "sheetwindow/TableBoxes.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QRadioButton>
 
 namespace {
 
@@ -62,4 +67,29 @@ void WorksheetWindow::sayStatus()
         return;
     QAccessibleEvent shown(status_, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+}
+
+// Each sheet's choice carries what that sheet holds as its description.
+void WorksheetWindow::describeSheets(const SheetChoice& chosen)
+{
+    const QString tables = qText(chosenTablesText(chosen.tables, translatedWord));
+    for (const auto& [button, kind] : sheets_)
+        button->setAccessibleDescription(kind->holds ? translatedText(kind->holds)
+                                         : tables.isEmpty() ? sheetPreview_->noTablesText()
+                                                            : tr("%1の問題").arg(tables));
+}
+
+// A change the user should hear of: shown in the status line, and given for the while to the
+// push button or box that has the focus as its description, which a screen reader speaks when it
+// changes (the status line itself is not where the reader is).
+void WorksheetWindow::announce(const QString& status)
+{
+    status_->setText(status);
+    sayStatus();
+    if (announcedOn_)
+        announcedOn_->setAccessibleDescription(QString());
+    // A sheet's choice keeps its own description, what that sheet holds.
+    announcedOn_ = qobject_cast<QRadioButton*>(focusWidget()) ? nullptr : qobject_cast<QAbstractButton*>(focusWidget());
+    if (announcedOn_)
+        announcedOn_->setAccessibleDescription(status);
 }

@@ -179,6 +179,11 @@ void WorksheetWindow::runPrinterSetup()
              QT_TRANSLATE_NOOP("velmora", "no printer is installed; save a PDF instead"));
         return;
     }
+    // The sheet's paper, and both sides for the cards, are what the dialog offers first.
+    const SheetChoice chosen = choice();
+    printCanvas_.printer().setPageSize(QtPrintCanvas::pageOf(chosen.paper).pageSize());
+    printCanvas_.printer().setDuplex(printsTwoSided(chosen) ? QPrinter::DuplexLongSide : QPrinter::DuplexNone);
+    printCanvas_.printTwoSided(printsTwoSided(chosen));
     QPrintDialog dialog(&printCanvas_.printer(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -219,6 +224,8 @@ bool WorksheetWindow::printOn(QtPrintCanvas& canvas)
     QStringList jobs;
     for (const std::string& line : describeJobs(canvas.printJobs()))
         jobs << qText(line);
+    if (!canvas.oneSidedNote().empty())
+        jobs << qText(canvas.oneSidedNote());
     // Given up half-way: what was sent, and that the rest was not.
     if (!waited)
         jobs << tr("やめました");

@@ -5,6 +5,7 @@
 #include "qtsupport/Text.h"
 #include "qtsupport/Translations.h"
 #include "sheetwindow/ClassListRow.h"
+#include "sheetwindow/KukuChoices.h"
 #include "sheetwindow/LabelledRow.h"
 #include "sheetwindow/SeedValidator.h"
 #include "sheetwindow/TableBoxes.h"
@@ -29,6 +30,8 @@
 #include <QStackedWidget>
 #include <QThread>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -105,12 +108,18 @@ QWidget* WorksheetWindow::buildChoices()
     auto* sheets = new QGroupBox(tr("プリント"), choices);
     auto* sheetColumn = new QVBoxLayout(sheets);
     std::vector<const SheetKind*> kinds;
-    // The presets, then the sheets of chosen tables that are sheets of their own.
+    // The presets, then the sheets of chosen tables that are sheets of their own, then the sheets
+    // of 九九 as taught.
+    const auto ofKuku = [](const SheetKind* sheet) {
+        return std::find(std::begin(KukuSheets), std::end(KukuSheets), sheet) != std::end(KukuSheets);
+    };
     for (const Preset& p : Presets)
-        kinds.push_back(p.sheet);
+        if (!ofKuku(p.sheet))
+            kinds.push_back(p.sheet);
     for (const Preset& p : Presets)
         if (p.ofChosenTables && p.ofChosenTables != p.sheet)
             kinds.push_back(p.ofChosenTables);
+    kinds.insert(kinds.end(), std::begin(KukuSheets), std::end(KukuSheets));
     for (const SheetKind* kind : kinds) {
         auto* choice = new QRadioButton(translatedText(kind->caption), sheets);
         sheetColumn->addWidget(choice);
@@ -126,8 +135,8 @@ QWidget* WorksheetWindow::buildChoices()
     sheetColumn->addWidget(child_.buildRow(sheets));
     column->addWidget(sheets);
     column->addWidget(addOptionBox(choices, NameFieldCaption, setup_.options().nameField, &WorksheetSetup::setNameField));
-    column->addWidget(addOptionBox(choices, AnswerSheetCaption, setup_.options().answerSheet,
-                                   &WorksheetSetup::setAnswerSheet));
+    answersBox_ = addOptionBox(choices, AnswerSheetCaption, setup_.options().answerSheet, &WorksheetSetup::setAnswerSheet);
+    column->addWidget(answersBox_);
     column->addStretch();
 
     tables_ = new TableBoxes(setup_, choices);
@@ -137,6 +146,10 @@ QWidget* WorksheetWindow::buildChoices()
     right->addWidget(buildSheetCountRow(choices));
     classList_ = std::make_unique<ClassListRow>(choices, [this] { chooseClassList(); }, [this] { useClassList({}, {}); });
     right->addWidget(classList_->widget());
+    kuku_ = new KukuChoices(choices);
+    connect(kuku_, &KukuChoices::changed, this, &WorksheetWindow::choiceChanged);
+    right->addWidget(kuku_->sheetWays());
+    right->addWidget(kuku_->paperRow());
     right->addStretch();
     return choices;
 }
@@ -247,6 +260,7 @@ SheetChoice WorksheetWindow::choice() const
     choice.answers = setup_.options().answerSheet;
     choice.seed = seed_;
     choice.sheets = sheetCount_ ? sheetCount_->value() : 1;
+    kuku_->fill(choice);
     // にがてプリント is one child's, or a class's a sheet each: the names take the class list's place.
     if (ofChild(choice)) {
         choice.children = child_.chosen();
@@ -283,6 +297,10 @@ void WorksheetWindow::choiceChanged()
     const SheetChoice chosen = choice();
     const bool tablesCount = ofChosenTables(chosen);
     tables_->showSheet(chosen);
+    kuku_->showSheet(chosen);
+    // The cards carry their answers on their backs.
+    answersBox_->setEnabled(!printsTwoSided(chosen));
+    sheetPreview_->setPaper(chosen.paper);
     describeSheets(chosen);
 
     const bool makeable = canMakeSheet();
@@ -312,31 +330,6 @@ void WorksheetWindow::choiceChanged()
     followers_->setVisible(sheets > 1);
     describePreview();
     sheetPreview_->update();
-}
-
-// Each sheet's choice carries what that sheet holds as its description.
-void WorksheetWindow::describeSheets(const SheetChoice& chosen)
-{
-    const QString tables = qText(chosenTablesText(chosen.tables, translatedWord));
-    for (const auto& [button, kind] : sheets_)
-        button->setAccessibleDescription(kind->holds ? translatedText(kind->holds)
-                                         : tables.isEmpty() ? sheetPreview_->noTablesText()
-                                                            : tr("%1の問題").arg(tables));
-}
-
-// A change the user should hear of: shown in the status line, and given for the while to the
-// push button or box that has the focus as its description, which a screen reader speaks when it
-// changes (the status line itself is not where the reader is).
-void WorksheetWindow::announce(const QString& status)
-{
-    status_->setText(status);
-    sayStatus();
-    if (announcedOn_)
-        announcedOn_->setAccessibleDescription(QString());
-    // A sheet's choice keeps its own description, what that sheet holds.
-    announcedOn_ = qobject_cast<QRadioButton*>(focusWidget()) ? nullptr : qobject_cast<QAbstractButton*>(focusWidget());
-    if (announcedOn_)
-        announcedOn_->setAccessibleDescription(status);
 }
 
 // Coming back to the window (from the drill window, where a name may have been made) reads the

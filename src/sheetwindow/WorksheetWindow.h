@@ -27,6 +27,7 @@ class QPrinter;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class KukuChoices;
 class TableBoxes;
 
 // The worksheet window for parents and teachers: the choice of sheet on the left (the presets,
@@ -122,6 +123,8 @@ private:
     WorksheetState state_;
     WorksheetSetup setup_{state_};
     TableBoxes* tables_ = nullptr;
+    KukuChoices* kuku_ = nullptr;  // the order, the blank chart and the paper
+    QCheckBox* answersBox_ = nullptr;
     QtPrintCanvas printCanvas_;
     std::uint32_t seed_ = 0;
     QString saveFolder_;  // the folder last saved to from the save dialog; empty until then

@@ -3,6 +3,7 @@
 
 #include "common/Translatable.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -45,6 +46,29 @@ GeometryResult ComputePageGeometry(WorksheetLayout& l, const GridValues& grid, P
     l.ColumnPitch = l.PageWidth / l.GridColumns;
     l.GlyphSize = l.GlyphHeight <= l.GlyphWidth ? l.GlyphHeight : l.GlyphWidth;
     return GeometryResult::Computed;
+}
+
+double shareNearA4(std::int32_t pageWidth, std::int32_t horizontalDpi)
+{
+    // A4's printable width: the paper's 210 mm less the 8 mm margins.
+    constexpr double A4PrintableMm = 210.0 - 2 * 8.0;
+    if (horizontalDpi <= 0 || pageWidth <= 0)
+        return 1.0;
+    const double widthMm = pageWidth * 25.4 / horizontalDpi;
+    return std::min(1.0, LargestGlyphGrowth * A4PrintableMm / widthMm);
+}
+
+void keepGlyphsNearA4(WorksheetLayout& l, std::int32_t horizontalDpi)
+{
+    const double share = shareNearA4(l.PageWidth, horizontalDpi);
+    if (share >= 1.0)
+        return;
+    const auto held = [share](std::int32_t length) { return static_cast<std::int32_t>(length * share); };
+    const std::int32_t across = l.GlyphsAcross * l.GlyphWidth;
+    l.GlyphWidth = held(l.GlyphWidth);
+    l.GlyphHeight = held(l.GlyphHeight);
+    l.GlyphSize = held(l.GlyphSize);
+    l.ColumnIndent = (across - l.GlyphsAcross * l.GlyphWidth) / 2;
 }
 
 bool layOutPage(WorksheetLayout& layout, const GridValues& grid, PrintCanvas& canvas, std::string& error)

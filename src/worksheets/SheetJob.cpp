@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "worksheets/SheetJob.h"
 
+#include "drill/DrillModes.h"
+
 #include "worksheets/PageGeometry.h"
 #include "worksheets/PagesOfOneJob.h"
 
@@ -55,7 +57,8 @@ std::string titleOf(const SheetChoice& choice, const ChildFacts* child, const Tr
     if (ofChild(choice) && child && !child->name.empty())
         return title + word(QT_TRANSLATE_NOOP("velmora", "　")) + child->name;
     const std::string tables = ofChosenTables(choice) ? chosenTablesText(choice.tables, word) : std::string();
-    return tables.empty() || tables == word(AllTablesText) ? title : title + " " + tables;
+    const std::string titled = tables.empty() || tables == word(AllTablesText) ? title : title + " " + tables;
+    return takesOrder(choice) ? titled + " " + word(drillOrderRow(choice.order).caption) : titled;
 }
 
 } // namespace
@@ -81,9 +84,11 @@ bool makeSheetAt(const SheetChoice& choice, std::uint32_t seed, std::int32_t pla
     ProblemStores stores;
     WorksheetLayout layout;
     RandomSource random(seed);
-    if (!sheet.generate(stores, random, {tablesOfSheet(sheet, choice.tables), child}, error)
+    if (!sheet.generate(stores, random, {tablesOfSheet(sheet, choice.tables), child, choice.order}, error)
         || !layOutPage(layout, gridOf(sheet), canvas, error))
         return false;
+    // The page's resolution is the same across and down on every printer the sheets go to.
+    keepGlyphsNearA4(layout, canvas.printablePage()->verticalDpi);
     WorksheetPrinter printer(stores, layout, random, canvas);
     SheetBand band;
     band.title = titleOf(choice, child, [&canvas](const char* text) { return canvas.word(text); });
@@ -100,7 +105,7 @@ bool makeSheetAt(const SheetChoice& choice, std::uint32_t seed, std::int32_t pla
     // A child of few 段 gets fewer problems than the sheet has room for: no fact stands on it
     // more than a few times.
     const std::int32_t count = ofChild(choice) ? std::min(sheet.count, stores.ProblemCount) : sheet.count;
-    if (sheet.print(printer, count, {choice.nameField, choice.answers}))
+    if (sheet.print(printer, count, {choice.nameField, choice.answers, choice.blank}))
         return true;
     error = printer.errorMessage();
     return false;

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "common/Translatable.h"
+#include "drill/DrillChoice.h"
 #include "problems/TableChoice.h"
 #include "worksheets/PrintCanvas.h"
+#include "worksheets/Paper.h"
 #include "worksheets/SheetKind.h"
 
 #include <cstdint>
@@ -14,7 +16,7 @@
 #include <vector>
 
 // Everything that decides a printed sheet: which one, the tables of a sheet of chosen tables, the
-// two print options and the seed. The same choice gives the same sheet, on paper, in a PDF or in
+// print options, the paper and the seed. The same choice gives the same sheet, on paper, in a PDF or in
 // a preview.
 struct SheetChoice {
     const SheetKind* sheet = &BlankTimesTablesSheet;
@@ -22,6 +24,9 @@ struct SheetChoice {
     bool nameField = true;
     bool answers = false;
     std::optional<std::uint32_t> seed;  // nothing: from the clock
+    DrillOrder order = DrillOrder::Rising;  // the 九九プリント's order; the other sheets take none
+    bool blank = false;                  // the 九九ひょう without its products
+    Paper paper = Paper::A4;
     std::int32_t sheets = 1;             // a class set: this many different sheets, 1 to MaxSheets
     // A class list: a sheet for each name, in order, the name printed in its name field and on
     // its answer sheet; when there are names, there are as many sheets whatever `sheets` says.
@@ -59,6 +64,14 @@ inline const ChildFacts* childOfSheet(const SheetChoice& choice, std::int32_t pl
 // True when the sheet is one of chosen tables.
 inline bool ofChosenTables(const SheetChoice& choice) { return choice.sheet->holds == nullptr; }
 
+// True when the sheet is the 九九プリント, whose facts come in the order chosen.
+inline bool takesOrder(const SheetChoice& choice) { return choice.sheet == &KukuSheet; }
+// True when the sheet is the 九九ひょう, which can leave its products blank.
+inline bool takesBlank(const SheetChoice& choice) { return choice.sheet == &KukuChartSheet; }
+
+// True when the sheet is printed on both sides of the paper, flipped on the long edge: the cards.
+inline bool printsTwoSided(const SheetChoice& choice) { return choice.sheet == &KukuCardsSheet; }
+
 // True when the sheet is one of a child's facts from the record.
 inline bool ofChild(const SheetChoice& choice) { return choice.sheet->tables == SheetTables::OfChild; }
 
@@ -68,7 +81,7 @@ inline bool ofChild(const SheetChoice& choice) { return choice.sheet->tables == 
 std::string chosenTablesText(const TableChoice& tables, const TranslatedWords& word = asWritten);
 
 // The sheet's short title, printed above its problems and naming its print job: "かけ算 2・5・7の段"
-// for a sheet of chosen tables, "にがてプリント　たろう" for one child's sheets, the sheet's title
+// for a sheet of chosen tables, the order after them on a 九九プリント ("九九プリント 2・5の段 ばらばら"), "にがてプリント　たろう" for one child's sheets, the sheet's title
 // alone otherwise (and for a class's set of にがてプリント, whose sheets each carry their own child's
 // name). UTF-8.
 std::string sheetTitle(const SheetChoice& choice, const TranslatedWords& word = asWritten);

@@ -22,7 +22,7 @@ using SheetGenerator = bool (*)(ProblemStores&, RandomSource&, const SheetSource
 using SheetPrintStep = bool (*)(WorksheetPrinter&, std::int32_t printCount, const SheetOptions&);
 
 // The worksheets there are, each once: the four presets, the two sheets of chosen tables,
-// 100マス計算 and a child's にがてプリント. A row holds all that makes the sheet: the number of problems printed, the grid
+// 100マス計算, a child's にがてプリント and the three sheets of 九九 as taught. A row holds all that makes the sheet: the number of problems printed, the grid
 // (rows of four columns, glyphs across a cell), the tables it draws from, the step that fills and
 // shuffles the store, and the print step. makeSheet (SheetJob.h) and the presets (SheetPresets.h) run any
 // row by calling its steps; a new sheet that reuses a layout is a new row.
@@ -73,6 +73,23 @@ inline constexpr SheetKind WeakFactsSheet{
     "weak", QT_TRANSLATE_NOOP("velmora", "にがてプリント"), QT_TRANSLATE_NOOP("velmora", "one child's weak facts three times each, then the unsure and the other facts of the child's tables, up to 81 problems, from the record (with --child NAME; with --class FOLDER, a sheet for each pupil of a class)"),
     QT_TRANSLATE_NOOP("velmora", "にがてプリント"), QT_TRANSLATE_NOOP("velmora", "きろくで、にがてな九九を3回ずつ、あやふやな九九とほかの九九をそのあとに（81題まで）"), 81, 21, 6, SheetTables::OfChild, sheetsteps::weakFacts, sheetsteps::printMultiplications};
 
+// 九九 as taught: the 九九プリント of the chosen 段 in the order chosen (2 × 3 ＝ □), the 九九ひょう
+// for the wall with every reading, and cards to cut out, the fact on the front and the product
+// and its reading on the back. Each lays itself out from the page; the grid values only give the
+// band above it its height.
+inline constexpr SheetKind KukuSheet{
+    "kuku", QT_TRANSLATE_NOOP("velmora", "九九プリント"), QT_TRANSLATE_NOOP("velmora", "the facts of the chosen tables as 2 x 3 = [ ], a column of nine for each table in order (--order rising or falling) or in shuffled rounds (--order shuffled)"),
+    QT_TRANSLATE_NOOP("velmora", "九九プリント"), nullptr, 81, 27, 8, SheetTables::Ticked, sheetsteps::kukuFacts, sheetsteps::printKukuFacts};
+inline constexpr SheetKind KukuChartSheet{
+    "kuku-chart", QT_TRANSLATE_NOOP("velmora", "九九ひょう"), QT_TRANSLATE_NOOP("velmora", "the 9 x 9 chart for the wall, each fact with its product and its reading, on the whole paper; with --blank the products are left for a child to fill in"),
+    QT_TRANSLATE_NOOP("velmora", "九九ひょう"), QT_TRANSLATE_NOOP("velmora", "１〜９の段の81のしきと、こたえと、よみかた"), 81, 21, 6, SheetTables::None, sheetsteps::kukuChartFacts, sheetsteps::printKukuChart};
+inline constexpr SheetKind KukuCardsSheet{
+    "kuku-cards", QT_TRANSLATE_NOOP("velmora", "九九カード"), QT_TRANSLATE_NOOP("velmora", "cards to cut out for the chosen tables: the fact on the front, the product and its reading on the back; print two-sided, flipped on the long edge"),
+    QT_TRANSLATE_NOOP("velmora", "九九カード"), nullptr, 81, 21, 6, SheetTables::Ticked, sheetsteps::kukuCardFacts, sheetsteps::printKukuCards};
+
+// The sheets of 九九 as taught, as the worksheet window lists them after the others.
+inline constexpr const SheetKind* KukuSheets[]{&KukuSheet, &KukuChartSheet, &KukuCardsSheet};
+
 // The grid a sheet prints on: its rows of four columns, one glyph line a row.
 constexpr GridValues gridOf(const SheetKind& sheet) { return {sheet.rows, 4, 1, sheet.glyphsAcross}; }
 
@@ -102,4 +119,7 @@ inline constexpr Preset Presets[]{
     {&HardDivisionSheet, nullptr},
     {&HundredGridSheet, &HundredGridSheet},
     {&WeakFactsSheet, nullptr},
+    {&KukuSheet, &KukuSheet},
+    {&KukuChartSheet, nullptr},
+    {&KukuCardsSheet, &KukuCardsSheet},
 };

@@ -3,7 +3,9 @@
 
 #include "common/Translatable.h"
 
+#include "drill/DrillModes.h"
 #include "problems/ChosenTables.h"
+#include "problems/DrillSets.h"
 #include "problems/HardDivisionSet.h"
 #include "problems/HundredGrid.h"
 #include "problems/ProblemSets.h"
@@ -29,6 +31,16 @@ bool someProblems(const ProblemStores& stores, std::string& error)
         return true;
     error = NoTableChosen;
     return false;
+}
+
+// The ticked 段 1 to 9 as the drill takes them; none ticked is no 段 at all, never ぜんぶ.
+DrillTables ticked1To9(const TableChoice& tables)
+{
+    DrillTables chosen = DrillTables::fromBits(0);
+    for (std::int32_t table = 1; table <= 9; ++table)
+        if (tables.isChecked(table))
+            chosen = chosen.with(table, true);
+    return chosen;
 }
 
 } // namespace
@@ -91,6 +103,35 @@ bool weakFacts(ProblemStores& stores, RandomSource& random, const SheetSource& s
     return true;
 }
 
+bool kukuFacts(ProblemStores& stores, RandomSource& random, const SheetSource& source, std::string& error)
+{
+    const DrillTables tables = ticked1To9(source.tables);
+    ClearProblemStore(stores);
+    if (tables.isAll())
+        return someProblems(stores, error);
+    const DrillOrderRow& order = drillOrderRow(source.order);
+    const auto facts = static_cast<std::int32_t>(9 * tables.tables().size());
+    // In order each 段 once through; shuffled, whole rounds up to at least three columns.
+    const std::int32_t rounds = order.lengthChosen ? (KukuShuffledLeast + facts - 1) / facts : 1;
+    order.build(stores, random, tables, facts * rounds);
+    return someProblems(stores, error);
+}
+
+bool kukuCardFacts(ProblemStores& stores, RandomSource&, const SheetSource& source, std::string& error)
+{
+    const DrillTables tables = ticked1To9(source.tables);
+    ClearProblemStore(stores);
+    if (!tables.isAll())
+        BuildTablesInOrder(stores, tables, false);
+    return someProblems(stores, error);
+}
+
+bool kukuChartFacts(ProblemStores& stores, RandomSource&, const SheetSource&, std::string&)
+{
+    BuildTablesInOrder(stores, DrillTables::of({1, 2, 3, 4, 5, 6, 7, 8, 9}), false);
+    return true;
+}
+
 bool printMultiplications(WorksheetPrinter& printer, std::int32_t printCount, const SheetOptions& options)
 {
     return printer.PrintMultiplicationSheet(printCount, options);
@@ -109,6 +150,21 @@ bool printHardDivisions(WorksheetPrinter& printer, std::int32_t printCount, cons
 bool printHundredGrid(WorksheetPrinter& printer, std::int32_t, const SheetOptions& options)
 {
     return printer.PrintHundredGrid(options);
+}
+
+bool printKukuFacts(WorksheetPrinter& printer, std::int32_t, const SheetOptions& options)
+{
+    return printer.PrintKukuFacts(options);
+}
+
+bool printKukuChart(WorksheetPrinter& printer, std::int32_t, const SheetOptions& options)
+{
+    return printer.PrintKukuChart(options);
+}
+
+bool printKukuCards(WorksheetPrinter& printer, std::int32_t, const SheetOptions& options)
+{
+    return printer.PrintKukuCards(options);
 }
 
 } // namespace sheetsteps

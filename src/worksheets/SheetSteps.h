@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "drill/DrillChoice.h"
 #include "problems/ChosenTables.h"
 #include "problems/ProblemStores.h"
 #include "problems/RandomSource.h"
@@ -23,6 +24,9 @@ struct ChildFacts {
     std::vector<FactPair> others;
 };
 
+// The fewest problems a shuffled 九九プリント holds: three columns of nine.
+inline constexpr std::int32_t KukuShuffledLeast = 27;
+
 // The fewest answers from which a record tells what a child finds hard.
 inline constexpr std::int32_t FewestAnswersForWeakFacts = 10;
 
@@ -30,11 +34,13 @@ inline constexpr std::int32_t FewestAnswersForWeakFacts = 10;
 // marked for translation); null when they make one.
 const char* whyNoSheetOf(const ChildFacts& child);
 
-// What a generator draws from: the tables its row names (see SheetTables) and, for a sheet of a
-// child's にがて, that child's facts (null: none).
+// What a generator draws from: the tables its row names (see SheetTables), for a sheet of a
+// child's にがて that child's facts (null: none), and for the 九九プリント the order of its facts, as
+// the drill orders them.
 struct SheetSource {
     TableChoice tables;
     const ChildFacts* child = nullptr;
+    DrillOrder order = DrillOrder::Rising;
 };
 
 // The steps a sheet row names. A generator fills the stores (and shuffles them) from the tables
@@ -55,10 +61,22 @@ bool hundredGrid(ProblemStores& stores, RandomSource& random, const SheetSource&
 // The child's weak facts three times each, then the unsure ones and the others of her 段, up to
 // the sheet's 81 problems (see BuildWeakFactsSet); false, with error set, as whyNoSheetOf says.
 bool weakFacts(ProblemStores& stores, RandomSource& random, const SheetSource& source, std::string& error);
+// The facts of the ticked 段 1 to 9 in the order the source names, built by the drill's own row of
+// that order: in order each 段 once through (じゅんばん × 1 to × 9, ぎゃく × 9 to × 1); ばらばら in
+// shuffled rounds of every chosen fact, never one fact twice in a row, as many whole rounds as
+// fill at least KukuShuffledLeast problems. False, with error set, when no 段 is ticked.
+bool kukuFacts(ProblemStores& stores, RandomSource& random, const SheetSource& source, std::string& error);
+// The facts of the ticked 段, each once in rising order, for the cards; the same error.
+bool kukuCardFacts(ProblemStores& stores, RandomSource& random, const SheetSource& source, std::string& error);
+// The 81 facts 1 × 1 to 9 × 9, for the 九九ひょう.
+bool kukuChartFacts(ProblemStores& stores, RandomSource& random, const SheetSource& source, std::string& error);
 
 bool printMultiplications(WorksheetPrinter& printer, std::int32_t printCount, const SheetOptions& options);
 bool printDivisions(WorksheetPrinter& printer, std::int32_t printCount, const SheetOptions& options);
 bool printHardDivisions(WorksheetPrinter& printer, std::int32_t printCount, const SheetOptions& options);
 bool printHundredGrid(WorksheetPrinter& printer, std::int32_t printCount, const SheetOptions& options);
+bool printKukuFacts(WorksheetPrinter& printer, std::int32_t printCount, const SheetOptions& options);
+bool printKukuChart(WorksheetPrinter& printer, std::int32_t printCount, const SheetOptions& options);
+bool printKukuCards(WorksheetPrinter& printer, std::int32_t printCount, const SheetOptions& options);
 
 } // namespace sheetsteps

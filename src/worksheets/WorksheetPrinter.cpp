@@ -133,7 +133,7 @@ void WorksheetPrinter::moveToCell(std::int32_t i, std::int32_t indent)
 {
     const std::int32_t column = (i - 1) % l_.GridColumns;
     const std::int32_t row = (i - 1) / l_.GridColumns;
-    l_.PenX = column * l_.ColumnPitch + indent;
+    l_.PenX = column * l_.ColumnPitch + l_.ColumnIndent + indent;
     l_.PenY = row * l_.RowPitch + l_.TopMargin;
 }
 

@@ -37,6 +37,25 @@ public:
     // around the numbers. The answer sheet fills every cell with its product.
     bool PrintHundredGrid(const SheetOptions& options);
 
+    // 九九プリント from slots 1 to ProblemCount (see sheetsteps::kukuFacts): columns of nine facts,
+    // three across and more below, as 2 × 3 ＝ □, the box where the product goes; the facts keep
+    // to at most KukuLargestGlyphMm, so larger paper has more room between them. The answer sheet
+    // writes each product in its box.
+    bool PrintKukuFacts(const SheetOptions& options);
+
+    // 九九ひょう from slots 1 to 81 (1 × 1 to 9 × 9): a 9 × 9 chart filling the page under the band,
+    // a row for each 段, each cell its fact, its product and, in small kana, its reading (see
+    // kukuReading). With options.blank the products are left out; the answer sheet is the full
+    // chart.
+    bool PrintKukuChart(const SheetOptions& options);
+
+    // 九九カード from slots 1 to ProblemCount: cards to cut out, three across and four down, the
+    // fact on the front page and the product with its reading on the back page, the back's
+    // columns mirrored so that a card's back falls behind its front when printed two-sided and
+    // flipped on the long edge; cut lines around every card. More cards take further pairs of
+    // pages. One job; no answer sheet.
+    bool PrintKukuCards(const SheetOptions& options);
+
     // Later sheets and answer sheets carry this band.
     void setBand(const SheetBand& band) { band_ = band; }
 

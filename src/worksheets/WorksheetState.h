@@ -19,6 +19,7 @@ struct WorksheetLayout {
     std::int32_t RowPitch = 0;
     std::int32_t ColumnPitch = 0;
     std::int32_t GlyphSize = 0;     // font height of the problems
+    std::int32_t ColumnIndent = 0;  // room before each column's problems, on paper larger than A4
     std::int32_t PenX = 0;          // running print position
     std::int32_t PenY = 0;
 };
@@ -43,6 +44,7 @@ struct WorksheetState {
 struct SheetOptions {
     bool nameField = true;     // "名前欄"
     bool answerSheet = false;  // "答え"
+    bool blank = false;        // the 九九ひょう without its products, for a child to fill in
 };
 
 // What tells printed sheets apart, in the band above the problems of a sheet and of its answer

@@ -52,7 +52,20 @@ TEST_F(CommandTest, BadInputIsNamedAndLeavesNothingBehind)
         {{"--worksheet", "exact-division", "--tables", "10", "--output", out}, ExitUsage, "--tables takes tables from 1 to 9"},
         {{"--worksheet", "times-tables", "--tables", "2,a", "--output", out}, ExitUsage, "--tables takes tables from 1 to 9"},
         {{"--worksheet", "times-tables", "--tables", "2,5,2", "--output", out}, ExitUsage, "--tables takes tables from 1 to 9"},
-        {{"--worksheet", "hard-division", "--tables", "2,5", "--output", out}, ExitUsage, "--tables goes with times-tables, exact-division, hundred-grid only"},
+        {{"--worksheet", "hard-division", "--tables", "2,5", "--output", out}, ExitUsage, "--tables goes with times-tables, exact-division, hundred-grid, kuku, kuku-cards only"},
+        {{"--worksheet", "kuku-chart", "--tables", "2,5", "--output", out}, ExitUsage, "--tables goes with"},
+        {{"--worksheet", "kuku", "--tables", "", "--output", out}, ExitUsage, "--tables takes tables from 1 to 9"},
+        {{"--worksheet", "kuku-cards", "--tables", "", "--output", out}, ExitUsage, "--tables takes tables from 1 to 9"},
+        {{"--worksheet", "kuku", "--order", "sideways", "--output", out}, ExitUsage, "--order takes shuffled, rising, falling"},
+        {{"--worksheet", "kuku", "--order", "", "--output", out}, ExitUsage, "--order takes shuffled, rising, falling"},
+        {{"--worksheet", "kuku", "--order", "Rising", "--output", out}, ExitUsage, "--order takes shuffled, rising, falling"},
+        {{"--worksheet", "times-tables", "--order", "rising", "--output", out}, ExitUsage, "--order goes with kuku only"},
+        {{"--worksheet", "kuku", "--paper", "A5", "--output", out}, ExitUsage, "--paper takes A4, B4, A3"},
+        {{"--worksheet", "hard-division", "--paper", "letter", "--output", out}, ExitUsage, "--paper takes A4, B4, A3"},
+        {{"--worksheet", "kuku-chart", "--paper", "", "--output", out}, ExitUsage, "--paper takes A4, B4, A3"},
+        {{"--worksheet", "kuku", "--blank", "--output", out}, ExitUsage, "--blank goes with kuku-chart only"},
+        {{"--worksheet", "kuku-chart", "--blank=yes", "--output", out}, ExitUsage, "--blank takes no value"},
+        {{"--worksheet", "kuku-cards", "--answers", "--output", out}, ExitUsage, "kuku-cards has no answer sheet"},
         {{"--worksheet", "hard-division", "--output", out, "--sheets", "0"}, ExitUsage, "--sheets takes a number of sheets from 1 to 50"},
         {{"--worksheet", "hard-division", "--output", out, "--sheets", "51"}, ExitUsage, "--sheets takes a number of sheets from 1 to 50"},
         {{"--worksheet", "hard-division", "--output", out, "--sheets", "-1"}, ExitUsage, "--sheets takes a number of sheets from 1 to 50"},
@@ -168,7 +181,8 @@ TEST(CommandLine, HelpVersionAndWhenToUseIt)
 {
     const Outcome help = run({"--help"});
     EXPECT_EQ(help.exitCode, ExitOk);
-    for (const char* preset : {"times-tables", "exact-division", "remainder-division", "hard-division", "hundred-grid", "--answers", "--output -"})
+    for (const char* preset : {"times-tables", "exact-division", "remainder-division", "hard-division", "hundred-grid", "kuku", "kuku-chart",
+                               "kuku-cards", "--order rising|falling|shuffled", "--blank", "--paper A4|B4|A3", "--answers", "--output -"})
         EXPECT_NE(help.out.find(preset), std::string::npos) << preset;
     EXPECT_EQ(run({"--version"}).out, "velmora 1.0.1\n");
 

@@ -1,8 +1,10 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
 """Reads what printed worksheets say, from their PDFs, as a teacher matching them would: the title
-and number above the problems of every sheet and its answer sheet, the pages of a class set, and
-100マス計算 with its answers and the line to write the date, the time and the score on.
+and number above the problems of every sheet and its answer sheet, the pages of a class set,
+100マス計算 with its answers and the line to write the date, the time and the score on, and the
+sheets of 九九: the facts in the order asked with their answers, the 九九ひょう's cells and readings,
+and the cards' backs behind their fronts.
 
     sheet-contents.py VELMORA
 
@@ -77,6 +79,9 @@ def check_bands(velmora, folder):
     cases = [(sheet, [sheet], title) for sheet, title in TITLES.items()]
     cases.append(("times-tables", ["times-tables", "--tables", "2,5,7"], "かけ算 2・5・7の段"))
     cases.append(("hundred-grid", ["hundred-grid", "--tables", "3,4"], "100マス計算 3・4の段"))
+    cases.append(("kuku", ["kuku", "--tables", "2,5", "--order", "shuffled"], "九九プリント 2・5の段 ばらばら"))
+    cases.append(("kuku", ["kuku", "--tables", "3", "--order", "falling"], "九九プリント 3の段 ぎゃく"))
+    cases.append(("kuku-chart", ["kuku-chart", "--blank"], "九九ひょう"))
     for n, (sheet, arguments, title) in enumerate(cases):
         for pdf in make(velmora, folder, f"band{n}", *arguments, "--seed", "4242"):
             words = words_of(pdf, 1)
@@ -205,6 +210,140 @@ def check_hundred_grid(velmora, folder):
     check(f"grids of two numbers have tops in two orders: {tops}", tops[0] != tops[1])
 
 
+# The readings as the program holds them, 1 × 1 to 9 × 9 (src/problems/KukuReadings.cpp).
+READINGS_SOURCE = Path(__file__).resolve().parents[2] / "src" / "problems" / "KukuReadings.cpp"
+READINGS = re.findall(r'"([ぁ-ゖ ]+)"', READINGS_SOURCE.read_text(encoding="utf-8"))
+KANA = re.compile(r"^[ぁ-ゖ]+$")
+
+
+def reading(factor, multiplier):
+    return READINGS[(factor - 1) * 9 + multiplier - 1]
+
+
+def centre(word):
+    return (word[1] + word[3]) / 2, (word[2] + word[4]) / 2
+
+
+def kuku_facts(words):
+    """The facts of a 九九プリント page in the order a child reads them, down each column of nine,
+    the columns left to right, then those below: (factor, multiplier, product or None)."""
+    found = []
+    for row in rows_of(words):
+        texts = [w[0] for w in row]
+        for i, text in enumerate(texts):
+            if text == "×" and 0 < i < len(texts) - 2 and texts[i + 2] == "＝":
+                after = texts[i + 3] if i + 3 < len(texts) else None
+                # A number after ＝ is the product, unless it is the next column's factor.
+                product = int(after) if after and after.isdigit() and (i + 4 >= len(texts) or texts[i + 4] != "×") else None
+                found.append((int(texts[i - 1]), int(texts[i + 1]), product, round(row[i - 1][1]), row[i - 1][2]))
+    columns = {}
+    for fact in found:
+        columns.setdefault(fact[3], []).append(fact)
+    chunks = []
+    for x, column in columns.items():
+        column.sort(key=lambda f: f[4])
+        chunks += [(band, x, column[band * 9:band * 9 + 9]) for band in range((len(column) + 8) // 9)]
+    return [f[:3] for _, _, chunk in sorted(chunks, key=lambda c: c[:2]) for f in chunk]
+
+
+def check_kuku(velmora, folder):
+    tables = (2, 5)
+    for order in ("rising", "falling", "shuffled"):
+        sheet, answers = make(velmora, folder, f"kuku-{order}", "kuku", "--tables", "2,5", "--order", order, "--seed", "11")
+        facts = kuku_facts(words_of(sheet, 1))
+        pairs = [f[:2] for f in facts]
+        name = f"kuku --order {order}"
+        if order == "shuffled":
+            check(f"{name}: {len(pairs)} facts, want two whole rounds of 18", len(pairs) == 36)
+            check(f"{name}: every round holds every fact once",
+                  all(sorted(pairs[r:r + 18]) == [(t, m) for t in tables for m in range(1, 10)] for r in (0, 18)))
+            check(f"{name}: no fact twice in a row", all(a != b for a, b in zip(pairs, pairs[1:])))
+        else:
+            multipliers = range(1, 10) if order == "rising" else range(9, 0, -1)
+            want = [(t, m) for t in tables for m in multipliers]
+            check(f"{name}: the facts read {pairs}, want {want}", pairs == want)
+        check(f"{name}: the sheet shows no product", all(f[2] is None for f in facts))
+        solved = kuku_facts(words_of(answers, 1))
+        check(f"{name}: the answer sheet holds the sheet's facts in order", [f[:2] for f in solved] == pairs)
+        check(f"{name}: every product on the answer sheet is right", all(p == a * b for a, b, p in solved))
+    check_kuku_chart(velmora, folder)
+    check_kuku_cards(velmora, folder)
+
+
+def chart_cells(words):
+    """The 九九ひょう's cells by their place, (row, column) from 1: (factor, multiplier, product or
+    None, reading). A cell's fact is the × and the numbers level with it on either side; its
+    product and reading stand below the fact."""
+    signs = [w for w in words if w[0] == "×"]
+    xs, ys = sorted({round(w[1]) for w in signs}), sorted({round(w[2]) for w in signs})
+    pitch_x, pitch_y = (xs[-1] - xs[0]) / 8, (ys[-1] - ys[0]) / 8
+    cells = {}
+    for sign in signs:
+        x, y = centre(sign)
+        level = [w for w in words if w[0].isdigit() and abs(centre(w)[1] - y) < (sign[4] - sign[2]) / 2
+                 and abs(centre(w)[0] - x) < pitch_x / 2]
+        left = max((w for w in level if w[3] <= sign[1] + 1), key=lambda w: w[1], default=None)
+        right = min((w for w in level if w[1] >= sign[3] - 1), key=lambda w: w[1], default=None)
+        below = [w for w in words if abs(centre(w)[0] - x) < pitch_x / 2 and y + (sign[4] - sign[2]) < centre(w)[1] < sign[2] + pitch_y * 0.9]
+        products = [int(w[0]) for w in below if w[0].isdigit()]
+        said = " ".join(w[0] for w in sorted(below, key=lambda w: w[2]) if KANA.match(w[0]))
+        cells[(ys.index(round(sign[2])) + 1, xs.index(round(sign[1])) + 1)] = (
+            int(left[0]) if left else None, int(right[0]) if right else None, products[0] if products else None, said)
+    return cells
+
+
+def check_kuku_chart(velmora, folder):
+    sheet, answers = make(velmora, folder, "chart", "kuku-chart", "--blank", "--seed", "12")
+    for pdf, blank in ((sheet, True), (answers, False)):
+        cells = chart_cells(words_of(pdf, 1))
+        name = f"{pdf.name}"
+        check(f"{name}: 81 cells, found {len(cells)}", len(cells) == 81)
+        wrong = [(place, cell[:2]) for place, cell in cells.items() if cell[:2] != place]
+        check(f"{name}: each cell's fact is its row's 段 times its column's number, not {wrong[:3]}", not wrong)
+        wrong = [(place, cell[3]) for place, cell in cells.items() if cell[3] != reading(*place)]
+        check(f"{name}: every cell reads its fact, not {wrong[:3]}", not wrong)
+        if blank:
+            check(f"{name}: the blank chart shows no product", all(cell[2] is None for cell in cells.values()))
+        else:
+            wrong = [(place, cell[2]) for place, cell in cells.items() if cell[2] != place[0] * place[1]]
+            check(f"{name}: every product of the full chart is right, not {wrong[:3]}", not wrong)
+
+
+def check_kuku_cards(velmora, folder):
+    pdf = Path(folder) / "cards.pdf"
+    subprocess.run([velmora, "--worksheet", "kuku-cards", "--tables", "7,8", "--seed", "13", "--output", str(pdf)],
+                   check=True, capture_output=True)
+    check("cards of 18 facts: two fronts and two backs", pages_of(pdf) == 4)
+    info = subprocess.run(["pdfinfo", str(pdf)], check=True, capture_output=True, text=True).stdout
+    width = float(re.search(r"^Page size:\s+([\d.]+) x", info, re.M).group(1))
+    card = (width - 2 * MARGIN_MM / MM_PER_PT) / 3
+    seen = []
+    for front_page in (1, 3):
+        fronts, backs = words_of(pdf, front_page), words_of(pdf, front_page + 1)
+        products = [w for w in backs if w[0].isdigit() and w[2] * MM_PER_PT > 20]
+        check(f"cards page {front_page}: the front shows no product and no reading",
+              not any(KANA.match(w[0]) for w in fronts) and all(w[0] != "＝" for w in fronts))
+        for row in rows_of(fronts):
+            for i in range(1, len(row) - 1):
+                if row[i][0] != "×":
+                    continue
+                f, m = int(row[i - 1][0]), int(row[i + 1][0])
+                seen.append((f, m))
+                x, y = (row[i - 1][1] + row[i + 1][3]) / 2, centre(row[i])[1]
+                # Turned over on the long edge, x comes out at width - x.
+                back = min(products, key=lambda w: abs(centre(w)[0] - (width - x)) + abs(centre(w)[1] - y))
+                name = f"cards page {front_page}: {f} × {m}"
+                check(f"{name}: the back behind it says {back[0]}, want {f * m}", back[0] == str(f * m))
+                check(f"{name}: the back stands at {centre(back)[0]:.0f}, the mirrored place is {width - x:.0f}",
+                      abs(centre(back)[0] - (width - x)) < card / 4 and abs(centre(back)[1] - y) < card / 2)
+                under = [w for w in backs if KANA.match(w[0]) and abs(centre(w)[0] - centre(back)[0]) < card / 2
+                         and back[4] <= w[2] < back[4] + card / 2]
+                said = " ".join(w[0] for w in sorted(under, key=lambda w: w[2]))
+                check(f"{name}: the back reads {said!r}, want {reading(f, m)!r}", said == reading(f, m))
+    check(f"the cards hold the facts of 7 and 8 once each: {seen}",
+          sorted(seen) == [(t, m) for t in (7, 8) for m in range(1, 10)])
+
+
 def main():
     if len(sys.argv) != 2:
         print(__doc__, file=sys.stderr)
@@ -214,6 +353,7 @@ def main():
         check_class_set(sys.argv[1], folder)
         check_class_list(sys.argv[1], folder)
         check_hundred_grid(sys.argv[1], folder)
+        check_kuku(sys.argv[1], folder)
     print(f"{passed} passed, {failed} failed")
     return 1 if failed else 0
 

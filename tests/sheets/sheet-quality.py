@@ -4,7 +4,7 @@
 and whether they sit level with the signs, how wide the box lines are, how far the ink keeps from
 the paper's edge, and which sheet says it is the answer sheet.
 
-    sheet-quality.py VELMORA            makes the four presets with answer sheets and checks them
+    sheet-quality.py VELMORA            makes every sheet, with its answer sheet, on A4, B4 and A3 and checks them
     sheet-quality.py --measure PDF...   prints the measurements of the given PDFs
 
 Needs pdftotext and pdftoppm (poppler-utils) and Pillow (python3-pil)."""
@@ -161,7 +161,49 @@ def measure_grid(pdf, folder):
     }
 
 
-def check_presets(velmora):
+# The papers every sheet is laid out for, in mm, and the sheets with how each is made and measured.
+PAPERS = {"A4": (210, 297), "B4": (257, 364), "A3": (297, 420)}
+SHEETS = [(preset, [], "problems") for preset in PRESETS] + [
+    ("kuku", ["--order", "shuffled"], "problems"),
+    ("hundred-grid", [], "grid"),
+    ("kuku-chart", ["--blank"], "chart"),
+    ("kuku-cards", ["--tables", "7,8"], "cards"),
+]
+KANA_MM = 2.5              # the smallest reading of the 九九ひょう and the cards
+CHART_DIGIT_MM = 7.0       # a product on the 九九ひょう, as high at least
+
+
+def ink_box(image):
+    """The ink's distance from the paper's left, top, right and bottom edges in mm."""
+    box = image.point(lambda v: 255 if v < 128 else 0).getbbox()
+    if not box:
+        return None
+    return (box[0] * MM_PER_PX, box[1] * MM_PER_PX, (image.width - box[2]) * MM_PER_PX,
+            (image.height - box[3]) * MM_PER_PX)
+
+
+def paper_of(pdf):
+    """The first page's size in mm, as pdfinfo says it."""
+    info = subprocess.run(["pdfinfo", str(pdf)], check=True, capture_output=True, text=True).stdout
+    size = re.search(r"^Page size:\s+([\d.]+) x ([\d.]+) pts", info, re.M)
+    return round(float(size.group(1)) * MM_PER_PT), round(float(size.group(2)) * MM_PER_PT)
+
+
+def measure_kuku(pdf, folder):
+    """The 九九ひょう and the cards, every page: how many words of readings and how small the smallest
+    is, how many numbers below the band, the line widths."""
+    words = words_of(pdf)
+    kana = [(w[4] - w[2]) * MM_PER_PT for w in words if re.fullmatch(r"[ぁ-ゖー]+", w[0])]
+    digits = [(w[4] - w[2]) * MM_PER_PT for w in words if w[0].isdigit() and w[2] > 60]
+    return {
+        "readings": len(kana),
+        "smallest kana mm": min(kana) if kana else None,
+        "numbers": len(digits),
+        "line widths mm": sorted(set(round(w, 3) for w in line_widths(pdf))),
+    }
+
+
+def check_sheets(velmora):
     passed = failed = 0
 
     def check(what, ok):
@@ -171,45 +213,61 @@ def check_presets(velmora):
         if not ok:
             print(f"sheet-quality: {what}", file=sys.stderr)
 
-    with tempfile.TemporaryDirectory() as folder:
-        for preset in PRESETS:
-            sheet = Path(folder) / f"{preset}.pdf"
-            subprocess.run([velmora, "--worksheet", preset, "--answers", "--seed", "1", "--output", str(sheet)],
-                           check=True, capture_output=True, timeout=60)
-            for pdf, answers in ((sheet, False), (Path(folder) / f"{preset}-answers.pdf", True)):
-                m = measure(pdf, folder)
-                name = pdf.name
-                check(f"{name}: only {m['numbers measured']} numbers found to measure", m["numbers measured"] >= 80)
-                share = m["digit ink, least share of the cell"]
-                check(f"{name}: digits fill {share} of their cell, want {DIGIT_INK_SHARE}",
-                      share is not None and share >= DIGIT_INK_SHARE)
-                off = m["digits' middle below the signs', largest mm"]
-                check(f"{name}: digits sit {off} mm off the signs' middle", off is not None and abs(off) <= LEVEL_MM)
-                left = m["leftmost ink mm"]
-                check(f"{name}: ink {left} mm from the paper's left edge", left is not None and left >= MARGIN_MM)
-                check(f"{name}: こたえ on answer sheets only", m["says こたえ"] == answers)
-                check(f"{name}: the name field on problem sheets only", m["has the name field"] != answers)
-                if preset == "times-tables":
-                    widths = m["line widths mm"]
-                    check(f"{name}: box lines are strokes of {widths} mm, want {LINE_MM}",
-                          bool(widths) and min(widths) >= LINE_MM)
-        grid = Path(folder) / "hundred-grid.pdf"
-        subprocess.run([velmora, "--worksheet", "hundred-grid", "--answers", "--seed", "1", "--output", str(grid)],
-                       check=True, capture_output=True)
-        for pdf, numbers in ((grid, 20), (Path(folder) / "hundred-grid-answers.pdf", 120)):
-            m = measure_grid(pdf, folder)
-            name = pdf.name
-            check(f"{name}: {m['numbers measured']} numbers measured, want {numbers}", m["numbers measured"] == numbers)
-            check(f"{name}: cells of {m['cell mm']} mm, want at least {GRID_CELL_MM}", m["cell mm"] >= GRID_CELL_MM)
-            share = m["digit ink, least share of the cell"]
-            check(f"{name}: digits fill {share} of the grid's cell, want {GRID_INK_SHARE}",
-                  share is not None and share >= GRID_INK_SHARE)
-            apart = m["numbers of a line, most apart mm"]
-            check(f"{name}: numbers of a line sit {apart} mm apart", apart is not None and apart <= LEVEL_MM)
+    def check_problems(m, name, preset, answers):
+        check(f"{name}: only {m['numbers measured']} numbers found to measure", m["numbers measured"] >= 80)
+        share = m["digit ink, least share of the cell"]
+        check(f"{name}: digits fill {share} of their cell, want {DIGIT_INK_SHARE}",
+              share is not None and share >= DIGIT_INK_SHARE)
+        off = m["digits' middle below the signs', largest mm"]
+        check(f"{name}: digits sit {off} mm off the signs' middle", off is not None and abs(off) <= LEVEL_MM)
+        check(f"{name}: こたえ on answer sheets only", m["says こたえ"] == answers)
+        check(f"{name}: the name field on problem sheets only", m["has the name field"] != answers)
+        if preset in ("times-tables", "kuku"):
             widths = m["line widths mm"]
-            check(f"{name}: grid lines are strokes of {widths} mm, want {LINE_MM}", bool(widths) and min(widths) >= LINE_MM)
-            left = m["leftmost ink mm"]
-            check(f"{name}: ink {left} mm from the paper's left edge", left is not None and left >= MARGIN_MM)
+            check(f"{name}: box lines are strokes of {widths} mm, want {LINE_MM}", bool(widths) and min(widths) >= LINE_MM)
+
+    def check_grid(m, name, answers):
+        numbers = 120 if answers else 20
+        check(f"{name}: {m['numbers measured']} numbers measured, want {numbers}", m["numbers measured"] == numbers)
+        check(f"{name}: cells of {m['cell mm']} mm, want at least {GRID_CELL_MM}", m["cell mm"] >= GRID_CELL_MM)
+        share = m["digit ink, least share of the cell"]
+        check(f"{name}: digits fill {share} of the grid's cell, want {GRID_INK_SHARE}",
+              share is not None and share >= GRID_INK_SHARE)
+        apart = m["numbers of a line, most apart mm"]
+        check(f"{name}: numbers of a line sit {apart} mm apart", apart is not None and apart <= LEVEL_MM)
+        widths = m["line widths mm"]
+        check(f"{name}: grid lines are strokes of {widths} mm, want {LINE_MM}", bool(widths) and min(widths) >= LINE_MM)
+
+    def check_kuku(m, name, kind, answers):
+        check(f"{name}: readings of {m['smallest kana mm']} mm, want at least {KANA_MM}",
+              m["readings"] > 0 and m["smallest kana mm"] >= KANA_MM)
+        if kind == "chart":
+            check(f"{name}: {m['readings']} readings, want at least 81", m["readings"] >= 81)
+            check(f"{name}: {m['numbers']} numbers, want {81 * 3 if answers else 81 * 2}",
+                  m["numbers"] == (81 * 3 if answers else 81 * 2))
+        widths = m["line widths mm"]
+        check(f"{name}: lines are strokes of {widths} mm, want {LINE_MM}", bool(widths) and min(widths) >= LINE_MM)
+
+    with tempfile.TemporaryDirectory() as folder:
+        for paper, size in PAPERS.items():
+            for sheet, arguments, kind in SHEETS:
+                target = Path(folder) / f"{sheet}-{paper}.pdf"
+                answers = [] if kind == "cards" else ["--answers"]
+                subprocess.run([velmora, "--worksheet", sheet, *arguments, *answers, "--paper", paper, "--seed", "1",
+                                "--output", str(target)], check=True, capture_output=True, timeout=60)
+                pdfs = [(target, False)] + ([(Path(folder) / f"{sheet}-{paper}-answers.pdf", True)] if answers else [])
+                for pdf, answer_sheet in pdfs:
+                    name = f"{pdf.name} on {paper}"
+                    check(f"{name}: the page is {paper_of(pdf)} mm, want {size}", paper_of(pdf) == size)
+                    edges = ink_box(page_of(pdf, folder))
+                    check(f"{name}: ink {edges} mm from the paper's left, top, right and bottom edges, want {MARGIN_MM}",
+                          edges is not None and min(edges) >= MARGIN_MM)
+                    if kind == "problems":
+                        check_problems(measure(pdf, folder), name, sheet, answer_sheet)
+                    elif kind == "grid":
+                        check_grid(measure_grid(pdf, folder), name, answer_sheet)
+                    else:
+                        check_kuku(measure_kuku(pdf, folder), name, kind, answer_sheet)
     print(f"{passed} passed, {failed} failed")
     return 1 if failed else 0
 
@@ -225,7 +283,7 @@ def main():
     if len(sys.argv) != 2:
         print(__doc__, file=sys.stderr)
         return 2
-    return check_presets(sys.argv[1])
+    return check_sheets(sys.argv[1])
 
 
 if __name__ == "__main__":

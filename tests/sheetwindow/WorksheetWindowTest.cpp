@@ -45,7 +45,8 @@ TEST_F(SheetWindowTest, PreviewShowsTheSheetAndItsAnswerSheet)
             }));
             continue;
         }
-        EXPECT_EQ(window.preview()->pageCount(), 1) << preset.sheet->name;
+        // The cards of every table are seven pairs of a front and a back page.
+        EXPECT_EQ(window.preview()->pageCount(), preset.sheet == &KukuCardsSheet ? 14 : 1) << preset.sheet->name;
     }
     withText<QRadioButton>(QString::fromUtf8(Presets[0].sheet->caption))->click();
     withText<QCheckBox>(QStringLiteral("答え"))->click();

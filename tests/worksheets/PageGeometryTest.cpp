@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 TEST(PageGeometry, GridValuesOnA4800By6800Page)
 {
     struct Case {
@@ -73,5 +75,50 @@ TEST(FontRule, PositiveGlyphSizeStaysAndLargeNegativeOneStopsAtTwentyPoints)
         RecordingCanvas canvas;
         applyGlyphFontRule(canvas, glyphSize, 600);
         EXPECT_EQ(canvas.fontHeight(), height) << "glyph size " << glyphSize;
+    }
+}
+
+// On paper larger than A4 the digits grow a little and the room between the problems grows; on
+// A4 the layout is the page geometry's alone. Printable areas at 600 dpi, 8 mm margins.
+TEST(PageGeometry, LargerPaperGivesMoreRoomNotOnlyLargerDigits)
+{
+    struct PrintableArea {
+        const char* paper;
+        std::int32_t width, height;
+    };
+    constexpr PrintableArea A4{"A4", 4582, 6637};
+    const PrintableArea papers[]{A4, {"B4", 5692, 8220}, {"A3", 6637, 9543}};
+    const auto laidOut = [](const PrintableArea& paper, const GridValues& grid, bool nearA4) {
+        RecordingCanvas canvas;
+        canvas.page = {paper.width, paper.height, 600};
+        WorksheetLayout l;
+        EXPECT_EQ(ComputePageGeometry(l, grid, canvas), GeometryResult::Computed);
+        if (nearA4)
+            keepGlyphsNearA4(l, 600);
+        return l;
+    };
+    for (const GridValues grid : {GridValues{21, 4, 1, 6}, GridValues{22, 4, 1, 7}, GridValues{25, 4, 1, 8}}) {
+        const WorksheetLayout a4 = laidOut(A4, grid, false);
+        double a4Room = 0;
+        for (const PrintableArea& paper : papers) {
+            SCOPED_TRACE(::testing::Message() << paper.paper << ", " << grid.rows << " rows of " << grid.glyphsAcross);
+            const WorksheetLayout l = laidOut(paper, grid, true);
+            const double mm = 25.4 / 600;
+            const double room = (l.ColumnPitch - l.GlyphsAcross * l.GlyphWidth) * mm;
+            if (std::string_view(paper.paper) == A4.paper) {
+                EXPECT_EQ(l.GlyphSize, a4.GlyphSize);
+                EXPECT_EQ(l.GlyphWidth, a4.GlyphWidth);
+                EXPECT_EQ(l.ColumnIndent, 0);
+                a4Room = room;
+                continue;
+            }
+            EXPECT_GE(l.GlyphSize, a4.GlyphSize) << "digits never smaller than on A4";
+            EXPECT_LE(l.GlyphSize * 100, a4.GlyphSize * 116) << "digits at most 1.15 times A4's";
+            EXPECT_GT(room, a4Room * 1.5) << "the room between the problems of a row grows more than the digits";
+            // The problems stand in the middle of their column, with room on both sides.
+            EXPECT_GT(l.ColumnIndent, 0);
+            EXPECT_LE(l.ColumnIndent + l.GlyphsAcross * l.GlyphWidth, l.ColumnPitch);
+            EXPECT_LE(l.RowPitch * grid.rows + l.TopMargin, l.PageHeight) << "every row on the page";
+        }
     }
 }

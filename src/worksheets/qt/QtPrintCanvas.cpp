@@ -15,15 +15,17 @@ namespace {
 // Most printers cannot print nearer to the paper's edge than this.
 constexpr double MinimumMarginMillimetres = 8;
 
-// A4 with margins where most printers can print.
-QPageLayout a4Page()
+} // namespace
+
+QPageLayout QtPrintCanvas::pageOf(Paper paper)
 {
     const QMarginsF margins(MinimumMarginMillimetres, MinimumMarginMillimetres, MinimumMarginMillimetres,
                             MinimumMarginMillimetres);
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, margins, QPageLayout::Millimeter);
+    const PaperRow& row = paperRow(paper);
+    // A size of a standard paper is taken as that paper (A4, JIS B4, A3), named as printers name it.
+    return QPageLayout(QPageSize(QSizeF(row.widthMm, row.heightMm), QPageSize::Millimeter), QPageLayout::Portrait, margins,
+                       QPageLayout::Millimeter);
 }
-
-} // namespace
 
 QtPrintCanvas::QtPrintCanvas() = default;
 
@@ -53,7 +55,7 @@ bool QtPrintCanvas::usePrinter(const QString& name)
     image_ = nullptr;
     // The job is laid out as a PDF on A4; Qt's printer, which asks the print service without a
     // time limit when it is made, is not needed.
-    beginPdf(&jobPdf_, 1200, a4Page());
+    beginPdf(&jobPdf_, 1200, pageOf(paper_));
     return true;
 }
 
@@ -73,7 +75,7 @@ void QtPrintCanvas::printToPdf(const QList<QIODevice*>& devices, int resolution,
     pdfDevices_ = devices;
     jobsStarted_ = 0;
     pdfResolution_ = resolution;
-    pdfPage_ = page.isValid() ? page : a4Page();
+    pdfPage_ = page.isValid() ? page : pageOf(paper_);
     pdf_.reset();
     if (!devices.isEmpty())
         beginPdf(devices.front(), pdfResolution_, pdfPage_);
@@ -99,7 +101,7 @@ QPagedPaintDevice& QtPrintCanvas::target()
         return *pdf_;
     if (printer_)
         return *printer_;
-    beginPdf(&jobPdf_, 1200, a4Page());
+    beginPdf(&jobPdf_, 1200, pageOf(paper_));
     return *pdf_;
 }
 
@@ -119,7 +121,7 @@ void QtPrintCanvas::paintOnImage(QImage* image, int resolution, const QPageLayou
     image_ = image;
     imagePageOnly_.close();
     imagePageOnly_.setData({});
-    beginPdf(&imagePageOnly_, resolution, page.isValid() ? page : a4Page());
+    beginPdf(&imagePageOnly_, resolution, page.isValid() ? page : pageOf(paper_));
 }
 
 void QtPrintCanvas::finishPages()
@@ -209,7 +211,7 @@ bool QtPrintCanvas::BeginDoc()
     if (printer_)
         beginPdf(&jobPdf_, printer_->resolution(), printer_->pageLayout());
     else
-        beginPdf(&jobPdf_, 1200, a4Page());
+        beginPdf(&jobPdf_, 1200, pageOf(paper_));
     if (!painter_.begin(pdf_.get())) {
         error_ = qText(say(QT_TRANSLATE_NOOP("velmora", "cannot print on \"%1\""), queue_));
         return false;
@@ -243,7 +245,7 @@ bool QtPrintCanvas::EndDoc()
     const int copies = printer_ && jobsStarted_ == 1 ? printer_->copyCount() : 1;
     const QString title = jobNames_.isEmpty() ? QStringLiteral("Velmora")
                                               : jobNames_.at(std::min<qsizetype>(jobsStarted_ - 1, jobNames_.size() - 1));
-    const bool twoSided = printer_ && printer_->duplex() != QPrinter::DuplexNone;
+    const bool twoSided = twoSided_ || (printer_ && printer_->duplex() != QPrinter::DuplexNone);
     HeldJob job{jobPdf_.data(), title, copies, twoSided};
     if (holdJobs_) {
         heldJobs_.push_back(job);
@@ -271,6 +273,13 @@ bool QtPrintCanvas::sendJob(const HeldJob& held)
     // Our own job, known by the id the print service gives it.
     PrintJob job;
     std::string why;
+    bool bothSides = true;
+    if (twoSided_ && askTwoSided(queue_, bothSides, why) && !bothSides)
+        oneSidedNote_ = say(QT_TRANSLATE_NOOP("velmora", "the printer \"%1\" prints on one side only: each page of backs "
+                                                         "comes out on a sheet of its own; put it back in turned over on "
+                                                         "the long edge, or glue the backs on"),
+                            shown(queue_.toStdString()));
+    why.clear();
     if (printPdf(queue_, held.pdf, held.title, held.copies, held.twoSided, job, why)) {
         printJobs_.push_back(job);
         return true;

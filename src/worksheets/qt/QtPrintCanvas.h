@@ -4,6 +4,7 @@
 #include "qtsupport/Text.h"
 
 #include "qtsupport/FontSubstitutions.h"
+#include "worksheets/Paper.h"
 #include "worksheets/PrintCanvas.h"
 #include "output/PrintService.h"
 
@@ -37,7 +38,17 @@ public:
     // regard to case). Returns false, with errorMessage() set, when the print service has no
     // queue of that name or does not answer.
     bool usePrinter(const QString& name);
-    // Later jobs are written as PDF documents, on A4 paper at 1200 dpi unless told otherwise: the
+    // Later jobs are laid out on this paper, portrait, with margins where most printers can print
+    // (A4 until told otherwise): as PDF documents, for a named print queue and on images.
+    void usePaper(Paper paper) { paper_ = paper; }
+    static QPageLayout pageOf(Paper paper);
+    // Later print jobs ask the printer to print on both sides, flipped on the long edge. A printer
+    // that cannot still gets the jobs, and oneSidedNote() then says so in one line (empty
+    // otherwise).
+    void printTwoSided(bool twoSided) { twoSided_ = twoSided; }
+    const std::string& oneSidedNote() const { return oneSidedNote_; }
+
+    // Later jobs are written as PDF documents, on the paper chosen at 1200 dpi unless told otherwise: the
     // first to devices[0], the next to devices[1], and so on. Neither the printer nor the print
     // service is asked anything.
     void printToPdf(const QList<QIODevice*>& devices, int resolution = 1200, const QPageLayout& page = QPageLayout());
@@ -46,7 +57,7 @@ public:
     // usePrinter() go back to printing jobs.
     void paintPagesOn(QPrinter* device);
     void finishPages();
-    // Later jobs are painted on `image`, laid out exactly as on a PDF page of A4 at 1200 dpi (or
+    // Later jobs are painted on `image`, laid out exactly as on a PDF page of the paper chosen at 1200 dpi (or
     // the page and resolution given) and scaled down to fill the image's width, paper white
     // around the printable area: a picture of the page for a window. An image holds one page:
     // NewPage() fails. printToPdf(), paintPagesOn() or usePrinter() go back to other targets.
@@ -79,7 +90,11 @@ public:
     // False, with errorMessage() set, when one is refused (or none more is sent, the wait given up).
     void holdJobs(bool hold) { holdJobs_ = hold; }
     bool sendHeldJobs();
-    void forgetPrintJobs() { printJobs_.clear(); }
+    void forgetPrintJobs()
+    {
+        printJobs_.clear();
+        oneSidedNote_.clear();
+    }
 
     void setFontName(std::string_view name) override;
     void setFontHeight(std::int32_t height) override;
@@ -122,6 +137,9 @@ private:
     QBuffer jobPdf_;    // a job for a printer, laid out as a PDF
     std::vector<PrintJob> printJobs_;
     bool holdJobs_ = false;
+    Paper paper_ = Paper::A4;
+    bool twoSided_ = false;
+    std::string oneSidedNote_;
     std::vector<HeldJob> heldJobs_;
     QString error_;
     QString fontName_ = QString::fromUtf8(SheetSignFace);

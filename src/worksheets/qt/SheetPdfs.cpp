@@ -21,6 +21,7 @@ bool setUpPdfs(const SheetChoice& choice, const std::string& target, QtPrintCanv
         if (!choice.answers)
             break;
     }
+    canvas.usePaper(choice.paper);
     canvas.printToPdf(files);
     return true;
 }

@@ -8,7 +8,7 @@
 
 class PdfOutput;
 
-// Writes the sheet, and when asked its answer sheet, as PDF files on A4: target, and its answer
+// Writes the sheet, and when asked its answer sheet, as PDF files on the paper chosen: target, and its answer
 // sheet's path beside it. Only complete files take their names, both or neither (see PdfOutput).
 // A target "-" is standard output (a single sheet only).
 // Needs a QGuiApplication. False, with a one-line reason, when anything fails.
