@@ -463,7 +463,7 @@
 <context>
     <name>DrillWindow</name>
     <message>
-        <location filename="../src/drillwindow/DrillWindow.cpp" line="+171"/>
+        <location filename="../src/drillwindow/DrillWindow.cpp" line="+178"/>
         <source>%1題</source>
         <translation>%1</translation>
     </message>
@@ -596,7 +596,7 @@
         <translation>en</translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/HundredGridOpening.cpp" line="+16"/>
+        <location filename="../src/drillwindow/HundredGridOpening.cpp" line="+17"/>
         <source>100マス</source>
         <translation>100 squares</translation>
     </message>
@@ -1094,7 +1094,7 @@ Mistakes: %2</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+211"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+219"/>
         <source>やめる</source>
         <translation>Cancel</translation>
     </message>
@@ -1178,7 +1178,7 @@ Mistakes: %2</translation>
         <translation>This sheet cannot be made: </translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="-165"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="-171"/>
         <source>Velmora&#x3000;プリントをつくる</source>
         <translation>Velmora – make worksheets</translation>
     </message>
@@ -1193,7 +1193,7 @@ Mistakes: %2</translation>
         <translation>Tables</translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+70"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+76"/>
         <source>べつの問題</source>
         <translation>New problems</translation>
     </message>
@@ -1244,7 +1244,7 @@ Mistakes: %2</translation>
     </message>
     <message>
         <location filename="../src/sheetwindow/SheetWindowAccessibility.cpp" line="+79"/>
-        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+102"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+104"/>
         <source>%1の問題</source>
         <translation>Problems of %1</translation>
     </message>
@@ -1299,7 +1299,7 @@ Mistakes: %2</translation>
         <translation>The class list is dropped</translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/WorksheetWindow.h" line="+148"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.h" line="+149"/>
         <source>印刷がおわりました</source>
         <translation>Printing has finished</translation>
     </message>
@@ -1373,7 +1373,7 @@ Mistakes: %2</translation>
 <context>
     <name>velmora</name>
     <message>
-        <location filename="../src/worksheets/PageGeometry.cpp" line="+77"/>
+        <location filename="../src/worksheets/PageGeometry.cpp" line="+83"/>
         <source>the worksheet grid needs rows, columns and glyphs</source>
         <translation type="unfinished"></translation>
     </message>

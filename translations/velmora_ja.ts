@@ -463,7 +463,7 @@
 <context>
     <name>DrillWindow</name>
     <message>
-        <location filename="../src/drillwindow/DrillWindow.cpp" line="+171"/>
+        <location filename="../src/drillwindow/DrillWindow.cpp" line="+178"/>
         <source>%1題</source>
         <translation>%1題</translation>
     </message>
@@ -596,7 +596,7 @@
         <translation>ja</translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/HundredGridOpening.cpp" line="+16"/>
+        <location filename="../src/drillwindow/HundredGridOpening.cpp" line="+17"/>
         <source>100マス</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1092,7 +1092,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+211"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+219"/>
         <source>やめる</source>
         <translation>やめる</translation>
     </message>
@@ -1176,7 +1176,7 @@
         <translation>このプリントはつくれません：</translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="-165"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="-171"/>
         <source>Velmora&#x3000;プリントをつくる</source>
         <translation>Velmora&#x3000;プリントをつくる</translation>
     </message>
@@ -1191,7 +1191,7 @@
         <translation>段</translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+70"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+76"/>
         <source>べつの問題</source>
         <translation>べつの問題</translation>
     </message>
@@ -1242,7 +1242,7 @@
     </message>
     <message>
         <location filename="../src/sheetwindow/SheetWindowAccessibility.cpp" line="+79"/>
-        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+102"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+104"/>
         <source>%1の問題</source>
         <translation>%1の問題</translation>
     </message>
@@ -1297,7 +1297,7 @@
         <translation>名簿をはずしました</translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/WorksheetWindow.h" line="+148"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.h" line="+149"/>
         <source>印刷がおわりました</source>
         <translation>印刷がおわりました</translation>
     </message>
@@ -1428,7 +1428,7 @@
         <translation>%1 を置きかえられません: 拡張属性 %2 をコピーできませんでした (%3)。ファイルはそのままです</translation>
     </message>
     <message>
-        <location filename="../src/worksheets/PageGeometry.cpp" line="+77"/>
+        <location filename="../src/worksheets/PageGeometry.cpp" line="+83"/>
         <source>the worksheet grid needs rows, columns and glyphs</source>
         <translation>プリントのます目には、行数・列数・文字数が要ります</translation>
     </message>
