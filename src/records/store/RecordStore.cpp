@@ -2,6 +2,7 @@
 #include "records/store/RecordStore.h"
 #include "records/store/RecordFile.h"
 #include "records/store/SqliteReason.h"
+#include "records/store/ServerStep.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -187,7 +188,7 @@ const QStringList& upgradeTo(int version)
         QStringLiteral("CREATE INDEX answers_of_fact ON answers(child, factor, multiplier)"),
     };
     static const QStringList none;
-    return version == 2 ? toTwo : version == 3 ? toThree : none;
+    return version == 2 ? toTwo : version == 3 ? toThree : version == RecordStore::AnswersForTheServerVersion ? answersForTheServer() : none;
 }
 
 // Brings a record of ours up to this program's version, one version at a time, all in one

@@ -27,7 +27,10 @@ public:
     // opened (1: names and answers; 2: also the けんてい stamps; 3: also the drills, each answer
     // with the drill it was part of). A record of a newer version is left as it is, untouched,
     // and not kept this time (see open).
-    static constexpr int SchemaVersion = 3;
+    static constexpr int SchemaVersion = 4;
+    // The step that gives every answer an id for the school's server and a mark of whether the
+    // server has it.
+    static constexpr int AnswersForTheServerVersion = 4;
 
     // The record's file: $XDG_DATA_HOME/velmora/record.sqlite, else ~/.local/share/velmora/….
     static QString defaultPath();
@@ -86,6 +89,18 @@ public:
     std::optional<std::int64_t> beginDrill(std::int64_t child, const std::string& part, std::int64_t when, QString& error);
     // The drill was played to its end. False, with error set, when that cannot be kept.
     bool finishDrill(std::int64_t drill, QString& error);
+
+    // An answer on its way to the school's server: its id, made on this machine (a UUID), and
+    // the answer.
+    struct Outgoing {
+        QString id;
+        RecordedAnswer answer;
+    };
+    // The child's answers that the server does not have yet, oldest first, at most `most`; read
+    // through an index of those alone, however long the record.
+    std::vector<Outgoing> notOnServer(std::int64_t child, std::int32_t most) const;
+    // The server has the answers of these ids now: they are not sent again.
+    bool markOnServer(const QStringList& ids, QString& error);
 
     // Keeps a stamp; a step already stamped keeps its first date (the later pass changes nothing).
     // False, with error, when it cannot be written (also for a name that is not kept, a table
