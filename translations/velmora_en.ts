@@ -4,12 +4,12 @@
 <context>
     <name>ChildRecord</name>
     <message>
-        <location filename="../src/drillwindow/ChildRecord.cpp" line="+19"/>
+        <location filename="../src/drillwindow/ChildRecord.cpp" line="+22"/>
         <source>きろくを のこせませんでした（%1）。れんしゅうは つづけられます</source>
         <translation>The record could not be kept (%1). Practice goes on.</translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/ChildRecordNames.cpp" line="+263"/>
+        <location filename="../src/drillwindow/ChildRecordNames.cpp" line="+266"/>
         <source>はなまるを のこせませんでした（%1）</source>
         <translation>The stamp could not be kept (%1)</translation>
     </message>
@@ -2236,7 +2236,7 @@ the class window of the pupils&apos; files in FOLDER.</source>
         <translation>Table %1</translation>
     </message>
     <message>
-        <location filename="../src/records/store/RecordStore.cpp" line="+45"/>
+        <location filename="../src/records/store/RecordStore.cpp" line="+46"/>
         <source>ディスクがいっぱいです</source>
         <translation>the disk is full</translation>
     </message>
@@ -2532,7 +2532,7 @@ the class window of the pupils&apos; files in FOLDER.</source>
         <translation>a special file</translation>
     </message>
     <message>
-        <location filename="../src/records/store/RecordDrills.cpp" line="+26"/>
+        <location filename="../src/records/store/RecordDrills.cpp" line="+27"/>
         <source>この子の きろくは もうありません</source>
         <translation>this child&apos;s record is gone</translation>
     </message>
@@ -2631,6 +2631,41 @@ the class window of the pupils&apos; files in FOLDER.</source>
         <location filename="../src/records/PupilFile.cpp" line="+47"/>
         <source>せんせいへ</source>
         <translation>for-teacher</translation>
+    </message>
+    <message>
+        <location filename="../src/records/store/RecordServer.h" line="+28"/>
+        <source>サーバーにつながりません。この パソコンに のこしています</source>
+        <translation>The school&apos;s server cannot be reached. The answers are kept on this computer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>サーバーの きろくの かたちが ちがいます。この パソコンに のこしています</source>
+        <translation>The school&apos;s server keeps its records in another version. The answers are kept on this computer</translation>
+    </message>
+    <message>
+        <location filename="../src/records/store/ServerSetting.cpp" line="+72"/>
+        <source>サーバーの せっていは keyword=value の かたちで かいてください（URI は つかえません）</source>
+        <translation>The server setting must be written as keyword=value (a URI cannot be used)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>サーバーの せっていが よめません（= の ない ことばが あります）</source>
+        <translation>The server setting cannot be read (a word has no =)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>サーバーの せっていが よめません（&apos; が とじていません）</source>
+        <translation>The server setting cannot be read (a &apos; is not closed)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>サーバーの せっていに password は かけません。パスワードは サーバーの しくみ（~/.pgpass など）に まかせます</source>
+        <translation>The server setting may not hold a password: the server&apos;s own sign-in (~/.pgpass and the like) keeps it</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>サーバーの せっていに ; は つかえません</source>
+        <translation>The server setting cannot hold a ;</translation>
     </message>
 </context>
 </TS>

@@ -4,12 +4,12 @@
 <context>
     <name>ChildRecord</name>
     <message>
-        <location filename="../src/drillwindow/ChildRecord.cpp" line="+19"/>
+        <location filename="../src/drillwindow/ChildRecord.cpp" line="+22"/>
         <source>きろくを のこせませんでした（%1）。れんしゅうは つづけられます</source>
         <translation>きろくを のこせませんでした（%1）。れんしゅうは つづけられます</translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/ChildRecordNames.cpp" line="+263"/>
+        <location filename="../src/drillwindow/ChildRecordNames.cpp" line="+266"/>
         <source>はなまるを のこせませんでした（%1）</source>
         <translation type="unfinished">はなまるを のこせませんでした（%1）</translation>
     </message>
@@ -2238,7 +2238,7 @@ the class window of the pupils&apos; files in FOLDER.</source>
         <translation>%1の段</translation>
     </message>
     <message>
-        <location filename="../src/records/store/RecordStore.cpp" line="+45"/>
+        <location filename="../src/records/store/RecordStore.cpp" line="+46"/>
         <source>ディスクがいっぱいです</source>
         <translation>ディスクがいっぱいです</translation>
     </message>
@@ -2534,7 +2534,7 @@ the class window of the pupils&apos; files in FOLDER.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/records/store/RecordDrills.cpp" line="+26"/>
+        <location filename="../src/records/store/RecordDrills.cpp" line="+27"/>
         <source>この子の きろくは もうありません</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2632,6 +2632,41 @@ the class window of the pupils&apos; files in FOLDER.</source>
     <message>
         <location filename="../src/records/PupilFile.cpp" line="+47"/>
         <source>せんせいへ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/records/store/RecordServer.h" line="+28"/>
+        <source>サーバーにつながりません。この パソコンに のこしています</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>サーバーの きろくの かたちが ちがいます。この パソコンに のこしています</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/records/store/ServerSetting.cpp" line="+72"/>
+        <source>サーバーの せっていは keyword=value の かたちで かいてください（URI は つかえません）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>サーバーの せっていが よめません（= の ない ことばが あります）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>サーバーの せっていが よめません（&apos; が とじていません）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>サーバーの せっていに password は かけません。パスワードは サーバーの しくみ（~/.pgpass など）に まかせます</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>サーバーの せっていに ; は つかえません</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -69,7 +69,7 @@ std::optional<ServerSetting> parseServerSetting(const QString& text, QString& re
     refusal.clear();
     const QString trimmed = text.trimmed();
     if (trimmed.startsWith(QLatin1String("postgresql://")) || trimmed.startsWith(QLatin1String("postgres://"))) {
-        refusal = refusedLine("サーバーの せっていは keyword=value の かたちで かいてください（URI は つかえません）");
+        refusal = refusedLine(QT_TRANSLATE_NOOP("velmora", "サーバーの せっていは keyword=value の かたちで かいてください（URI は つかえません）"));
         return std::nullopt;
     }
     ServerSetting setting;
@@ -87,7 +87,7 @@ std::optional<ServerSetting> parseServerSetting(const QString& text, QString& re
         while (at < text.size() && text[at].isSpace())
             ++at;
         if (keyword.isEmpty() || at == text.size() || text[at] != QLatin1Char('=')) {
-            refusal = refusedLine("サーバーの せっていが よめません（= の ない ことばが あります）");
+            refusal = refusedLine(QT_TRANSLATE_NOOP("velmora", "サーバーの せっていが よめません（= の ない ことばが あります）"));
             return std::nullopt;
         }
         ++at;
@@ -95,15 +95,15 @@ std::optional<ServerSetting> parseServerSetting(const QString& text, QString& re
             ++at;
         QString value;
         if (!takeValue(text, at, value)) {
-            refusal = refusedLine("サーバーの せっていが よめません（' が とじていません）");
+            refusal = refusedLine(QT_TRANSLATE_NOOP("velmora", "サーバーの せっていが よめません（' が とじていません）"));
             return std::nullopt;
         }
         if (keyword.compare(QLatin1String("password"), Qt::CaseInsensitive) == 0) {
-            refusal = refusedLine("サーバーの せっていに password は かけません。パスワードは サーバーの しくみ（~/.pgpass など）に まかせます");
+            refusal = refusedLine(QT_TRANSLATE_NOOP("velmora", "サーバーの せっていに password は かけません。パスワードは サーバーの しくみ（~/.pgpass など）に まかせます"));
             return std::nullopt;
         }
         if (keyword.contains(QLatin1Char(';')) || value.contains(QLatin1Char(';'))) {
-            refusal = refusedLine("サーバーの せっていに ; は つかえません");
+            refusal = refusedLine(QT_TRANSLATE_NOOP("velmora", "サーバーの せっていに ; は つかえません"));
             return std::nullopt;
         }
         setting.keywords.emplace_back(keyword, value);
