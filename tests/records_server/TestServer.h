@@ -68,7 +68,7 @@ public:
                adminFile(QStringLiteral(VELMORA_SERVER_SQL), QStringLiteral("velmora"), why) &&
                admin(QStringLiteral("CREATE ROLE pupil_a LOGIN IN ROLE velmora_pupils; CREATE ROLE pupil_b LOGIN IN ROLE velmora_pupils; "
                                     "CREATE ROLE teacher_t LOGIN IN ROLE velmora_teachers; CREATE ROLE teacher_u LOGIN IN ROLE velmora_teachers; "
-                                    "CREATE ROLE no_login NOLOGIN IN ROLE velmora_pupils; "
+                                    "CREATE ROLE no_login NOLOGIN IN ROLE velmora_pupils; CREATE ROLE pupil_c LOGIN IN ROLE velmora_pupils; "
                                     "INSERT INTO velmora.classes VALUES ('teacher_t', 'pupil_a'), ('teacher_t', 'pupil_b')"),
                      QStringLiteral("velmora"), why);
     }

@@ -30,6 +30,12 @@ QString serverStateLine(ServerState state)
     return line ? QCoreApplication::translate("velmora", line) : QString();
 }
 
+QString serverClassLine(ServerState state)
+{
+    const char* line = ServerStates[static_cast<std::size_t>(state)].classLine;
+    return line ? QCoreApplication::translate("velmora", line) : QString();
+}
+
 RecordServer::RecordServer(ServerSetting setting) : setting_(std::move(setting)), connection_(nextServerConnectionName()) {}
 
 RecordServer::~RecordServer()

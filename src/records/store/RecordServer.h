@@ -21,17 +21,21 @@ inline constexpr std::size_t ServerStateCount = 3;
 
 struct ServerStateRow {
     ServerState state;
-    const char* line;  // for the window's notice, marked for translation; none for Reached
+    const char* line;       // for the drill window's notice, marked for translation; none for Reached
+    const char* classLine;  // why the class window shows no class from the server; none for Reached
 };
 inline constexpr std::array<ServerStateRow, ServerStateCount> ServerStates{{
-    {ServerState::Reached, nullptr},
-    {ServerState::Away, QT_TRANSLATE_NOOP("velmora", "サーバーにつながりません。この パソコンに のこしています")},
-    {ServerState::OtherVersion, QT_TRANSLATE_NOOP("velmora", "サーバーの きろくの かたちが ちがいます。この パソコンに のこしています")},
+    {ServerState::Reached, nullptr, nullptr},
+    {ServerState::Away, QT_TRANSLATE_NOOP("velmora", "サーバーにつながりません。この パソコンに のこしています"),
+     QT_TRANSLATE_NOOP("velmora", "サーバーに つながりません")},
+    {ServerState::OtherVersion, QT_TRANSLATE_NOOP("velmora", "サーバーの きろくの かたちが ちがいます。この パソコンに のこしています"),
+     QT_TRANSLATE_NOOP("velmora", "サーバーの きろくの かたちが ちがいます")},
 }};
 static_assert(oneRowPerValue(ServerStates, &ServerStateRow::state), "one row per state of the server, in its order");
 
-// The line a state says in the window, translated; empty for Reached.
+// The line a state says in the drill window, translated; empty for Reached. And in the class window.
 QString serverStateLine(ServerState state);
+QString serverClassLine(ServerState state);
 
 // The version of the server's tables this program writes (server/velmora-server.sql).
 inline constexpr int ServerSchemaVersion = 1;
