@@ -17,7 +17,12 @@
 <context>
     <name>ClassWindow</name>
     <message>
-        <location filename="../src/classwindow/ClassWindow.cpp" line="+29"/>
+        <location filename="../src/classwindow/ClassWindow.cpp" line="+32"/>
+        <source>がっこうの サーバー</source>
+        <translation>the school&apos;s server</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <location line="+12"/>
         <source>クラス：%1</source>
         <translation>Class: %1</translation>
@@ -56,12 +61,17 @@
         <translation>Reading…</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <source>よんでいます… %1 / %2</source>
         <translation>Reading… %1 / %2</translation>
     </message>
     <message>
         <location line="+16"/>
+        <source>サーバーを よめませんでした：%1</source>
+        <translation>The server could not be read: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>フォルダーを よめませんでした：%1</source>
         <translation>The folder could not be read: %1</translation>
     </message>
@@ -933,17 +943,27 @@
 <context>
     <name>WorksheetWindow</name>
     <message>
-        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="+41"/>
+        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="+42"/>
         <source> と </source>
         <translation> and </translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+32"/>
+        <source>フォルダーから…</source>
+        <translation>From a folder…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>がっこうの サーバーから</source>
+        <translation>From the school&apos;s server</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>クラスの フォルダーを えらぶ</source>
         <translation>Choose the class&apos;s folder</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+17"/>
         <source>PDFに保存</source>
         <translation>Save as PDF</translation>
     </message>
@@ -959,7 +979,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+206"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+203"/>
         <source>やめる</source>
         <translation>Cancel</translation>
     </message>
@@ -1043,7 +1063,7 @@
         <translation>This sheet cannot be made: </translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="-161"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="-158"/>
         <source>Velmora&#x3000;プリントをつくる</source>
         <translation>Velmora – make worksheets</translation>
     </message>
@@ -1103,12 +1123,12 @@
         <translation>Save as PDF…</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="-164"/>
         <source>クラス…</source>
         <translation>Class…</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+100"/>
         <location line="+25"/>
         <source>%1の問題</source>
         <translation>Problems of %1</translation>
@@ -1164,7 +1184,7 @@
         <translation>The class list is dropped</translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/WorksheetWindow.h" line="+146"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.h" line="+150"/>
         <source>印刷がおわりました</source>
         <translation>Printing has finished</translation>
     </message>
@@ -1273,7 +1293,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+9"/>
+        <source>Without arguments velmora opens its window (F11 shows it full screen, Esc leaves); with
+--fullscreen, full screen; with --worksheets, the worksheet window; with --class FOLDER,
+the class window of the pupils&apos; files in FOLDER; with --class server, the class on the
+school&apos;s server (a folder named server is ./server).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>unknown option %1; options start with two dashes</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1313,7 +1341,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/commandline/CommandOptions.cpp" line="-139"/>
+        <location filename="../src/commandline/CommandOptions.cpp" line="-140"/>
         <source>PRESET</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1408,13 +1436,6 @@
     <message>
         <location line="+17"/>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Without arguments velmora opens its window (F11 shows it full screen, Esc leaves); with
---fullscreen, full screen; with --worksheets, the worksheet window; with --class FOLDER,
-the class window of the pupils&apos; files in FOLDER.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1523,7 +1544,7 @@ the class window of the pupils&apos; files in FOLDER.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/commandline/WorksheetCommand.cpp" line="+58"/>
+        <location filename="../src/commandline/WorksheetCommand.cpp" line="+59"/>
         <source>no printer is installed; write a PDF with --output FILE.pdf instead</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1543,7 +1564,7 @@ the class window of the pupils&apos; files in FOLDER.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+48"/>
         <source>%1 is on the class list but has no record in %2; left out</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1673,7 +1694,7 @@ the class window of the pupils&apos; files in FOLDER.</source>
     <message>
         <location filename="../src/classwindow/ClassWindowChart.cpp" line="-14"/>
         <location filename="../src/drillwindow/KenteiWindow.cpp" line="-28"/>
-        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="-34"/>
+        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="+130"/>
         <source>no printer is installed; save a PDF instead</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2633,14 +2654,24 @@ the class window of the pupils&apos; files in FOLDER.</source>
         <translation>for-teacher</translation>
     </message>
     <message>
-        <location filename="../src/records/store/RecordServer.h" line="+28"/>
+        <location filename="../src/records/store/RecordServer.h" line="+29"/>
         <source>サーバーにつながりません。この パソコンに のこしています</source>
         <translation>The school&apos;s server cannot be reached. The answers are kept on this computer</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>サーバーに つながりません</source>
+        <translation>the school&apos;s server cannot be reached</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>サーバーの きろくの かたちが ちがいます。この パソコンに のこしています</source>
         <translation>The school&apos;s server keeps its records in another version. The answers are kept on this computer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>サーバーの きろくの かたちが ちがいます</source>
+        <translation>the school&apos;s server keeps its records in another version</translation>
     </message>
     <message>
         <location filename="../src/records/store/ServerSetting.cpp" line="+72"/>
@@ -2666,6 +2697,16 @@ the class window of the pupils&apos; files in FOLDER.</source>
         <location line="+4"/>
         <source>サーバーの せっていに ; は つかえません</source>
         <translation>The server setting cannot hold a ;</translation>
+    </message>
+    <message>
+        <location filename="../src/records/store/ServerClass.cpp" line="+80"/>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>サーバーが きめられていません（/etc/xdg/velmora/velmora.conf）</source>
+        <translation>no school server is named (/etc/xdg/velmora/velmora.conf)</translation>
     </message>
 </context>
 </TS>

@@ -17,7 +17,12 @@
 <context>
     <name>ClassWindow</name>
     <message>
-        <location filename="../src/classwindow/ClassWindow.cpp" line="+29"/>
+        <location filename="../src/classwindow/ClassWindow.cpp" line="+32"/>
+        <source>がっこうの サーバー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <location line="+12"/>
         <source>クラス：%1</source>
         <translation type="unfinished"></translation>
@@ -56,12 +61,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <source>よんでいます… %1 / %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+16"/>
+        <source>サーバーを よめませんでした：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>フォルダーを よめませんでした：%1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -933,17 +943,27 @@
 <context>
     <name>WorksheetWindow</name>
     <message>
-        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="+41"/>
+        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="+42"/>
         <source> と </source>
         <translation> と </translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+32"/>
+        <source>フォルダーから…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>がっこうの サーバーから</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>クラスの フォルダーを えらぶ</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+17"/>
         <source>PDFに保存</source>
         <translation>PDFに保存</translation>
     </message>
@@ -959,7 +979,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+206"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+203"/>
         <source>やめる</source>
         <translation>やめる</translation>
     </message>
@@ -1043,7 +1063,7 @@
         <translation>このプリントはつくれません：</translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="-161"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="-158"/>
         <source>Velmora&#x3000;プリントをつくる</source>
         <translation>Velmora&#x3000;プリントをつくる</translation>
     </message>
@@ -1103,12 +1123,12 @@
         <translation>PDFに保存…</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="-164"/>
         <source>クラス…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+100"/>
         <location line="+25"/>
         <source>%1の問題</source>
         <translation>%1の問題</translation>
@@ -1164,7 +1184,7 @@
         <translation>名簿をはずしました</translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/WorksheetWindow.h" line="+146"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.h" line="+150"/>
         <source>印刷がおわりました</source>
         <translation>印刷がおわりました</translation>
     </message>
@@ -1330,7 +1350,18 @@
         <translation>プリント:</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+9"/>
+        <source>Without arguments velmora opens its window (F11 shows it full screen, Esc leaves); with
+--fullscreen, full screen; with --worksheets, the worksheet window; with --class FOLDER,
+the class window of the pupils&apos; files in FOLDER; with --class server, the class on the
+school&apos;s server (a folder named server is ./server).</source>
+        <translation>引数なしで velmora を起動すると九九れんしゅうのウィンドウが開きます (F11 で全画面、Esc でもどります)。
+--fullscreen では全画面で、--worksheets ではプリントのウィンドウが、--class フォルダー では
+フォルダーの子どもたちのファイルを読んで クラスのウィンドウが開きます。--class server では
+がっこうの サーバーの クラスが開きます (server という名前のフォルダーは ./server と書きます)。</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>unknown option %1; options start with two dashes</source>
         <translation>%1 というオプションはありません。オプションはダッシュ２つではじまります</translation>
     </message>
@@ -1370,7 +1401,7 @@
         <translation>「%1」というプリントはありません。%2 からえらんでください</translation>
     </message>
     <message>
-        <location filename="../src/commandline/CommandOptions.cpp" line="-139"/>
+        <location filename="../src/commandline/CommandOptions.cpp" line="-140"/>
         <source>PRESET</source>
         <translation>プリント</translation>
     </message>
@@ -1468,15 +1499,6 @@
         <translation>オプション:</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <source>Without arguments velmora opens its window (F11 shows it full screen, Esc leaves); with
---fullscreen, full screen; with --worksheets, the worksheet window; with --class FOLDER,
-the class window of the pupils&apos; files in FOLDER.</source>
-        <translation>引数なしで velmora を起動すると九九れんしゅうのウィンドウが開きます (F11 で全画面、Esc でもどります)。
---fullscreen では全画面で、--worksheets ではプリントのウィンドウが、--class フォルダー では
-フォルダーの子どもたちのファイルを読んで クラスのウィンドウが開きます。</translation>
-    </message>
-    <message>
         <location filename="../src/commandline/WorksheetRequest.cpp" line="+5"/>
         <source>--tables goes with %1 only</source>
         <translation>--tables は %1 のどれかといっしょにだけ使えます</translation>
@@ -1572,7 +1594,7 @@ the class window of the pupils&apos; files in FOLDER.</source>
         <translation>--names にはファイル名が要ります</translation>
     </message>
     <message>
-        <location filename="../src/commandline/WorksheetCommand.cpp" line="+58"/>
+        <location filename="../src/commandline/WorksheetCommand.cpp" line="+59"/>
         <source>no printer is installed; write a PDF with --output FILE.pdf instead</source>
         <translation>プリンターがありません。かわりに --output ファイル.pdf で PDF をつくってください</translation>
     </message>
@@ -1592,7 +1614,7 @@ the class window of the pupils&apos; files in FOLDER.</source>
         <translation>きろくに「%1」という名前はありません。きろくにある名前：%2</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+48"/>
         <source>%1 is on the class list but has no record in %2; left out</source>
         <translation>「%1」は名簿にありますが、%2 にきろくがありません。とばします</translation>
     </message>
@@ -1818,7 +1840,7 @@ the class window of the pupils&apos; files in FOLDER.</source>
     <message>
         <location filename="../src/classwindow/ClassWindowChart.cpp" line="-14"/>
         <location filename="../src/drillwindow/KenteiWindow.cpp" line="-28"/>
-        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="-34"/>
+        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="+130"/>
         <source>no printer is installed; save a PDF instead</source>
         <translation>プリンターがありません。かわりに PDF に保存してください</translation>
     </message>
@@ -2635,13 +2657,23 @@ the class window of the pupils&apos; files in FOLDER.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/records/store/RecordServer.h" line="+28"/>
+        <location filename="../src/records/store/RecordServer.h" line="+29"/>
         <source>サーバーにつながりません。この パソコンに のこしています</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>サーバーに つながりません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>サーバーの きろくの かたちが ちがいます。この パソコンに のこしています</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>サーバーの きろくの かたちが ちがいます</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2667,6 +2699,16 @@ the class window of the pupils&apos; files in FOLDER.</source>
     <message>
         <location line="+4"/>
         <source>サーバーの せっていに ; は つかえません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/records/store/ServerClass.cpp" line="+80"/>
+        <source>%1（%2）</source>
+        <translation type="unfinished">%1（%2）</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>サーバーが きめられていません（/etc/xdg/velmora/velmora.conf）</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QEventLoop>
+#include <QMenu>
 #include <QPushButton>
 #include <QThread>
 #include <QFile>
@@ -64,12 +65,32 @@ QString WorksheetWindow::dialogFolder() const
     return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
+QPushButton* WorksheetWindow::makeClassButton(QWidget* parent)
+{
+    auto* classButton = new QPushButton(tr("クラス…"), parent);
+    classButton->setObjectName(QStringLiteral("ClassWindowButton"));
+    auto* classMenu = new QMenu(classButton);
+    classMenu->setObjectName(QStringLiteral("ClassMenu"));
+    classMenu->addAction(tr("フォルダーから…"), this, &WorksheetWindow::openClassWindow)->setObjectName(QStringLiteral("ClassFromFolder"));
+    classMenu->addAction(tr("がっこうの サーバーから"), this, &WorksheetWindow::openServerClassWindow)
+        ->setObjectName(QStringLiteral("ClassFromServer"));
+    classButton->setMenu(classMenu);
+    return classButton;
+}
+
 void WorksheetWindow::openClassWindow()
 {
     const QString folder = QFileDialog::getExistingDirectory(this, tr("クラスの フォルダーを えらぶ"), dialogFolder());
     if (folder.isEmpty())
         return;
     auto* window = new ClassWindow(folder, this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+}
+
+void WorksheetWindow::openServerClassWindow()
+{
+    auto* window = new ClassWindow(ClassWindow::FromServer{}, this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
 }

@@ -3,7 +3,12 @@
 // each with her count, latest day and each fact's latest answers chosen on the server, the same
 // as the map's rule takes them from every answer.
 #include "TestServer.h"
+#include "classwindow/ClassWindow.h"
 #include "records/store/ServerClass.h"
+
+#include <QLabel>
+#include <QTableWidget>
+#include <QThread>
 
 #include <map>
 #include <random>
@@ -171,6 +176,37 @@ TEST_F(ServerClassTest, AServerThatCannotBeReadIsOneLine)
     const ClassFolder read = readServerClass(*parseServerSetting(QStringLiteral("host=/nonexistent/velmora user=teacher_t"), refusal));
     EXPECT_EQ(read.error, serverClassLine(ServerState::Away).toStdString());
     EXPECT_TRUE(read.pupils.empty());
+}
+
+// 「--class server」: the class window shows the server's class on its pages, read beside it; a
+// server away is one line on its status.
+TEST_F(ServerClassTest, TheClassWindowShowsTheClassOfTheServer)
+{
+    NEED_SERVER();
+    const struct {
+        QString connection;
+        int rows;
+        QString status;  // a part of the status line
+    } cases[]{
+        {ServerEnvironment::server()->connectionFor(QStringLiteral("teacher_t"), QStringLiteral("velmora_class")), 3,
+         QStringLiteral("3")},
+        {QStringLiteral("host=/nonexistent/velmora user=teacher_t"), 0, serverClassLine(ServerState::Away)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.connection.toStdString());
+        qputenv("VELMORA_RECORD_SERVER", c.connection.toUtf8());
+        ClassWindow window(ClassWindow::FromServer{});
+        for (int tick = 0; tick < 1000 && window.reading(); ++tick) {
+            QCoreApplication::processEvents();
+            QThread::msleep(10);
+        }
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(window.reading());
+        EXPECT_EQ(window.findChild<QTableWidget*>(QStringLiteral("PupilTable"))->rowCount(), c.rows);
+        const QString status = window.findChild<QLabel*>(QStringLiteral("ClassStatus"))->text();
+        EXPECT_TRUE(status.contains(c.status)) << status.toStdString();
+    }
+    qunsetenv("VELMORA_RECORD_SERVER");
 }
 
 }  // namespace
