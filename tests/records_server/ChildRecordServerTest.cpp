@@ -2,7 +2,7 @@
 // The drill window's record with a school's server named: the child's answers reach the server as
 // she plays, and a server that cannot be reached leaves the drill as it is, its answers kept on
 // the machine, with one line in the window's notice.
-#include "TestServer.h"
+#include "ServerEnvironment.h"
 #include "drillwindow/ChildRecord.h"
 #include "records/store/RecordServer.h"
 

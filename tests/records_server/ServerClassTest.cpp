@@ -2,7 +2,7 @@
 // The teacher's class read from the school's server: the pupils her class lists and no others,
 // each with her count, latest day and each fact's latest answers chosen on the server, the same
 // as the map's rule takes them from every answer.
-#include "TestServer.h"
+#include "ServerEnvironment.h"
 #include "classwindow/ClassWindow.h"
 #include "records/store/ServerClass.h"
 

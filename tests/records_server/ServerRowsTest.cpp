@@ -2,7 +2,7 @@
 // Who sees what on the school's server, held by the server itself: a pupil who types SQL by hand
 // through the same connection string reads and writes only her own rows, a teacher reads her
 // class's and writes none, and nothing in the tables lets a role step around the rules.
-#include "TestServer.h"
+#include "ServerEnvironment.h"
 #include "records/store/ServerSetting.h"
 
 #include <QSqlDatabase>

@@ -2,7 +2,7 @@
 // The local record's answers sent to the school's server in the background: the server stopped in
 // the middle of a drill and started again gets every answer once; a server that cannot be reached,
 // a login refused or tables of another version leave the answers on this machine, said in one line.
-#include "TestServer.h"
+#include "ServerEnvironment.h"
 #include "records/store/ServerSending.h"
 
 #include <QCoreApplication>

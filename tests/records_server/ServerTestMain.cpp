@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "TestServer.h"
+#include "ServerEnvironment.h"
 
 #include <QApplication>
 

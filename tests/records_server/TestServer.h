@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-// A real PostgreSQL for the tests: a cluster of its own in a temporary folder, made and run by an
-// unprivileged user (the tests may run as root, which PostgreSQL refuses), listening on a Unix
-// socket in that folder only, with the school's tables as the administrator makes them
-// (server/velmora-server.sql), two pupils and a teacher. Started once for the test program and
-// stopped at its end, failed tests or not.
+// A real PostgreSQL for the tests and the bench: a cluster of its own in a temporary folder, made
+// and run by an unprivileged user (the tests may run as root, which PostgreSQL refuses), listening
+// on a Unix socket in that folder only, with the school's tables as the administrator makes them
+// (server/velmora-server.sql), three pupils and two teachers. Stopped by its owner, and by a
+// watcher when the program that started it dies.
 #pragma once
 
 #include <QCoreApplication>
@@ -12,12 +12,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
-
 #include <pwd.h>
 #include <unistd.h>
 
-#include <memory>
 
 class TestServer {
 public:
@@ -33,9 +30,11 @@ public:
         return QString();
     }
 
-    // Makes the cluster and starts it; false with `why` said where it cannot.
-    bool start(QString& why)
+    // Makes the cluster and starts it; false with `why` said where it cannot. The tests' server
+    // does not wait for the disk (fsync off); the bench's does, as a school's would.
+    bool start(QString& why, bool durable = false)
     {
+        durable_ = durable;
         bin_ = binaries();
         if (bin_.isEmpty()) {
             why = QStringLiteral("initdb was not found under /usr/lib/postgresql: install postgresql");
@@ -79,7 +78,10 @@ public:
         return run(bin_ + QStringLiteral("/pg_ctl"),
                    {QStringLiteral("-D"), dataDir(), QStringLiteral("-l"), dir_.filePath(QStringLiteral("server.log")), QStringLiteral("-w"),
                     QStringLiteral("-o"),
-                    QStringLiteral("-k %1 -c listen_addresses='' -p %2 -c fsync=off -c max_connections=60").arg(dir_.path()).arg(Port),
+                    QStringLiteral("-k %1 -c listen_addresses='' -p %2 -c fsync=%3 -c max_connections=60")
+                        .arg(dir_.path())
+                        .arg(Port)
+                        .arg(durable_ ? QStringLiteral("on") : QStringLiteral("off")),
                     QStringLiteral("start")},
                    why);
     }
@@ -152,41 +154,5 @@ private:
     QTemporaryDir dir_;
     QString bin_;
     QString runAs_;
+    bool durable_ = false;
 };
-
-// The one server of a test program, started before its first test and stopped after its last.
-class ServerEnvironment : public ::testing::Environment {
-public:
-    static TestServer* server() { return server_.get(); }
-    static const QString& skipped() { return skipped_; }
-
-    void SetUp() override
-    {
-        server_ = std::make_unique<TestServer>();
-        if (TestServer::binaries().isEmpty()) {
-            skipped_ = QStringLiteral("PostgreSQL is not installed here (Debian: postgresql): the server's tests are skipped");
-            std::cerr << skipped_.toStdString() << std::endl;
-            return;
-        }
-        QString why;
-        ASSERT_TRUE(server_->start(why)) << why.toStdString();
-    }
-    void TearDown() override
-    {
-        if (server_)
-            server_->stop();
-        server_.reset();
-    }
-
-private:
-    static inline std::unique_ptr<TestServer> server_;
-    static inline QString skipped_;
-};
-
-// In each test that needs the server.
-#define NEED_SERVER()                                                   \
-    do {                                                                \
-        if (!ServerEnvironment::skipped().isEmpty())                    \
-            GTEST_SKIP() << ServerEnvironment::skipped().toStdString(); \
-        ASSERT_NE(ServerEnvironment::server(), nullptr);                \
-    } while (false)

@@ -47,6 +47,7 @@ RecordServer::~RecordServer()
 
 void RecordServer::letGo()
 {
+    insert_.reset();
     if (QSqlDatabase::contains(connection_))
         QSqlDatabase::database(connection_, false).close();
     open_ = false;
@@ -72,7 +73,9 @@ ServerState RecordServer::reach(QString& reason)
     bool answered = false;
     {
         QSqlQuery query(db);
-        answered = query.exec(QStringLiteral("SET statement_timeout = %1").arg(ServerStatementMilliseconds));
+        // Compiling a query (JIT) costs far more than any of these short ones takes to run.
+        answered = query.exec(QStringLiteral("SET statement_timeout = %1").arg(ServerStatementMilliseconds)) &&
+                   query.exec(QStringLiteral("SET jit = off"));
         if (answered && query.exec(QStringLiteral("SELECT version FROM velmora.version")))
             while (query.next())
                 versions.push_back(query.value(0).toInt());
@@ -100,34 +103,41 @@ ServerState RecordServer::send(const QString& child, const std::vector<RecordSto
     if (answers.empty())
         return ServerState::Reached;
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    if (!open_ || !db.transaction()) {
+    if (open_ && !insert_) {
+        insert_ = std::make_unique<QSqlQuery>(db);
+        // The row's role is the server's default, the role that logged in.
+        if (!insert_->prepare(QStringLiteral("INSERT INTO velmora.answers (id, child, at, factor, multiplier, form, drill_order, first_try, "
+                                             "wrong, milliseconds, part) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (id) DO NOTHING"))) {
+            reason = failureOf(insert_->lastError());
+            letGo();
+            return ServerState::Away;
+        }
+    }
+    // One answer is one statement, kept or not as a whole; several go in one transaction.
+    const bool together = answers.size() > 1;
+    if (!open_ || (together && !db.transaction())) {
         reason = failureOf(db.lastError());
         letGo();
         return ServerState::Away;
     }
     bool sent = true;
-    {
-        QSqlQuery query(db);
-        // The row's role is the server's default, the role that logged in.
-        sent = query.prepare(QStringLiteral("INSERT INTO velmora.answers (id, child, at, factor, multiplier, form, drill_order, first_try, "
-                                            "wrong, milliseconds, part) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (id) DO NOTHING"));
-        for (auto o = answers.begin(); sent && o != answers.end(); ++o) {
-            const RecordedAnswer& a = o->answer;
-            for (const QVariant& value :
-                 {QVariant(o->id), QVariant(child), QVariant::fromValue<qint64>(a.when), QVariant(a.factor), QVariant(a.multiplier),
-                  QVariant(QString::fromStdString(a.form)), QVariant(QString::fromStdString(a.order)), QVariant(a.firstTry),
-                  QVariant(QString::fromStdString(a.wrongEntries)), QVariant(a.milliseconds), QVariant(QString::fromStdString(a.part))})
-                query.addBindValue(value);
-            sent = query.exec();
-        }
-        if (!sent)
-            reason = failureOf(query.lastError());
+    for (auto o = answers.begin(); sent && o != answers.end(); ++o) {
+        const RecordedAnswer& a = o->answer;
+        for (const QVariant& value :
+             {QVariant(o->id), QVariant(child), QVariant::fromValue<qint64>(a.when), QVariant(a.factor), QVariant(a.multiplier),
+              QVariant(QString::fromStdString(a.form)), QVariant(QString::fromStdString(a.order)), QVariant(a.firstTry),
+              QVariant(QString::fromStdString(a.wrongEntries)), QVariant(a.milliseconds), QVariant(QString::fromStdString(a.part))})
+            insert_->addBindValue(value);
+        sent = insert_->exec();
     }
-    if (sent && db.commit())
+    if (!sent)
+        reason = failureOf(insert_->lastError());
+    if (sent && (!together || db.commit()))
         return ServerState::Reached;
     if (reason.isEmpty())
         reason = failureOf(db.lastError());
-    db.rollback();
+    if (together)
+        db.rollback();
     letGo();
     return ServerState::Away;
 }

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <memory>
+
 #include <array>
 #include <vector>
 
@@ -43,6 +45,8 @@ inline constexpr int ServerSchemaVersion = 1;
 // One connection to the school's server through Qt's PostgreSQL driver, used from the thread that
 // made it. Every value travels as a bound parameter; the role is the one that logged in, the
 // server's default for each row, so a pupil's rows are hers by the server's own rule.
+class QSqlQuery;
+
 class RecordServer {
 public:
     explicit RecordServer(ServerSetting setting);
@@ -62,6 +66,8 @@ public:
 private:
     void letGo();
     ServerSetting setting_;
+    // The answers' statement, prepared once for the connection.
+    std::unique_ptr<QSqlQuery> insert_;
     QString connection_;
     bool open_ = false;
 };

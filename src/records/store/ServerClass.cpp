@@ -16,15 +16,19 @@
 
 namespace {
 
-// Each child's count and latest moment over all her answers, and her latest answers of each fact,
-// in one pass over the answers the teacher may read.
+// Each child's count and latest moment over all her answers, and her latest answers of each fact
+// (LatestAnswers of them, through the facts' index: a few rows read for each fact, however long the
+// record), oldest first. A window over every answer, sorted, took seconds for a class of 40 with
+// 10,000 answers each; this takes the 81 facts' few rows and one count.
 QString latestOfEachFact()
 {
-    return QStringLiteral("SELECT pupil, child, factor, multiplier, at, first_try, milliseconds, form, drill_order, wrong, total, latest "
-                          "FROM (SELECT pupil, child, factor, multiplier, at, first_try, milliseconds, form, drill_order, wrong, "
-                          "row_number() OVER (PARTITION BY pupil, child, factor, multiplier ORDER BY at DESC, id DESC) AS n, "
-                          "count(*) OVER (PARTITION BY pupil, child) AS total, max(at) OVER (PARTITION BY pupil, child) AS latest "
-                          "FROM velmora.answers) a WHERE n <= %1 ORDER BY pupil, child, factor, multiplier, at, n DESC")
+    return QStringLiteral("WITH children AS (SELECT pupil, child, count(*) AS total, max(at) AS latest FROM velmora.answers "
+                          "GROUP BY pupil, child), facts AS (SELECT f / 9 + 1 AS factor, f % 9 + 1 AS multiplier FROM generate_series(0, 80) f) "
+                          "SELECT c.pupil, c.child, f.factor, f.multiplier, l.at, l.first_try, l.milliseconds, l.form, l.drill_order, l.wrong, "
+                          "c.total, c.latest FROM children c CROSS JOIN facts f CROSS JOIN LATERAL (SELECT at, first_try, milliseconds, form, "
+                          "drill_order, wrong FROM velmora.answers x WHERE x.pupil = c.pupil AND x.child = c.child AND x.factor = f.factor "
+                          "AND x.multiplier = f.multiplier ORDER BY at DESC, id DESC LIMIT %1) l "
+                          "ORDER BY c.pupil, c.child, f.factor, f.multiplier, l.at")
         .arg(LatestAnswers);
 }
 
