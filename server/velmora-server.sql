@@ -88,4 +88,25 @@ CREATE POLICY own_answers ON velmora.answers FOR ALL TO velmora_pupils
 CREATE POLICY class_answers ON velmora.answers FOR SELECT TO velmora_teachers
     USING (pupil IN (SELECT c.pupil FROM velmora.classes c WHERE c.teacher = session_user));
 
+-- The けんてい stamps: each step of each table once for a child, its earliest day kept (a pupil may
+-- move a stamp of hers to an earlier day, never change another's).
+CREATE TABLE velmora.stamps (
+    pupil text NOT NULL DEFAULT session_user,
+    child text NOT NULL CHECK (length(child) BETWEEN 1 AND 200),
+    times_table smallint NOT NULL CHECK (times_table BETWEEN 1 AND 9),
+    step text NOT NULL CHECK (step IN ('rising', 'falling', 'shuffled')),
+    passed_on bigint NOT NULL,
+    seconds smallint NOT NULL,
+    PRIMARY KEY (pupil, child, times_table, step)
+);
+REVOKE ALL ON velmora.stamps FROM PUBLIC;
+GRANT SELECT, INSERT, UPDATE ON velmora.stamps TO velmora_pupils;
+GRANT SELECT ON velmora.stamps TO velmora_teachers;
+ALTER TABLE velmora.stamps ENABLE ROW LEVEL SECURITY;
+ALTER TABLE velmora.stamps FORCE ROW LEVEL SECURITY;
+CREATE POLICY own_stamps ON velmora.stamps FOR ALL TO velmora_pupils
+    USING (pupil = session_user) WITH CHECK (pupil = session_user);
+CREATE POLICY class_stamps ON velmora.stamps FOR SELECT TO velmora_teachers
+    USING (pupil IN (SELECT c.pupil FROM velmora.classes c WHERE c.teacher = session_user));
+
 COMMIT;

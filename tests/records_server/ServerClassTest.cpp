@@ -99,6 +99,11 @@ protected:
                  {"pupil_c", "れん", randomAnswers(random, 50)}};
         for (const Kept& kept : kept_)
             ASSERT_TRUE(server.admin(insertOf(kept), QStringLiteral("velmora_class"), why)) << why.toStdString();
+        ASSERT_TRUE(server.admin(QStringLiteral("INSERT INTO velmora.stamps VALUES ('pupil_a', 'そら', 8, 'shuffled', 1700000300000, 4), "
+                                                "('pupil_a', 'そら', 2, 'falling', 1700000200000, 6), ('pupil_a', 'そら', 2, 'rising', "
+                                                "1700000100000, 5), ('pupil_c', 'れん', 1, 'rising', 1700000100000, 5)"),
+                                 QStringLiteral("velmora_class"), why))
+            << why.toStdString();
         ASSERT_TRUE(server.admin(QStringLiteral("INSERT INTO velmora.classes VALUES ('teacher_t', 'pupil_a'), ('teacher_t', 'pupil_b'), "
                                                 "('teacher_u', 'pupil_c')"),
                                  QStringLiteral("velmora_class"), why))
@@ -145,6 +150,13 @@ TEST_F(ServerClassTest, ATeacherReadsHerPupilsLatestAnswersOfEachFactAsTheMapRul
         std::vector<RecordedAnswer> inOrder = kept.answers;
         std::sort(inOrder.begin(), inOrder.end(), [](const RecordedAnswer& a, const RecordedAnswer& b) { return a.when < b.when; });
         EXPECT_EQ(factMap(pupil.latest), factMap(inOrder));
+        // Her stamps by table, then step; none for those without.
+        const std::vector<KenteiStamp> stamps =
+            pupil.name == "そら" ? std::vector<KenteiStamp>{{2, KenteiStep::Rising, 1700000100000, 5},
+                                                            {2, KenteiStep::Falling, 1700000200000, 6},
+                                                            {8, KenteiStep::Shuffled, 1700000300000, 4}}
+                                 : std::vector<KenteiStamp>{};
+        EXPECT_EQ(pupil.stamps, stamps);
     }
 }
 

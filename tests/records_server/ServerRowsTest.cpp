@@ -97,6 +97,17 @@ TEST(ServerRowsTest, APupilSeesAndWritesOnlyHerOwnRowsAndATeacherReadsHerClass)
          {answerRow("00000000-0000-4000-8000-0000000000b1", "ゆき") + QStringLiteral(" ON CONFLICT (id) DO NOTHING"),
           QStringLiteral("SELECT * FROM velmora.answers")},
          2},
+        // Stamps: her own only, to read and to write; another's stay as they are.
+        {"pupil_b", {QStringLiteral("INSERT INTO velmora.stamps (child, times_table, step, passed_on, seconds) VALUES ('はな', 3, 'rising', 1700000000000, 5)")}, 0},
+        {"pupil_a", {QStringLiteral("SELECT * FROM velmora.stamps")}, 0},
+        {"pupil_a", {QStringLiteral("INSERT INTO velmora.stamps VALUES ('pupil_b', 'はな', 4, 'rising', 1700000000000, 5)")}, -1},
+        {"pupil_a",
+         {QStringLiteral("UPDATE velmora.stamps SET passed_on = 1"), QStringLiteral("SET ROLE velmora_pupils"),
+          QStringLiteral("UPDATE velmora.stamps SET passed_on = 1")},
+         0},
+        {"teacher_t", {QStringLiteral("SELECT * FROM velmora.stamps WHERE passed_on = 1700000000000")}, 1},
+        {"teacher_t", {QStringLiteral("UPDATE velmora.stamps SET passed_on = 1")}, -1},
+        {"teacher_u", {QStringLiteral("SELECT * FROM velmora.stamps")}, 0},
         // The classes and the rules are not a pupil's to read or change.
         {"pupil_a", {QStringLiteral("SELECT * FROM velmora.classes")}, -1},
         {"pupil_a", {QStringLiteral("INSERT INTO velmora.classes VALUES ('pupil_a', 'pupil_b')")}, -1},

@@ -92,6 +92,31 @@ protected:
         QSqlDatabase::removeDatabase(QStringLiteral("teacher"));
         return ids;
     }
+    // The pupil's child's stamps on the server, as her teacher reads them: "table step day seconds".
+    static std::vector<QString> stampsOnServer(const QString& pupil, const QString& child)
+    {
+        std::vector<QString> stamps;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("teacher"));
+            QString refusal;
+            db.setConnectOptions(
+                parseServerSetting(ServerEnvironment::server()->connectionFor(QStringLiteral("teacher_t")), refusal)->connectOptions());
+            EXPECT_TRUE(db.open());
+            {
+                QSqlQuery query(db);
+                query.prepare(QStringLiteral("SELECT times_table || ' ' || step || ' ' || passed_on || ' ' || seconds FROM velmora.stamps "
+                                             "WHERE pupil = ? AND child = ? ORDER BY times_table"));
+                query.addBindValue(pupil);
+                query.addBindValue(child);
+                EXPECT_TRUE(query.exec());
+                while (query.next())
+                    stamps.push_back(query.value(0).toString());
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("teacher"));
+        return stamps;
+    }
     static std::multiset<QString> idsOf(const std::vector<RecordStore::Outgoing>& outgoing)
     {
         std::multiset<QString> ids;
@@ -217,6 +242,38 @@ TEST_F(ServerSendingTest, EachChildOfALoginIsKeptByHerName)
     EXPECT_EQ(sendNow(*sender), ServerState::Reached);
     EXPECT_EQ(onServer(QStringLiteral("pupil_b"), QStringLiteral("れん")).size(), 3u);
     EXPECT_EQ(onServer(QStringLiteral("pupil_b"), QStringLiteral("あおい")).size(), 4u);
+}
+
+// The stamps follow the answers, each once; one moved to an earlier day on the computer moves on
+// the server, and a later pass changes nothing there.
+TEST_F(ServerSendingTest, TheStampsGoAndTheServerKeepsEachStepsEarliestDay)
+{
+    NEED_SERVER();
+    auto store = openRecord();
+    const std::int64_t child = makeChild(*store, QStringLiteral("かい"));
+    keep(*store, child, 0, 2);
+    QString error;
+    ASSERT_TRUE(store->addStamp(QStringLiteral("かい"), {4, KenteiStep::Falling, 1700000500000, 5}, error)) << error.toStdString();
+    ASSERT_TRUE(store->addStamp(QStringLiteral("かい"), {9, KenteiStep::Rising, 1700000600000, 4}, error)) << error.toStdString();
+    auto sender = sending(ServerEnvironment::server()->connectionFor(QStringLiteral("pupil_a")));
+    sender->sendFor(child);
+    const struct {
+        KenteiStamp kept;  // on the computer before the send; none the first time
+        std::vector<QString> onServer;
+    } cases[]{
+        {{}, {QStringLiteral("4 falling 1700000500000 5"), QStringLiteral("9 rising 1700000600000 4")}},
+        {{4, KenteiStep::Falling, 1700000900000, 3}, {QStringLiteral("4 falling 1700000500000 5"), QStringLiteral("9 rising 1700000600000 4")}},
+        {{4, KenteiStep::Falling, 1700000100000, 6}, {QStringLiteral("4 falling 1700000100000 6"), QStringLiteral("9 rising 1700000600000 4")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kept.passedOn);
+        if (c.kept.table != 0) {
+            ASSERT_TRUE(store->addStamp(QStringLiteral("かい"), c.kept, error)) << error.toStdString();
+        }
+        EXPECT_EQ(sendNow(*sender), ServerState::Reached);
+        EXPECT_TRUE(store->stampsNotOnServer(child).empty());
+        EXPECT_EQ(stampsOnServer(QStringLiteral("pupil_a"), QStringLiteral("かい")), c.onServer);
+    }
 }
 
 }  // namespace

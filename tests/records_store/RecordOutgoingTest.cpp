@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QUuid>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -76,6 +77,42 @@ TEST_F(RecordOutgoingTest, SendsWhatTheServerDoesNotHaveOnceAndOnlyTheChildsOwn)
     const std::vector<RecordStore::Outgoing> hers = store->notOnServer(sora, 1000);
     ASSERT_EQ(hers.size(), 10u);
     EXPECT_EQ(hers.front().answer.when, answerOf(100).when);
+}
+
+// A stamp goes once; kept again with a later day it stays sent, moved to an earlier day it goes
+// again; a stamp of a record made before the step goes too.
+TEST_F(RecordOutgoingTest, SendsAStampOnceAndAgainOnlyWhenItMovesToAnEarlierDay)
+{
+    writeFirstVersion(true);
+    auto store = open();
+    ASSERT_TRUE(store);
+    const std::int64_t taro = store->idOf(QStringLiteral("たろう")).value();
+    QString error;
+    const KenteiStamp old{3, KenteiStep::Rising, 1700000100000, 5};
+    const KenteiStamp fresh{7, KenteiStep::Shuffled, 1700000500000, 4};
+    ASSERT_TRUE(store->addStamp(QStringLiteral("たろう"), fresh, error)) << error.toStdString();
+    std::vector<KenteiStamp> waiting = store->stampsNotOnServer(taro);
+    std::sort(waiting.begin(), waiting.end(), [](const KenteiStamp& a, const KenteiStamp& b) { return a.table < b.table; });
+    EXPECT_EQ(waiting, (std::vector<KenteiStamp>{old, fresh}));
+    ASSERT_TRUE(store->markStampsOnServer(taro, waiting, error)) << error.toStdString();
+    EXPECT_TRUE(store->stampsNotOnServer(taro).empty());
+
+    const struct {
+        KenteiStamp kept;
+        std::vector<KenteiStamp> waiting;
+    } cases[]{
+        {{7, KenteiStep::Shuffled, 1700000900000, 3}, {}},
+        {{7, KenteiStep::Shuffled, 1700000400000, 6}, {{7, KenteiStep::Shuffled, 1700000400000, 6}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kept.passedOn);
+        ASSERT_TRUE(store->addStamp(QStringLiteral("たろう"), c.kept, error)) << error.toStdString();
+        EXPECT_EQ(store->stampsNotOnServer(taro), c.waiting);
+    }
+    // Marked as it was sent: the stamp as it is now goes, not the one sent before.
+    ASSERT_TRUE(store->addStamp(QStringLiteral("たろう"), {7, KenteiStep::Shuffled, 1700000300000, 5}, error));
+    ASSERT_TRUE(store->markStampsOnServer(taro, {{7, KenteiStep::Shuffled, 1700000400000, 6}}, error));
+    EXPECT_EQ(store->stampsNotOnServer(taro), (std::vector<KenteiStamp>{{7, KenteiStep::Shuffled, 1700000300000, 5}}));
 }
 
 }  // namespace

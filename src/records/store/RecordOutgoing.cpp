@@ -24,6 +24,8 @@ const QStringList& answersForTheServer()
         QStringLiteral("CREATE UNIQUE INDEX answers_by_uuid ON answers(uuid)"),
         // What is still to send is found without reading the whole record.
         QStringLiteral("CREATE INDEX answers_not_on_server ON answers(child) WHERE on_server = 0"),
+        // The けんてい stamps go too; a stamp moved to an earlier day goes again.
+        QStringLiteral("ALTER TABLE stamps ADD COLUMN on_server INTEGER NOT NULL DEFAULT 0"),
     };
     return step;
 }
@@ -83,4 +85,37 @@ bool RecordStore::markOnServer(const QStringList& ids, QString& error)
     error = sqliteReason(step.lastError());
     QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
     return false;
+}
+
+std::vector<KenteiStamp> RecordStore::stampsNotOnServer(std::int64_t child) const
+{
+    std::vector<KenteiStamp> stamps;
+    QSqlQuery query(QSqlDatabase::database(connection_));
+    if (!runWith(query, QStringLiteral("SELECT times_table, step, passed_on, seconds FROM stamps WHERE child = ? AND on_server = 0"),
+                 {QVariant::fromValue<qint64>(child)}))
+        return stamps;
+    while (query.next())
+        if (const std::optional<KenteiStep> step = kenteiStepOfKey(query.value(1).toString().toStdString()))
+            stamps.push_back({query.value(0).toInt(), *step, query.value(2).toLongLong(), query.value(3).toInt()});
+    return stamps;
+}
+
+bool RecordStore::markStampsOnServer(std::int64_t child, const std::vector<KenteiStamp>& stamps, QString& error)
+{
+    QSqlQuery query(QSqlDatabase::database(connection_));
+    // Only the stamp as it was sent: one moved to an earlier day meanwhile goes again.
+    if (!query.prepare(QStringLiteral("UPDATE stamps SET on_server = 1 WHERE child = ? AND times_table = ? AND step = ? AND passed_on = ?"))) {
+        error = sqliteReason(query.lastError());
+        return false;
+    }
+    for (const KenteiStamp& stamp : stamps) {
+        for (const QVariant& value : {QVariant::fromValue<qint64>(child), QVariant(stamp.table),
+                                      QVariant(QString::fromLatin1(kenteiStepKey(stamp.step))), QVariant::fromValue<qint64>(stamp.passedOn)})
+            query.addBindValue(value);
+        if (!query.exec()) {
+            error = sqliteReason(query.lastError());
+            return false;
+        }
+    }
+    return true;
 }

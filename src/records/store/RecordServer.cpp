@@ -141,3 +141,37 @@ ServerState RecordServer::send(const QString& child, const std::vector<RecordSto
     letGo();
     return ServerState::Away;
 }
+
+ServerState RecordServer::sendStamps(const QString& child, const std::vector<KenteiStamp>& stamps, QString& reason)
+{
+    if (stamps.empty())
+        return ServerState::Reached;
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    if (!open_ || !db.transaction()) {
+        reason = failureOf(db.lastError());
+        letGo();
+        return ServerState::Away;
+    }
+    bool sent = true;
+    {
+        QSqlQuery query(db);
+        sent = query.prepare(QStringLiteral("INSERT INTO velmora.stamps (child, times_table, step, passed_on, seconds) VALUES (?, ?, ?, ?, ?) "
+                                            "ON CONFLICT (pupil, child, times_table, step) DO UPDATE SET passed_on = excluded.passed_on, "
+                                            "seconds = excluded.seconds WHERE excluded.passed_on < velmora.stamps.passed_on"));
+        for (auto stamp = stamps.begin(); sent && stamp != stamps.end(); ++stamp) {
+            for (const QVariant& value : {QVariant(child), QVariant(stamp->table), QVariant(QString::fromLatin1(kenteiStepKey(stamp->step))),
+                                          QVariant::fromValue<qint64>(stamp->passedOn), QVariant(stamp->seconds)})
+                query.addBindValue(value);
+            sent = query.exec();
+        }
+        if (!sent)
+            reason = failureOf(query.lastError());
+    }
+    if (sent && db.commit())
+        return ServerState::Reached;
+    if (reason.isEmpty())
+        reason = failureOf(db.lastError());
+    db.rollback();
+    letGo();
+    return ServerState::Away;
+}

@@ -60,6 +60,9 @@ public:
     // Sends the child's answers, all in one transaction, each kept once whatever was sent before
     // (by its id). Reached when the server has them all; the connection is let go otherwise.
     ServerState send(const QString& child, const std::vector<RecordStore::Outgoing>& answers, QString& reason);
+    // Sends the child's stamps in one transaction; a step the server has already keeps its
+    // earliest day. Reached when the server has them.
+    ServerState sendStamps(const QString& child, const std::vector<KenteiStamp>& stamps, QString& reason);
     // The connection's name, for a query of a caller's own on it (the class window's reading).
     const QString& connection() const { return connection_; }
 

@@ -101,6 +101,10 @@ public:
     std::vector<Outgoing> notOnServer(std::int64_t child, std::int32_t most) const;
     // The server has the answers of these ids now: they are not sent again.
     bool markOnServer(const QStringList& ids, QString& error);
+    // The child's stamps that the server does not have as they are now (new, or moved to an
+    // earlier day since), and the mark that it has these, each as it was sent.
+    std::vector<KenteiStamp> stampsNotOnServer(std::int64_t child) const;
+    bool markStampsOnServer(std::int64_t child, const std::vector<KenteiStamp>& stamps, QString& error);
 
     // Keeps a stamp; a step already stamped keeps its first date (the later pass changes nothing).
     // False, with error, when it cannot be written (also for a name that is not kept, a table

@@ -76,9 +76,26 @@ ClassFolder readServerClass(const ServerSetting& setting)
             pupil.latest.push_back(std::move(a));
         }
     }
+    // The stamps, then by table and step as the chart wants them.
+    {
+        QSqlQuery query(QSqlDatabase::database(server.connection(), false));
+        query.setForwardOnly(true);
+        if (!query.exec(QStringLiteral("SELECT pupil, child, times_table, step, passed_on, seconds FROM velmora.stamps"))) {
+            cannotRead(read, serverClassLine(ServerState::Away), query.lastError().text().simplified());
+            return read;
+        }
+        while (query.next())
+            if (const std::optional<KenteiStep> step = kenteiStepOfKey(query.value(3).toString().toStdString()))
+                pupils[{query.value(0).toString(), query.value(1).toString()}].stamps.push_back(
+                    {query.value(2).toInt(), *step, query.value(4).toLongLong(), query.value(5).toInt()});
+    }
     std::map<QString, int> roles;
-    for (const auto& [key, pupil] : pupils)
+    for (auto& [key, pupil] : pupils) {
         ++roles[key.second];
+        std::sort(pupil.stamps.begin(), pupil.stamps.end(), [](const KenteiStamp& a, const KenteiStamp& b) {
+            return std::pair(a.table, static_cast<int>(a.step)) < std::pair(b.table, static_cast<int>(b.step));
+        });
+    }
     for (auto& [key, pupil] : pupils) {
         const auto& [role, child] = key;
         pupil.name = (roles[child] > 1 ? QCoreApplication::translate("velmora", "%1（%2）").arg(child, role) : child).toStdString();

@@ -65,6 +65,16 @@ struct ServerSending::Work {
             QString error;
             more = store->markOnServer(ids, error) && batch.size() == static_cast<std::size_t>(BatchSize);
         }
+        // The stamps once the answers are there.
+        const std::vector<KenteiStamp> stamps = now == ServerState::Reached ? store->stampsNotOnServer(child) : std::vector<KenteiStamp>{};
+        if (!stamps.empty()) {
+            now = server->reach(reason);
+            if (now == ServerState::Reached)
+                now = server->sendStamps(*name, stamps, reason);
+            QString error;
+            if (now == ServerState::Reached)
+                store->markStampsOnServer(child, stamps, error);
+        }
         tell(now, reason);
         if (now == ServerState::Reached)
             retry->stop();

@@ -13,13 +13,13 @@
 #include <functional>
 #include <memory>
 
-// The answers of the child named in the window, sent to the school's server in the background, on
-// a thread of its own, from the local record (which stays the first place an answer is written):
-// those the server does not have yet, each once (the server keeps an answer by its id, so one sent
-// again after a connection lost before its mark was kept is still kept once). While the server is
-// away or refuses, the answers wait on this machine and are tried again every RetryMilliseconds;
-// nothing of it ever waits on the window's thread. The child is keyed on the server by the role
-// that logged in and the child's name.
+// The answers and けんてい stamps of the child named in the window, sent to the school's server in
+// the background, on a thread of its own, from the local record (which stays the first place an
+// answer is written): those the server does not have yet, each once (the server keeps an answer by
+// its id, so one sent again after a connection lost before its mark was kept is still kept once).
+// While the server is away or refuses, they wait on this machine and are tried again every
+// RetryMilliseconds; nothing of it ever waits on the window's thread. The child is keyed on the
+// server by the role that logged in and the child's name.
 class ServerSending {
 public:
     static constexpr int RetryMilliseconds = 15000;
