@@ -5,6 +5,8 @@
 
 #include "TestServer.h"
 
+#include <QSqlDatabase>
+
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -23,6 +25,7 @@ public:
             std::cerr << skipped_.toStdString() << std::endl;
             return;
         }
+        ASSERT_TRUE(QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) << "Qt's PostgreSQL driver is missing: install libqt6sql6-psql";
         QString why;
         ASSERT_TRUE(server_->start(why)) << why.toStdString();
     }
