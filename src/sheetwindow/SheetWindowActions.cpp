@@ -2,6 +2,7 @@
 // The worksheet window's printing and saving, and how it says that one failed.
 #include "sheetwindow/WorksheetWindow.h"
 #include "classwindow/ClassWindow.h"
+#include "records/store/ServerSetting.h"
 
 #include "qtsupport/Text.h"
 #include "qtsupport/Translations.h"
@@ -10,11 +11,14 @@
 #include "worksheets/qt/SheetPdfs.h"
 #include "output/WaitCancel.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QThread>
+#include <QThreadPool>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -69,12 +73,32 @@ QPushButton* WorksheetWindow::makeClassButton(QWidget* parent)
 {
     auto* classButton = new QPushButton(tr("クラス…"), parent);
     classButton->setObjectName(QStringLiteral("ClassWindowButton"));
-    auto* classMenu = new QMenu(classButton);
-    classMenu->setObjectName(QStringLiteral("ClassMenu"));
-    classMenu->addAction(tr("フォルダーから…"), this, &WorksheetWindow::openClassWindow)->setObjectName(QStringLiteral("ClassFromFolder"));
-    classMenu->addAction(tr("がっこうの サーバーから"), this, &WorksheetWindow::openServerClassWindow)
-        ->setObjectName(QStringLiteral("ClassFromServer"));
-    classButton->setMenu(classMenu);
+    connect(classButton, &QPushButton::clicked, this, [this, classButton] {
+        if (!classButton->menu())
+            openClassWindow();
+    });
+    // Where the administrator names a school's server for this computer, the button offers its
+    // class beside a folder; elsewhere it opens the folder's dialog as it always did. The
+    // system's settings are read beside the window.
+    QPointer<QPushButton> button(classButton);
+    QThreadPool::globalInstance()->start([this, button] {
+        QString refusal;
+        const bool named = serverSetting(refusal).has_value();
+        QMetaObject::invokeMethod(
+            qApp,
+            [this, button, named] {
+                if (!named || !button)
+                    return;
+                auto* classMenu = new QMenu(button);
+                classMenu->setObjectName(QStringLiteral("ClassMenu"));
+                classMenu->addAction(tr("フォルダーから…"), this, &WorksheetWindow::openClassWindow)
+                    ->setObjectName(QStringLiteral("ClassFromFolder"));
+                classMenu->addAction(tr("がっこうの サーバーから"), this, &WorksheetWindow::openServerClassWindow)
+                    ->setObjectName(QStringLiteral("ClassFromServer"));
+                button->setMenu(classMenu);
+            },
+            Qt::QueuedConnection);
+    });
     return classButton;
 }
 

@@ -4,9 +4,13 @@
 // as the map's rule takes them from every answer.
 #include "ServerEnvironment.h"
 #include "classwindow/ClassWindow.h"
+#include "sheetwindow/WorksheetWindow.h"
 #include "records/store/ServerClass.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QThread>
 
@@ -218,6 +222,36 @@ TEST_F(ServerClassTest, TheClassWindowShowsTheClassOfTheServer)
         const QString status = window.findChild<QLabel*>(QStringLiteral("ClassStatus"))->text();
         EXPECT_TRUE(status.contains(c.status)) << status.toStdString();
     }
+    qunsetenv("VELMORA_RECORD_SERVER");
+}
+
+// Where a server is named, 「クラス…」 in the worksheet window offers its class beside a folder.
+TEST_F(ServerClassTest, TheWorksheetWindowsClassButtonOffersTheServersClass)
+{
+    NEED_SERVER();
+    qputenv("VELMORA_RECORD_SERVER",
+            ServerEnvironment::server()->connectionFor(QStringLiteral("teacher_t"), QStringLiteral("velmora_class")).toUtf8());
+    WorksheetWindow window;
+    auto* button = window.findChild<QPushButton*>(QStringLiteral("ClassWindowButton"));
+    ASSERT_NE(button, nullptr);
+    for (int tick = 0; tick < 1000 && !button->menu(); ++tick) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+    ASSERT_NE(button->menu(), nullptr);
+    auto* fromFolder = button->menu()->findChild<QAction*>(QStringLiteral("ClassFromFolder"));
+    auto* fromServer = button->menu()->findChild<QAction*>(QStringLiteral("ClassFromServer"));
+    ASSERT_NE(fromFolder, nullptr);
+    ASSERT_NE(fromServer, nullptr);
+    fromServer->trigger();
+    auto* classWindow = window.findChild<ClassWindow*>();
+    ASSERT_NE(classWindow, nullptr);
+    for (int tick = 0; tick < 1000 && classWindow->reading(); ++tick) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+    EXPECT_EQ(classWindow->classFolder().pupils.size(), 3u);
+    classWindow->close();
     qunsetenv("VELMORA_RECORD_SERVER");
 }
 
