@@ -943,22 +943,22 @@
 <context>
     <name>WorksheetWindow</name>
     <message>
-        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="+42"/>
+        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="+46"/>
         <source> と </source>
         <translation> と </translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+48"/>
         <source>フォルダーから…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>がっこうの サーバーから</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <source>クラスの フォルダーを えらぶ</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1123,7 +1123,7 @@
         <translation>PDFに保存…</translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="-164"/>
+        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="-184"/>
         <source>クラス…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1840,7 +1840,7 @@ school&apos;s server (a folder named server is ./server).</source>
     <message>
         <location filename="../src/classwindow/ClassWindowChart.cpp" line="-14"/>
         <location filename="../src/drillwindow/KenteiWindow.cpp" line="-28"/>
-        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="+130"/>
+        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="+150"/>
         <source>no printer is installed; save a PDF instead</source>
         <translation>プリンターがありません。かわりに PDF に保存してください</translation>
     </message>
@@ -2657,7 +2657,7 @@ school&apos;s server (a folder named server is ./server).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/records/store/RecordServer.h" line="+29"/>
+        <location filename="../src/records/store/RecordServer.h" line="+31"/>
         <source>サーバーにつながりません。この パソコンに のこしています</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2702,7 +2702,7 @@ school&apos;s server (a folder named server is ./server).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/records/store/ServerClass.cpp" line="+80"/>
+        <location filename="../src/records/store/ServerClass.cpp" line="+101"/>
         <source>%1（%2）</source>
         <translation type="unfinished">%1（%2）</translation>
     </message>
