@@ -88,6 +88,36 @@ CREATE POLICY own_answers ON velmora.answers FOR ALL TO velmora_pupils
 CREATE POLICY class_answers ON velmora.answers FOR SELECT TO velmora_teachers
     USING (pupil IN (SELECT c.pupil FROM velmora.classes c WHERE c.teacher = session_user));
 
+-- Each child's count of answers and latest moment, kept as her answers come (by the trigger below,
+-- which runs with the rights of the pupil who writes, on her own row only), so that a teacher's
+-- class is read without counting every answer. A pupil can change only her own count.
+CREATE TABLE velmora.children (
+    pupil text NOT NULL DEFAULT session_user,
+    child text NOT NULL,
+    answers bigint NOT NULL,
+    latest bigint NOT NULL,
+    PRIMARY KEY (pupil, child)
+);
+REVOKE ALL ON velmora.children FROM PUBLIC;
+GRANT SELECT, INSERT, UPDATE ON velmora.children TO velmora_pupils;
+GRANT SELECT ON velmora.children TO velmora_teachers;
+ALTER TABLE velmora.children ENABLE ROW LEVEL SECURITY;
+ALTER TABLE velmora.children FORCE ROW LEVEL SECURITY;
+CREATE POLICY own_children ON velmora.children FOR ALL TO velmora_pupils
+    USING (pupil = session_user) WITH CHECK (pupil = session_user);
+CREATE POLICY class_children ON velmora.children FOR SELECT TO velmora_teachers
+    USING (pupil IN (SELECT c.pupil FROM velmora.classes c WHERE c.teacher = session_user));
+
+CREATE FUNCTION velmora.count_answer() RETURNS trigger LANGUAGE plpgsql SECURITY INVOKER
+SET search_path = pg_catalog AS $$
+BEGIN
+    INSERT INTO velmora.children AS c (pupil, child, answers, latest) VALUES (NEW.pupil, NEW.child, 1, NEW.at)
+    ON CONFLICT (pupil, child) DO UPDATE SET answers = c.answers + 1, latest = greatest(c.latest, excluded.latest);
+    RETURN NULL;
+END $$;
+REVOKE ALL ON FUNCTION velmora.count_answer() FROM PUBLIC;
+CREATE TRIGGER count_answer AFTER INSERT ON velmora.answers FOR EACH ROW EXECUTE FUNCTION velmora.count_answer();
+
 -- The けんてい stamps: each step of each table once for a child, its earliest day kept (a pupil may
 -- move a stamp of hers to an earlier day, never change another's).
 CREATE TABLE velmora.stamps (

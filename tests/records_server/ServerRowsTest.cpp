@@ -108,6 +108,14 @@ TEST(ServerRowsTest, APupilSeesAndWritesOnlyHerOwnRowsAndATeacherReadsHerClass)
         {"teacher_t", {QStringLiteral("SELECT * FROM velmora.stamps WHERE passed_on = 1700000000000")}, 1},
         {"teacher_t", {QStringLiteral("UPDATE velmora.stamps SET passed_on = 1")}, -1},
         {"teacher_u", {QStringLiteral("SELECT * FROM velmora.stamps")}, 0},
+        // Each child's count, kept by the server as her answers come: another's is neither read
+        // nor changed.
+        {"pupil_a", {QStringLiteral("SELECT * FROM velmora.children WHERE child = 'はな'")}, 0},
+        {"pupil_a", {QStringLiteral("INSERT INTO velmora.children VALUES ('pupil_b', 'そら', 1, 1)")}, -1},
+        {"pupil_a", {QStringLiteral("UPDATE velmora.children SET answers = 0 WHERE pupil = 'pupil_b'")}, 0},
+        {"teacher_t", {QStringLiteral("SELECT * FROM velmora.children WHERE pupil = 'pupil_b' AND child = 'はな' AND answers = 1")}, 1},
+        {"teacher_t", {QStringLiteral("SELECT * FROM velmora.children WHERE pupil = 'pupil_a' AND child = 'ゆき' AND answers = 1")}, 1},
+        {"teacher_u", {QStringLiteral("SELECT * FROM velmora.children")}, 0},
         // The classes and the rules are not a pupil's to read or change.
         {"pupil_a", {QStringLiteral("SELECT * FROM velmora.classes")}, -1},
         {"pupil_a", {QStringLiteral("INSERT INTO velmora.classes VALUES ('pupil_a', 'pupil_b')")}, -1},

@@ -16,18 +16,17 @@
 
 namespace {
 
-// Each child's count and latest moment over all her answers, and her latest answers of each fact
-// (LatestAnswers of them, through the facts' index: a few rows read for each fact, however long the
-// record), oldest first. A window over every answer, sorted, took seconds for a class of 40 with
-// 10,000 answers each; this takes the 81 facts' few rows and one count.
+// Each child's count and latest moment (kept by the server as her answers come), and her latest
+// answers of each fact (LatestAnswers of them, through the facts' index: a few rows read for each
+// fact, however long the record), oldest first. A window over every answer, sorted, took seconds
+// for a class of 40 with 10,000 answers each, and counting them took most of what is left.
 QString latestOfEachFact()
 {
-    return QStringLiteral("WITH children AS (SELECT pupil, child, count(*) AS total, max(at) AS latest FROM velmora.answers "
-                          "GROUP BY pupil, child), facts AS (SELECT f / 9 + 1 AS factor, f % 9 + 1 AS multiplier FROM generate_series(0, 80) f) "
+    return QStringLiteral("WITH facts AS (SELECT f / 9 + 1 AS factor, f % 9 + 1 AS multiplier FROM generate_series(0, 80) f) "
                           "SELECT c.pupil, c.child, f.factor, f.multiplier, l.at, l.first_try, l.milliseconds, l.form, l.drill_order, l.wrong, "
-                          "c.total, c.latest FROM children c CROSS JOIN facts f CROSS JOIN LATERAL (SELECT at, first_try, milliseconds, form, "
-                          "drill_order, wrong FROM velmora.answers x WHERE x.pupil = c.pupil AND x.child = c.child AND x.factor = f.factor "
-                          "AND x.multiplier = f.multiplier ORDER BY at DESC, id DESC LIMIT %1) l "
+                          "c.answers, c.latest FROM velmora.children c CROSS JOIN facts f CROSS JOIN LATERAL (SELECT at, first_try, "
+                          "milliseconds, form, drill_order, wrong FROM velmora.answers x WHERE x.pupil = c.pupil AND x.child = c.child "
+                          "AND x.factor = f.factor AND x.multiplier = f.multiplier ORDER BY at DESC, id DESC LIMIT %1) l "
                           "ORDER BY c.pupil, c.child, f.factor, f.multiplier, l.at")
         .arg(LatestAnswers);
 }
