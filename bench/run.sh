@@ -4,11 +4,18 @@
 # from the same run. Takes about two minutes (one drill runs 60 seconds on the real clock).
 # Needs a display: without one it runs under xvfb-run (Debian package xvfb).
 # VELMORA_BENCH_QUICK=1 leaves out the 60-second clock measurement.
+# The school's server is measured by build/bench/velmora-server-bench, which prints a table of its own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh build
-VELMORA_BUILD_TESTS=OFF scripts/build.sh velmora-bench >/dev/null
+VELMORA_BUILD_TESTS=OFF scripts/build.sh velmora-bench velmora-server-bench >/dev/null
+# The school's server first, on a PostgreSQL of its own (Debian: postgresql); it needs no display.
+if compgen -G "/usr/lib/postgresql/*/bin/initdb" >/dev/null; then
+  build/bench/velmora-server-bench
+else
+  echo "bench/run.sh: PostgreSQL is not installed (Debian: postgresql): the school's server is not measured" >&2
+fi
 if [[ -n "${DISPLAY:-}" ]]; then
   exec build/bench/velmora-bench
 fi

@@ -27,6 +27,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -126,12 +127,15 @@ int main(int argc, char* argv[])
         return app.exec();
     }
 
-    // 「--class server」 names a folder too, for now.
+    // 「--class server」 is the class on the school's server; a folder of that name is ./server.
     if (std::string folder; wantsClassWindow(argc, argv, folder)) {
-        ClassWindow classWindow(QFile::decodeName(QByteArray::fromStdString(folder)));
-        reportFirstFrameIfAsked(classWindow);
-        classWindow.show();
-        keepFrameInWorkArea(classWindow);
+        const QString named = QFile::decodeName(QByteArray::fromStdString(folder));
+        const std::unique_ptr<ClassWindow> classWindow = named == QLatin1String("server")
+                                                             ? std::make_unique<ClassWindow>(ClassWindow::FromServer{})
+                                                             : std::make_unique<ClassWindow>(named);
+        reportFirstFrameIfAsked(*classWindow);
+        classWindow->show();
+        keepFrameInWorkArea(*classWindow);
         return app.exec();
     }
 

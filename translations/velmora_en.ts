@@ -4,12 +4,12 @@
 <context>
     <name>ChildRecord</name>
     <message>
-        <location filename="../src/drillwindow/ChildRecord.cpp" line="+19"/>
+        <location filename="../src/drillwindow/ChildRecord.cpp" line="+22"/>
         <source>きろくを のこせませんでした（%1）。れんしゅうは つづけられます</source>
         <translation>The record could not be kept (%1). Practice goes on.</translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/ChildRecordNames.cpp" line="+263"/>
+        <location filename="../src/drillwindow/ChildRecordNames.cpp" line="+266"/>
         <source>はなまるを のこせませんでした（%1）</source>
         <translation>The stamp could not be kept (%1)</translation>
     </message>
@@ -17,7 +17,12 @@
 <context>
     <name>ClassWindow</name>
     <message>
-        <location filename="../src/classwindow/ClassWindow.cpp" line="+29"/>
+        <location filename="../src/classwindow/ClassWindow.cpp" line="+32"/>
+        <source>がっこうの サーバー</source>
+        <translation>the school&apos;s server</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <location line="+12"/>
         <source>クラス：%1</source>
         <translation>Class: %1</translation>
@@ -56,12 +61,17 @@
         <translation>Reading…</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <source>よんでいます… %1 / %2</source>
         <translation>Reading… %1 / %2</translation>
     </message>
     <message>
         <location line="+16"/>
+        <source>サーバーを よめませんでした：%1</source>
+        <translation>The server could not be read: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>フォルダーを よめませんでした：%1</source>
         <translation>The folder could not be read: %1</translation>
     </message>
@@ -1068,17 +1078,27 @@ Mistakes: %2</translation>
 <context>
     <name>WorksheetWindow</name>
     <message>
-        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="+41"/>
+        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="+46"/>
         <source> と </source>
         <translation> and </translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+48"/>
+        <source>フォルダーから…</source>
+        <translation>From a folder…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>がっこうの サーバーから</source>
+        <translation>From the school&apos;s server</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>クラスの フォルダーを えらぶ</source>
         <translation>Choose the class&apos;s folder</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+17"/>
         <source>PDFに保存</source>
         <translation>Save as PDF</translation>
     </message>
@@ -1094,7 +1114,7 @@ Mistakes: %2</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+219"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+216"/>
         <source>やめる</source>
         <translation>Cancel</translation>
     </message>
@@ -1178,7 +1198,7 @@ Mistakes: %2</translation>
         <translation>This sheet cannot be made: </translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="-171"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="-168"/>
         <source>Velmora&#x3000;プリントをつくる</source>
         <translation>Velmora – make worksheets</translation>
     </message>
@@ -1238,13 +1258,13 @@ Mistakes: %2</translation>
         <translation>Save as PDF…</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="-189"/>
         <source>クラス…</source>
         <translation>Class…</translation>
     </message>
     <message>
         <location filename="../src/sheetwindow/SheetWindowAccessibility.cpp" line="+79"/>
-        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+104"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+105"/>
         <source>%1の問題</source>
         <translation>Problems of %1</translation>
     </message>
@@ -1299,7 +1319,7 @@ Mistakes: %2</translation>
         <translation>The class list is dropped</translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/WorksheetWindow.h" line="+149"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.h" line="+153"/>
         <source>印刷がおわりました</source>
         <translation>Printing has finished</translation>
     </message>
@@ -1408,7 +1428,15 @@ Mistakes: %2</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+9"/>
+        <source>Without arguments velmora opens its window (F11 shows it full screen, Esc leaves); with
+--fullscreen, full screen; with --worksheets, the worksheet window; with --class FOLDER,
+the class window of the pupils&apos; files in FOLDER; with --class server, the class on the
+school&apos;s server (a folder named server is ./server).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>unknown option %1; options start with two dashes</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1448,7 +1476,7 @@ Mistakes: %2</translation>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/commandline/CommandOptions.cpp" line="-146"/>
+        <location filename="../src/commandline/CommandOptions.cpp" line="-147"/>
         <source>PRESET</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1558,13 +1586,6 @@ Mistakes: %2</translation>
     <message>
         <location line="+17"/>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Without arguments velmora opens its window (F11 shows it full screen, Esc leaves); with
---fullscreen, full screen; with --worksheets, the worksheet window; with --class FOLDER,
-the class window of the pupils&apos; files in FOLDER.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1698,7 +1719,7 @@ the class window of the pupils&apos; files in FOLDER.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/commandline/WorksheetCommand.cpp" line="+58"/>
+        <location filename="../src/commandline/WorksheetCommand.cpp" line="+59"/>
         <source>no printer is installed; write a PDF with --output FILE.pdf instead</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1718,7 +1739,7 @@ the class window of the pupils&apos; files in FOLDER.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+48"/>
         <source>%1 is on the class list but has no record in %2; left out</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1848,7 +1869,7 @@ the class window of the pupils&apos; files in FOLDER.</source>
     <message>
         <location filename="../src/classwindow/ClassWindowChart.cpp" line="-14"/>
         <location filename="../src/drillwindow/KenteiWindow.cpp" line="-28"/>
-        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="-39"/>
+        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="+150"/>
         <source>no printer is installed; save a PDF instead</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2459,7 +2480,7 @@ the class window of the pupils&apos; files in FOLDER.</source>
         <translation>Table %1</translation>
     </message>
     <message>
-        <location filename="../src/records/store/RecordStore.cpp" line="+46"/>
+        <location filename="../src/records/store/RecordStore.cpp" line="+47"/>
         <source>ディスクがいっぱいです</source>
         <translation>the disk is full</translation>
     </message>
@@ -2479,7 +2500,7 @@ the class window of the pupils&apos; files in FOLDER.</source>
         <translation>another window is using it</translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="+146"/>
         <source>きろくは のこせません（%1）</source>
         <translation>The record cannot be kept (%1)</translation>
     </message>
@@ -2755,7 +2776,7 @@ the class window of the pupils&apos; files in FOLDER.</source>
         <translation>a special file</translation>
     </message>
     <message>
-        <location filename="../src/records/store/RecordDrills.cpp" line="+26"/>
+        <location filename="../src/records/store/RecordDrills.cpp" line="+27"/>
         <location filename="../src/records/store/RecordGridRuns.cpp" line="+54"/>
         <source>この子の きろくは もうありません</source>
         <translation>this child&apos;s record is gone</translation>
@@ -2855,6 +2876,61 @@ the class window of the pupils&apos; files in FOLDER.</source>
         <location filename="../src/records/PupilFile.cpp" line="+47"/>
         <source>せんせいへ</source>
         <translation>for-teacher</translation>
+    </message>
+    <message>
+        <location filename="../src/records/store/RecordServer.h" line="+31"/>
+        <source>サーバーにつながりません。この パソコンに のこしています</source>
+        <translation>The school&apos;s server cannot be reached. The answers are kept on this computer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>サーバーに つながりません</source>
+        <translation>the school&apos;s server cannot be reached</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>サーバーの きろくの かたちが ちがいます。この パソコンに のこしています</source>
+        <translation>The school&apos;s server keeps its records in another version. The answers are kept on this computer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>サーバーの きろくの かたちが ちがいます</source>
+        <translation>the school&apos;s server keeps its records in another version</translation>
+    </message>
+    <message>
+        <location filename="../src/records/store/ServerClass.cpp" line="+100"/>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>サーバーが きめられていません（/etc/xdg/velmora/velmora.conf）</source>
+        <translation>no school server is named (/etc/xdg/velmora/velmora.conf)</translation>
+    </message>
+    <message>
+        <location filename="../src/records/store/ServerSetting.cpp" line="+72"/>
+        <source>サーバーの せっていは keyword=value の かたちで かいてください（URI は つかえません）</source>
+        <translation>The server setting must be written as keyword=value (a URI cannot be used)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>サーバーの せっていが よめません（= の ない ことばが あります）</source>
+        <translation>The server setting cannot be read (a word has no =)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>サーバーの せっていが よめません（&apos; が とじていません）</source>
+        <translation>The server setting cannot be read (a &apos; is not closed)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>サーバーの せっていに password は かけません。パスワードは サーバーの しくみ（~/.pgpass など）に まかせます</source>
+        <translation>The server setting may not hold a password: the server&apos;s own sign-in (~/.pgpass and the like) keeps it</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>サーバーの せっていに ; は つかえません</source>
+        <translation>The server setting cannot hold a ;</translation>
     </message>
 </context>
 </TS>

@@ -4,12 +4,12 @@
 <context>
     <name>ChildRecord</name>
     <message>
-        <location filename="../src/drillwindow/ChildRecord.cpp" line="+19"/>
+        <location filename="../src/drillwindow/ChildRecord.cpp" line="+22"/>
         <source>きろくを のこせませんでした（%1）。れんしゅうは つづけられます</source>
         <translation>きろくを のこせませんでした（%1）。れんしゅうは つづけられます</translation>
     </message>
     <message>
-        <location filename="../src/drillwindow/ChildRecordNames.cpp" line="+263"/>
+        <location filename="../src/drillwindow/ChildRecordNames.cpp" line="+266"/>
         <source>はなまるを のこせませんでした（%1）</source>
         <translation type="unfinished">はなまるを のこせませんでした（%1）</translation>
     </message>
@@ -17,7 +17,12 @@
 <context>
     <name>ClassWindow</name>
     <message>
-        <location filename="../src/classwindow/ClassWindow.cpp" line="+29"/>
+        <location filename="../src/classwindow/ClassWindow.cpp" line="+32"/>
+        <source>がっこうの サーバー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <location line="+12"/>
         <source>クラス：%1</source>
         <translation type="unfinished"></translation>
@@ -56,12 +61,17 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <source>よんでいます… %1 / %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location line="+16"/>
+        <source>サーバーを よめませんでした：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>フォルダーを よめませんでした：%1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1066,17 +1076,27 @@
 <context>
     <name>WorksheetWindow</name>
     <message>
-        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="+41"/>
+        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="+46"/>
         <source> と </source>
         <translation> と </translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+48"/>
+        <source>フォルダーから…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>がっこうの サーバーから</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>クラスの フォルダーを えらぶ</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+17"/>
         <source>PDFに保存</source>
         <translation>PDFに保存</translation>
     </message>
@@ -1092,7 +1112,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+219"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+216"/>
         <source>やめる</source>
         <translation>やめる</translation>
     </message>
@@ -1176,7 +1196,7 @@
         <translation>このプリントはつくれません：</translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="-171"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="-168"/>
         <source>Velmora&#x3000;プリントをつくる</source>
         <translation>Velmora&#x3000;プリントをつくる</translation>
     </message>
@@ -1236,13 +1256,13 @@
         <translation>PDFに保存…</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="-189"/>
         <source>クラス…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/sheetwindow/SheetWindowAccessibility.cpp" line="+79"/>
-        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+104"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.cpp" line="+105"/>
         <source>%1の問題</source>
         <translation>%1の問題</translation>
     </message>
@@ -1297,7 +1317,7 @@
         <translation>名簿をはずしました</translation>
     </message>
     <message>
-        <location filename="../src/sheetwindow/WorksheetWindow.h" line="+149"/>
+        <location filename="../src/sheetwindow/WorksheetWindow.h" line="+153"/>
         <source>印刷がおわりました</source>
         <translation>印刷がおわりました</translation>
     </message>
@@ -1463,7 +1483,18 @@
         <translation>プリント:</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+9"/>
+        <source>Without arguments velmora opens its window (F11 shows it full screen, Esc leaves); with
+--fullscreen, full screen; with --worksheets, the worksheet window; with --class FOLDER,
+the class window of the pupils&apos; files in FOLDER; with --class server, the class on the
+school&apos;s server (a folder named server is ./server).</source>
+        <translation>引数なしで velmora を起動すると九九れんしゅうのウィンドウが開きます (F11 で全画面、Esc でもどります)。
+--fullscreen では全画面で、--worksheets ではプリントのウィンドウが、--class フォルダー では
+フォルダーの子どもたちのファイルを読んで クラスのウィンドウが開きます。--class server では
+がっこうの サーバーの クラスが開きます (server という名前のフォルダーは ./server と書きます)。</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>unknown option %1; options start with two dashes</source>
         <translation>%1 というオプションはありません。オプションはダッシュ２つではじまります</translation>
     </message>
@@ -1503,7 +1534,7 @@
         <translation>「%1」というプリントはありません。%2 からえらんでください</translation>
     </message>
     <message>
-        <location filename="../src/commandline/CommandOptions.cpp" line="-146"/>
+        <location filename="../src/commandline/CommandOptions.cpp" line="-147"/>
         <source>PRESET</source>
         <translation>プリント</translation>
     </message>
@@ -1614,15 +1645,6 @@
         <location line="+17"/>
         <source>Options:</source>
         <translation>オプション:</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>Without arguments velmora opens its window (F11 shows it full screen, Esc leaves); with
---fullscreen, full screen; with --worksheets, the worksheet window; with --class FOLDER,
-the class window of the pupils&apos; files in FOLDER.</source>
-        <translation>引数なしで velmora を起動すると九九れんしゅうのウィンドウが開きます (F11 で全画面、Esc でもどります)。
---fullscreen では全画面で、--worksheets ではプリントのウィンドウが、--class フォルダー では
-フォルダーの子どもたちのファイルを読んで クラスのウィンドウが開きます。</translation>
     </message>
     <message>
         <location filename="../src/commandline/WorksheetRequest.cpp" line="+5"/>
@@ -1745,7 +1767,7 @@ the class window of the pupils&apos; files in FOLDER.</source>
         <translation>--names にはファイル名が要ります</translation>
     </message>
     <message>
-        <location filename="../src/commandline/WorksheetCommand.cpp" line="+58"/>
+        <location filename="../src/commandline/WorksheetCommand.cpp" line="+59"/>
         <source>no printer is installed; write a PDF with --output FILE.pdf instead</source>
         <translation>プリンターがありません。かわりに --output ファイル.pdf で PDF をつくってください</translation>
     </message>
@@ -1765,7 +1787,7 @@ the class window of the pupils&apos; files in FOLDER.</source>
         <translation>きろくに「%1」という名前はありません。きろくにある名前：%2</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+48"/>
         <source>%1 is on the class list but has no record in %2; left out</source>
         <translation>「%1」は名簿にありますが、%2 にきろくがありません。とばします</translation>
     </message>
@@ -2034,7 +2056,7 @@ the class window of the pupils&apos; files in FOLDER.</source>
     <message>
         <location filename="../src/classwindow/ClassWindowChart.cpp" line="-14"/>
         <location filename="../src/drillwindow/KenteiWindow.cpp" line="-28"/>
-        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="-39"/>
+        <location filename="../src/sheetwindow/SheetWindowActions.cpp" line="+150"/>
         <source>no printer is installed; save a PDF instead</source>
         <translation>プリンターがありません。かわりに PDF に保存してください</translation>
     </message>
@@ -2459,7 +2481,7 @@ the class window of the pupils&apos; files in FOLDER.</source>
         <translation>%1の段</translation>
     </message>
     <message>
-        <location filename="../src/records/store/RecordStore.cpp" line="+46"/>
+        <location filename="../src/records/store/RecordStore.cpp" line="+47"/>
         <source>ディスクがいっぱいです</source>
         <translation>ディスクがいっぱいです</translation>
     </message>
@@ -2479,7 +2501,7 @@ the class window of the pupils&apos; files in FOLDER.</source>
         <translation>ほかのウィンドウが つかっています</translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="+146"/>
         <source>きろくは のこせません（%1）</source>
         <translation>きろくは のこせません（%1）</translation>
     </message>
@@ -2755,7 +2777,7 @@ the class window of the pupils&apos; files in FOLDER.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/records/store/RecordDrills.cpp" line="+26"/>
+        <location filename="../src/records/store/RecordDrills.cpp" line="+27"/>
         <location filename="../src/records/store/RecordGridRuns.cpp" line="+54"/>
         <source>この子の きろくは もうありません</source>
         <translation type="unfinished"></translation>
@@ -2854,6 +2876,61 @@ the class window of the pupils&apos; files in FOLDER.</source>
     <message>
         <location filename="../src/records/PupilFile.cpp" line="+47"/>
         <source>せんせいへ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/records/store/RecordServer.h" line="+31"/>
+        <source>サーバーにつながりません。この パソコンに のこしています</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>サーバーに つながりません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>サーバーの きろくの かたちが ちがいます。この パソコンに のこしています</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>サーバーの きろくの かたちが ちがいます</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/records/store/ServerClass.cpp" line="+100"/>
+        <source>%1（%2）</source>
+        <translation type="unfinished">%1（%2）</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>サーバーが きめられていません（/etc/xdg/velmora/velmora.conf）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/records/store/ServerSetting.cpp" line="+72"/>
+        <source>サーバーの せっていは keyword=value の かたちで かいてください（URI は つかえません）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>サーバーの せっていが よめません（= の ない ことばが あります）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>サーバーの せっていが よめません（&apos; が とじていません）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>サーバーの せっていに password は かけません。パスワードは サーバーの しくみ（~/.pgpass など）に まかせます</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>サーバーの せっていに ; は つかえません</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

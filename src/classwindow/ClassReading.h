@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -23,6 +24,9 @@ public:
 
     // Reads the folder, after stopping a reading still running (whose end is then never told).
     void start(const QString& folder);
+    // Reads the class from the school's server this machine names (records/store/ServerClass.h),
+    // as start does; no progress is told, and a stop asked for ends nothing early.
+    void startFromServer();
     // Asks the reading to stop before its next file.
     void cancel();
     bool running() const { return running_; }
@@ -37,6 +41,8 @@ signals:
 
 private:
     void stopAndWait();
+    // Runs read on the reading's thread and shows its result as the reading's end.
+    void startWith(std::function<ClassFolder(const std::atomic<bool>*, const std::function<void(std::int32_t, std::int32_t)>&)> read);
 
     std::thread thread_;
     std::unique_ptr<std::atomic<bool>> cancel_;

@@ -20,11 +20,17 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-ClassWindow::ClassWindow(const QString& folder, QWidget* parent)
-    : QWidget(parent, Qt::Window), folder_(folder), className_(QFileInfo(QDir::cleanPath(folder)).fileName())
+ClassWindow::ClassWindow(const QString& folder, QWidget* parent) : ClassWindow(folder, false, parent) {}
+
+ClassWindow::ClassWindow(FromServer, QWidget* parent) : ClassWindow(QString(), true, parent) {}
+
+ClassWindow::ClassWindow(const QString& folder, bool fromServer, QWidget* parent)
+    : QWidget(parent, Qt::Window), folder_(folder), fromServer_(fromServer), className_(QFileInfo(QDir::cleanPath(folder)).fileName())
 {
     setObjectName(QStringLiteral("ClassWindow"));
-    if (className_.isEmpty())
+    if (fromServer_)
+        className_ = tr("がっこうの サーバー");
+    else if (className_.isEmpty())
         className_ = QDir::cleanPath(folder);
     setWindowTitle(tr("クラス：%1").arg(className_));
     // As large as the pages want where the screen has room; on a small screen (1024×600) no
@@ -84,7 +90,10 @@ void ClassWindow::readFolder()
     save_->setEnabled(false);
     print_->setEnabled(false);
     status_->setText(tr("よんでいます…"));
-    reading_->start(folder_);
+    if (fromServer_)
+        reading_->startFromServer();
+    else
+        reading_->start(folder_);
 }
 
 bool ClassWindow::reading() const { return reading_->running(); }
@@ -110,7 +119,9 @@ void ClassWindow::showFolder()
     print_->setEnabled(true);
     const auto pupils = static_cast<int>(read.pupils.size());
     const auto skipped = static_cast<int>(read.skipped.size());
-    if (!read.error.empty())
+    if (!read.error.empty() && fromServer_)
+        status_->setText(tr("サーバーを よめませんでした：%1").arg(qText(read.error)));
+    else if (!read.error.empty())
         status_->setText(tr("フォルダーを よめませんでした：%1").arg(qText(translatedMessage(read.error))));
     else if (read.cancelled)
         status_->setText(tr("とちゅうで やめました：%1人（よめなかったファイル %2）").arg(pupils).arg(skipped));

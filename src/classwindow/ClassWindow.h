@@ -33,9 +33,13 @@ class ClassWindow : public QWidget {
 public:
     // Opens on `folder` and starts reading it.
     explicit ClassWindow(const QString& folder, QWidget* parent = nullptr);
+    // Opens on the class of the school's server this machine names (the teacher who logs in sees
+    // her class, by the server's rule) and starts reading it.
+    struct FromServer {};
+    explicit ClassWindow(FromServer, QWidget* parent = nullptr);
     ~ClassWindow() override;
 
-    // Reads the folder again.
+    // Reads the folder (or the server) again.
     void readFolder();
     bool reading() const;
     // What the last reading found.
@@ -55,6 +59,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    ClassWindow(const QString& folder, bool fromServer, QWidget* parent);
     QWidget* makePupilsPage();
     QWidget* makeMapPage();
     QWidget* makeChartPage();
@@ -69,6 +74,7 @@ private:
     void printChart();
 
     QString folder_;
+    bool fromServer_ = false;
     QString className_;
     ClassReading* reading_ = nullptr;
     QLabel* heading_ = nullptr;

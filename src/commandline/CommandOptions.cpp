@@ -135,7 +135,8 @@ void printHelp(std::ostream& out)
         << say(QT_TRANSLATE_NOOP("velmora",
                                  "Without arguments velmora opens its window (F11 shows it full screen, Esc leaves); with\n"
                                  "--fullscreen, full screen; with --worksheets, the worksheet window; with --class FOLDER,\n"
-                                 "the class window of the pupils' files in FOLDER."))
+                                 "the class window of the pupils' files in FOLDER; with --class server, the class on the\n"
+                                 "school's server (a folder named server is ./server)."))
         << "\n";
 }
 

@@ -12,6 +12,7 @@
 #include "records/ClassFolder.h"
 #include "records/PupilFile.h"
 #include "records/store/RecordStore.h"
+#include "records/store/ServerClass.h"
 #include "worksheets/ClassList.h"
 #include "worksheets/SheetJob.h"
 #include "worksheets/SheetKind.h"
@@ -116,7 +117,8 @@ bool readClass(const std::string& folder, const std::optional<std::string>& list
         error = shown(*listFile) + ": " + translated(error);
         return false;
     }
-    const ClassFolder read = readClassFolder(folder, translatedWord);
+    // 「server」 is the class on the school's server; a folder of that name is ./server.
+    const ClassFolder read = folder == "server" ? readNamedServerClass() : readClassFolder(folder, translatedWord);
     if (!read.error.empty()) {
         error = shown(folder) + ": " + translated(read.error);
         return false;

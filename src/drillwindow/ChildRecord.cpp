@@ -5,9 +5,12 @@
 #include "qtsupport/Text.h"
 #include "records/MapChange.h"
 #include "records/store/RecordThread.h"
+#include "records/store/ServerSending.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+
+#include <iostream>
 
 #include <algorithm>
 #include <utility>
@@ -44,10 +47,52 @@ std::int32_t daysInARowUpTo(const RecordStore& store, std::int64_t child, Calend
 ChildRecord::ChildRecord(QString path, QObject* parent)
     : QObject(parent), path_(std::move(path)), thread_(std::make_unique<RecordThread>(path_))
 {
+    startSending();
 }
 
-// Every answer asked to be kept is kept before the record is let go.
-ChildRecord::~ChildRecord() = default;
+// Every answer asked to be kept is kept before the record is let go, then sent where it can be.
+ChildRecord::~ChildRecord()
+{
+    thread_.reset();
+    sending_.reset();
+}
+
+void ChildRecord::startSending()
+{
+    struct Setting {
+        std::optional<ServerSetting> setting;
+        QString refusal;
+    };
+    // The system's settings file is read on the record's thread, as every file is.
+    thread_->ask<Setting>(
+        [](RecordOnItsThread&) {
+            Setting s;
+            s.setting = serverSetting(s.refusal);
+            return s;
+        },
+        this, [this](const Setting& s) {
+            if (!s.refusal.isEmpty()) {
+                std::cerr << "velmora: " << s.refusal.toStdString() << std::endl;
+                say(s.refusal);
+            }
+            if (!s.setting)
+                return;
+            sending_ = std::make_unique<ServerSending>(path_, *s.setting, this,
+                                                       [this](ServerState state) { serverStood(static_cast<int>(state)); });
+            sending_->sendFor(childId_);
+        });
+}
+
+void ChildRecord::serverStood(int state)
+{
+    const QString line = serverStateLine(static_cast<ServerState>(state));
+    // The server's line goes when it answers again, unless another line took its place.
+    if (line.isEmpty() && notice_ == serverLine_)
+        say(QString());
+    else if (!line.isEmpty())
+        say(line);
+    serverLine_ = line;
+}
 
 void ChildRecord::say(const QString& notice)
 {
@@ -123,6 +168,8 @@ void ChildRecord::problemAnswered(const AnsweredProblem& answered)
             else if (!written_)
                 say(QString());
             written_ = k.kept;
+            if (k.kept && sending_)
+                sending_->nudge();
         });
 }
 

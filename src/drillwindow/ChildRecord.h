@@ -19,6 +19,7 @@
 #include <vector>
 
 class RecordThread;
+class ServerSending;
 struct RecordOnItsThread;
 
 // The record of the child who plays, as the drill window keeps it: who plays (nobody, 「なまえなし」,
@@ -73,8 +74,11 @@ public:
     // back (a test reading the file, or a window about to read it itself).
     void settle();
 
-    // One line on what is not kept, or empty.
+    // One line on what is not kept, or empty: also that the school's server, where the
+    // administrator named one, cannot take the answers now (they wait on this machine).
     const QString& notice() const { return notice_; }
+    // Whether answers go to a school's server from this window (once its setting is read).
+    bool sendsToServer() const { return sending_ != nullptr; }
 
     // The answers of the running drill (or of the last one), as recorded, for whoever judges it.
     const std::vector<RecordedAnswer>& drillAnswers() const { return drillAnswers_; }
@@ -160,6 +164,9 @@ private:
     // Waits for the chosen child's first read, if it is still on its way.
     void haveChild();
     void endDrill();
+    // Reads the school's server's setting beside the window and starts sending where one is named.
+    void startSending();
+    void serverStood(int state);
 
     QString path_;
     std::unique_ptr<RecordThread> thread_;
@@ -189,4 +196,8 @@ private:
     DrillPart part_;
     // Whether the last answer was written: a notice of a failed write goes once one is again.
     bool written_ = true;
+    // The answers' way to the school's server; none where no server is named. Let go after the
+    // record's thread, whose last answers it may still send.
+    std::unique_ptr<ServerSending> sending_;
+    QString serverLine_;
 };

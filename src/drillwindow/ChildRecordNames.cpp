@@ -4,6 +4,7 @@
 #include "drillwindow/ChildRecord.h"
 
 #include "records/store/RecordThread.h"
+#include "records/store/ServerSending.h"
 
 #include <QCoreApplication>
 
@@ -101,6 +102,8 @@ void ChildRecord::setChild(const QString& child, std::int64_t id)
 {
     const bool other = id != childId_;
     childId_ = id;
+    if (other && sending_)
+        sending_->sendFor(childId_);
     if (other) {
         latest_.clear();
         answerCount_ = 0;

@@ -2,6 +2,7 @@
 // The worksheet window's printing and saving, and how it says that one failed.
 #include "sheetwindow/WorksheetWindow.h"
 #include "classwindow/ClassWindow.h"
+#include "records/store/ServerSetting.h"
 
 #include "qtsupport/Text.h"
 #include "qtsupport/Translations.h"
@@ -10,10 +11,14 @@
 #include "worksheets/qt/SheetPdfs.h"
 #include "output/WaitCancel.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QThread>
+#include <QThreadPool>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -64,12 +69,52 @@ QString WorksheetWindow::dialogFolder() const
     return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
+QPushButton* WorksheetWindow::makeClassButton(QWidget* parent)
+{
+    auto* classButton = new QPushButton(tr("クラス…"), parent);
+    classButton->setObjectName(QStringLiteral("ClassWindowButton"));
+    connect(classButton, &QPushButton::clicked, this, [this, classButton] {
+        if (!classButton->menu())
+            openClassWindow();
+    });
+    // Where the administrator names a school's server for this computer, the button offers its
+    // class beside a folder; elsewhere it opens the folder's dialog as it always did. The
+    // system's settings are read beside the window.
+    QPointer<QPushButton> button(classButton);
+    QThreadPool::globalInstance()->start([this, button] {
+        QString refusal;
+        const bool named = serverSetting(refusal).has_value();
+        QMetaObject::invokeMethod(
+            qApp,
+            [this, button, named] {
+                if (!named || !button)
+                    return;
+                auto* classMenu = new QMenu(button);
+                classMenu->setObjectName(QStringLiteral("ClassMenu"));
+                classMenu->addAction(tr("フォルダーから…"), this, &WorksheetWindow::openClassWindow)
+                    ->setObjectName(QStringLiteral("ClassFromFolder"));
+                classMenu->addAction(tr("がっこうの サーバーから"), this, &WorksheetWindow::openServerClassWindow)
+                    ->setObjectName(QStringLiteral("ClassFromServer"));
+                button->setMenu(classMenu);
+            },
+            Qt::QueuedConnection);
+    });
+    return classButton;
+}
+
 void WorksheetWindow::openClassWindow()
 {
     const QString folder = QFileDialog::getExistingDirectory(this, tr("クラスの フォルダーを えらぶ"), dialogFolder());
     if (folder.isEmpty())
         return;
     auto* window = new ClassWindow(folder, this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+}
+
+void WorksheetWindow::openServerClassWindow()
+{
+    auto* window = new ClassWindow(ClassWindow::FromServer{}, this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
 }

@@ -209,10 +209,7 @@ QWidget* WorksheetWindow::buildActions()
     saveButton_ = new QPushButton(tr("PDFに保存…"), actions);
     saveButton_->setToolTip(QStringLiteral("Ctrl+S"));
     connect(saveButton_, &QPushButton::clicked, this, &WorksheetWindow::saveWithDialog);
-    // A teacher's class, from the folder of her pupils' files, in a window of its own.
-    auto* classButton = new QPushButton(tr("クラス…"), actions);
-    classButton->setObjectName(QStringLiteral("ClassWindowButton"));
-    connect(classButton, &QPushButton::clicked, this, &WorksheetWindow::openClassWindow);
+    QPushButton* classButton = makeClassButton(actions);
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("Status"));
     status_->setWordWrap(true);

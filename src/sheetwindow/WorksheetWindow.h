@@ -110,7 +110,11 @@ private:
     void fail(const QString& what, const std::string& why);
     void saveWithDialog();
     // Asks for a class's folder and opens the class window on it.
+    // 「クラス…」: a teacher's class, from the folder of her pupils' files or from the school's
+    // server, in a window of its own.
+    QPushButton* makeClassButton(QWidget* parent);
     void openClassWindow();
+    void openServerClassWindow();
     // Where the save and class list dialogs start: the folder last saved to while it is there,
     // else the user's documents folder, or home when there is none.
     QString dialogFolder() const;

@@ -31,12 +31,12 @@ contents=$(dpkg-deb -c "$deb")
 for path in ./usr/bin/velmora "./usr/share/applications/$app.desktop" "./usr/share/metainfo/$app.metainfo.xml" \
             "./usr/share/icons/hicolor/scalable/apps/$app.svg" "./usr/share/icons/hicolor/48x48/apps/$app.png" \
             "./usr/share/icons/hicolor/256x256/apps/$app.png" ./usr/share/doc/velmora/copyright \
-            ./usr/share/doc/velmora/changelog.gz ./usr/share/man/man1/velmora.1.gz; do
+            ./usr/share/doc/velmora/changelog.gz ./usr/share/man/man1/velmora.1.gz ./usr/share/velmora/velmora-server.sql; do
   grep -qF " $path" <<<"$contents" || fail "the package lacks $path"
 done
 ok
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6widgets6 libqt6printsupport6 libqt6sql6 libqt6sql6-sqlite libjpeg62-turbo fonts-ipafont-gothic fonts-klee qt6-wayland; do
+for package in libqt6widgets6 libqt6printsupport6 libqt6sql6 libqt6sql6-sqlite libqt6sql6-psql libjpeg62-turbo fonts-ipafont-gothic fonts-klee qt6-wayland; do
   grep -q "$package" <<<"$depends" || fail "the package does not depend on $package: $depends"
 done
 ok

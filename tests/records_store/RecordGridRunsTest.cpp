@@ -77,7 +77,7 @@ TEST_F(RecordStoreTest, ARecordOfTheThirdVersionKeepsEverythingAndKeepsRunsFromT
         ASSERT_TRUE(db.open());
         QSqlQuery version(db);
         ASSERT_TRUE(version.exec(QStringLiteral("PRAGMA user_version")) && version.next());
-        EXPECT_EQ(version.value(0).toInt(), 4);
+        EXPECT_EQ(version.value(0).toInt(), RecordStore::SchemaVersion);
         version.finish();
         db.close();
     }

@@ -60,7 +60,7 @@ bool RecordStore::addStamp(const QString& name, const KenteiStamp& stamp, QStrin
     const bool written = runWith(query,
                              QStringLiteral("INSERT INTO stamps (child, times_table, step, passed_on, seconds) VALUES (?, ?, ?, ?, ?) "
                                             "ON CONFLICT (child, times_table, step) DO UPDATE SET passed_on = excluded.passed_on, "
-                                            "seconds = excluded.seconds WHERE excluded.passed_on < stamps.passed_on"),
+                                            "seconds = excluded.seconds, on_server = 0 WHERE excluded.passed_on < stamps.passed_on"),
                              {child, stamp.table, QString::fromLatin1(kenteiStepKey(stamp.step)),
                               QVariant::fromValue<qint64>(stamp.passedOn), stamp.seconds});
     if (!written)

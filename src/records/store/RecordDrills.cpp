@@ -10,6 +10,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUuid>
 #include <QVariant>
 
 namespace {
@@ -62,10 +63,11 @@ bool RecordStore::add(std::int64_t child, const RecordedAnswer& a, QString& erro
     const QVariant drill = a.drill > 0 ? QVariant::fromValue<qint64>(a.drill) : QVariant(QMetaType(QMetaType::LongLong));
     const bool ran = prepareWith(
         query,
-        QStringLiteral("INSERT INTO answers (child, at, factor, multiplier, form, drill_order, first_try, wrong, milliseconds, drill) "
-                       "SELECT id, ?, ?, ?, ?, ?, ?, ?, ?, ? FROM children WHERE id = ?"),
+        QStringLiteral("INSERT INTO answers (child, at, factor, multiplier, form, drill_order, first_try, wrong, milliseconds, drill, uuid) "
+                       "SELECT id, ?, ?, ?, ?, ?, ?, ?, ?, ?, ? FROM children WHERE id = ?"),
         {QVariant::fromValue<qint64>(a.when), a.factor, a.multiplier, QString::fromStdString(a.form), QString::fromStdString(a.order),
-         a.firstTry ? 1 : 0, QString::fromStdString(a.wrongEntries), a.milliseconds, drill, QVariant::fromValue<qint64>(child)});
+         a.firstTry ? 1 : 0, QString::fromStdString(a.wrongEntries), a.milliseconds, drill,
+         QUuid::createUuid().toString(QUuid::WithoutBraces), QVariant::fromValue<qint64>(child)});
     // The statement's own reason where it fails: a full disk, a folder gone read-only, a lock
     // held too long.
     if (!ran || !writeMarked(query, error)) {

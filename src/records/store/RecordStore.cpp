@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <iterator>
 
 namespace {
 
@@ -123,8 +124,11 @@ Found whatIsThere(const QSqlDatabase& db)
     }
     if (version < 1)
         return Found::NotOurs;
-    // The tables each version has: every step so far added one.
-    const int tables = version + 1;
+    // The tables each version has: the steps up to 100マス's each added one; the server's step
+    // added columns.
+    static constexpr int TablesOfVersion[]{0, 2, 3, 4, 5, 5};
+    static_assert(std::size(TablesOfVersion) == RecordStore::SchemaVersion + 1, "a count of tables for every version");
+    const int tables = TablesOfVersion[version];
     if (!run(query, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('children', 'answers', "
                                    "'stamps', 'drills', 'grid_runs')")) ||
         !query.next())
@@ -166,29 +170,6 @@ std::int32_t markOf(const QSqlDatabase& db)
 {
     QSqlQuery query(db);
     return run(query, QStringLiteral("PRAGMA application_id")) && query.next() ? query.value(0).toInt() : 0;
-}
-
-// What each version adds to the one before it: the steps from version 1 up.
-const QStringList& upgradeTo(int version)
-{
-    static const QStringList toTwo{
-        QStringLiteral("CREATE TABLE stamps (child INTEGER NOT NULL REFERENCES children(id) ON DELETE CASCADE, "
-                       "times_table INTEGER NOT NULL CHECK (times_table BETWEEN 1 AND 9), "
-                       "step TEXT NOT NULL CHECK (step IN ('rising', 'falling', 'shuffled')), "
-                       "passed_on INTEGER NOT NULL, seconds INTEGER NOT NULL CHECK (seconds BETWEEN %1 AND %2), "
-                       "PRIMARY KEY (child, times_table, step))")
-            .arg(KenteiSecondsLeast)
-            .arg(KenteiSecondsMost)};
-    // The drills, each answer with the one it was part of; answers kept before have none.
-    static const QStringList toThree{
-        QStringLiteral("CREATE TABLE drills (id INTEGER PRIMARY KEY, child INTEGER NOT NULL REFERENCES children(id) ON DELETE CASCADE, "
-                       "part TEXT NOT NULL, started INTEGER NOT NULL, finished INTEGER NOT NULL DEFAULT 0)"),
-        QStringLiteral("ALTER TABLE answers ADD COLUMN drill INTEGER REFERENCES drills(id) ON DELETE CASCADE"),
-        // The map reads each fact's last answers through this, not the whole record.
-        QStringLiteral("CREATE INDEX answers_of_fact ON answers(child, factor, multiplier)"),
-    };
-    static const QStringList none;
-    return version == 2 ? toTwo : version == 3 ? toThree : version == 4 ? gridRunTables() : none;
 }
 
 // Brings a record of ours up to this program's version, one version at a time, all in one

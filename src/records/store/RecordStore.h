@@ -26,9 +26,13 @@ class RecordStore {
 public:
     // The schema this program writes; a record of an older version is brought up to it when it is
     // opened (1: names and answers; 2: also the けんてい stamps; 3: also the drills, each answer
-    // with the drill it was part of; 4: also the runs of 100マス). A record of a newer version is
-    // left as it is, untouched, and not kept this time (see open).
-    static constexpr int SchemaVersion = 4;
+    // with the drill it was part of; 4: also the runs of 100マス; 5: also, for each answer, an id
+    // for the school's server and a mark of whether the server has it). A record of a newer
+    // version is left as it is, untouched, and not kept this time (see open).
+    static constexpr int SchemaVersion = 5;
+    // The step that gives every answer an id for the school's server and a mark of whether the
+    // server has it.
+    static constexpr int AnswersForTheServerVersion = 5;
 
     // The record's file: $XDG_DATA_HOME/velmora/record.sqlite, else ~/.local/share/velmora/….
     static QString defaultPath();
@@ -95,6 +99,22 @@ public:
     std::vector<GridRunRecord> gridRuns(std::int64_t child, std::int64_t from = 0) const;
     // The child's best time and last runs (see gridTimesOf), read through the runs' index.
     GridTimes gridTimes(std::int64_t child) const;
+
+    // An answer on its way to the school's server: its id, made on this machine (a UUID), and
+    // the answer.
+    struct Outgoing {
+        QString id;
+        RecordedAnswer answer;
+    };
+    // The child's answers that the server does not have yet, oldest first, at most `most`; read
+    // through an index of those alone, however long the record.
+    std::vector<Outgoing> notOnServer(std::int64_t child, std::int32_t most) const;
+    // The server has the answers of these ids now: they are not sent again.
+    bool markOnServer(const QStringList& ids, QString& error);
+    // The child's stamps that the server does not have as they are now (new, or moved to an
+    // earlier day since), and the mark that it has these, each as it was sent.
+    std::vector<KenteiStamp> stampsNotOnServer(std::int64_t child) const;
+    bool markStampsOnServer(std::int64_t child, const std::vector<KenteiStamp>& stamps, QString& error);
 
     // Keeps a stamp; a step already stamped keeps its first date (the later pass changes nothing).
     // False, with error, when it cannot be written (also for a name that is not kept, a table
