@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "../support/NoSchoolServer.h"
 #include "../support/Prerequisites.h"
 #include "qtsupport/FontSubstitutions.h"
 #include "qtsupport/Translations.h"
@@ -13,6 +14,7 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // No spooler: the tests see a machine without printers, whatever this one has.
     qputenv("CUPS_SERVER", "/nonexistent/velmora-test/cups.sock");
+    keepRecordsOffAnyServer();
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     // The windows speak Japanese, as the program sets them up.

@@ -2,6 +2,7 @@
 // Runs the window tests inside one QApplication, on the offscreen platform unless told otherwise.
 #include "qtsupport/FontSubstitutions.h"
 #include "qtsupport/Translations.h"
+#include "../support/NoSchoolServer.h"
 #include "../support/Prerequisites.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@ int main(int argc, char* argv[])
     if (!data.isValid())
         return 2;
     qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    keepRecordsOffAnyServer();
 #ifdef VELMORA_SPEECH_PLUGINS
     // The window speaks through the tests' recording engine, never through the desktop's speech
     // service; what it hears goes to the data folder unless a test names a file of its own.

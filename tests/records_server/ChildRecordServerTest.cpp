@@ -3,6 +3,7 @@
 // she plays, and a server that cannot be reached leaves the drill as it is, its answers kept on
 // the machine, with one line in the window's notice.
 #include "ServerEnvironment.h"
+#include "../support/NoSchoolServer.h"
 #include "drillwindow/ChildRecord.h"
 #include "records/store/RecordServer.h"
 
@@ -51,7 +52,7 @@ int onServer(const QString& pupil, const QString& child)
 class ChildRecordServerTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
-    void TearDown() override { qunsetenv("VELMORA_RECORD_SERVER"); }
+    void TearDown() override { keepRecordsOffAnyServer(); }
 
     // A record whose server is `connection`, with the child named and chosen.
     std::unique_ptr<ChildRecord> recordOf(const QString& connection, const QString& child)

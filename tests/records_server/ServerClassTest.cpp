@@ -3,6 +3,7 @@
 // each with her count, latest day and each fact's latest answers chosen on the server, the same
 // as the map's rule takes them from every answer.
 #include "ServerEnvironment.h"
+#include "../support/NoSchoolServer.h"
 #include "classwindow/ClassWindow.h"
 #include "sheetwindow/WorksheetWindow.h"
 #include "records/store/ServerClass.h"
@@ -222,7 +223,7 @@ TEST_F(ServerClassTest, TheClassWindowShowsTheClassOfTheServer)
         const QString status = window.findChild<QLabel*>(QStringLiteral("ClassStatus"))->text();
         EXPECT_TRUE(status.contains(c.status)) << status.toStdString();
     }
-    qunsetenv("VELMORA_RECORD_SERVER");
+    keepRecordsOffAnyServer();
 }
 
 // Where a server is named, 「クラス…」 in the worksheet window offers its class beside a folder.
@@ -252,7 +253,7 @@ TEST_F(ServerClassTest, TheWorksheetWindowsClassButtonOffersTheServersClass)
     }
     EXPECT_EQ(classWindow->classFolder().pupils.size(), 3u);
     classWindow->close();
-    qunsetenv("VELMORA_RECORD_SERVER");
+    keepRecordsOffAnyServer();
 }
 
 }  // namespace

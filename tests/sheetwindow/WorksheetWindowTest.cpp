@@ -6,6 +6,7 @@
 #include "commandline/WorksheetCommand.h"
 #include "qtsupport/FontSubstitutions.h"
 #include "qtsupport/Translations.h"
+#include "../support/NoSchoolServer.h"
 #include "../support/Prerequisites.h"
 
 #include <QApplication>
@@ -261,6 +262,7 @@ int main(int argc, char* argv[])
     // A data folder of the tests' own: no test reads or starts the record of whoever runs them.
     QTemporaryDir data;
     qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+    keepRecordsOffAnyServer();
     // The windows speak Japanese, as the program sets them up.
     installTranslations(app, QLocale(QLocale::Japanese, QLocale::Japan));
     installFontSubstitutions();
