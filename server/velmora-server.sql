@@ -77,7 +77,7 @@ CREATE TABLE velmora.answers (
     part text NOT NULL DEFAULT ''
 );
 -- The class map reads each fact's latest answers of each child through this.
-CREATE INDEX answers_of_fact ON velmora.answers (pupil, child, factor, multiplier, at);
+CREATE INDEX answers_of_fact ON velmora.answers (pupil, child, factor, multiplier, at, id);
 REVOKE ALL ON velmora.answers FROM PUBLIC;
 GRANT SELECT, INSERT ON velmora.answers TO velmora_pupils;
 GRANT SELECT ON velmora.answers TO velmora_teachers;
