@@ -796,6 +796,18 @@ Mistakes: %2</translation>
         <source>さいきんの 5かい</source>
         <translation>The last five</translation>
     </message>
+    <message>
+        <location line="+2"/>
+        <source>&#x3000;%1</source>
+        <comment>one of the last five times, indented under their heading</comment>
+        <translation>  %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>、</source>
+        <comment>between the last five times as a screen reader says them</comment>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>KenteiWindow</name>
@@ -2510,7 +2522,7 @@ school&apos;s server (a folder named server is ./server).</source>
         <translation>the folder cannot be written</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>ふつうのファイルではありません（%1）</source>
         <translation>not a regular file (%1)</translation>
     </message>
@@ -2776,8 +2788,7 @@ school&apos;s server (a folder named server is ./server).</source>
         <translation>a special file</translation>
     </message>
     <message>
-        <location filename="../src/records/store/RecordDrills.cpp" line="+27"/>
-        <location filename="../src/records/store/RecordGridRuns.cpp" line="+54"/>
+        <location filename="../src/records/store/RecordStore.cpp" line="-97"/>
         <source>この子の きろくは もうありません</source>
         <translation>this child&apos;s record is gone</translation>
     </message>

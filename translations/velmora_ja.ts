@@ -794,6 +794,18 @@
         <source>さいきんの 5かい</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location line="+2"/>
+        <source>&#x3000;%1</source>
+        <comment>one of the last five times, indented under their heading</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>、</source>
+        <comment>between the last five times as a screen reader says them</comment>
+        <translation type="unfinished">、</translation>
+    </message>
 </context>
 <context>
     <name>KenteiWindow</name>
@@ -2511,7 +2523,7 @@ school&apos;s server (a folder named server is ./server).</source>
         <translation>フォルダーに書けません</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>ふつうのファイルではありません（%1）</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2777,8 +2789,7 @@ school&apos;s server (a folder named server is ./server).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/records/store/RecordDrills.cpp" line="+27"/>
-        <location filename="../src/records/store/RecordGridRuns.cpp" line="+54"/>
+        <location filename="../src/records/store/RecordStore.cpp" line="-97"/>
         <source>この子の きろくは もうありません</source>
         <translation type="unfinished"></translation>
     </message>

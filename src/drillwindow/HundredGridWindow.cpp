@@ -217,9 +217,9 @@ void HundredGridWindow::showTimes(const GridTimes& times)
         best_->setText(tr("いちばん はやい %1").arg(timeText(*times.best)));
     QStringList lines{tr("さいきんの 5かい")};
     for (const GridRunRecord& past : times.lastFive)
-        lines << QStringLiteral("　%1").arg(timeText(past.milliseconds));
+        lines << tr("　%1", "one of the last five times, indented under their heading").arg(timeText(past.milliseconds));
     lastFive_->setText(lines.join(QLatin1Char('\n')));
-    lastFive_->setAccessibleName(lines.join(QStringLiteral("、")));
+    lastFive_->setAccessibleName(lines.join(tr("、", "between the last five times as a screen reader says them")));
     emit timesShown();
 }
 
