@@ -6,7 +6,6 @@
 #include "records/store/SqliteReason.h"
 #include "records/FactMap.h"
 
-#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -23,8 +22,6 @@ bool prepareWith(QSqlQuery& query, const QString& sql, const QVariantList& value
         query.addBindValue(value);
     return prepared;
 }
-
-QString childGone() { return QCoreApplication::translate("velmora", "この子の きろくは もうありません"); }
 
 } // namespace
 

@@ -5,7 +5,6 @@
 #include "records/store/RecordStore.h"
 #include "records/store/SqliteReason.h"
 
-#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -51,7 +50,7 @@ bool RecordStore::addGridRun(std::int64_t child, const GridRunRecord& run, QStri
         return false;
     // A child removed meanwhile (by another window) has nowhere to keep the run.
     if (query.numRowsAffected() != 1) {
-        error = QCoreApplication::translate("velmora", "この子の きろくは もうありません");
+        error = childGone();
         return false;
     }
     return true;

@@ -216,6 +216,8 @@ QString folderTrouble(int error)
 
 QString sqliteReason(const QSqlError& error) { return reasonOf(error); }
 
+QString childGone() { return QCoreApplication::translate("velmora", "この子の きろくは もうありません"); }
+
 bool runWith(QSqlQuery& query, const QString& sql, const QVariantList& values)
 {
     bool done = query.prepare(sql);
