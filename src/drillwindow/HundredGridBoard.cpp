@@ -5,6 +5,7 @@
 #include "drill/HundredGridRun.h"
 #include "drillwindow/Accessibility.h"
 #include "qtsupport/Text.h"
+#include "worksheets/HundredGridLook.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -13,9 +14,7 @@
 
 namespace {
 
-constexpr int GridCells = HundredGridSize + 1;  // the numbers' row and column, then the grid
-// A digit's height against its cell, as the printed 100マス sizes its digits.
-constexpr int DigitPercent = 56;
+constexpr int GridCells = HundredGridDrawnCells;
 
 // Paper white, the numbers' row and column a pale green, the cell to fill a pale yellow framed in
 // orange; a wrong entry on pale red, in red.
@@ -76,7 +75,7 @@ QRect HundredGridBoard::cellRect(int column, int row) const
     return {origin() + QPoint(column * side, row * side), QSize(side, side)};
 }
 
-int HundredGridBoard::digitPixels() const { return std::max(1, cellSide() * DigitPercent / 100); }
+int HundredGridBoard::digitPixels() const { return std::max(1, cellSide() * HundredGridGlyphPercent / 100); }
 
 void HundredGridBoard::paintEvent(QPaintEvent* event)
 {

@@ -5,17 +5,16 @@
 #include "common/Faces.h"
 #include "common/Translatable.h"
 #include "problems/HundredGrid.h"
+#include "worksheets/HundredGridLook.h"
+#include "worksheets/PageGeometry.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr std::int32_t Cells = HundredGridSize + 1;  // the numbers' row and column, then the grid
-// A number's glyph cell against the grid's cell, and a digit's width against its glyph cell.
-constexpr std::int32_t GlyphPercent = 56;
+constexpr std::int32_t Cells = HundredGridDrawnCells;
+// A digit's width against its glyph cell.
 constexpr std::int32_t DigitWidthPercent = 68;
-
-std::int32_t dotsOf(double millimetres, std::int32_t dpi) { return static_cast<std::int32_t>(millimetres * dpi / 25.4); }
 
 } // namespace
 
@@ -24,7 +23,7 @@ std::int32_t dotsOf(double millimetres, std::int32_t dpi) { return static_cast<s
 WorksheetPrinter::GridPlace WorksheetPrinter::hundredGridPlace(std::int32_t top, std::int32_t dpi)
 {
     const std::optional<PrintablePage> page = canvas_.printablePage();
-    const std::int32_t outline = 4 * std::max(1, dotsOf(0.3, dpi));
+    const std::int32_t outline = 4 * std::max(1, dotsOfMm(0.3, dpi));
     const std::int32_t width = page ? page->width : 0, height = page ? page->height : 0;
     const std::int32_t cell = std::max(0, std::min((width - outline) / Cells, (height - top - outline) / Cells));
     return {(width - Cells * cell) / 2, top, cell};
@@ -34,7 +33,7 @@ WorksheetPrinter::GridPlace WorksheetPrinter::hundredGridPlace(std::int32_t top,
 // pen widths wide.
 void WorksheetPrinter::drawHundredGridLines(const GridPlace& g, std::int32_t dpi)
 {
-    const std::int32_t pen = std::max(1, dotsOf(0.3, dpi));
+    const std::int32_t pen = std::max(1, dotsOfMm(0.3, dpi));
     const std::int32_t right = g.left + Cells * g.cell, bottom = g.top + Cells * g.cell;
     for (std::int32_t i = 0; i <= Cells; ++i) {
         const bool bold = i <= 1 || i == Cells;
@@ -52,7 +51,7 @@ void WorksheetPrinter::drawHundredGridLines(const GridPlace& g, std::int32_t dpi
 void WorksheetPrinter::drawInCell(const GridPlace& g, std::int32_t column, std::int32_t row, const char* face,
                                   const std::string& text)
 {
-    const std::int32_t glyph = g.cell * GlyphPercent / 100;
+    const std::int32_t glyph = g.cell * HundredGridGlyphPercent / 100;
     const std::int32_t width = glyph * DigitWidthPercent / 100 * static_cast<std::int32_t>(text.size());
     canvas_.setFontName(face);
     canvas_.textOut(g.left + column * g.cell + (g.cell - width) / 2, g.top + row * g.cell + (g.cell - glyph) / 2, text);
@@ -60,7 +59,7 @@ void WorksheetPrinter::drawInCell(const GridPlace& g, std::int32_t column, std::
 
 void WorksheetPrinter::drawHundredGridNumbers(const GridPlace& g, bool answers)
 {
-    canvas_.setFontHeight(g.cell * GlyphPercent / 100);
+    canvas_.setFontHeight(g.cell * HundredGridGlyphPercent / 100);
     drawInCell(g, 0, 0, SheetSignFace, "×");
     for (std::int32_t k = 1; k <= HundredGridSize; ++k) {
         drawInCell(g, k, 0, SheetDigitFace, std::to_string(stores_.ProblemStore(k).Multiplier));
@@ -92,13 +91,8 @@ bool WorksheetPrinter::PrintHundredGrid(const SheetOptions& options)
     for (const bool answers : {false, true}) {
         if (answers && !options.answerSheet)
             break;
-        if (!beginDoc())
+        if (!beginSheetPage(answers, options))
             return false;
-        printBand();
-        if (answers)
-            printAnswerSheetTitle();
-        else if (options.nameField)
-            printNameField();
         if (!answers)
             printTimingLine();
         const GridPlace grid = hundredGridPlace(l_.TopMargin * 2, dpi);

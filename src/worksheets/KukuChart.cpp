@@ -41,13 +41,8 @@ bool WorksheetPrinter::PrintKukuChart(const SheetOptions& options)
     for (const bool answers : {false, true}) {
         if (answers && !options.answerSheet)
             break;
-        if (!beginDoc())
+        if (!beginSheetPage(answers, options))
             return false;
-        printBand();
-        if (answers)
-            printAnswerSheetTitle();
-        else if (options.nameField)
-            printNameField();
         for (std::int32_t i = 0; i <= ChartSide; ++i) {
             canvas_.setPen(InkBlack, i == 0 || i == ChartSide ? outline : 0);
             canvas_.moveTo(left, top + i * height);

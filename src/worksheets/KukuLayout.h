@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "worksheets/PageGeometry.h"
+
 #include <cstdint>
 #include <string_view>
 #include <utility>
@@ -10,11 +12,6 @@
 // The largest glyph of a fact: on larger paper the facts keep about A4's size and the room
 // grows between them.
 inline constexpr double KukuLargestGlyphMm = 11.0;
-
-inline std::int32_t dotsOfMm(double millimetres, std::int32_t dpi)
-{
-    return static_cast<std::int32_t>(millimetres * dpi / 25.4);
-}
 
 // How wide a number of the school hand's digits stands at font height `glyph`: each digit about
 // two thirds of the height.

@@ -56,13 +56,8 @@ bool WorksheetPrinter::PrintKukuFacts(const SheetOptions& options)
     for (const bool answers : {false, true}) {
         if (answers && !options.answerSheet)
             break;
-        if (!beginDoc())
+        if (!beginSheetPage(answers, options))
             return false;
-        printBand();
-        if (answers)
-            printAnswerSheetTitle();
-        else if (options.nameField)
-            printNameField();
         canvas_.setFontHeight(g);
         for (std::int32_t i = 1; i <= count; ++i) {
             const Problem& p = stores_.ProblemStore(i);

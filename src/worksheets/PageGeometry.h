@@ -17,6 +17,12 @@ enum class GeometryResult {
 // derived value stays as it was.
 GeometryResult ComputePageGeometry(WorksheetLayout& layout, const GridValues& grid, PrintCanvas& canvas);
 
+// A length on paper in device dots at the page's resolution.
+inline std::int32_t dotsOfMm(double millimetres, std::int32_t dpi)
+{
+    return static_cast<std::int32_t>(millimetres * dpi / 25.4);
+}
+
 // On paper wider than A4 the problems grow less than the page: their glyphs are held to at most
 // LargestGlyphGrowth times what A4's printable width gives them (the page's width and resolution
 // tell how wide the paper is), and the room they leave in their columns is shared before and

@@ -155,6 +155,20 @@ std::int32_t WorksheetPrinter::placeItem(const char* face, const std::string& te
     return x;
 }
 
+// Begins the sheet's page, or its answer sheet's, as every sheet does: the band above, then the
+// name field where asked, or the answer sheet's title. False when the page cannot begin.
+bool WorksheetPrinter::beginSheetPage(bool answers, const SheetOptions& options)
+{
+    if (!beginDoc())
+        return false;
+    printBand();
+    if (answers)
+        printAnswerSheetTitle();
+    else if (options.nameField)
+        printNameField();
+    return true;
+}
+
 // The problem sheet, with the name field when asked, then, when asked, the answer sheet: one
 // print job each, placing problems 1 to count with their line after moving to their cell. The
 // answer sheet keeps the font height the problem sheet left and has its title instead of the name
@@ -163,11 +177,8 @@ bool WorksheetPrinter::printSheets(std::int32_t count, std::int32_t indent, cons
                                    const std::function<void(std::int32_t)>& problemLine,
                                    const std::function<void(std::int32_t)>& answerLine)
 {
-    if (!readyToPlace(count) || !beginDoc())
+    if (!readyToPlace(count) || !beginSheetPage(false, options))
         return false;
-    printBand();
-    if (options.nameField)
-        printNameField();
     applyGlyphFontRule(canvas_, l_.GlyphSize, verticalDpi());
     for (std::int32_t i = 1; i <= count; ++i) {
         moveToCell(i, indent);
@@ -178,10 +189,8 @@ bool WorksheetPrinter::printSheets(std::int32_t count, std::int32_t indent, cons
 
     if (!options.answerSheet)
         return true;
-    if (!beginDoc())
+    if (!beginSheetPage(true, options))
         return false;
-    printBand();
-    printAnswerSheetTitle();
     for (std::int32_t i = 1; i <= count; ++i) {
         moveToCell(i, indent);
         answerLine(i);

@@ -83,6 +83,7 @@ private:
     void printNameField();
     void printName(std::int32_t left, std::int32_t right);
     void printAnswerSheetTitle();
+    bool beginSheetPage(bool answers, const SheetOptions& options);
     void moveToCell(std::int32_t i, std::int32_t indent);
     struct GridPlace {
         std::int32_t left, top, cell;
