@@ -1,10 +1,37 @@
 # SPDX-License-Identifier: MIT
 # A CUPS spooler of a test's own, on a socket of its own in the test's scratch folder; sourced by
-# the printing tests, which define fail().
+# the printing tests.
+#   own_cupsd_scratch NAME PREFIX     the scratch folder /tmp/PREFIX.XXXXXX ($work), the count of
+#                                     checks passed, removal of both folder and spooler on exit, and
+#                                     fail(), which says NAME, the reason and the spooler's last log
 #   own_cupsd_configure WORK [CONF]   cupsd.conf (open to all, plus CONF), cups-files.conf, and a
 #                                     server folder lending the system's filters, whose backend/
 #                                     is left for the test's own backends
 #   own_cupsd_start WORK              starts it (cupsd_pid, CUPS_SERVER) and waits until it answers
+
+own_cupsd_scratch() {
+  own_cupsd_test=$1
+  work=$(mktemp -d "/tmp/$2.XXXXXX")
+  cupsd_pid=
+  passed=0
+  trap own_cupsd_cleanup EXIT
+}
+
+own_cupsd_cleanup() {
+  if [[ -n "$cupsd_pid" ]]; then
+    # A test may have stopped the spooler to see it not answer.
+    kill -CONT "$cupsd_pid" 2>/dev/null || true
+    kill "$cupsd_pid" 2>/dev/null && wait "$cupsd_pid" 2>/dev/null
+  fi
+  rm -rf "$work"
+}
+
+fail() {
+  echo "$own_cupsd_test: $*" >&2
+  [[ -f "$work/log/error_log" ]] && tail -n 20 "$work/log/error_log" >&2
+  echo "$passed passed, 1 failed"
+  exit 1
+}
 
 own_cupsd_configure() {
   local work=$1 extra=${2:-}

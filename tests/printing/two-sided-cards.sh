@@ -8,28 +8,11 @@
 set -euo pipefail
 
 velmora=$(realpath "$1")
-work=$(mktemp -d /tmp/velmora-duplex.XXXXXX)
-cupsd_pid=
-passed=0
-
-cleanup() {
-  if [[ -n "$cupsd_pid" ]]; then
-    kill "$cupsd_pid" 2>/dev/null && wait "$cupsd_pid" 2>/dev/null
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "two-sided-cards: $*" >&2
-  [[ -f "$work/log/error_log" ]] && tail -n 20 "$work/log/error_log" >&2
-  echo "$passed passed, 1 failed"
-  exit 1
-}
 # shellcheck source=../support/check.sh
 source "$(dirname "$0")/../support/check.sh"
 # shellcheck source=own-cupsd.sh
 source "$(dirname "$0")/own-cupsd.sh"
+own_cupsd_scratch two-sided-cards velmora-duplex
 command -v cupsd >/dev/null || fail "cupsd is not installed (Debian package cups)"
 command -v pdfinfo >/dev/null || fail "pdfinfo is not installed (Debian package poppler-utils)"
 

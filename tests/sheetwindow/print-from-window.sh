@@ -10,24 +10,11 @@
 set -euo pipefail
 
 probe=$(realpath "$1")
-work=$(mktemp -d /tmp/velmora-window-cups.XXXXXX)
-cupsd_pid=
-passed=0
-cleanup() {
-  [[ -n "$cupsd_pid" ]] && kill "$cupsd_pid" 2>/dev/null && wait "$cupsd_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "print-from-window: $*" >&2
-  [[ -f "$work/log/error_log" ]] && tail -n 20 "$work/log/error_log" >&2
-  echo "$passed passed, 1 failed"
-  exit 1
-}
 # shellcheck source=../support/check.sh
 source "$(dirname "$0")/../support/check.sh"
 # shellcheck source=../printing/own-cupsd.sh
 source "$(dirname "$0")/../printing/own-cupsd.sh"
+own_cupsd_scratch print-from-window velmora-window-cups
 command -v cupsd >/dev/null || fail "cupsd is not installed (Debian package cups)"
 
 own_cupsd_configure "$work"
