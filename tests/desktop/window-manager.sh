@@ -12,7 +12,7 @@ set -euo pipefail
 
 velmora=$(realpath "$1")
 work=$(mktemp -d /tmp/velmora-wm.XXXXXX)
-xvfb_pid= wm_pid= app_pid=
+xvfb_pid= wm_pid= app_pid= starts=0
 passed=0
 stop() {
   if [[ -n "$1" ]]; then
@@ -43,15 +43,19 @@ start_desktop() {
   stop "$wm_pid"
   stop "$xvfb_pid"
   wm_pid=
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+  # The server writes its number and then a newline, once it takes connections. Each server
+  # writes into a file of its own: a shared one could still hold a former server's bytes (the
+  # file is opened by the started job, after this shell has gone on).
+  starts=$((starts + 1))
+  local numbered="$work/display-$starts" number=
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$numbered" >/dev/null 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 100); do
-    [[ -s "$work/display" ]] && break
+    [[ -s "$numbered" && -z "$(tail -c 1 "$numbered")" ]] && number=$(<"$numbered") && break
     sleep 0.1
   done
-  [[ -s "$work/display" ]] || fail "Xvfb did not start at $1"
-  export DISPLAY=":$(cat "$work/display")"
-  : >"$work/display"
+  [[ "$number" =~ ^[0-9]+$ ]] || fail "Xvfb did not start at $1"
+  export DISPLAY=":$number"
   [[ "${2:-}" == bare ]] && return
   # A window manager that gives up at once (a busy machine, a server still settling) is started
   # again, twice at most; what it said is kept for the failure's message.
