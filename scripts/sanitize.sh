@@ -24,4 +24,5 @@ export QT_QPA_PLATFORM=offscreen
 export VELMORA_PLAY_EVENTS=${VELMORA_PLAY_EVENTS:-20000}
 # The package's test builds and lints the Debian package; what its binary then runs (--version,
 # --help, one sheet) the tests of the command line run here under the sanitizers already.
-ctest --test-dir build-sanitize --output-on-failure --parallel "$(nproc)" --exclude-regex '^Packaging$'
+# As in scripts/test.sh, twice as many tests at once as there are cores.
+ctest --test-dir build-sanitize --output-on-failure --parallel "$((2 * $(nproc)))" --exclude-regex '^Packaging$'

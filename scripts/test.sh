@@ -8,4 +8,6 @@ scripts/install-deps.sh test
 scripts/build.sh
 # Window tests run without a display.
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+# Many tests mostly wait (on a spooler, a killed writer, a display that never answers): twice as
+# many run at once as there are cores; those that keep two cores busy say so (PROCESSORS 2).
+ctest --test-dir build --output-on-failure --parallel "$((2 * $(nproc)))"

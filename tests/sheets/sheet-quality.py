@@ -4,7 +4,8 @@
 and whether they sit level with the signs, how wide the box lines are, how far the ink keeps from
 the paper's edge, and which sheet says it is the answer sheet.
 
-    sheet-quality.py VELMORA            makes every sheet, with its answer sheet, on A4, B4 and A3 and checks them
+    sheet-quality.py VELMORA [PAPER]    makes every sheet, with its answer sheet, on A4, B4 and A3 (or
+                                        the one paper named) and checks them
     sheet-quality.py --measure PDF...   prints the measurements of the given PDFs
 
 Needs pdftotext and pdftoppm (poppler-utils) and Pillow (python3-pil)."""
@@ -43,22 +44,26 @@ def px(points):
     return int(round(points * DPI / 72))
 
 
-def inked(pixels, left, right, y):
-    return any(pixels[x, y] < 128 for x in range(left, right))
+def inked_rows(image, left, right, top, bottom):
+    """The rows from top to bottom (exclusive) that hold ink between left and right."""
+    width = right - left
+    if width <= 0 or bottom <= top:
+        return []
+    data = image.crop((left, top, right, bottom)).tobytes()
+    return [top + i for i in range(bottom - top) if min(data[i * width:(i + 1) * width]) < 128]
 
 
 def digit_ink(image, word):
     """Top and bottom ink row of a number: the unbroken run of inked rows through its middle."""
-    pixels = image.load()
     left, right = px(word[1]), px(word[3])
-    rows = [y for y in range(px(word[2]), px(word[4])) if inked(pixels, left, right, y)]
+    rows = inked_rows(image, left, right, px(word[2]), px(word[4]))
     if not rows:
         return None
     middle = (px(word[2]) + px(word[4])) // 2
     top = bottom = min(rows, key=lambda y: abs(y - middle))
-    while top > 0 and inked(pixels, left, right, top - 1):
+    while top > 0 and inked_rows(image, left, right, top - 1, top):
         top -= 1
-    while bottom + 1 < image.height and inked(pixels, left, right, bottom + 1):
+    while bottom + 1 < image.height and inked_rows(image, left, right, bottom + 1, bottom + 2):
         bottom += 1
     return top, bottom
 
@@ -66,9 +71,8 @@ def digit_ink(image, word):
 def sign_ink(image, word):
     """Top and bottom ink row of a sign inside its box, from the box's middle half across, so that
     the line of a neighbouring box does not count."""
-    pixels = image.load()
     quarter = (px(word[3]) - px(word[1])) // 4
-    rows = [y for y in range(px(word[2]), px(word[4])) if inked(pixels, px(word[1]) + quarter, px(word[3]) - quarter, y)]
+    rows = inked_rows(image, px(word[1]) + quarter, px(word[3]) - quarter, px(word[2]), px(word[4]))
     return (rows[0], rows[-1]) if rows else None
 
 
@@ -101,9 +105,9 @@ def line_widths(pdf):
     return widths
 
 
-def measure(pdf, folder):
+def measure(pdf, folder, image=None):
     words = words_of(pdf)
-    image = page_of(pdf, folder)
+    image = image or page_of(pdf, folder)
     ink_share, level = [], []
     for row in rows_of(words):
         problems = problems_of(row)
@@ -116,25 +120,21 @@ def measure(pdf, folder):
                 middle = sum(sum(r) / 2 for r in sign_rows) / 2
                 ink_share.append((rows[1] - rows[0] + 1) * MM_PER_PX / (cell * MM_PER_PT))
                 level.append((sum(rows) / 2 - middle) * MM_PER_PX)
-    pixels = image.load()
-    leftmost = next((x for x in range(image.width) if any(pixels[x, y] < 128 for y in range(0, image.height, 2))), None)
     return {
         "numbers measured": len(ink_share),
         "digit ink, least share of the cell": min(ink_share) if ink_share else None,
         "digit ink, most share of the cell": max(ink_share) if ink_share else None,
         "digits' middle below the signs', largest mm": max(level, key=abs) if level else None,
         "line widths mm": sorted(set(round(w, 3) for w in line_widths(pdf))),
-        "leftmost ink mm": leftmost * MM_PER_PX if leftmost is not None else None,
         "says こたえ": any(w[0] == "こたえ" for w in words),
         "has the name field": any(w[0].startswith("名前") for w in words),
     }
 
 
-def measure_grid(pdf, folder):
+def measure_grid(pdf, image):
     """100マス計算: each number's ink against the grid's cell, how level the numbers of a line sit
-    with each other, the line widths and the ink's distance from the paper's left edge."""
+    with each other and the line widths."""
     words = words_of(pdf)
-    image = page_of(pdf, folder)
     lines = [row for row in rows_of(words) if all(w[0].isdigit() or w[0] == "×" for w in row)]
     header = next(row for row in lines if row[0][0] == "×")
     centres = sorted((w[1] + w[3]) / 2 for w in header[1:])
@@ -149,15 +149,12 @@ def measure_grid(pdf, folder):
                 middles.append(sum(ink) / 2)
         if middles:
             level.append((max(middles) - min(middles)) * MM_PER_PX)
-    pixels = image.load()
-    leftmost = next((x for x in range(image.width) if any(pixels[x, y] < 128 for y in range(0, image.height, 2))), None)
     return {
         "numbers measured": len(shares),
         "cell mm": cell * MM_PER_PT,
         "digit ink, least share of the cell": min(shares) if shares else None,
         "numbers of a line, most apart mm": max(level) if level else None,
         "line widths mm": sorted(set(round(w, 3) for w in line_widths(pdf))),
-        "leftmost ink mm": leftmost * MM_PER_PX if leftmost is not None else None,
     }
 
 
@@ -173,9 +170,13 @@ KANA_MM = 2.5              # the smallest reading of the 九九ひょう and the
 CHART_DIGIT_MM = 7.0       # a product on the 九九ひょう, as high at least
 
 
+# Grey levels below half are ink.
+INK = [255 if v < 128 else 0 for v in range(256)]
+
+
 def ink_box(image):
     """The ink's distance from the paper's left, top, right and bottom edges in mm."""
-    box = image.point(lambda v: 255 if v < 128 else 0).getbbox()
+    box = image.point(INK).getbbox()
     if not box:
         return None
     return (box[0] * MM_PER_PX, box[1] * MM_PER_PX, (image.width - box[2]) * MM_PER_PX,
@@ -203,7 +204,7 @@ def measure_kuku(pdf, folder):
     }
 
 
-def check_sheets(velmora):
+def check_sheets(velmora, papers):
     passed = failed = 0
 
     def check(what, ok):
@@ -249,7 +250,7 @@ def check_sheets(velmora):
         check(f"{name}: lines are strokes of {widths} mm, want {LINE_MM}", bool(widths) and min(widths) >= LINE_MM)
 
     with tempfile.TemporaryDirectory() as folder:
-        for paper, size in PAPERS.items():
+        for paper, size in papers.items():
             for sheet, arguments, kind in SHEETS:
                 target = Path(folder) / f"{sheet}-{paper}.pdf"
                 answers = [] if kind == "cards" else ["--answers"]
@@ -259,13 +260,15 @@ def check_sheets(velmora):
                 for pdf, answer_sheet in pdfs:
                     name = f"{pdf.name} on {paper}"
                     check(f"{name}: the page is {paper_of(pdf)} mm, want {size}", paper_of(pdf) == size)
-                    edges = ink_box(page_of(pdf, folder))
+                    # The page is drawn once, at DPI, for every measure of it.
+                    image = page_of(pdf, folder)
+                    edges = ink_box(image)
                     check(f"{name}: ink {edges} mm from the paper's left, top, right and bottom edges, want {MARGIN_MM}",
                           edges is not None and min(edges) >= MARGIN_MM)
                     if kind == "problems":
-                        check_problems(measure(pdf, folder), name, sheet, answer_sheet)
+                        check_problems(measure(pdf, folder, image), name, sheet, answer_sheet)
                     elif kind == "grid":
-                        check_grid(measure_grid(pdf, folder), name, answer_sheet)
+                        check_grid(measure_grid(pdf, image), name, answer_sheet)
                     else:
                         check_kuku(measure_kuku(pdf, folder), name, kind, answer_sheet)
     print(f"{passed} passed, {failed} failed")
@@ -277,13 +280,16 @@ def main():
         with tempfile.TemporaryDirectory() as folder:
             for pdf in sys.argv[2:]:
                 print(pdf)
-                for key, value in measure(pdf, folder).items():
+                image = page_of(pdf, folder)
+                print(f"  ink from the left, top, right and bottom edges mm: {ink_box(image)}")
+                for key, value in measure(pdf, folder, image).items():
                     print(f"  {key}: {round(value, 3) if isinstance(value, float) else value}")
         return 0
-    if len(sys.argv) != 2:
+    if len(sys.argv) not in (2, 3) or (len(sys.argv) == 3 and sys.argv[2] not in PAPERS):
         print(__doc__, file=sys.stderr)
         return 2
-    return check_sheets(sys.argv[1])
+    papers = {sys.argv[2]: PAPERS[sys.argv[2]]} if len(sys.argv) == 3 else PAPERS
+    return check_sheets(sys.argv[1], papers)
 
 
 if __name__ == "__main__":
