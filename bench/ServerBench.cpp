@@ -2,8 +2,9 @@
 // The school's server under a class's load, on a PostgreSQL of the bench's own (as the tests start
 // it, but waiting for its disk as a school's server does): thirty pupils' computers sending their
 // answers at once, each answer as the drill window sends it (one transaction), beside the same
-// thirty writing to their local records; and the class map of 40 pupils × 10,000 answers read from
-// the server, beside the same maps read from one local record.
+// thirty writing to their local records, first at the drill's own pace and then as fast as each
+// can; and the class map of 40 pupils × 10,000 answers read from the server, beside the same maps
+// read from one local record.
 #include "BenchSupport.h"
 #include "TestServer.h"
 #include "records/store/RecordServer.h"
@@ -29,7 +30,12 @@
 namespace {
 
 constexpr int Writers = 30;
-constexpr int AnswersEach = 200;
+// A drill of 100 problems, answered as fast as the drill lets a child: the feedback period after a
+// right answer (six ticks of 100 ms) and a key, with all thirty answering at the same instants.
+constexpr int PacedAnswers = 100;
+constexpr qint64 DrillPaceMs = 700;
+// Without any pause, each computer sending its next answer as soon as the last is in.
+constexpr int UnpacedAnswers = 200;
 constexpr int ClassPupils = 40;
 constexpr int AnswersOfPupil = 10000;
 
@@ -56,8 +62,26 @@ bool writeLatencies(const QString& file, const std::vector<double>& latencies)
     return true;
 }
 
-// One pupil's computer: AnswersEach answers, each sent alone to the server as soon as it is given.
-int serverWriter(const QString& connection, qint64 start, const QString& file)
+// Answer n of a writer that began at start: at its place in the pace, or at once without one.
+void waitForAnswer(qint64 start, qint64 paceMs, int n)
+{
+    if (paceMs > 0)
+        waitUntil(start + n * paceMs);
+}
+
+int answersAt(qint64 paceMs) { return paceMs > 0 ? PacedAnswers : UnpacedAnswers; }
+
+// A paced computer stays on until every one has given its last answer, as a class's computers
+// do: thirty programs ending on one machine would otherwise take the processor from the answers
+// still under way, which thirty computers never do to each other.
+void stayUntilAllAreDone(qint64 start, qint64 paceMs)
+{
+    if (paceMs > 0)
+        waitUntil(start + PacedAnswers * paceMs + 1000);
+}
+
+// One pupil's computer: its answers, each sent alone to the server as it is given.
+int serverWriter(const QString& connection, qint64 start, qint64 paceMs, const QString& file)
 {
     QString refusal;
     const std::optional<ServerSetting> setting = parseServerSetting(connection, refusal);
@@ -65,13 +89,14 @@ int serverWriter(const QString& connection, qint64 start, const QString& file)
         return 2;
     RecordServer server(*setting);
     QString reason;
-    if (server.reach(reason) != ServerState::Reached) {
+    if (server.reachToSend(reason) != ServerState::Reached) {
         std::cerr << reason.toStdString() << std::endl;
         return 1;
     }
     waitUntil(start);
     std::vector<double> latencies;
-    for (int n = 0; n < AnswersEach; ++n) {
+    for (int n = 0; n < answersAt(paceMs); ++n) {
+        waitForAnswer(start, paceMs, n);
         const RecordStore::Outgoing one{QUuid::createUuid().toString(QUuid::WithoutBraces), benchAnswer(n)};
         const Clock::time_point began = Clock::now();
         if (server.send(QStringLiteral("こども"), {one}, reason) != ServerState::Reached) {
@@ -80,11 +105,12 @@ int serverWriter(const QString& connection, qint64 start, const QString& file)
         }
         latencies.push_back(millisecondsSince(began));
     }
+    stayUntilAllAreDone(start, paceMs);
     return writeLatencies(file, latencies) ? 0 : 1;
 }
 
 // The same pupil's computer writing to its own local record only.
-int localWriter(const QString& folder, qint64 start, const QString& file)
+int localWriter(const QString& folder, qint64 start, qint64 paceMs, const QString& file)
 {
     QString notice;
     const std::unique_ptr<RecordStore> store = RecordStore::open(folder + QStringLiteral("/record.sqlite"), notice);
@@ -94,17 +120,20 @@ int localWriter(const QString& folder, qint64 start, const QString& file)
     const std::int64_t child = store->idOf(QStringLiteral("こども")).value_or(0);
     waitUntil(start);
     std::vector<double> latencies;
-    for (int n = 0; n < AnswersEach; ++n) {
+    for (int n = 0; n < answersAt(paceMs); ++n) {
+        waitForAnswer(start, paceMs, n);
         const Clock::time_point began = Clock::now();
         if (!store->add(child, benchAnswer(n), error))
             return 1;
         latencies.push_back(millisecondsSince(began));
     }
+    stayUntilAllAreDone(start, paceMs);
     return writeLatencies(file, latencies) ? 0 : 1;
 }
 
 // Runs Writers children of the given mode at once; every answer's milliseconds.
-std::vector<double> writersAtOnce(const QString& self, const QString& mode, const std::function<QString(int)>& target, QTemporaryDir& dir)
+std::vector<double> writersAtOnce(const QString& self, const QString& mode, qint64 paceMs, const std::function<QString(int)>& target,
+                                  QTemporaryDir& dir)
 {
     const qint64 start = QDateTime::currentMSecsSinceEpoch() + 2000;
     std::vector<std::unique_ptr<QProcess>> children;
@@ -112,12 +141,12 @@ std::vector<double> writersAtOnce(const QString& self, const QString& mode, cons
         auto child = std::make_unique<QProcess>();
         child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child->start(self, {QStringLiteral("--child"), mode, target(w), QString::number(start),
-                            dir.filePath(QStringLiteral("%1-%2.txt").arg(mode).arg(w))});
+                            QString::number(paceMs), dir.filePath(QStringLiteral("%1-%2.txt").arg(mode).arg(w))});
         children.push_back(std::move(child));
     }
     std::vector<double> latencies;
     for (int w = 0; w < Writers; ++w) {
-        children[static_cast<std::size_t>(w)]->waitForFinished(300000);
+        children[static_cast<std::size_t>(w)]->waitForFinished(600000);
         QFile in(dir.filePath(QStringLiteral("%1-%2.txt").arg(mode).arg(w)));
         if (!in.open(QIODevice::ReadOnly))
             continue;
@@ -203,22 +232,32 @@ std::vector<Row> serverRows(const QString& self)
     }
     QTemporaryDir dir;
     std::vector<Row> rows;
-    const std::vector<double> sent = writersAtOnce(
-        self, QStringLiteral("server-writer"), [&](int w) { return server.connectionFor(QStringLiteral("writer_%1").arg(w)); }, dir);
-    const std::vector<double> kept = writersAtOnce(
-        self, QStringLiteral("local-writer"),
-        [&](int w) {
-            const QString folder = dir.filePath(QStringLiteral("computer-%1").arg(w));
-            QDir().mkpath(folder);
-            return folder;
-        },
-        dir);
-    const double sentP99 = percentile(sent, 99), keptP99 = percentile(kept, 99);
-    rows.push_back({"an answer sent to the school's server by 30 computers at once, 99th percentile of " + std::to_string(sent.size()),
-                    fixed(sentP99, 2) + " ms", fixed(keptP99, 2) + " ms (the same written to each local record)",
-                    fixed(sentP99 / keptP99, 2), "<= 50 ms", sent.size() == Writers * AnswersEach && sentP99 <= 50});
-    rows.push_back({"the same, median", fixed(median(sent), 2) + " ms", fixed(median(kept), 2) + " ms", fixed(median(sent) / median(kept), 2),
-                    "—", std::nullopt});
+    for (const qint64 paceMs : {DrillPaceMs, qint64{0}}) {
+        const QString folders = QStringLiteral("computers-%1").arg(paceMs);
+        const std::vector<double> sent =
+            writersAtOnce(
+                self, QStringLiteral("server-writer"), paceMs,
+                [&](int w) { return server.connectionFor(QStringLiteral("writer_%1").arg(w)); }, dir);
+        const std::vector<double> kept = writersAtOnce(
+            self, QStringLiteral("local-writer"), paceMs,
+            [&](int w) {
+                const QString folder = dir.filePath(QStringLiteral("%1/%2").arg(folders).arg(w));
+                QDir().mkpath(folder);
+                return folder;
+            },
+            dir);
+        const double sentP99 = percentile(sent, 99), keptP99 = percentile(kept, 99);
+        const bool paced = paceMs > 0;
+        const std::string how = paced ? "at the drill's fastest pace (an answer each 0.7 s, all at the same instants)"
+                                      : "as fast as each can (no pause between answers)";
+        rows.push_back({"an answer sent to the school's server by 30 computers at once, " + how + ", 99th percentile of " +
+                            std::to_string(sent.size()),
+                        fixed(sentP99, 2) + " ms", fixed(keptP99, 2) + " ms (the same written to each local record)",
+                        fixed(sentP99 / keptP99, 2), paced ? "<= 50 ms" : "—",
+                        paced ? std::optional<bool>(sent.size() == std::size_t{Writers} * PacedAnswers && sentP99 <= 50) : std::nullopt});
+        rows.push_back({"the same, median", fixed(median(sent), 2) + " ms", fixed(median(kept), 2) + " ms",
+                        fixed(median(sent) / median(kept), 2), "—", std::nullopt});
+    }
 
     std::vector<std::int64_t> children;
     const QString local = dir.filePath(QStringLiteral("class.sqlite"));
@@ -262,11 +301,11 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() == 6 && args[1] == QLatin1String("--child")) {
+    if (args.size() == 7 && args[1] == QLatin1String("--child")) {
         if (args[2] == QLatin1String("server-writer"))
-            return serverWriter(args[3], args[4].toLongLong(), args[5]);
+            return serverWriter(args[3], args[4].toLongLong(), args[5].toLongLong(), args[6]);
         if (args[2] == QLatin1String("local-writer"))
-            return localWriter(args[3], args[4].toLongLong(), args[5]);
+            return localWriter(args[3], args[4].toLongLong(), args[5].toLongLong(), args[6]);
         return 2;
     }
     if (TestServer::binaries().isEmpty()) {

@@ -222,6 +222,38 @@ TEST_F(ServerSendingTest, AServerThatCannotTakeTheAnswersLeavesThemHere)
     EXPECT_TRUE(onServer(QStringLiteral("pupil_a"), QStringLiteral("みお")).empty());
 }
 
+// Naming a child reaches the server at once, before any answer: a server that is away says so
+// then, and one that answers is left with nothing of the rehearsed answer that readied it.
+TEST_F(ServerSendingTest, NamingAChildReachesTheServerBeforeAnyAnswerAndLeavesNothingThere)
+{
+    NEED_SERVER();
+    TestServer& server = *ServerEnvironment::server();
+    auto store = openRecord();
+    const std::int64_t child = makeChild(*store, QStringLiteral("つばさ"));
+    {
+        auto sender = sending(QStringLiteral("host=/nonexistent/velmora port=5432 dbname=velmora user=pupil_a"));
+        sender->sendFor(child);
+        EXPECT_EQ(sendNow(*sender), ServerState::Away);
+        EXPECT_EQ(told, std::vector<ServerState>{ServerState::Away});
+    }
+    told.clear();
+    auto sender = sending(server.connectionFor(QStringLiteral("pupil_a")));
+    sender->sendFor(child);
+    EXPECT_EQ(sendNow(*sender), ServerState::Reached);
+    EXPECT_TRUE(told.empty()) << "a state was said though nothing changed";
+    QString why;
+    EXPECT_TRUE(server.admin(QStringLiteral("DO $$ BEGIN IF EXISTS (SELECT 1 FROM velmora.answers WHERE child = 'velmora-rehearsal') OR "
+                                            "EXISTS (SELECT 1 FROM velmora.children WHERE child IN ('velmora-rehearsal', 'つばさ')) "
+                                            "THEN RAISE EXCEPTION 'the rehearsal left rows'; END IF; END $$"),
+                             QStringLiteral("velmora"), why))
+        << why.toStdString();
+    // The first answer then goes on the connection already made.
+    keep(*store, child, 0, 1);
+    sender->nudge();
+    EXPECT_EQ(sendNow(*sender), ServerState::Reached);
+    EXPECT_EQ(onServer(QStringLiteral("pupil_a"), QStringLiteral("つばさ")).size(), 1u);
+}
+
 // A family sharing one login: each child's answers go under her own name, only those of the child
 // named in the window.
 TEST_F(ServerSendingTest, EachChildOfALoginIsKeptByHerName)

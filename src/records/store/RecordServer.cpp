@@ -5,6 +5,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUuid>
 #include <QVariant>
 
 #include <atomic>
@@ -21,6 +22,18 @@ QString nextServerConnectionName()
 }
 
 QString failureOf(const QSqlError& error) { return error.text().simplified(); }
+
+// The child a rehearsed answer names; it is undone before anything sees it.
+constexpr auto RehearsalChild = "velmora-rehearsal";
+
+void bindAnswer(QSqlQuery& insert, const QString& id, const QString& child, const RecordedAnswer& a)
+{
+    for (const QVariant& value :
+         {QVariant(id), QVariant(child), QVariant::fromValue<qint64>(a.when), QVariant(a.factor), QVariant(a.multiplier),
+          QVariant(QString::fromStdString(a.form)), QVariant(QString::fromStdString(a.order)), QVariant(a.firstTry),
+          QVariant(QString::fromStdString(a.wrongEntries)), QVariant(a.milliseconds), QVariant(QString::fromStdString(a.part))})
+        insert.addBindValue(value);
+}
 
 }  // namespace
 
@@ -98,36 +111,52 @@ ServerState RecordServer::reach(QString& reason)
     return ServerState::Reached;
 }
 
+ServerState RecordServer::reachToSend(QString& reason)
+{
+    const ServerState state = reach(reason);
+    if (state != ServerState::Reached || insert_)
+        return state;
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    insert_ = std::make_unique<QSqlQuery>(db);
+    // The row's role is the server's default, the role that logged in.
+    bool ready = insert_->prepare(QStringLiteral("INSERT INTO velmora.answers (id, child, at, factor, multiplier, form, drill_order, first_try, "
+                                                 "wrong, milliseconds, part) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (id) DO NOTHING"));
+    if (ready && db.transaction()) {
+        bindAnswer(*insert_, QUuid::createUuid().toString(QUuid::WithoutBraces), QString::fromLatin1(RehearsalChild),
+                   RecordedAnswer{0, 1, 1, "product", "rising", true, "", 0, 0, "", false});
+        ready = insert_->exec();
+        if (!ready)
+            reason = failureOf(insert_->lastError());
+        ready = db.rollback() && ready;
+    } else {
+        ready = false;
+    }
+    if (!ready) {
+        if (reason.isEmpty())
+            reason = failureOf(insert_->lastError().isValid() ? insert_->lastError() : db.lastError());
+        letGo();
+        return ServerState::Away;
+    }
+    return ServerState::Reached;
+}
+
 ServerState RecordServer::send(const QString& child, const std::vector<RecordStore::Outgoing>& answers, QString& reason)
 {
     if (answers.empty())
         return ServerState::Reached;
+    if (const ServerState state = reachToSend(reason); state != ServerState::Reached)
+        return state;
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
-    if (open_ && !insert_) {
-        insert_ = std::make_unique<QSqlQuery>(db);
-        // The row's role is the server's default, the role that logged in.
-        if (!insert_->prepare(QStringLiteral("INSERT INTO velmora.answers (id, child, at, factor, multiplier, form, drill_order, first_try, "
-                                             "wrong, milliseconds, part) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (id) DO NOTHING"))) {
-            reason = failureOf(insert_->lastError());
-            letGo();
-            return ServerState::Away;
-        }
-    }
     // One answer is one statement, kept or not as a whole; several go in one transaction.
     const bool together = answers.size() > 1;
-    if (!open_ || (together && !db.transaction())) {
+    if (together && !db.transaction()) {
         reason = failureOf(db.lastError());
         letGo();
         return ServerState::Away;
     }
     bool sent = true;
     for (auto o = answers.begin(); sent && o != answers.end(); ++o) {
-        const RecordedAnswer& a = o->answer;
-        for (const QVariant& value :
-             {QVariant(o->id), QVariant(child), QVariant::fromValue<qint64>(a.when), QVariant(a.factor), QVariant(a.multiplier),
-              QVariant(QString::fromStdString(a.form)), QVariant(QString::fromStdString(a.order)), QVariant(a.firstTry),
-              QVariant(QString::fromStdString(a.wrongEntries)), QVariant(a.milliseconds), QVariant(QString::fromStdString(a.part))})
-            insert_->addBindValue(value);
+        bindAnswer(*insert_, o->id, child, o->answer);
         sent = insert_->exec();
     }
     if (!sent)

@@ -57,8 +57,15 @@ public:
     // Connects where no connection stands, and checks the tables' version. Reached when the
     // server can take answers; `reason` is the driver's words otherwise (for the administrator).
     ServerState reach(QString& reason);
+    // Reaches the server to send answers: once for each connection, the answers' statement is
+    // made ready and rehearsed (an answer kept and undone at once), so that the server has
+    // compiled all that keeping an answer runs, the child's count with it, before the first
+    // answer comes. Thirty computers whose first answers come at the same moment then do not
+    // wait for each other's compiling.
+    ServerState reachToSend(QString& reason);
     // Sends the child's answers, all in one transaction, each kept once whatever was sent before
-    // (by its id). Reached when the server has them all; the connection is let go otherwise.
+    // (by its id), reaching the server first. Reached when the server has them all; the
+    // connection is let go otherwise.
     ServerState send(const QString& child, const std::vector<RecordStore::Outgoing>& answers, QString& reason);
     // Sends the child's stamps in one transaction; a step the server has already keeps its
     // earliest day. Reached when the server has them.

@@ -47,15 +47,15 @@ struct ServerSending::Work {
             return told;
         if (!server)
             server = std::make_unique<RecordServer>(setting);
-        ServerState now = ServerState::Reached;
+        // Reached even with nothing waiting, as the child is named: the connection and its
+        // statements are then ready before the first answer comes.
         QString reason;
-        for (bool more = true; more;) {
+        ServerState now = server->reachToSend(reason);
+        for (bool more = now == ServerState::Reached; more;) {
             const std::vector<RecordStore::Outgoing> batch = store->notOnServer(child, BatchSize);
             if (batch.empty())
                 break;
-            now = server->reach(reason);
-            if (now == ServerState::Reached)
-                now = server->send(*name, batch, reason);
+            now = server->send(*name, batch, reason);
             if (now != ServerState::Reached)
                 break;
             QStringList ids;
