@@ -175,9 +175,10 @@ bool fillServerClass(TestServer& server, QString& why)
                             .arg(ClassPupils)
                             .arg(AnswersOfPupil),
                         QStringLiteral("velmora"), why) &&
-           server.admin(QStringLiteral("VACUUM ANALYZE velmora.answers"), QStringLiteral("velmora"), why) &&
            // A class's answers have been on the server for weeks when the teacher reads them: the
-           // pages the loading left to write are written before the reading is timed.
+           // server has cleaned up after the loading (the children's counts were rewritten with
+           // every answer) and written its pages before the reading is timed.
+           server.admin(QStringLiteral("VACUUM ANALYZE"), QStringLiteral("velmora"), why) &&
            server.admin(QStringLiteral("CHECKPOINT"), QStringLiteral("velmora"), why);
 }
 
