@@ -6,6 +6,11 @@ the paper's edge, and which sheet says it is the answer sheet.
 
     sheet-quality.py VELMORA [PAPER]    makes every sheet, with its answer sheet, on A4, B4 and A3 (or
                                         the one paper named) and checks them
+    sheet-quality.py --made-only VELMORA [PAPER]
+                                        makes the same sheets and checks only their paper (for a
+                                        build with sanitizers, where the program's making them is
+                                        what is checked: the drawn pages are the same as in any
+                                        other build)
     sheet-quality.py --measure PDF...   prints the measurements of the given PDFs
 
 Needs pdftotext and pdftoppm (poppler-utils) and Pillow (python3-pil)."""
@@ -204,7 +209,7 @@ def measure_kuku(pdf, folder):
     }
 
 
-def check_sheets(velmora, papers):
+def check_sheets(velmora, papers, made_only=False):
     passed = failed = 0
 
     def check(what, ok):
@@ -260,6 +265,8 @@ def check_sheets(velmora, papers):
                 for pdf, answer_sheet in pdfs:
                     name = f"{pdf.name} on {paper}"
                     check(f"{name}: the page is {paper_of(pdf)} mm, want {size}", paper_of(pdf) == size)
+                    if made_only:
+                        continue
                     # The page is drawn once, at DPI, for every measure of it.
                     image = page_of(pdf, folder)
                     edges = ink_box(image)
@@ -285,11 +292,14 @@ def main():
                 for key, value in measure(pdf, folder, image).items():
                     print(f"  {key}: {round(value, 3) if isinstance(value, float) else value}")
         return 0
-    if len(sys.argv) not in (2, 3) or (len(sys.argv) == 3 and sys.argv[2] not in PAPERS):
+    arguments = sys.argv[1:]
+    made_only = arguments[:1] == ["--made-only"]
+    arguments = arguments[1:] if made_only else arguments
+    if len(arguments) not in (1, 2) or (len(arguments) == 2 and arguments[1] not in PAPERS):
         print(__doc__, file=sys.stderr)
         return 2
-    papers = {sys.argv[2]: PAPERS[sys.argv[2]]} if len(sys.argv) == 3 else PAPERS
-    return check_sheets(sys.argv[1], papers)
+    papers = {arguments[1]: PAPERS[arguments[1]]} if len(arguments) == 2 else PAPERS
+    return check_sheets(arguments[0], papers, made_only)
 
 
 if __name__ == "__main__":
