@@ -68,34 +68,11 @@ protected:
         QCoreApplication::processEvents();
         return state;
     }
-    // The ids on the server of the pupil's child, as the teacher of both pupils reads them.
-    static std::multiset<QString> onServer(const QString& pupil, const QString& child)
+    // The rows of a query on the pupil's child, as the teacher of both pupils reads them: the
+    // first column of each, as text.
+    static std::vector<QString> asTeacher(const QString& sql, const QString& pupil, const QString& child)
     {
-        std::multiset<QString> ids;
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("teacher"));
-            QString refusal;
-            db.setConnectOptions(parseServerSetting(ServerEnvironment::server()->connectionFor(QStringLiteral("teacher_t")), refusal)
-                                     ->connectOptions());
-            EXPECT_TRUE(db.open());
-            {
-                QSqlQuery query(db);
-                query.prepare(QStringLiteral("SELECT id FROM velmora.answers WHERE pupil = ? AND child = ?"));
-                query.addBindValue(pupil);
-                query.addBindValue(child);
-                EXPECT_TRUE(query.exec());
-                while (query.next())
-                    ids.insert(query.value(0).toString());
-            }
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("teacher"));
-        return ids;
-    }
-    // The pupil's child's stamps on the server, as her teacher reads them: "table step day seconds".
-    static std::vector<QString> stampsOnServer(const QString& pupil, const QString& child)
-    {
-        std::vector<QString> stamps;
+        std::vector<QString> rows;
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("teacher"));
             QString refusal;
@@ -104,18 +81,30 @@ protected:
             EXPECT_TRUE(db.open());
             {
                 QSqlQuery query(db);
-                query.prepare(QStringLiteral("SELECT times_table || ' ' || step || ' ' || passed_on || ' ' || seconds FROM velmora.stamps "
-                                             "WHERE pupil = ? AND child = ? ORDER BY times_table"));
+                query.prepare(sql);
                 query.addBindValue(pupil);
                 query.addBindValue(child);
                 EXPECT_TRUE(query.exec());
                 while (query.next())
-                    stamps.push_back(query.value(0).toString());
+                    rows.push_back(query.value(0).toString());
             }
             db.close();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("teacher"));
-        return stamps;
+        return rows;
+    }
+    // The ids on the server of the pupil's child.
+    static std::multiset<QString> onServer(const QString& pupil, const QString& child)
+    {
+        const std::vector<QString> ids = asTeacher(QStringLiteral("SELECT id FROM velmora.answers WHERE pupil = ? AND child = ?"), pupil, child);
+        return {ids.begin(), ids.end()};
+    }
+    // The pupil's child's stamps on the server: "table step day seconds".
+    static std::vector<QString> stampsOnServer(const QString& pupil, const QString& child)
+    {
+        return asTeacher(QStringLiteral("SELECT times_table || ' ' || step || ' ' || passed_on || ' ' || seconds FROM velmora.stamps "
+                                        "WHERE pupil = ? AND child = ? ORDER BY times_table"),
+                         pupil, child);
     }
     static std::multiset<QString> idsOf(const std::vector<RecordStore::Outgoing>& outgoing)
     {

@@ -110,9 +110,8 @@ def line_widths(pdf):
     return widths
 
 
-def measure(pdf, folder, image=None):
+def measure(pdf, image):
     words = words_of(pdf)
-    image = image or page_of(pdf, folder)
     ink_share, level = [], []
     for row in rows_of(words):
         problems = problems_of(row)
@@ -273,7 +272,7 @@ def check_sheets(velmora, papers, made_only=False):
                     check(f"{name}: ink {edges} mm from the paper's left, top, right and bottom edges, want {MARGIN_MM}",
                           edges is not None and min(edges) >= MARGIN_MM)
                     if kind == "problems":
-                        check_problems(measure(pdf, folder, image), name, sheet, answer_sheet)
+                        check_problems(measure(pdf, image), name, sheet, answer_sheet)
                     elif kind == "grid":
                         check_grid(measure_grid(pdf, image), name, answer_sheet)
                     else:
@@ -289,7 +288,7 @@ def main():
                 print(pdf)
                 image = page_of(pdf, folder)
                 print(f"  ink from the left, top, right and bottom edges mm: {ink_box(image)}")
-                for key, value in measure(pdf, folder, image).items():
+                for key, value in measure(pdf, image).items():
                     print(f"  {key}: {round(value, 3) if isinstance(value, float) else value}")
         return 0
     arguments = sys.argv[1:]

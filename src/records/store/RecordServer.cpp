@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include <atomic>
+#include <optional>
 
 namespace {
 
@@ -119,21 +120,23 @@ ServerState RecordServer::reachToSend(QString& reason)
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
     insert_ = std::make_unique<QSqlQuery>(db);
     // The row's role is the server's default, the role that logged in.
-    bool ready = insert_->prepare(QStringLiteral("INSERT INTO velmora.answers (id, child, at, factor, multiplier, form, drill_order, first_try, "
-                                                 "wrong, milliseconds, part) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (id) DO NOTHING"));
-    if (ready && db.transaction()) {
+    // What went wrong, if anything did (the driver's words may be empty).
+    std::optional<QString> failure;
+    if (!insert_->prepare(QStringLiteral("INSERT INTO velmora.answers (id, child, at, factor, multiplier, form, drill_order, first_try, "
+                                         "wrong, milliseconds, part) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (id) DO NOTHING"))) {
+        failure = failureOf(insert_->lastError());
+    } else if (!db.transaction()) {
+        failure = failureOf(db.lastError());
+    } else {
         bindAnswer(*insert_, QUuid::createUuid().toString(QUuid::WithoutBraces), QString::fromLatin1(RehearsalChild),
                    RecordedAnswer{0, 1, 1, "product", "rising", true, "", 0, 0, "", false});
-        ready = insert_->exec();
-        if (!ready)
-            reason = failureOf(insert_->lastError());
-        ready = db.rollback() && ready;
-    } else {
-        ready = false;
+        if (!insert_->exec())
+            failure = failureOf(insert_->lastError());
+        if (!db.rollback() && !failure)
+            failure = failureOf(db.lastError());
     }
-    if (!ready) {
-        if (reason.isEmpty())
-            reason = failureOf(insert_->lastError().isValid() ? insert_->lastError() : db.lastError());
+    if (failure) {
+        reason = *failure;
         letGo();
         return ServerState::Away;
     }
