@@ -3,6 +3,9 @@
 // files of dead writers, each fault said by its cause, and a pipe that will not take the sheet at once.
 #include "HostileTargetFixture.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 // The faces a sheet needs: with none at all, or without the digits' face, the command line says
 // which package to install and writes nothing; with all of them it writes the sheet.
 TEST_F(HostileTarget, FacesTheSheetNeeds)
@@ -176,12 +179,18 @@ TEST_F(HostileTarget, NonBlockingPipeIsWaitedFor)
     std::string pdf;
     const ProgramEnd end = runProgram(run, [&](pid_t) {
         ::usleep(1500000);  // long enough for the pipe to fill
+        // Read until the program has closed its end (it has ended), or after a long silence: a
+        // slower build on a busy machine may take seconds to draw the sheets that come next.
+        const char* scale = std::getenv("VELMORA_TIME_SCALE");
+        const int idleLimit = 1000 * std::max(1, scale ? std::atoi(scale) : 1);
         char buffer[4096];
-        for (int idle = 0; idle < 300; ) {
+        for (int idle = 0; idle < idleLimit;) {
             const ssize_t n = ::read(reader, buffer, sizeof buffer);
             if (n > 0) {
                 pdf.append(buffer, static_cast<std::size_t>(n));
                 idle = 0;
+            } else if (n == 0 && !pdf.empty()) {
+                break;
             } else {
                 ++idle;
                 ::usleep(10000);
