@@ -40,7 +40,7 @@ ChildChoice::~ChildChoice()
 
 QWidget* ChildChoice::buildRow(QWidget* parent)
 {
-    names_ = new QComboBox;
+    names_ = new QComboBox(parent);
     names_->setObjectName(QStringLiteral("ChildChoice"));
     names_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     QObject::connect(names_, &QComboBox::currentIndexChanged, window_, [this] { changed_(); });

@@ -38,7 +38,7 @@ KukuChoices::KukuChoices(QWidget* parent) : QObject(parent)
     column->addWidget(blank_);
     ways_ = group;
 
-    paper_ = new QComboBox;
+    paper_ = new QComboBox(parent);
     paper_->setObjectName(QStringLiteral("SheetPaper"));
     for (const PaperRow& row : Papers)
         paper_->addItem(QString::fromUtf8(row.name));

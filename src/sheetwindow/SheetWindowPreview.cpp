@@ -15,13 +15,15 @@
 // preview's part, which asked it.
 WorksheetWindow::~WorksheetWindow() = default;
 
-// The preview waits for the window's first frame, and its printer for the print service's answer:
-// Qt's printer asks the service for its printers when it is made, without a time limit.
+// The right column of choices and the preview wait for the window's first frame, and the preview's
+// printer for the print service's answer: Qt's printer asks the service for its printers when it
+// is made, without a time limit.
 void WorksheetWindow::paintEvent(QPaintEvent* event)
 {
     if (!firstFramePainted_) {
         firstFramePainted_ = true;
         QTimer::singleShot(0, this, [this] {
+            details_->show();
             sheetPreview_->make([this] { choiceChanged(); });
             // Decoding the icon's sizes can wait until the window is on the screen.
             setWindowIcon(programIcon());

@@ -98,12 +98,12 @@ WorksheetWindow::WorksheetWindow(QWidget* parent) : QWidget(parent)
 // print options on the left, the tables, the number and the class set on the right.
 QWidget* WorksheetWindow::buildChoices()
 {
-    auto* choices = new QWidget;
+    // Made inside the window, so that every choice is measured in the window's face from the start,
+    // not first in the application's until the scroll area takes it.
+    auto* choices = new QWidget(this);
     auto* columns = new QHBoxLayout(choices);
     auto* column = new QVBoxLayout;
-    auto* right = new QVBoxLayout;
     columns->addLayout(column);
-    columns->addLayout(right);
 
     auto* sheets = new QGroupBox(tr("プリント"), choices);
     auto* sheetColumn = new QVBoxLayout(sheets);
@@ -139,6 +139,18 @@ QWidget* WorksheetWindow::buildChoices()
     column->addWidget(answersBox_);
     column->addStretch();
 
+    // The right column, what the chosen sheet holds and how many, is drawn right after the window's
+    // first frame, which shows the sheets and the buttons: its place is kept from the start, so
+    // nothing moves when it comes.
+    details_ = new QWidget(choices);
+    details_->setObjectName(QStringLiteral("ChoiceDetails"));
+    auto* right = new QVBoxLayout(details_);
+    right->setContentsMargins(0, 0, 0, 0);
+    QSizePolicy placeKept = details_->sizePolicy();
+    placeKept.setRetainSizeWhenHidden(true);
+    details_->setSizePolicy(placeKept);
+    details_->hide();
+    columns->addWidget(details_);
     tables_ = new TableBoxes(setup_, choices);
     connect(tables_, &TableBoxes::changed, this, &WorksheetWindow::choiceChanged);
     right->addWidget(tables_);
@@ -170,7 +182,7 @@ QCheckBox* WorksheetWindow::addOptionBox(QWidget* parent, const char* caption, b
 
 QWidget* WorksheetWindow::buildSeedRow(QWidget* parent)
 {
-    seedEdit_ = new QLineEdit;
+    seedEdit_ = new QLineEdit(parent);
     seedEdit_->setObjectName(QStringLiteral("SeedEdit"));
     seedEdit_->setValidator(new SeedValidator(seedEdit_));
     // Typed, pasted or set by an assistive tool alike.
@@ -181,7 +193,7 @@ QWidget* WorksheetWindow::buildSeedRow(QWidget* parent)
             choiceChanged();
         }
     });
-    auto* another = new QPushButton(tr("べつの問題"));
+    auto* another = new QPushButton(tr("べつの問題"), parent);
     connect(another, &QPushButton::clicked, this, &WorksheetWindow::drawNewSeed);
     return labelledRow(parent, tr("問題の番号"), seedEdit_,
                        tr("同じ番号なら同じ問題になります（0〜4294967295）"), another);
@@ -190,7 +202,7 @@ QWidget* WorksheetWindow::buildSeedRow(QWidget* parent)
 // A class set: this many different sheets, from the problem number on, each with its answer sheet.
 QWidget* WorksheetWindow::buildSheetCountRow(QWidget* parent)
 {
-    sheetCount_ = new QSpinBox;
+    sheetCount_ = new QSpinBox(parent);
     sheetCount_->setObjectName(QStringLiteral("SheetCount"));
     sheetCount_->setRange(1, MaxSheets);
     connect(sheetCount_, &QSpinBox::valueChanged, this, &WorksheetWindow::choiceChanged);
