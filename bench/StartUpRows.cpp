@@ -4,6 +4,7 @@
 #include "BenchSupport.h"
 
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 
 std::optional<double> firstFrame(const QString& program, const QStringList& arguments, const QProcessEnvironment& env, double* cpuMs)
@@ -40,6 +41,11 @@ Medians measure(const StartUpPrograms& programs, int runs, int scale, const QStr
     const QTemporaryDir home;
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
     env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    // The drill window's voice off: on, each start has the speech service list its voices right
+    // after the first frame (with espeak-ng, over half a second of the service's processor time),
+    // work that lands on the runs after it.
+    QSettings(home.filePath(QStringLiteral("config/io.github.velmora.Velmora/velmora.conf")), QSettings::IniFormat)
+        .setValue(QStringLiteral("drill/voice"), false);
     env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
     std::vector<double> window, bare, label, windowCpu, bareCpu, labelCpu;
     for (int i = 0; i < runs; ++i) {
