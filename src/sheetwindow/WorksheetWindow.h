@@ -139,7 +139,7 @@ private:
     QPushButton* saveButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;  // shown while the window waits on the print service or a lock
     QLabel* status_ = nullptr;
-    QWidget* details_ = nullptr;  // the right column of choices, shown after the first frame
+    QWidget* details_ = nullptr;   // the right column of choices, shown after the first frame
     QLabel* followers_ = nullptr;  // above the preview: how many sheets follow the one shown
     QSpinBox* sheetCount_ = nullptr;
     std::unique_ptr<ClassListRow> classList_;
