@@ -2,6 +2,7 @@
 // Start-up to the first painted frame, as the user waits for it: from starting the process to the
 // end of the paint pass that shows the window's content (VELMORA_REPORT_FIRST_FRAME).
 #include "BenchSupport.h"
+#include "qtsupport/AppIdentity.h"
 
 #include <QProcess>
 #include <QSettings>
@@ -44,7 +45,7 @@ Medians measure(const StartUpPrograms& programs, int runs, int scale, const QStr
     // The drill window's voice off: on, each start has the speech service list its voices right
     // after the first frame (with espeak-ng, over half a second of the service's processor time),
     // work that lands on the runs after it.
-    QSettings(home.filePath(QStringLiteral("config/io.github.velmora.Velmora/velmora.conf")), QSettings::IniFormat)
+    QSettings(home.filePath(QStringLiteral("config/%1/velmora.conf").arg(QString::fromLatin1(AppId))), QSettings::IniFormat)
         .setValue(QStringLiteral("drill/voice"), false);
     env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
     std::vector<double> window, bare, label, windowCpu, bareCpu, labelCpu;

@@ -93,6 +93,7 @@ protected:
 private:
     QWidget* buildChoices();
     QCheckBox* addOptionBox(QWidget* parent, const char* caption, bool ticked, void (WorksheetSetup::*set)(bool));
+    QWidget* buildDetails(QWidget* choices);
     QWidget* buildSeedRow(QWidget* parent);
     QWidget* buildSheetCountRow(QWidget* parent);
     void chooseClassList();

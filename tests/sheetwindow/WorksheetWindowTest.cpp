@@ -253,6 +253,37 @@ TEST_F(SheetWindowTest, SaveIntoAFolderThatCannotBeWrittenSaysSoAndLeavesNoFile)
         ::umount(where.constData());
 }
 
+// The window's first frame shows the sheets and the buttons; the right column comes right after it,
+// in the place kept for it, so that nothing on the screen moves.
+TEST(WorksheetWindowStart, TheRightColumnFollowsTheFirstFrameWithoutMovingAnything)
+{
+    WorksheetWindow window;
+    QSignalSpy up(&window, &WorksheetWindow::firstFramePainted);
+    window.show();
+    const auto placeOf = [&window](const QWidget* w) { return QRect(w->mapTo(&window, QPoint()), w->size()); };
+    auto* details = window.findChild<QWidget*>(QStringLiteral("ChoiceDetails"));
+    auto* seed = window.findChild<QLineEdit*>(QStringLiteral("SeedEdit"));
+    auto* previewArea = window.findChild<QStackedWidget*>();
+    ASSERT_TRUE(details && seed && previewArea);
+    // The column, the preview's area and every button shown beside the column.
+    const auto places = [&] {
+        std::vector<QRect> places{placeOf(details), placeOf(previewArea)};
+        for (QPushButton* button : window.findChildren<QPushButton*>())
+            if (button->isVisible() && !details->isAncestorOf(button))
+                places.push_back(placeOf(button));
+        return places;
+    };
+    const std::vector<QRect> before = places();
+    ASSERT_TRUE(up.isEmpty()) << "no frame painted yet";
+    EXPECT_FALSE(seed->isVisible());
+    EXPECT_TRUE(window.findChildren<QRadioButton*>().front()->isVisible());
+    EXPECT_GT(details->width(), 0) << "the right column's place is kept";
+
+    ASSERT_TRUE(up.wait());
+    EXPECT_TRUE(seed->isVisible());
+    EXPECT_EQ(places(), before);
+}
+
 int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -269,38 +300,4 @@ int main(int argc, char* argv[])
     installFontSubstitutions();
     ::testing::AddGlobalTestEnvironment(new Prerequisites({FaceUse::Window, FaceUse::Sheets}, true));
     return RUN_ALL_TESTS();
-}
-
-// The window's first frame shows the sheets and the buttons; the right column comes right after it,
-// in the place kept for it, so that nothing on the screen moves.
-TEST(WorksheetWindowStart, TheRightColumnFollowsTheFirstFrameWithoutMovingAnything)
-{
-    WorksheetWindow window;
-    QSignalSpy up(&window, &WorksheetWindow::firstFramePainted);
-    window.show();
-    const auto placeOf = [&window](const QWidget* w) { return QRect(w->mapTo(&window, QPoint()), w->size()); };
-    auto* details = window.findChild<QWidget*>(QStringLiteral("ChoiceDetails"));
-    auto* seed = window.findChild<QLineEdit*>(QStringLiteral("SeedEdit"));
-    auto* previewArea = window.findChild<QStackedWidget*>();
-    ASSERT_TRUE(details && seed && previewArea);
-    std::vector<QRect> before;
-    for (QWidget* w : {details, static_cast<QWidget*>(previewArea)})
-        before.push_back(placeOf(w));
-    for (QPushButton* button : window.findChildren<QPushButton*>())
-        if (button->isVisible())
-            before.push_back(placeOf(button));
-    ASSERT_TRUE(up.isEmpty()) << "no frame painted yet";
-    EXPECT_FALSE(seed->isVisible());
-    EXPECT_TRUE(window.findChildren<QRadioButton*>().front()->isVisible());
-    EXPECT_GT(details->width(), 0) << "the right column's place is kept";
-
-    ASSERT_TRUE(up.wait());
-    EXPECT_TRUE(seed->isVisible());
-    std::vector<QRect> after;
-    for (QWidget* w : {details, static_cast<QWidget*>(previewArea)})
-        after.push_back(placeOf(w));
-    for (QPushButton* button : window.findChildren<QPushButton*>())
-        if (button->isVisible() && !details->isAncestorOf(button))
-            after.push_back(placeOf(button));
-    EXPECT_EQ(after, before);
 }
